@@ -1,0 +1,18 @@
+# brolvax_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI])
+# One Qt Test executable, registered with CTest. The platform is chosen per
+# run, not in main(): the fast suite runs offscreen.
+function(brolvax_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;ASAN_OPTIONS=detect_leaks=0"
+    TIMEOUT 120)
+  if(T_GUI)
+    set_tests_properties(${T_NAME} PROPERTIES LABELS gui)
+  else()
+    set_tests_properties(${T_NAME} PROPERTIES LABELS logic)
+  endif()
+endfunction()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace brolvax {
+
+// The leading decimal number of a text: leading blanks skipped, an optional
+// sign, digits with an optional fraction; 0 when the text does not begin with
+// a number ("12x" gives 12, "abc" gives 0).
+double leadingNumber(const QString& text);
+
+// The whole text read as a decimal number, blanks around it allowed, "." or
+// "," as the decimal separator; nothing when it is not a number.
+std::optional<double> numberValue(const QString& text);
+
+// The whole text read as a whole number, blanks around it allowed; nothing
+// when it is not one ("2.5", "abc", "" and numbers beyond 64 bits).
+std::optional<long long> wholeNumberValue(const QString& text);
+
+// A number as it is joined into a message or a list line: one blank in the
+// place of the sign for zero and positive numbers, "-" for negative ones.
+QString signedForm(long long number);
+
+}  // namespace brolvax

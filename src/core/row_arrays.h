@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/signs.h"
+
+#include <array>
+#include <vector>
+
+namespace brolvax {
+
+// rader has room for 10001 rows; "Grundrad OK" accepts at most 10000.
+inline constexpr int kRaderCapacity = 10001;
+inline constexpr int kMaxRequestedRows = 10000;
+
+// The main window's row data. It lives as long as the main window object,
+// across closing and reopening the window, and nothing clears it: entries of
+// rader above the last run's rows keep what earlier runs left there.
+struct RowArrays {
+    Signs grundrad;
+    Signs provrad;
+    Signs lasta_tecken;
+    std::array<int, kMatchCount> andrad {};
+    std::vector<QString> rader = std::vector<QString>(kRaderCapacity);
+};
+
+}  // namespace brolvax

@@ -1,0 +1,47 @@
+#include "core/signs.h"
+
+namespace brolvax {
+
+QString signFromCode(int code)
+{
+    switch (code) {
+    case 0:
+        return QStringLiteral("1");
+    case 1:
+        return QStringLiteral("X");
+    case 2:
+        return QStringLiteral("2");
+    default:
+        return QString();
+    }
+}
+
+int codeOfSign(QStringView sign)
+{
+    if (sign == u"1")
+        return 0;
+    if (sign == u"X")
+        return 1;
+    if (sign == u"2")
+        return 2;
+    return -1;
+}
+
+int blockOfMatch(int match)
+{
+    if (match < 1 || match > kMatchCount)
+        return 0;
+    return match >= 10 ? 4 : (match - 1) / 3 + 1;
+}
+
+int blockSize(int block)
+{
+    return block == 4 ? 4 : 3;
+}
+
+int matchIndexInBlock(int block, int p)
+{
+    return 3 * (block - 1) + p - 1;
+}
+
+}  // namespace brolvax
