@@ -1,0 +1,75 @@
+#include "main_window/info_window.h"
+
+#include "main_window/navigator.h"
+#include "ui/layout.h"
+#include "ui/tab_order.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace brolvax {
+
+const QString InfoWindow::kTextA = QStringLiteral(
+    "Du skriver in din grundrad tex 10 tidningars tips. Utifrån denna rad slumpas det fram ett antal "
+    "rader som kan ge 13 rätt om din grundrad har sex rätt mot omgångens rätta stryktips rad.");
+const QString InfoWindow::kTextB = QStringLiteral(
+    "Programmet väljer slumpvis en av matcherna 1-3 och ändrar den till ett annat tecken än det som "
+    "står i grundraden. Sedan ändras på samma sätt ett tecken i matcherna 4-6, i matcherna 7-9 och i "
+    "matcherna 10-13.");
+const QString InfoWindow::kTextC =
+    QStringLiteral("Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.");
+const QString InfoWindow::kTextD = QStringLiteral(
+    "Chansen till 13 rätt beror på hur många rader du väljer att skapa. Högst 10000 rader kan skapas.");
+const QString InfoWindow::kTextE = QStringLiteral(
+    "Tipsraderna som du skapar kan du föra över till Svenska Spel för ett riktigt spel. Se Svenska Spel - "
+    "Egna rader och du måste ha ett kontot hos Svenska Spel. ");
+const QString InfoWindow::kTextF = QStringLiteral(
+    "Jag kan dock inte ta något ansvar över dina skapade tipsrader, överföringen till Svenska Spel eller "
+    "hur Svenska Spel hanterar dina rader. ");
+const QString InfoWindow::kTextG = QStringLiteral(
+    "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och sparas som en text fil. "
+    "Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en informationsfil.");
+
+InfoWindow::InfoWindow(Navigator& navigator)
+    : navigator_(navigator)
+{
+}
+
+std::unique_ptr<ui::Form> InfoWindow::buildForm()
+{
+    auto form = std::make_unique<ui::Form>(QStringLiteral("m_visa"), QString(), 6945, 6900, false);
+    QWidget* c = form->client();
+    struct Text {
+        const char* name;
+        const QString& text;
+        int top;
+        int width;
+        int height;
+    };
+    const Text texts[] = {
+        {"Label2", kTextA, 480, 6615, 495},  {"Label9", kTextB, 1080, 6495, 615},
+        {"Label5", kTextC, 1920, 6255, 255}, {"Label3", kTextD, 2280, 6255, 390},
+        {"Label6", kTextE, 2880, 6375, 615}, {"Label8", kTextF, 3600, 6495, 495},
+        {"Label7", kTextG, 4320, 6375, 495},
+    };
+    for (const Text& t : texts) {
+        auto label = new QLabel(t.text, c);
+        label->setObjectName(QLatin1String(t.name));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui::place(label, 120, t.top, t.width, t.height);
+    }
+    auto back = new QPushButton(QStringLiteral("Tillbaka"), c);
+    back->setObjectName(QStringLiteral("Command1"));
+    ui::place(back, 480, 6240, 5655, 495);
+    ui::setTabOrderByPosition(c);
+    return form;
+}
+
+void InfoWindow::connectForm()
+{
+    auto back = form()->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QObject::connect(back, &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+}
+
+}  // namespace brolvax

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "main_window/window.h"
+
+namespace brolvax {
+
+class Navigator;
+
+// The information window "m_visa": what the program does, how the rows are
+// handed in, and what the saved files are called. It holds no data.
+class InfoWindow final : public Window {
+public:
+    explicit InfoWindow(Navigator& navigator);
+
+    std::unique_ptr<ui::Form> buildForm() override;
+
+    static const QString kTextA;
+    static const QString kTextB;
+    static const QString kTextC;
+    static const QString kTextD;
+    static const QString kTextE;
+    static const QString kTextF;
+    static const QString kTextG;
+
+protected:
+    void connectForm() override;
+
+private:
+    Navigator& navigator_;
+};
+
+}  // namespace brolvax

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace brolvax {
+
+class CorrectionWindow;
+class InfoWindow;
+class StartWindow;
+class Window;
+
+// Owns the three window objects and makes the moves between them: close the
+// window that is open, then open the target. Exactly one window is open.
+class Navigator {
+public:
+    // endProgram ends the program at once; by default it quits the application.
+    explicit Navigator(std::function<void()> endProgram = {});
+    ~Navigator();
+
+    void start();
+    void showStart();
+    void showInformation();
+    void showCorrection();
+    void endProgram();
+
+    StartWindow& startWindow() { return *start_; }
+    InfoWindow& infoWindow() { return *info_; }
+    CorrectionWindow& correctionWindow() { return *correction_; }
+    Window* current() const { return current_; }
+
+    // The layout scale at which every text of the three windows fits the
+    // platform's default font.
+    double neededLayoutScale();
+
+private:
+    void moveTo(Window& target);
+
+    std::function<void()> endProgram_;
+    std::unique_ptr<StartWindow> start_;
+    std::unique_ptr<InfoWindow> info_;
+    std::unique_ptr<CorrectionWindow> correction_;
+    Window* current_ = nullptr;
+};
+
+}  // namespace brolvax

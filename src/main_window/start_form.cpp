@@ -1,0 +1,195 @@
+#include "main_window/start_form.h"
+
+#include "ui/appearance.h"
+#include "ui/layout.h"
+#include "ui/tab_order.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace brolvax {
+
+namespace {
+
+// Top of the line of match k: 240 twips a match and 120 more between blocks.
+int matchLineTop(int match)
+{
+    return 360 + 240 * (match - 1) + 120 * (blockOfMatch(match) - 1);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+{
+    auto label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    ui::place(label, l, t, w, h);
+    return label;
+}
+
+QScrollBar* makeSelector(QWidget* parent, const QString& name, int max, int l, int t, int w, int h)
+{
+    auto bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setRange(0, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    // A dragged thumb reports its change once it is released.
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    ui::place(bar, l, t, w, h);
+    return bar;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+{
+    auto button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    ui::place(button, l, t, w, h);
+    return button;
+}
+
+struct CountRow {
+    const char* selector;
+    const char* label;
+    const char* accessibleName;
+    int left;
+    int top;
+};
+
+const CountRow kCountRows[6] = {
+    {"HScroll14", "antal_ettor_min", "Minsta antal ettor", 1800, 4800},
+    {"HScroll15", "antal_kryss_min", "Minsta antal kryss", 1800, 5040},
+    {"HScroll16", "antal_tvaor_min", "Minsta antal tvåor", 1800, 5280},
+    {"HScroll17", "antal_ettor_max", "Högsta antal ettor", 3120, 4800},
+    {"HScroll18", "antal_kryss_max", "Högsta antal kryss", 3120, 5040},
+    {"HScroll19", "antal_tvaor_max", "Högsta antal tvåor", 3120, 5280},
+};
+
+}  // namespace
+
+StartForm::StartForm()
+    : ui::Form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), 4440, 6030, true)
+{
+    m_end = menuBar()->addAction(QStringLiteral("Avsluta"));
+    m_end->setObjectName(QStringLiteral("m_end"));
+    M_ra = menuBar()->addAction(QStringLiteral("Rätta"));
+    M_ra->setObjectName(QStringLiteral("M_ra"));
+    m_info = menuBar()->addAction(QStringLiteral("Information"));
+    m_info->setObjectName(QStringLiteral("m_info"));
+
+    QWidget* c = client();
+
+    Label14 = makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
+    ui::giveSingleBorder(Label14);
+    ui::setBackground(Label14, QColor(255, 0, 0));
+    {
+        QPalette palette = Label14->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        Label14->setPalette(palette);
+    }
+    Label19 = makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
+    Label19->setWordWrap(true);
+    Label24 = makeLabel(c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
+
+    for (int k = 1; k <= kMatchCount; ++k) {
+        const int top = matchLineTop(k);
+        QScrollBar* selector = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, 240, top, 615, 255);
+        selector->setAccessibleName(QStringLiteral("Match %1").arg(k));
+        signSelectors[k - 1] = selector;
+
+        auto label = new QLabel(c);
+        label->setObjectName(QStringLiteral("Label%1").arg(k));
+        ui::giveSingleBorder(label);
+        label->setAccessibleName(QStringLiteral("Tecken match %1").arg(k));
+        ui::place(label, 1080, top, 375, 255);
+        signLabels[k - 1] = label;
+
+        auto box = new QCheckBox(c);
+        box->setObjectName(QStringLiteral("Check%1").arg(k));
+        box->setAccessibleName(QStringLiteral("Lås match %1").arg(k));
+        ui::place(box, 1560, top, 255, 255);
+        lockBoxes[k - 1] = box;
+    }
+
+    List1 = new QListWidget(c);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setUniformItemSizes(true);
+    List1->setAccessibleName(QStringLiteral("Skapade rader"));
+    ui::place(List1, 2040, 360, 2295, 2595);
+
+    Label15 = makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
+    antalrader = makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
+    ui::giveSingleBorder(antalrader);
+    antalrader->setAccessibleName(QStringLiteral("Antal rader som skapats"));
+    Command2 = makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
+    Command1 = makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
+    Command3 = makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
+
+    Label20 = makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
+    Label20->setAlignment(Qt::AlignCenter);
+    Label21 = makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
+    Label21->setAlignment(Qt::AlignCenter);
+    Label16 = makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), 120, 4800, 1500, 255);
+    Label17 = makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), 120, 5040, 1500, 255);
+    Label18 = makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
+
+    for (int i = 0; i < 6; ++i) {
+        const CountRow& row = kCountRows[i];
+        QScrollBar* selector = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
+        selector->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        countSelectors[i] = selector;
+        QLabel* label = makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);
+        ui::giveSingleBorder(label);
+        label->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        countLabels[i] = label;
+    }
+
+    Label22 = makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
+    t_antal_rader = new QLineEdit(c);
+    t_antal_rader->setObjectName(QStringLiteral("t_antal_rader"));
+    t_antal_rader->setAlignment(Qt::AlignCenter);
+    t_antal_rader->setAccessibleName(QStringLiteral("Antal rader"));
+    ui::place(t_antal_rader, 1800, 5640, 735, 285);
+
+    Picture1 = new QLabel(c);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/brolvax/coupon.png")));
+    Picture1->setScaledContents(true);
+    Picture1->setAccessibleName(QStringLiteral("Stryktipskupong"));
+    ui::place(Picture1, 3480, 5640, 855, 345);
+
+    setSettingsGroupVisible(false);
+    Command1->hide();
+    setResultGroupVisible(false);
+
+    ui::setTabOrderByPosition(c);
+}
+
+void StartForm::setSettingsGroupVisible(bool visible)
+{
+    QWidget* group[] = {Label19, Label16, Label17, Label18, Label20, Label21, Label22, t_antal_rader};
+    for (QWidget* w : group)
+        w->setVisible(visible);
+    for (QCheckBox* box : lockBoxes)
+        box->setVisible(visible);
+    for (int i = 0; i < 6; ++i) {
+        countSelectors[i]->setVisible(visible);
+        countLabels[i]->setVisible(visible);
+    }
+}
+
+void StartForm::setResultGroupVisible(bool visible)
+{
+    QWidget* group[] = {Label24, List1, Label15, antalrader, Command2};
+    for (QWidget* w : group)
+        w->setVisible(visible);
+}
+
+}  // namespace brolvax

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/row_arrays.h"
+#include "files/date_stamp.h"
+#include "main_window/window.h"
+
+#include <memory>
+
+namespace brolvax {
+
+class Navigator;
+class RandomSource;
+class StartForm;
+
+// The main window "Start": base-row entry, the generation settings, the
+// generation run and the save command. The row data lives in the object and
+// survives closing and reopening the window.
+class StartWindow final : public Window {
+public:
+    explicit StartWindow(Navigator& navigator);
+    ~StartWindow() override;
+
+    std::unique_ptr<ui::Form> buildForm() override;
+    StartForm* controls() const;
+
+    const RowArrays& rowArrays() const { return arrays_; }
+    int klaraRader() const { return klaraRader_; }
+
+    // Use only for testing: a scripted random source, and a fixed clock.
+    void setRandomSourceForTesting(std::unique_ptr<RandomSource> random);
+    void setClockForTesting(Clock today) { today_ = std::move(today); }
+
+    // The operations of the window, as its controls trigger them.
+    void signSelectorChanged(int match);
+    void grundradOk();
+    void countSelectorChanged(int index);
+    void createRows();
+    void saveRows();
+
+protected:
+    void connectForm() override;
+    void load() override;
+
+private:
+    Navigator& navigator_;
+    RowArrays arrays_;
+    int klaraRader_ = 0;
+    std::unique_ptr<RandomSource> random_;
+    Clock today_;
+};
+
+}  // namespace brolvax

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/form.h"
+
+#include <memory>
+
+namespace brolvax {
+
+// A window of the program: one object from its first opening to the end of
+// the program. Opening builds its controls afresh and runs its Load; closing
+// destroys the controls; what the object holds outside them stays.
+class Window {
+public:
+    virtual ~Window();
+
+    void open();
+    void close();
+
+    bool isOpen() const { return form_ != nullptr; }
+    ui::Form* form() const { return form_.get(); }
+
+    // Builds the controls in their opening state, without Load.
+    virtual std::unique_ptr<ui::Form> buildForm() = 0;
+
+    void setOnCloseControl(std::function<void()> handler) { onCloseControl_ = std::move(handler); }
+
+protected:
+    // Connects the controls of a freshly built form to the window's handlers.
+    virtual void connectForm() {}
+    virtual void load() {}
+    virtual void formClosed() {}
+
+private:
+    std::unique_ptr<ui::Form> form_;
+    std::function<void()> onCloseControl_;
+};
+
+}  // namespace brolvax

@@ -1,0 +1,18 @@
+#pragma once
+
+class QColor;
+class QLabel;
+class QWidget;
+
+namespace brolvax::ui {
+
+// The same look on every desktop: the Fusion style and the application icon.
+void applyAppearance();
+
+// A label with a single border and centred text, as the sign and count labels have.
+void giveSingleBorder(QLabel* label);
+
+// Fills the control's background with the colour.
+void setBackground(QWidget* control, const QColor& colour);
+
+}  // namespace brolvax::ui

@@ -1,0 +1,96 @@
+#include "ui/layout.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace brolvax::ui {
+
+namespace {
+double g_scale = 1.0;
+const char* const kTwipsProperty = "brolvaxTwips";
+
+int scaled(int twips, double scale)
+{
+    return int(std::lround(twips / kTwipsPerPixel * scale));
+}
+
+// Whether the control's text fits a box of the given pixel size.
+bool fitsIn(const QWidget* control, QSize size)
+{
+    if (auto label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return true;
+        if (label->wordWrap())
+            return label->heightForWidth(size.width()) <= size.height()
+                && label->minimumSizeHint().width() <= size.width();
+        const QSize hint = label->sizeHint();
+        return hint.width() <= size.width() && hint.height() <= size.height();
+    }
+    if (auto button = qobject_cast<const QAbstractButton*>(control)) {
+        if (button->text().isEmpty())
+            return true;
+        const QSize hint = button->sizeHint();
+        return hint.width() <= size.width() && hint.height() <= size.height();
+    }
+    return true;
+}
+}  // namespace
+
+double layoutScale()
+{
+    return g_scale;
+}
+
+void setLayoutScale(double scale)
+{
+    g_scale = scale < 1.0 ? 1.0 : scale;
+}
+
+int px(int twips)
+{
+    return scaled(twips, g_scale);
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setProperty(kTwipsProperty, QRect(left, top, width, height));
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+QRect twipsGeometry(const QWidget* control)
+{
+    return control->property(kTwipsProperty).toRect();
+}
+
+double scaleNeededFor(const QWidget* form)
+{
+    double needed = 1.0;
+    const auto controls = form->findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        const QRect t = twipsGeometry(control);
+        if (t.isEmpty())
+            continue;
+        double scale = 1.0;
+        while (scale < 4.0 && !fitsIn(control, QSize(scaled(t.width(), scale), scaled(t.height(), scale))))
+            scale += 0.05;
+        needed = std::max(needed, scale);
+    }
+    return needed;
+}
+
+bool textFits(const QWidget* control)
+{
+    return fitsIn(control, control->size());
+}
+
+}  // namespace brolvax::ui

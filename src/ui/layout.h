@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace brolvax::ui {
+
+// Positions and sizes are given in twips: 1440 an inch, 15 a pixel at 96 dpi.
+inline constexpr double kTwipsPerPixel = 15.0;
+
+// One factor by which the whole layout is scaled so that the platform's
+// default font fits every text; 1.0 until set.
+double layoutScale();
+void setLayoutScale(double scale);
+
+int px(int twips);
+QRect twipsRect(int left, int top, int width, int height);
+
+// Places a control at its twips geometry and remembers that geometry on the
+// control, so the layout can be checked against the font later.
+void place(QWidget* control, int left, int top, int width, int height);
+
+// The twips geometry recorded by place(), or an empty rect.
+QRect twipsGeometry(const QWidget* control);
+
+// The smallest layout scale (in steps of 0.05, at least 1.0) at which every
+// label and button of the form shows its whole text, wrapped where the
+// control wraps.
+double scaleNeededFor(const QWidget* form);
+
+// Whether a placed label or button shows its whole text at its present size.
+bool textFits(const QWidget* control);
+
+}  // namespace brolvax::ui
