@@ -1,0 +1,46 @@
+#include "files/base_row_file.h"
+
+#include "files/item_reader.h"
+#include "files/line_writer.h"
+
+namespace brolvax {
+
+QByteArray baseRowFileBytes(const Signs& grundrad)
+{
+    LineWriter out;
+    out.reserve(5 * kMatchCount);
+    for (const QString& sign : grundrad)
+        out.quoted({LineWriter::Item::text(sign)});
+    return out.takeBytes();
+}
+
+BaseRowContent parseBaseRowFile(const QByteArray& data)
+{
+    BaseRowContent content;
+    ItemReader reader(data);
+    Signs items;
+    for (int i = 0; i < kMatchCount; ++i) {
+        std::optional<ItemReader::Item> item = reader.next();
+        if (!item) {
+            content.error = FileError {
+                QString(), QStringLiteral("filen har färre än 13 tecken"), FileError::Action::Read};
+            return content;
+        }
+        items[i] = std::move(item->text);
+    }
+    content.items = std::move(items);
+    return content;
+}
+
+BaseRowContent readBaseRowFile(const QString& fileName)
+{
+    FileRead read = readWholeFile(fileName);
+    if (read.error)
+        return BaseRowContent {std::move(read.error), Signs()};
+    BaseRowContent content = parseBaseRowFile(read.data);
+    if (content.error)
+        content.error->fileName = fileName;
+    return content;
+}
+
+}  // namespace brolvax

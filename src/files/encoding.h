@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace brolvax {
+
+// Every file of the program is single-byte Windows-1252 text. The program
+// itself only ever writes ASCII, "ö" (0xF6) and "ä" (0xE4); the table covers
+// the whole code page so that files edited elsewhere read back sensibly.
+
+// A character the code page cannot hold is written as '?'.
+QByteArray toWindows1252(const QString& text);
+void appendWindows1252(QByteArray& out, QStringView text);
+
+// The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// decode to the control characters of the same value.
+QString fromWindows1252(const char* bytes, qsizetype size);
+QString fromWindows1252(const QByteArray& bytes);
+
+}  // namespace brolvax

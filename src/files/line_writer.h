@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace brolvax {
+
+// Builds the bytes of one file in memory, line by line, in Windows-1252 with
+// CR LF after every line. The file is then written whole (file_io.h).
+class LineWriter {
+public:
+    // One item of a quoted-item line: a text, written in double quotes, or a
+    // whole number, written as bare digits.
+    class Item {
+    public:
+        static Item text(QString text) { return Item(std::move(text)); }
+        static Item number(int number) { return Item(number); }
+
+        bool isNumber() const { return m_isNumber; }
+        const QString& textValue() const { return m_text; }
+        int numberValue() const { return m_number; }
+
+    private:
+        explicit Item(QString text)
+            : m_text(std::move(text))
+        {
+        }
+        explicit Item(int number)
+            : m_isNumber(true)
+            , m_number(number)
+        {
+        }
+
+        bool m_isNumber = false;
+        QString m_text;
+        int m_number = 0;
+    };
+
+    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+
+    // The items with a single comma between neighbours, then CR LF:
+    // {text(" "), text("1"), number(2)} gives `" ","1",2`.
+    void quoted(std::initializer_list<Item> items);
+    void quoted(const std::vector<Item>& items);
+
+    // The text unchanged, then CR LF; plain(QString()) is the empty line.
+    void plain(const QString& text);
+
+    // Bytes taken as they are, then CR LF, for a line form of the caller's own.
+    void appendLine(const QByteArray& line);
+
+    // The pieces of a line without its end, for line forms built in steps;
+    // endLine() closes the line with CR LF.
+    void appendText(QStringView text);
+    void appendQuotedItem(QStringView text);
+    void appendNumber(int number);
+    void appendComma() { m_bytes.append(','); }
+    void endLine() { m_bytes.append("\r\n", 2); }
+
+    const QByteArray& bytes() const { return m_bytes; }
+    QByteArray takeBytes() { return std::move(m_bytes); }
+
+private:
+    template <typename Range> void quotedRange(const Range& items);
+
+    QByteArray m_bytes;
+};
+
+}  // namespace brolvax

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/signs.h"
+#include "files/date_stamp.h"
+#include "files/information_file.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace brolvax {
+
+// What the save command writes: the grundrad, the rows of the last run at
+// indices 0..n-1 of rader, and the texts of the six count labels.
+struct SaveInput {
+    Signs grundrad;
+    const std::vector<QString>* rader = nullptr;
+    int n = 0;
+    CountLabelTexts labels;
+};
+
+// Shows a message to the user and returns when the user has closed it.
+using MessageSink = std::function<void(const QString&)>;
+
+// "Spara raderna till disk": writes the base-row file, the row file and the
+// information file in this order, each named by a date stamp of its own and
+// followed by its message, which takes a date stamp of its own too. A file
+// that cannot be written is reported through show and ends the save there.
+// Returns whether all three files were written.
+bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show);
+
+}  // namespace brolvax
