@@ -16,8 +16,8 @@ const QString InfoWindow::kTextB = QStringLiteral(
     "Programmet väljer slumpvis en av matcherna 1-3 och ändrar den till ett annat tecken än det som "
     "står i grundraden. Sedan ändras på samma sätt ett tecken i matcherna 4-6, i matcherna 7-9 och i "
     "matcherna 10-13.");
-const QString InfoWindow::kTextC =
-    QStringLiteral("Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.");
+const QString InfoWindow::kTextC
+    = QStringLiteral("Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.");
 const QString InfoWindow::kTextD = QStringLiteral(
     "Chansen till 13 rätt beror på hur många rader du väljer att skapa. Högst 10000 rader kan skapas.");
 const QString InfoWindow::kTextE = QStringLiteral(
@@ -47,9 +47,12 @@ std::unique_ptr<ui::Form> InfoWindow::buildForm()
         int height;
     };
     const Text texts[] = {
-        {"Label2", kTextA, 480, 6615, 495},  {"Label9", kTextB, 1080, 6495, 615},
-        {"Label5", kTextC, 1920, 6255, 255}, {"Label3", kTextD, 2280, 6255, 390},
-        {"Label6", kTextE, 2880, 6375, 615}, {"Label8", kTextF, 3600, 6495, 495},
+        {"Label2", kTextA, 480, 6615, 495},
+        {"Label9", kTextB, 1080, 6495, 615},
+        {"Label5", kTextC, 1920, 6255, 255},
+        {"Label3", kTextD, 2280, 6255, 390},
+        {"Label6", kTextE, 2880, 6375, 615},
+        {"Label8", kTextF, 3600, 6495, 495},
         {"Label7", kTextG, 4320, 6375, 495},
     };
     for (const Text& t : texts) {

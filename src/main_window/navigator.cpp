@@ -9,8 +9,8 @@
 
 namespace brolvax {
 
-Navigator::Navigator(std::function<void()> endProgram)
-    : endProgram_(std::move(endProgram))
+Navigator::Navigator(std::function<void()> end)
+    : endProgram_(std::move(end))
     , start_(std::make_unique<StartWindow>(*this))
     , info_(std::make_unique<InfoWindow>(*this))
     , correction_(std::make_unique<CorrectionWindow>(*this))
@@ -18,7 +18,7 @@ Navigator::Navigator(std::function<void()> endProgram)
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
     for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
-                           static_cast<Window*>(correction_.get())})
+             static_cast<Window*>(correction_.get())})
         window->setOnCloseControl([this] { endProgram(); });
 }
 
@@ -57,7 +57,7 @@ double Navigator::neededLayoutScale()
 {
     double needed = 1.0;
     for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
-                           static_cast<Window*>(correction_.get())}) {
+             static_cast<Window*>(correction_.get())}) {
         const std::unique_ptr<ui::Form> form = window->buildForm();
         needed = std::max(needed, ui::scaleNeededFor(form.get()));
     }

@@ -14,8 +14,8 @@ class Window;
 // window that is open, then open the target. Exactly one window is open.
 class Navigator {
 public:
-    // endProgram ends the program at once; by default it quits the application.
-    explicit Navigator(std::function<void()> endProgram = {});
+    // end ends the program at once; by default it quits the application.
+    explicit Navigator(std::function<void()> end = {});
     ~Navigator();
 
     void start();

@@ -96,7 +96,8 @@ StartForm::StartForm()
     }
     Label19 = makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
     Label19->setWordWrap(true);
-    Label24 = makeLabel(c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
+    Label24
+        = makeLabel(c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
 
     for (int k = 1; k <= kMatchCount; ++k) {
         const int top = matchLineTop(k);

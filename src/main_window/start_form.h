@@ -25,14 +25,14 @@ public:
     QAction* M_ra = nullptr;
     QAction* m_info = nullptr;
 
-    std::array<QScrollBar*, kMatchCount> signSelectors{};  // HScroll1..HScroll13
-    std::array<QLabel*, kMatchCount> signLabels{};         // Label1..Label13
-    std::array<QCheckBox*, kMatchCount> lockBoxes{};       // Check1..Check13
+    std::array<QScrollBar*, kMatchCount> signSelectors {};  // HScroll1..HScroll13
+    std::array<QLabel*, kMatchCount> signLabels {};  // Label1..Label13
+    std::array<QCheckBox*, kMatchCount> lockBoxes {};  // Check1..Check13
 
     // HScroll14..HScroll19 and their count labels, in the order ettor min,
     // kryss min, tvåor min, ettor max, kryss max, tvåor max.
-    std::array<QScrollBar*, 6> countSelectors{};
-    std::array<QLabel*, 6> countLabels{};
+    std::array<QScrollBar*, 6> countSelectors {};
+    std::array<QLabel*, 6> countLabels {};
 
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;

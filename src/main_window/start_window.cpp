@@ -23,11 +23,11 @@ namespace {
 // Defaults of the count selectors, set in this order by "Grundrad OK".
 constexpr int kCountDefaults[6] = {6, 3, 4, 6, 3, 4};
 
-const QString kCapacityMessage =
-    QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
-const QString kNotANumberMessage =
-    QStringLiteral("Antal rader måste anges med siffror, till exempel 28. Ändra antalet och tryck "
-                   "på Grundrad OK igen.");
+const QString kCapacityMessage
+    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
+const QString kNotANumberMessage
+    = QStringLiteral("Antal rader måste anges med siffror, till exempel 28. Ändra antalet och tryck "
+                     "på Grundrad OK igen.");
 }  // namespace
 
 StartWindow::StartWindow(Navigator& navigator)
@@ -61,11 +61,11 @@ void StartWindow::connectForm()
     QObject::connect(c->M_ra, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
     QObject::connect(c->m_info, &QAction::triggered, c, [this] { navigator_.showInformation(); });
     for (int k = 1; k <= kMatchCount; ++k)
-        QObject::connect(c->signSelectors[k - 1], &QScrollBar::valueChanged, c,
-                         [this, k] { signSelectorChanged(k); });
+        QObject::connect(
+            c->signSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });
     for (int i = 0; i < 6; ++i)
-        QObject::connect(c->countSelectors[i], &QScrollBar::valueChanged, c,
-                         [this, i] { countSelectorChanged(i); });
+        QObject::connect(
+            c->countSelectors[i], &QScrollBar::valueChanged, c, [this, i] { countSelectorChanged(i); });
     QObject::connect(c->Command3, &QPushButton::clicked, c, [this] { grundradOk(); });
     QObject::connect(c->Command1, &QPushButton::clicked, c, [this] { createRows(); });
     QObject::connect(c->Command2, &QPushButton::clicked, c, [this] { saveRows(); });
@@ -129,7 +129,7 @@ void StartWindow::createRows()
     for (int k = 0; k < kMatchCount; ++k)
         input.locked[k] = c->lockBoxes[k]->isChecked();
     int* limits[6] = {&input.limits.ettorMin, &input.limits.kryssMin, &input.limits.tvaorMin,
-                      &input.limits.ettorMax, &input.limits.kryssMax, &input.limits.tvaorMax};
+        &input.limits.ettorMax, &input.limits.kryssMax, &input.limits.tvaorMax};
     for (int i = 0; i < 6; ++i)
         *limits[i] = int(leadingNumber(c->countLabels[i]->text()));
 

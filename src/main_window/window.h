@@ -26,9 +26,9 @@ public:
 
 protected:
     // Connects the controls of a freshly built form to the window's handlers.
-    virtual void connectForm() {}
-    virtual void load() {}
-    virtual void formClosed() {}
+    virtual void connectForm() { }
+    virtual void load() { }
+    virtual void formClosed() { }
 
 private:
     std::unique_ptr<ui::Form> form_;

@@ -10,7 +10,7 @@
 namespace brolvax::ui {
 
 Form::Form(const QString& objectName, const QString& title, int clientWidthTwips, int clientHeightTwips,
-           bool withMenuBar)
+    bool withMenuBar)
 {
     setObjectName(objectName);
     setWindowTitle(title);

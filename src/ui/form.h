@@ -14,7 +14,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const QString& objectName, const QString& title, int clientWidthTwips, int clientHeightTwips,
-         bool withMenuBar);
+        bool withMenuBar);
 
     // Controls are placed on the client area, in twips.
     QWidget* client() const { return client_; }

@@ -19,8 +19,8 @@ void showMessage(const QString& text)
         testHandler()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brolvax"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::NoIcon, QStringLiteral("Brolvax"), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("brolvaxMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -1,0 +1,329 @@
+// The main window: its opening state, base-row entry, "Grundrad OK" and the
+// count selectors, driven through the controls' object names.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+using namespace brolvax;
+
+namespace {
+const QString kCapacity
+    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
+
+const char* const kSettingsGroup[] = {"Label19", "Label16", "Label17", "Label18", "Label20", "Label21",
+    "Label22", "HScroll14", "HScroll15", "HScroll16", "HScroll17", "HScroll18", "HScroll19",
+    "antal_ettor_min", "antal_kryss_min", "antal_tvaor_min", "antal_ettor_max", "antal_kryss_max",
+    "antal_tvaor_max", "t_antal_rader", "Check1", "Check7", "Check13"};
+const char* const kResultGroup[] = {"Label24", "List1", "Label15", "antalrader", "Command2"};
+const char* const kCountLabels[] = {"antal_ettor_min", "antal_kryss_min", "antal_tvaor_min",
+    "antal_ettor_max", "antal_kryss_max", "antal_tvaor_max"};
+}  // namespace
+
+class TestStartWindow : public WindowFixture {
+    Q_OBJECT
+
+    bool groupShown(const char* const* names, int count, bool expected)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (shown(names[i]) != expected) {
+                qWarning("%s is %s", names[i], expected ? "hidden" : "shown");
+                return false;
+            }
+        }
+        return true;
+    }
+    bool settingsShown(bool expected)
+    {
+        return groupShown(kSettingsGroup, std::size(kSettingsGroup), expected);
+    }
+    bool resultShown(bool expected) { return groupShown(kResultGroup, std::size(kResultGroup), expected); }
+
+    void checkOpeningState()
+    {
+        QCOMPARE(form()->windowTitle(), QString("Brolvax ver 3.1"));
+        for (int k = 1; k <= 13; ++k) {
+            QCOMPARE(control<QLabel>(QStringLiteral("Label%1").arg(k))->text(), QString("1"));
+            QCOMPARE(control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->value(), 0);
+            QVERIFY(!control<QCheckBox>(QStringLiteral("Check%1").arg(k))->isChecked());
+        }
+        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("28"));
+        QVERIFY(settingsShown(false));
+        QVERIFY(!shown("Command1"));
+        QVERIFY(resultShown(false));
+        QVERIFY(listLines().isEmpty());
+        QVERIFY(shown("Label14") && shown("Command3") && shown("Picture1") && shown("HScroll13"));
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void openingState() { checkOpeningState(); }
+
+    void menuEntriesAreDirectCommands()
+    {
+        QMenuBar* bar = form()->menuBar();
+        QVERIFY(bar);
+        const QList<QAction*> actions = bar->actions();
+        QCOMPARE(actions.size(), 3);
+        const QStringList names {"m_end", "M_ra", "m_info"};
+        const QStringList texts {"Avsluta", "Rätta", "Information"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(actions[i]->objectName(), names[i]);
+            QCOMPARE(actions[i]->text(), texts[i]);
+            QVERIFY(!actions[i]->menu());
+        }
+    }
+
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Label14") << "Label14" << QRect(240, 0, 1215, 300);
+        QTest::newRow("Label19") << "Label19" << QRect(1560, 0, 495, 375);
+        QTest::newRow("Label24") << "Label24" << QRect(2160, 120, 2175, 255);
+        QTest::newRow("List1") << "List1" << QRect(2040, 360, 2295, 2595);
+        QTest::newRow("Label15") << "Label15" << QRect(1920, 3120, 1695, 255);
+        QTest::newRow("antalrader") << "antalrader" << QRect(3720, 3120, 615, 255);
+        QTest::newRow("Command2") << "Command2" << QRect(1920, 3480, 2415, 375);
+        QTest::newRow("Command1") << "Command1" << QRect(1920, 3960, 2415, 375);
+        QTest::newRow("Command3") << "Command3" << QRect(240, 3960, 1215, 375);
+        QTest::newRow("Label20") << "Label20" << QRect(2640, 4560, 375, 255);
+        QTest::newRow("Label21") << "Label21" << QRect(3960, 4560, 375, 255);
+        QTest::newRow("Label16") << "Label16" << QRect(120, 4800, 1500, 255);
+        QTest::newRow("Label18") << "Label18" << QRect(120, 5280, 1495, 255);
+        QTest::newRow("HScroll15") << "HScroll15" << QRect(1800, 5040, 735, 255);
+        QTest::newRow("antal_tvaor_min") << "antal_tvaor_min" << QRect(2640, 5280, 375, 255);
+        QTest::newRow("HScroll17") << "HScroll17" << QRect(3120, 4800, 735, 255);
+        QTest::newRow("antal_kryss_max") << "antal_kryss_max" << QRect(3960, 5040, 375, 255);
+        QTest::newRow("Label22") << "Label22" << QRect(120, 5640, 1215, 255);
+        QTest::newRow("t_antal_rader") << "t_antal_rader" << QRect(1800, 5640, 735, 285);
+        QTest::newRow("Picture1") << "Picture1" << QRect(3480, 5640, 855, 345);
+        QTest::newRow("HScroll1") << "HScroll1" << QRect(240, 360, 615, 255);
+        QTest::newRow("Label3") << "Label3" << QRect(1080, 840, 375, 255);
+        QTest::newRow("Check4, first of block 2") << "Check4" << QRect(1560, 1200, 255, 255);
+        QTest::newRow("HScroll9") << "HScroll9" << QRect(240, 2520, 615, 255);
+        QTest::newRow("Label10, first of block 4") << "Label10" << QRect(1080, 2880, 375, 255);
+        QTest::newRow("Check13") << "Check13" << QRect(1560, 3600, 255, 255);
+    }
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QWidget* w = control<QWidget>(name);
+        QVERIFY(w);
+        QCOMPARE(ui::twipsGeometry(w), twips);
+        QCOMPARE(w->geometry(), ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+
+    void selectorRanges()
+    {
+        for (int k = 1; k <= 13; ++k) {
+            auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(k));
+            QCOMPARE(bar->orientation(), Qt::Horizontal);
+            QCOMPARE(bar->maximum(), 2);
+        }
+        for (int k = 14; k <= 19; ++k)
+            QCOMPARE(control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->maximum(), 13);
+    }
+
+    void signChangeShowsSign_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("0") << 0 << "1";
+        QTest::newRow("1") << 1 << "X";
+        QTest::newRow("2") << 2 << "2";
+    }
+    void signChangeShowsSign()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, sign);
+        setSign(7, 1);
+        setSign(7, value);
+        QCOMPARE(control<QLabel>("Label7")->text(), sign);
+        QCOMPARE(control<QLabel>("Label6")->text(), QString("1"));
+    }
+
+    void signChangeWithdrawsEverything()
+    {
+        pressGrundradOk();
+        click("Command1");
+        control<QCheckBox>("Check12")->setChecked(true);
+        control<QCheckBox>("Check1")->setChecked(true);
+        setCountText("40");
+        const QStringList rows = listLines();
+        const QString antal = control<QLabel>("antalrader")->text();
+        QVERIFY(resultShown(true));
+
+        setSign(5, 1);  // match 5 clears the lock of match 12 too
+
+        QVERIFY(settingsShown(false));
+        QVERIFY(!shown("Command1"));
+        QVERIFY(resultShown(false));
+        for (int k = 1; k <= 13; ++k)
+            QVERIFY(!control<QCheckBox>(QStringLiteral("Check%1").arg(k))->isChecked());
+        // Hidden controls keep what they hold.
+        QCOMPARE(listLines(), rows);
+        QCOMPARE(control<QLabel>("antalrader")->text(), antal);
+        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("40"));
+        QCOMPARE(control<QLabel>("antal_ettor_min")->text(), QString("6"));
+        // grundrad stays as the last accepted "Grundrad OK" took it.
+        QCOMPARE(start().rowArrays().grundrad[4], QString("1"));
+    }
+
+    void zeroOneZeroIsTwoChanges()
+    {
+        pressGrundradOk();
+        QVERIFY(shown("Command1"));
+        setSign(3, 1);
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("X"));
+        pressGrundradOk();
+        QVERIFY(shown("Command1"));
+        setSign(3, 0);
+        QCOMPARE(control<QLabel>("Label3")->text(), QString("1"));
+        QVERIFY(!shown("Command1"));
+        QVERIFY(settingsShown(false));
+    }
+
+    void grundradOkSetsDefaultsInOrder()
+    {
+        QStringList order;
+        for (int i = 0; i < 6; ++i) {
+            auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(14 + i));
+            auto label = control<QLabel>(QLatin1String(kCountLabels[i]));
+            // Connected after the window's own rule, so the label is already set.
+            connect(bar, &QScrollBar::valueChanged, this,
+                [&order, bar, label] { order << bar->objectName() + "=" + label->text(); });
+        }
+        pressGrundradOk();
+        QCOMPARE(order,
+            QStringList(
+                {"HScroll14=6", "HScroll15=3", "HScroll16=4", "HScroll17=6", "HScroll18=3", "HScroll19=4"}));
+        QVERIFY(settingsShown(true));
+        QVERIFY(shown("Command1"));
+        QVERIFY(resultShown(false));
+        QVERIFY(messages.isEmpty());
+
+        order.clear();
+        pressGrundradOk();  // defaults already in place: no change rule runs
+        QVERIFY(order.isEmpty());
+    }
+
+    void secondPressKeepsResultGroup()
+    {
+        pressGrundradOk();
+        click("Command1");
+        QVERIFY(resultShown(true));
+        pressGrundradOk();
+        QVERIFY(resultShown(true));
+    }
+
+    void movedCountSelectorReturnsToDefault()
+    {
+        pressGrundradOk();
+        click("Command1");
+        control<QScrollBar>("HScroll14")->setValue(8);
+        QCOMPARE(control<QLabel>("antal_ettor_min")->text(), QString("8"));
+        QVERIFY(resultShown(false));
+        click("Command1");
+        QVERIFY(resultShown(true));
+        pressGrundradOk();
+        QCOMPARE(control<QScrollBar>("HScroll14")->value(), 6);
+        QCOMPARE(control<QLabel>("antal_ettor_min")->text(), QString("6"));
+        QVERIFY(resultShown(false));
+    }
+
+    void locksSurviveGrundradOkAndCountChanges()
+    {
+        pressGrundradOk();
+        control<QCheckBox>("Check2")->setChecked(true);
+        control<QScrollBar>("HScroll18")->setValue(5);
+        pressGrundradOk();
+        QVERIFY(control<QCheckBox>("Check2")->isChecked());
+    }
+
+    void rowCountCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptedBefore");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        const QString notNumber = "not a number";
+        for (bool before : {false, true}) {
+            const char* tag = before ? " after an accepted press" : " at the first press";
+            QTest::addRow("10000%s", tag) << "10000" << before << true << QString();
+            QTest::addRow("blanks around%s", tag) << "  28 " << before << true << QString();
+            QTest::addRow("zero%s", tag) << "0" << before << true << QString();
+            QTest::addRow("negative%s", tag) << "-5" << before << true << QString();
+            QTest::addRow("10001%s", tag) << "10001" << before << false << kCapacity;
+            QTest::addRow("10000.5%s", tag) << "10000.5" << before << false << kCapacity;
+            QTest::addRow("huge%s", tag) << "99999999999999999999" << before << false << kCapacity;
+            QTest::addRow("empty%s", tag) << "" << before << false << notNumber;
+            QTest::addRow("letters%s", tag) << "abc" << before << false << notNumber;
+            QTest::addRow("digits and letters%s", tag) << "12x" << before << false << notNumber;
+        }
+    }
+    void rowCountCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, acceptedBefore);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        if (acceptedBefore) {
+            setSign(1, 2);
+            pressGrundradOk();  // takes "2" as the sign of match 1
+            QVERIFY(shown("Command1"));
+        }
+        const Signs before = start().rowArrays().grundrad;
+        setCountText(text);
+        const bool commandShownBefore = shown("Command1");
+        messages.clear();
+
+        pressGrundradOk();
+
+        QVERIFY(settingsShown(true));  // steps 1 and 2 stay done
+        QCOMPARE(control<QLabel>("antal_tvaor_max")->text(), QString("4"));
+        if (accepted) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(shown("Command1"));
+            QCOMPARE(start().rowArrays().grundrad[0], acceptedBefore ? QString("2") : QString("1"));
+        } else {
+            QCOMPARE(messages.size(), 1);
+            if (message == "not a number")
+                QVERIFY2(messages[0].contains("siffror"), qPrintable(messages[0]));
+            else
+                QCOMPARE(messages[0], message);
+            QCOMPARE(shown("Command1"), commandShownBefore);
+            QCOMPARE(start().rowArrays().grundrad, before);
+        }
+    }
+
+    void refusedCountAfterSignChangeKeepsCommandHidden()
+    {
+        pressGrundradOk();
+        setCountText("20000");
+        setSign(4, 1);  // hides the box, which keeps its text
+        pressGrundradOk();
+        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("20000"));
+        QCOMPARE(messages, QStringList {kCapacity});
+        QVERIFY(!shown("Command1"));
+    }
+
+    void grundradTakesTheSigns()
+    {
+        const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};
+        for (int k = 1; k <= 13; ++k)
+            setSign(k, values[k - 1]);
+        pressGrundradOk();
+        const Signs& g = start().rowArrays().grundrad;
+        QString row;
+        for (const QString& s : g)
+            row += s;
+        QCOMPARE(row, QString("1X2111X2112X1"));
+    }
+};
+
+QTEST_MAIN(TestStartWindow)
+#include "test_start_window.moc"

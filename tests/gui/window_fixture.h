@@ -1,0 +1,93 @@
+#pragma once
+
+#include "gui_test_base.h"
+
+#include "main_window/navigator.h"
+#include "main_window/start_form.h"
+#include "main_window/start_window.h"
+#include "ui/appearance.h"
+#include "ui/layout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+
+// A fresh program for every test: the navigator with the main window open,
+// the layout scale as the program computes it, and "end program" recorded
+// instead of quitting the test.
+class WindowFixture : public GuiTestBase {
+    Q_OBJECT
+protected:
+    std::unique_ptr<brolvax::Navigator> nav;
+    int endCalls = 0;
+
+    void startProgram()
+    {
+        setUpBase();
+        brolvax::ui::applyAppearance();
+        endCalls = 0;
+        nav = std::make_unique<brolvax::Navigator>([this] { ++endCalls; });
+        brolvax::ui::setLayoutScale(nav->neededLayoutScale());
+        nav->start();
+    }
+    void stopProgram()
+    {
+        nav.reset();
+        tearDownBase();
+    }
+
+    brolvax::StartWindow& start() { return nav->startWindow(); }
+    brolvax::StartForm* form() { return start().controls(); }
+
+    template <typename T> T* control(const QString& name)
+    {
+        QWidget* top = nav->current() ? nav->current()->form() : nullptr;
+        if (!top)
+            return nullptr;
+        return top->findChild<T*>(name);
+    }
+
+    void setSign(int match, int value)
+    {
+        auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(match));
+        QVERIFY(bar);
+        bar->setValue(value);
+    }
+    void pressGrundradOk()
+    {
+        auto button = control<QPushButton>(QStringLiteral("Command3"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void setCountText(const QString& text)
+    {
+        auto box = control<QLineEdit>(QStringLiteral("t_antal_rader"));
+        QVERIFY(box);
+        box->setText(text);
+    }
+    void click(const char* name)
+    {
+        auto button = control<QPushButton>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(!button->isHidden(), name);
+        button->click();
+    }
+    bool shown(const char* name)
+    {
+        QWidget* w = control<QWidget>(QLatin1String(name));
+        return w && !w->isHidden();
+    }
+    QStringList listLines()
+    {
+        QStringList lines;
+        auto list = control<QListWidget>(QStringLiteral("List1"));
+        for (int i = 0; list && i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+};
