@@ -109,6 +109,7 @@ StartForm::StartForm()
         label->setObjectName(QStringLiteral("Label%1").arg(k));
         ui::giveSingleBorder(label);
         label->setAccessibleName(QStringLiteral("Tecken match %1").arg(k));
+        ui::setLongestText(label, QStringLiteral("X"));
         ui::place(label, 1080, top, 375, 255);
         signLabels[k - 1] = label;
 
@@ -129,6 +130,7 @@ StartForm::StartForm()
     antalrader = makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
     ui::giveSingleBorder(antalrader);
     antalrader->setAccessibleName(QStringLiteral("Antal rader som skapats"));
+    ui::setLongestText(antalrader, QStringLiteral("10000"));
     Command2 = makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
     Command1 = makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
     Command3 = makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
@@ -149,6 +151,7 @@ StartForm::StartForm()
         QLabel* label = makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);
         ui::giveSingleBorder(label);
         label->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        ui::setLongestText(label, QStringLiteral("13"));
         countLabels[i] = label;
     }
 

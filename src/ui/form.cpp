@@ -35,8 +35,10 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
 void Form::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (onCloseControl_)
-        onCloseControl_();
+    // A copy: the handler ends the program and may clear the hook meanwhile.
+    const std::function<void()> handler = onCloseControl_;
+    if (handler)
+        handler();
 }
 
 }  // namespace brolvax::ui

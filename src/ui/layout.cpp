@@ -13,6 +13,7 @@ namespace brolvax::ui {
 namespace {
 double g_scale = 1.0;
 const char* const kTwipsProperty = "brolvaxTwips";
+const char* const kLongestTextProperty = "brolvaxLongestText";
 
 int scaled(int twips, double scale)
 {
@@ -39,7 +40,41 @@ bool fitsIn(const QWidget* control, QSize size)
     }
     return true;
 }
+QString textOf(const QWidget* control)
+{
+    if (auto label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return QString();
+}
+
+void setTextOf(QWidget* control, const QString& text)
+{
+    if (auto label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+}
+
+// Measures the control as if it showed its longest text.
+template <typename Check> bool withLongestText(QWidget* control, Check check)
+{
+    const QString longest = control->property(kLongestTextProperty).toString();
+    if (longest.isEmpty())
+        return true;
+    const QString shown = textOf(control);
+    setTextOf(control, longest);
+    const bool fits = check();
+    setTextOf(control, shown);
+    return fits;
+}
 }  // namespace
+
+void setLongestText(QWidget* control, const QString& text)
+{
+    control->setProperty(kLongestTextProperty, text);
+}
 
 double layoutScale()
 {
@@ -72,16 +107,20 @@ QRect twipsGeometry(const QWidget* control)
     return control->property(kTwipsProperty).toRect();
 }
 
-double scaleNeededFor(const QWidget* form)
+double scaleNeededFor(QWidget* form)
 {
     double needed = 1.0;
     const auto controls = form->findChildren<QWidget*>();
-    for (const QWidget* control : controls) {
+    for (QWidget* control : controls) {
         const QRect t = twipsGeometry(control);
         if (t.isEmpty())
             continue;
+        auto fitsAt = [&](double scale) {
+            const QSize size(scaled(t.width(), scale), scaled(t.height(), scale));
+            return fitsIn(control, size) && withLongestText(control, [&] { return fitsIn(control, size); });
+        };
         double scale = 1.0;
-        while (scale < 4.0 && !fitsIn(control, QSize(scaled(t.width(), scale), scaled(t.height(), scale))))
+        while (scale < 4.0 && !fitsAt(scale))
             scale += 0.05;
         needed = std::max(needed, scale);
     }
@@ -91,6 +130,11 @@ double scaleNeededFor(const QWidget* form)
 bool textFits(const QWidget* control)
 {
     return fitsIn(control, control->size());
+}
+
+bool longestTextFits(QWidget* control)
+{
+    return withLongestText(control, [control] { return fitsIn(control, control->size()); });
 }
 
 }  // namespace brolvax::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
@@ -21,15 +22,22 @@ QRect twipsRect(int left, int top, int width, int height);
 // control, so the layout can be checked against the font later.
 void place(QWidget* control, int left, int top, int width, int height);
 
+// Records the longest text a label or button will ever show (a count, a
+// result text), so the layout scale leaves room for it too.
+void setLongestText(QWidget* control, const QString& text);
+
 // The twips geometry recorded by place(), or an empty rect.
 QRect twipsGeometry(const QWidget* control);
 
 // The smallest layout scale (in steps of 0.05, at least 1.0) at which every
 // label and button of the form shows its whole text, wrapped where the
 // control wraps.
-double scaleNeededFor(const QWidget* form);
+double scaleNeededFor(QWidget* form);
 
 // Whether a placed label or button shows its whole text at its present size.
 bool textFits(const QWidget* control);
+
+// Whether it also shows the longest text recorded for it at its present size.
+bool longestTextFits(QWidget* control);
 
 }  // namespace brolvax::ui

@@ -1,0 +1,152 @@
+// Moving between the three windows, ending the program, and what the main
+// window object keeps across closing and reopening.
+#include "window_fixture.h"
+
+#include "correction/correction_window.h"
+#include "generation/random_source.h"
+#include "main_window/info_window.h"
+
+#include <QAction>
+#include <QDir>
+
+using namespace brolvax;
+
+namespace {
+// Counts the seedings of the program's engine.
+class CountingRandomSource final : public RandomSource {
+public:
+    explicit CountingRandomSource(int* seeds)
+        : seeds_(seeds)
+    {
+    }
+    void seed(std::uint64_t s) override
+    {
+        ++*seeds_;
+        engine_.seed(s);
+    }
+    double next() override { return engine_.next(); }
+
+private:
+    int* seeds_;
+    EngineRandomSource engine_;
+};
+}  // namespace
+
+class TestNavigation : public WindowFixture {
+    Q_OBJECT
+
+    void makeRows()
+    {
+        setSign(2, 1);
+        pressGrundradOk();
+        click("Command1");
+        QCOMPARE(listLines().size(), 28);
+    }
+    void trigger(const char* action)
+    {
+        auto a = form()->findChild<QAction*>(QLatin1String(action));
+        QVERIFY(a);
+        a->trigger();
+    }
+    void checkMainWindowAsAtStart()
+    {
+        QCOMPARE(nav->current(), static_cast<Window*>(&start()));
+        for (int k = 1; k <= 13; ++k)
+            QCOMPARE(control<QLabel>(QStringLiteral("Label%1").arg(k))->text(), QString("1"));
+        QCOMPARE(control<QScrollBar>("HScroll2")->value(), 0);
+        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("28"));
+        QVERIFY(!shown("Command1") && !shown("Command2") && !shown("List1") && !shown("HScroll14"));
+        QVERIFY(listLines().isEmpty());
+        QVERIFY(!control<QCheckBox>("Check3")->isChecked());
+    }
+    bool workDirEmpty()
+    {
+        return QDir(workDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void informationAndBack()
+    {
+        makeRows();
+        const RowArrays kept = start().rowArrays();
+        trigger("m_info");
+        QCOMPARE(nav->current(), static_cast<Window*>(&nav->infoWindow()));
+        QVERIFY(!start().isOpen());
+        QCOMPARE(control<QLabel>("Label2")->text(), InfoWindow::kTextA);
+        QCOMPARE(control<QLabel>("Label7")->text(), InfoWindow::kTextG);
+        QVERIFY(control<QLabel>("Label6")->text().endsWith("Svenska Spel. "));
+        QCOMPARE(nav->infoWindow().form()->windowTitle(), QString());
+
+        click("Command1");  // "Tillbaka"
+        checkMainWindowAsAtStart();
+        QCOMPARE(start().rowArrays().grundrad, kept.grundrad);
+        QCOMPARE(start().rowArrays().rader, kept.rader);
+        QCOMPARE(start().rowArrays().grundrad[1], QString("X"));
+        QCOMPARE(endCalls, 0);
+    }
+
+    void correctionAndBack()
+    {
+        makeRows();
+        const RowArrays kept = start().rowArrays();
+        trigger("M_ra");
+        QCOMPARE(nav->current(), static_cast<Window*>(&nav->correctionWindow()));
+        QCOMPARE(
+            nav->correctionWindow().form()->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
+        click("C_tillbaka");
+        checkMainWindowAsAtStart();
+        QCOMPARE(start().rowArrays().rader, kept.rader);
+        QCOMPARE(endCalls, 0);
+    }
+
+    void randomSourceSeededAtEveryOpening()
+    {
+        int seeds = 0;
+        start().setRandomSourceForTesting(std::make_unique<CountingRandomSource>(&seeds));
+        trigger("m_info");
+        click("Command1");
+        QCOMPARE(seeds, 1);
+        trigger("M_ra");
+        click("C_tillbaka");
+        QCOMPARE(seeds, 2);
+    }
+
+    void closeControlEndsProgram_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "Start";
+        QTest::newRow("information window") << "m_visa";
+        QTest::newRow("correction window") << "M_ratta";
+    }
+    void closeControlEndsProgram()
+    {
+        QFETCH(QString, window);
+        makeRows();
+        if (window == "m_visa")
+            trigger("m_info");
+        else if (window == "M_ratta")
+            trigger("M_ra");
+        QWidget* open = nav->current()->form();
+        QCOMPARE(open->objectName(), window);
+        open->close();
+        QCOMPARE(endCalls, 1);
+        QVERIFY(!nav->current());
+        QVERIFY(workDirEmpty());
+    }
+
+    void avslutaEndsProgramWithoutWriting()
+    {
+        makeRows();
+        trigger("m_end");
+        QCOMPARE(endCalls, 1);
+        QVERIFY(!start().isOpen());
+        QVERIFY(workDirEmpty());
+        QVERIFY(messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "test_navigation.moc"
