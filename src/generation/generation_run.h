@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/row_arrays.h"
+#include "generation/random_source.h"
+#include "generation/row_acceptance.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace brolvax {
+
+// A row whose count or lock checks failed more than this many times since the
+// last accepted row stops the run.
+inline constexpr int kMaxForsok = 500;
+
+// What "Skapa  rader" reads from the window when it is clicked. Nothing can
+// change the controls while the run goes on, so reading them once equals
+// reading them at every attempt.
+struct GenerationInput {
+    std::array<bool, kMatchCount> locked {};  // Check1 .. Check13 ticked
+    CountLimits limits {};  // leading numbers of the six count labels
+    QString countText;  // text of t_antal_rader
+};
+
+// The message to show before anything else, by the leading number of the row
+// count text; an empty text when the count needs no warning (below 2000).
+QString countWarning(const QString& countText);
+
+// Why a row count text cannot start a run, as the message to show, or an
+// empty text when the run may start. Checked after the warning and before the
+// window changes anything: the text must be a whole number (blanks around it
+// allowed), and at most 10000 since rader has room for no more. Zero and
+// negative numbers are accepted; they make no row.
+QString countRefusal(const QString& countText);
+
+// The stop messages, with K in signed form.
+QString duplicateStopMessage(int klaraRader);
+QString attemptStopMessage(int klaraRader);
+
+struct GenerationOutcome {
+    int klaraRader = 0;  // K
+    bool stoppedForDuplicates = false;  // dubbletter > 4 at the end
+    bool stoppedForAttempts = false;  // forsok > 500 at the end
+    QStringList stopMessages;  // in the order to show them
+    QStringList listRows;  // rader(0 .. K-1) for List1, empty entries skipped
+    QString antalraderText;  // the count text after a complete run, K after a stop
+};
+
+// The row loop of "Skapa  rader": rows 0 .. N-1 from grundrad, each made by
+// attempts of seven changes that must pass the duplicate, count-limit and
+// lock tests. Writes provrad, lasta_tecken, andrad and rader; never beyond
+// rader's 10001 places. A count text that countRefusal refuses makes no row.
+GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random);
+// The same with a given duplicate test, to measure and check the code set.
+GenerationOutcome runGeneration(
+    RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates);
+
+}  // namespace brolvax

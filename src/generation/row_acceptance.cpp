@@ -1,0 +1,104 @@
+#include "generation/row_acceptance.h"
+
+namespace brolvax {
+
+bool passesCountLimits(const SignCounts& counts, const CountLimits& limits)
+{
+    if (counts.ettor < limits.ettorMin)
+        return false;
+    if (counts.kryss < limits.kryssMin)
+        return false;
+    if (counts.tvaor < limits.tvaorMin)
+        return false;
+    if (counts.ettor > limits.ettorMax)
+        return false;
+    if (counts.kryss > limits.kryssMax)
+        return false;
+    if (counts.tvaor > limits.tvaorMax)
+        return false;
+    return true;
+}
+
+bool passesLockTest(const QString& tipsrad, const Signs& lasta_tecken)
+{
+    for (int k = 1; k <= kMatchCount; ++k) {
+        const QString& locked = lasta_tecken[k - 1];
+        if (locked.isEmpty())
+            continue;
+        if (signOfMatch(tipsrad, k) != locked)
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> rowCode(const QString& tipsrad)
+{
+    if (tipsrad.size() != kTipsradLength || tipsrad.at(0) != QLatin1Char('E'))
+        return std::nullopt;
+    int code = 0;
+    int weight = 1;
+    for (int k = 1; k <= kMatchCount; ++k) {
+        if (tipsrad.at(2 * k - 1) != QLatin1Char(','))
+            return std::nullopt;
+        int sign = 0;
+        switch (tipsrad.at(2 * k).unicode()) {
+        case u'1':
+            sign = 0;
+            break;
+        case u'X':
+            sign = 1;
+            break;
+        case u'2':
+            sign = 2;
+            break;
+        default:
+            return std::nullopt;
+        }
+        code += sign * weight;
+        weight *= 3;
+    }
+    return code;
+}
+
+RowCodeSet::RowCodeSet()
+    : present_(kRowCodeCount, false)
+{
+}
+
+bool RowCodeSet::contains(const QString& tipsrad) const
+{
+    if (const auto code = rowCode(tipsrad))
+        return present_[*code];
+    return otherTexts_.contains(tipsrad);
+}
+
+void RowCodeSet::insert(const QString& tipsrad)
+{
+    if (const auto code = rowCode(tipsrad)) {
+        if (!present_[*code]) {
+            present_[*code] = true;
+            insertedCodes_.push_back(*code);
+        }
+        return;
+    }
+    otherTexts_.insert(tipsrad);
+}
+
+void RowCodeSet::clear()
+{
+    for (const int code : insertedCodes_)
+        present_[code] = false;
+    insertedCodes_.clear();
+    otherTexts_.clear();
+}
+
+bool TextComparisonDuplicateTest::isDuplicate(const std::vector<QString>& rader, int r)
+{
+    for (int earlier = 0; earlier < r; ++earlier) {
+        if (rader[earlier] == rader[r])
+            return true;
+    }
+    return false;
+}
+
+}  // namespace brolvax

@@ -1,0 +1,67 @@
+#include "generation/random_source.h"
+
+#include <QTest>
+#include <QThread>
+
+#include <limits>
+
+using namespace brolvax;
+
+class TestRandomSource : public QObject {
+    Q_OBJECT
+private slots:
+    void unitInterval_data()
+    {
+        QTest::addColumn<quint64>("bits");
+        QTest::addColumn<double>("u");
+        QTest::newRow("zero") << quint64(0) << 0.0;
+        QTest::newRow("below the first step") << quint64(2047) << 0.0;
+        QTest::newRow("half") << (quint64(1) << 63) << 0.5;
+        QTest::newRow("largest") << std::numeric_limits<quint64>::max() << 1.0 - 0x1.0p-53;
+    }
+    void unitInterval()
+    {
+        QFETCH(quint64, bits);
+        QFETCH(double, u);
+        QCOMPARE(unitIntervalFromBits(bits), u);
+        QVERIFY(unitIntervalFromBits(bits) < 1.0);
+    }
+
+    void engineDraws()
+    {
+        EngineRandomSource random(12345);
+        double sum = 0;
+        const int count = 100000;
+        for (int i = 0; i < count; ++i) {
+            const double u = random.next();
+            QVERIFY(u >= 0.0 && u < 1.0);
+            sum += u;
+        }
+        QVERIFY(qAbs(sum / count - 0.5) < 0.01);
+    }
+
+    void seedRepeatsTheSequence()
+    {
+        EngineRandomSource first(99);
+        EngineRandomSource second;
+        second.seed(99);
+        EngineRandomSource other(100);
+        bool differs = false;
+        for (int i = 0; i < 100; ++i) {
+            const double u = first.next();
+            QCOMPARE(second.next(), u);
+            differs = differs || other.next() != u;
+        }
+        QVERIFY(differs);
+    }
+
+    void seedsFromTheClockDiffer()
+    {
+        const std::uint64_t before = seedFromTimeOfDay();
+        QThread::msleep(2);
+        QVERIFY(seedFromTimeOfDay() != before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRandomSource)
+#include "test_random_source.moc"
