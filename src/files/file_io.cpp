@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace brolvax {
 
 namespace {
@@ -17,6 +20,13 @@ const QString kNotWrittenWhole = QStringLiteral("disken är full eller filen kun
 const QString kMissing = QStringLiteral("filen finns inte");
 const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
 const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
+
+// Whether this process may use the path so, by its effective file rights (the
+// rights QFileInfo reports are those of the real user).
+bool mayAccess(const QString& path, int mode)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+}
 
 FileError writeError(const QString& fileName, const QString& reason)
 {
@@ -38,9 +48,9 @@ QString reasonNotCreated(const QString& fileName, const QString& systemText)
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
         return kNoFolder;
-    if (!folder.isWritable())
+    if (!mayAccess(folder.filePath(), W_OK | X_OK))
         return kFolderNotWritable;
-    if (file.exists() && !file.isWritable())
+    if (file.exists() && !mayAccess(fileName, W_OK))
         return kFileNotWritable;
     return QStringLiteral("filen kunde inte skapas (%1)").arg(systemText);
 }
@@ -85,7 +95,7 @@ FileRead readWholeFile(const QString& fileName)
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {QByteArray(), readError(fileName, info.isReadable() ? kReadFailed : kNotReadable)};
+        return {QByteArray(), readError(fileName, mayAccess(fileName, R_OK) ? kReadFailed : kNotReadable)};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {QByteArray(), readError(fileName, kReadFailed)};

@@ -1,0 +1,123 @@
+#pragma once
+
+// Helpers shared by the tests of src/files: a temporary working directory,
+// made-up rows, and file rights that hold for root too.
+
+#include "core/row_arrays.h"
+#include "core/signs.h"
+#include "core/tipsrad.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace brolvax::test {
+
+// A fresh, empty working directory for the lifetime of the object.
+class WorkingDirectory {
+public:
+    WorkingDirectory()
+        : m_previous(QDir::currentPath())
+    {
+        m_ok = m_dir.isValid() && QDir::setCurrent(m_dir.path());
+    }
+    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+    bool isValid() const { return m_ok; }
+    QString path() const { return m_dir.path(); }
+    // The names in the directory, sorted.
+    QStringList entries() const
+    {
+        return QDir(m_dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+// Root passes every permission check, so while this object lives the file
+// rights of this thread are those of an ordinary user ("nobody"), and a
+// folder or file without rights refuses root as well.
+class WithoutRootFileRights {
+public:
+    WithoutRootFileRights()
+    {
+        if (geteuid() != 0) {
+            m_active = true;
+            return;
+        }
+        constexpr uid_t kNobody = 65534;
+        setfsuid(kNobody);
+        m_active = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+        m_changed = true;
+    }
+    ~WithoutRootFileRights()
+    {
+        if (m_changed)
+            setfsuid(0);
+    }
+    WithoutRootFileRights(const WithoutRootFileRights&) = delete;
+    WithoutRootFileRights& operator=(const WithoutRootFileRights&) = delete;
+
+    // False when the rights could not be given up; the test should skip.
+    bool isActive() const { return m_active; }
+
+private:
+    bool m_active = false;
+    bool m_changed = false;
+};
+
+inline QByteArray fileBytes(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+inline bool putFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline Signs signsOf(const char* thirteen)
+{
+    Signs signs;
+    for (int i = 0; i < kMatchCount; ++i)
+        signs[i] = QString(QLatin1Char(thirteen[i]));
+    return signs;
+}
+
+// Row i of a made-up run: the base-3 digits of a number that differs per row.
+inline QString madeUpRow(int i)
+{
+    Signs signs;
+    long long code = (static_cast<long long>(i) * 7919 + 12345) % 1594323;
+    for (int k = 0; k < kMatchCount; ++k, code /= 3)
+        signs[k] = signFromCode(static_cast<int>(code % 3));
+    return makeTipsrad(signs);
+}
+
+inline std::vector<QString> madeUpRader(int count)
+{
+    std::vector<QString> rader;
+    rader.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rader.push_back(madeUpRow(i));
+    return rader;
+}
+
+}  // namespace brolvax::test
