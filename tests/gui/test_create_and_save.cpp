@@ -1,0 +1,249 @@
+// "Skapa  rader" and "Spara raderna till disk" as the user meets them in the
+// main window: what the list, the count label and the message boxes show,
+// and which files land in the working directory.
+#include "window_fixture.h"
+
+#include "core/tipsrad.h"
+#include "files/base_row_file.h"
+#include "files/information_file.h"
+#include "files/row_file.h"
+#include "generation/generation_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+using namespace brolvax;
+
+namespace {
+const QDate kDay(2004, 5, 14);
+const QString kSavedG = "Har sparat grundraden i filen g05-14-2004.txt klart";
+const QString kSavedS = "Har sparat alla dina utvalda rader i filen s05-14-2004.txt klart";
+const QString kSavedI = "Har sparat din information om hur du valt dina rader i filen i05-14-2004.txt klart";
+
+QByteArray readAll(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+class TestCreateAndSave : public WindowFixture {
+    Q_OBJECT
+
+    // The base row 1 X 2 1 1 1 X 2 1 1 2 X 1, confirmed.
+    void confirmBaseRow()
+    {
+        const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};
+        for (int k = 1; k <= 13; ++k)
+            setSign(k, values[k - 1]);
+        pressGrundradOk();
+        QVERIFY(shown("Command1"));
+    }
+    void allowEveryCount()
+    {
+        for (int k = 14; k <= 16; ++k)
+            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->setValue(0);
+        for (int k = 17; k <= 19; ++k)
+            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->setValue(13);
+    }
+    void lockMatches(std::initializer_list<int> matches)
+    {
+        for (int k : matches)
+            control<QCheckBox>(QStringLiteral("Check%1").arg(k))->setChecked(true);
+    }
+    QString antalrader() { return control<QLabel>("antalrader")->text(); }
+
+private slots:
+    void init()
+    {
+        startProgram();
+        start().setClockForTesting([] { return kDay; });
+    }
+    void cleanup() { stopProgram(); }
+
+    void defaultsMakeTheRequestedRows()
+    {
+        confirmBaseRow();
+        click("Command1");
+        QVERIFY(messages.isEmpty());
+        const QStringList rows = listLines();
+        QCOMPARE(rows.size(), 28);
+        QCOMPARE(QSet<QString>(rows.begin(), rows.end()).size(), 28);
+        const Signs& grundrad = start().rowArrays().grundrad;
+        for (const QString& row : rows) {
+            QCOMPARE(signCounts(row), (SignCounts {6, 3, 4}));
+            int changes = 0;
+            for (int k = 1; k <= 13; ++k)
+                changes += signOfMatch(row, k) != grundrad[k - 1];
+            QCOMPARE(changes, 7);
+        }
+        QCOMPARE(antalrader(), QString("28"));
+        for (const char* name : {"Label24", "List1", "Label15", "antalrader", "Command2"})
+            QVERIFY2(shown(name), name);
+    }
+
+    void runsThatCannotFinish_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QList<int>>("locks");
+        QTest::addColumn<QStringList>("expectedMessages");
+        QTest::addColumn<QString>("expectedAntal");
+        QTest::newRow("block 1 locked")
+            << "28" << QList<int> {1, 2, 3} << QStringList {attemptStopMessage(0)} << "0";
+        QTest::newRow("seven locks") << "28" << QList<int> {1, 4, 7, 10, 11, 12, 13}
+                                     << QStringList {attemptStopMessage(0)} << "0";
+        QTest::newRow("count zero") << "0" << QList<int> {} << QStringList {} << "0";
+        QTest::newRow("negative count") << "-5" << QList<int> {} << QStringList {} << "-5";
+    }
+    void runsThatCannotFinish()
+    {
+        QFETCH(QString, count);
+        QFETCH(QList<int>, locks);
+        QFETCH(QStringList, expectedMessages);
+        QFETCH(QString, expectedAntal);
+        confirmBaseRow();
+        for (int k : locks)
+            lockMatches({k});
+        setCountText(count);
+        click("Command1");
+        QCOMPARE(messages, expectedMessages);
+        QVERIFY(listLines().isEmpty());
+        QCOMPARE(antalrader(), expectedAntal);
+        QVERIFY(shown("Command2"));
+    }
+
+    void warningComesFirst()
+    {
+        confirmBaseRow();
+        allowEveryCount();
+        setCountText("2000");
+        click("Command1");
+        QCOMPARE(messages, QStringList {countWarning("2000")});
+        QCOMPARE(listLines().size(), 2000);
+        QCOMPARE(antalrader(), QString("2000"));
+    }
+
+    void refusedCountLeavesWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("messageCount");
+        QTest::newRow("letters") << "abc" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("fraction") << "2.5" << 1;
+        QTest::newRow("above capacity") << "10001" << 2;  // the warning, then the refusal
+    }
+    void refusedCountLeavesWindowAsItWas()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, messageCount);
+        confirmBaseRow();
+        click("Command1");
+        const QStringList rows = listLines();
+        control<QScrollBar>("HScroll18")->setValue(4);  // hides the result group
+        setCountText(count);
+        click("Command1");
+        QCOMPARE(messages.size(), messageCount);
+        QCOMPARE(messages.last(), countRefusal(count));
+        QVERIFY(!shown("List1") && !shown("Command2"));
+        QCOMPARE(listLines(), rows);
+        QCOMPARE(antalrader(), QString("28"));
+    }
+
+    void shorterRunLeavesLongerRowsAbove()
+    {
+        confirmBaseRow();
+        setCountText("40");
+        click("Command1");
+        const QString row35 = start().rowArrays().rader[35];
+        setCountText("28");
+        click("Command1");
+        QCOMPARE(listLines().size(), 28);
+        QCOMPARE(start().rowArrays().rader[35], row35);
+    }
+
+    void saveWritesThreeFilesWithTheirMessages()
+    {
+        confirmBaseRow();
+        click("Command1");
+        const RowArrays& arrays = start().rowArrays();
+        click("Command2");
+        QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
+        QCOMPARE(QDir(workDir()).entryList(QDir::Files),
+            (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
+        QCOMPARE(readAll("g05-14-2004.txt"), baseRowFileBytes(arrays.grundrad));
+        QCOMPARE(readAll("s05-14-2004.txt"), rowFileBytes(arrays.rader, 28));
+        QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * 28);
+        const CountLabelTexts defaults {"6", "6", "3", "3", "4", "4"};
+        QCOMPARE(readAll("i05-14-2004.txt"),
+            informationFileBytes("05-14-2004", arrays.grundrad, arrays.rader, 28, defaults));
+        // The save changes nothing in the window.
+        QVERIFY(shown("Command2"));
+        QCOMPARE(listLines().size(), 28);
+    }
+
+    void saveWritesOnlyTheLastRun_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("after a longer and a shorter run") << false;
+        QTest::newRow("after a run stopped at its first row") << true;
+    }
+    void saveWritesOnlyTheLastRun()
+    {
+        QFETCH(bool, stopped);
+        confirmBaseRow();
+        setCountText("40");
+        click("Command1");
+        setCountText("28");
+        if (stopped)
+            lockMatches({10, 11, 12, 13});
+        click("Command1");
+        const int n = stopped ? 0 : 28;
+        QCOMPARE(antalrader(), QString::number(n));
+        messages.clear();
+        click("Command2");
+        QCOMPARE(messages.size(), 3);
+        const RowFileContent read = parseRowFile(readAll("s05-14-2004.txt"));
+        QCOMPARE(int(read.rows.size()), n);
+        QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * n);
+        const QStringList listed = listLines();
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(QStringList("E") + read.rows[i], listed[i].split(','));
+    }
+
+    void secondSaveReplacesAllThree()
+    {
+        confirmBaseRow();
+        click("Command1");
+        click("Command2");
+        setSign(1, 2);
+        pressGrundradOk();
+        setCountText("5");
+        click("Command1");
+        click("Command2");
+        QCOMPARE(QDir(workDir()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(readAll("g05-14-2004.txt").left(5), QByteArray("\"2\"\r\n"));
+        QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * 5);
+    }
+
+    void failedWriteStopsTheSave()
+    {
+        confirmBaseRow();
+        click("Command1");
+        QVERIFY(QDir(workDir()).mkdir("s05-14-2004.txt"));
+        click("Command2");
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], kSavedG);
+        QVERIFY2(messages[1].contains("s05-14-2004.txt"), qPrintable(messages[1]));
+        QVERIFY(!QFile::exists("i05-14-2004.txt"));
+        // The window goes on as before and can save again once the way is clear.
+        QVERIFY(shown("Command2"));
+        QVERIFY(QDir(workDir()).rmdir("s05-14-2004.txt"));
+        messages.clear();
+        click("Command2");
+        QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
+    }
+};
+
+QTEST_MAIN(TestCreateAndSave)
+#include "test_create_and_save.moc"
