@@ -2,6 +2,7 @@
 
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "ui/selector.h"
 #include "ui/tab_order.h"
 
 #include <QAction>
@@ -34,14 +35,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int l,
 
 QScrollBar* makeSelector(QWidget* parent, const QString& name, int max, int l, int t, int w, int h)
 {
-    auto bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setRange(0, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    // A dragged thumb reports its change once it is released.
-    bar->setTracking(false);
-    bar->setFocusPolicy(Qt::StrongFocus);
+    auto bar = new ui::Selector(name, max, parent);
     ui::place(bar, l, t, w, h);
     return bar;
 }

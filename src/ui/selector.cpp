@@ -1,0 +1,42 @@
+#include "ui/selector.h"
+
+#include <QKeyEvent>
+
+namespace brolvax::ui {
+
+Selector::Selector(const QString& objectName, int maximum, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setObjectName(objectName);
+    setRange(0, maximum);
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Selector::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Home:
+        triggerAction(SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        triggerAction(SliderToMaximum);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace brolvax::ui

@@ -1,0 +1,129 @@
+// Keyboard and screen-reader access: Tab walks the controls in the order of
+// the window, the selectors move with the arrow keys, buttons press with
+// Space, and every selector and lock box has a name a screen reader can say.
+#include "window_fixture.h"
+
+#include "correction/correction_window.h"
+
+using namespace brolvax;
+
+class TestKeyboard : public WindowFixture {
+    Q_OBJECT
+
+    // The controls Tab reaches from the first one, in order, until it wraps.
+    QStringList tabChain(QWidget* first)
+    {
+        QStringList names;
+        QWidget* w = first;
+        do {
+            if (w->isVisibleTo(w->window()) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+                names << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w && w != first && names.size() < 200);
+        return names;
+    }
+    bool readingOrder(const QStringList& names)
+    {
+        QWidget* top = nav->current()->form();
+        QPoint previous(-1, -1);
+        for (const QString& name : names) {
+            QWidget* w = top->findChild<QWidget*>(name);
+            if (!w)
+                continue;  // widgets that are not controls of the window
+            const QPoint p = w->mapTo(top, QPoint(0, 0));
+            if (p.y() < previous.y() || (p.y() == previous.y() && p.x() < previous.x())) {
+                qWarning() << name << "comes after a control below or right of it";
+                return false;
+            }
+            previous = p;
+        }
+        return true;
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void mainWindowTabOrder()
+    {
+        pressGrundradOk();
+        click("Command1");
+        QStringList chain = tabChain(control<QWidget>("HScroll1"));
+        chain.removeAll(QString());
+        QCOMPARE(chain.first(), QString("HScroll1"));
+        QVERIFY(readingOrder(chain));
+        for (const char* name : {"HScroll13", "Check13", "List1", "Command1", "Command2", "Command3",
+                 "HScroll14", "HScroll19", "t_antal_rader"})
+            QVERIFY2(chain.contains(QLatin1String(name)), name);
+        QVERIFY(chain.indexOf("HScroll1") < chain.indexOf("Check1"));
+        QVERIFY(chain.indexOf("HScroll14") < chain.indexOf("HScroll17"));
+    }
+
+    void arrowKeysMoveSelectors()
+    {
+        auto bar = control<QScrollBar>("HScroll4");
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(control<QLabel>("Label4")->text(), QString("X"));
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);  // stays at its maximum
+        QCOMPARE(control<QLabel>("Label4")->text(), QString("2"));
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(control<QLabel>("Label4")->text(), QString("X"));
+        QTest::keyClick(bar, Qt::Key_Home);
+        QCOMPARE(control<QLabel>("Label4")->text(), QString("1"));
+    }
+
+    void spacePressesButtons()
+    {
+        QTest::keyClick(control<QPushButton>("Command3"), Qt::Key_Space);
+        QVERIFY(shown("Command1"));
+        QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Space);
+        QCOMPARE(listLines().size(), 28);
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("HScroll1") << "HScroll1"
+                                  << "Match 1";
+        QTest::newRow("HScroll13") << "HScroll13"
+                                   << "Match 13";
+        QTest::newRow("Check1") << "Check1"
+                                << "Lås match 1";
+        QTest::newRow("Check12") << "Check12"
+                                 << "Lås match 12";
+        QTest::newRow("HScroll14") << "HScroll14"
+                                   << "Minsta antal ettor";
+        QTest::newRow("HScroll15") << "HScroll15"
+                                   << "Minsta antal kryss";
+        QTest::newRow("HScroll16") << "HScroll16"
+                                   << "Minsta antal tvåor";
+        QTest::newRow("HScroll17") << "HScroll17"
+                                   << "Högsta antal ettor";
+        QTest::newRow("HScroll18") << "HScroll18"
+                                   << "Högsta antal kryss";
+        QTest::newRow("HScroll19") << "HScroll19"
+                                   << "Högsta antal tvåor";
+        QTest::newRow("t_antal_rader") << "t_antal_rader"
+                                       << "Antal rader";
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessible);
+        QWidget* w = control<QWidget>(name);
+        QVERIFY(w);
+        QCOMPARE(w->accessibleName(), accessible);
+    }
+
+    void informationWindowTabReachesTillbaka()
+    {
+        nav->showInformation();
+        QVERIFY(control<QPushButton>("Command1")->focusPolicy() & Qt::TabFocus);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

@@ -1,0 +1,52 @@
+// The one message function shows a real modal box: title "Brolvax", the
+// text, a single OK button, and it returns once OK is pressed (Enter does it).
+#include "ui/appearance.h"
+#include "ui/message.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestMessage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { brolvax::ui::applyAppearance(); }
+
+    void showsModalBoxAndWaitsForOk()
+    {
+        QString title, text;
+        int buttons = 0;
+        bool closedByEnter = false;
+        QTimer::singleShot(0, [&] {
+            auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            buttons = int(box->buttons().size());
+            QTest::keyClick(box, Qt::Key_Return);
+            closedByEnter = true;
+        });
+        brolvax::ui::showMessage(QStringLiteral("Har sparat grundraden i filen g05-14-2004.txt klart"));
+        QVERIFY(closedByEnter);
+        QCOMPARE(title, QString("Brolvax"));
+        QCOMPARE(text, QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
+        QCOMPARE(buttons, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void recorderTakesTheBoxesPlace()
+    {
+        QStringList seen;
+        brolvax::ui::setMessageHandlerForTesting([&](const QString& t) { seen << t; });
+        brolvax::ui::showMessage("a");
+        brolvax::ui::showMessage("b");
+        brolvax::ui::setMessageHandlerForTesting({});
+        QCOMPARE(seen, (QStringList {"a", "b"}));
+    }
+};
+
+QTEST_MAIN(TestMessage)
+#include "test_message.moc"
