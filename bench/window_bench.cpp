@@ -1,0 +1,58 @@
+// The click on "Skapa  rader" in the real main window, offscreen: from the
+// click to the filled list with 10000 rows, the list painted once.
+#include "main_window/navigator.h"
+#include "main_window/start_form.h"
+#include "main_window/start_window.h"
+#include "ui/appearance.h"
+#include "ui/layout.h"
+#include "ui/message.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CreateRowsClick(benchmark::State& state)
+{
+    brolvax::ui::setMessageHandlerForTesting([](const QString&) {});
+    brolvax::Navigator nav([] {});
+    brolvax::ui::setLayoutScale(nav.neededLayoutScale());
+    nav.start();
+    brolvax::StartForm* form = nav.startWindow().controls();
+    form->Command3->click();
+    // Every count allowed, so the run makes all the rows it is asked for.
+    for (int i = 0; i < 3; ++i) {
+        form->countSelectors[i]->setValue(0);
+        form->countSelectors[i + 3]->setValue(13);
+    }
+    form->t_antal_rader->setText(QString::number(state.range(0)));
+    for (auto _ : state) {
+        form->Command1->click();
+        form->List1->repaint();
+        benchmark::DoNotOptimize(form->List1->count());
+    }
+    if (form->List1->count() != state.range(0))
+        state.SkipWithError("the list does not hold the requested rows");
+    brolvax::ui::setMessageHandlerForTesting({});
+}
+BENCHMARK(BM_CreateRowsClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Measured offscreen unless a platform is chosen for the run.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    brolvax::ui::applyAppearance();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
