@@ -14,7 +14,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-char byteOf(char16_t c)
+}  // namespace
+
+char windows1252ByteBeyondAscii(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -25,12 +27,13 @@ char byteOf(char16_t c)
     return '?';
 }
 
-}  // namespace
-
 void appendWindows1252(QByteArray& out, QStringView text)
 {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* bytes = out.data() + start;
     for (const QChar c : text)
-        out.append(byteOf(c.unicode()));
+        *bytes++ = windows1252Byte(c);
 }
 
 QByteArray toWindows1252(const QString& text)

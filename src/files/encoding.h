@@ -10,6 +10,11 @@ namespace brolvax {
 // the whole code page so that files edited elsewhere read back sensibly.
 
 // A character the code page cannot hold is written as '?'.
+char windows1252ByteBeyondAscii(char16_t c);
+inline char windows1252Byte(QChar c)
+{
+    return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : windows1252ByteBeyondAscii(c.unicode());
+}
 QByteArray toWindows1252(const QString& text);
 void appendWindows1252(QByteArray& out, QStringView text);
 

@@ -48,9 +48,13 @@ void LineWriter::appendText(QStringView text)
 
 void LineWriter::appendQuotedItem(QStringView text)
 {
-    m_bytes.append('"');
-    appendWindows1252(m_bytes, text);
-    m_bytes.append('"');
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + text.size() + 2);
+    char* bytes = m_bytes.data() + start;
+    *bytes++ = '"';
+    for (const QChar c : text)
+        *bytes++ = windows1252Byte(c);
+    *bytes = '"';
 }
 
 void LineWriter::appendNumber(int number)

@@ -45,7 +45,7 @@ RowFileContent parseRowFile(const QByteArray& data)
         const std::optional<ItemReader::Item> item = reader.next();
         if (!item)
             break;
-        if (item->text == u"E") {
+        if (item->text.size() == 1 && item->text.front() == u'E') {
             signCount = 0;
         } else {
             if (row.isEmpty())
