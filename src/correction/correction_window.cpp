@@ -1,14 +1,44 @@
 #include "correction/correction_window.h"
 
+#include "correction/correction_form.h"
+#include "correction/correction_run.h"
+#include "correction/result_entry.h"
+#include "correction/result_file.h"
+#include "correction/saved_files.h"
 #include "main_window/navigator.h"
-#include "ui/layout.h"
+#include "ui/appearance.h"
+#include "ui/message.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace brolvax {
 
+namespace {
+
+QColor colourOf(ResultColour colour)
+{
+    switch (colour) {
+    case ResultColour::LightGreen:
+        return QColor(128, 255, 128);
+    case ResultColour::LightRed:
+        return QColor(255, 128, 128);
+    case ResultColour::ButtonFace:
+        break;
+    }
+    return QApplication::palette().color(QPalette::Button);
+}
+
+}  // namespace
+
 CorrectionWindow::CorrectionWindow(Navigator& navigator)
     : navigator_(navigator)
+    , today_(systemToday)
 {
 }
 
@@ -16,18 +46,125 @@ CorrectionWindow::~CorrectionWindow() = default;
 
 std::unique_ptr<ui::Form> CorrectionWindow::buildForm()
 {
-    auto form = std::make_unique<ui::Form>(QStringLiteral("M_ratta"),
-                                           QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280, 4845, false);
-    auto back = new QPushButton(QStringLiteral("Tillbaka"), form->client());
-    back->setObjectName(QStringLiteral("C_tillbaka"));
-    ui::place(back, 3240, 4320, 3255, 375);
-    return form;
+    return std::make_unique<CorrectionForm>();
+}
+
+CorrectionForm* CorrectionWindow::controls() const
+{
+    return static_cast<CorrectionForm*>(form());
 }
 
 void CorrectionWindow::connectForm()
 {
-    auto back = form()->findChild<QPushButton*>(QStringLiteral("C_tillbaka"));
-    QObject::connect(back, &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+    CorrectionForm* c = controls();
+    QObject::connect(c->C_tillbaka, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    QObject::connect(c->C_datum, &QPushButton::clicked, c, [this] { loadBaseRow(); });
+    QObject::connect(c->Command1, &QPushButton::clicked, c, [this] { correct(); });
+    for (int k = 1; k <= kMatchCount; ++k)
+        QObject::connect(
+            c->resultSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
+}
+
+void CorrectionWindow::load()
+{
+    CorrectionForm* c = controls();
+    // The selectors already stand at 0, so no change rule runs here.
+    for (QScrollBar* selector : c->resultSelectors)
+        selector->setValue(0);
+    for (QLabel* label : c->resultLabels)
+        label->setText(kUnfinished);
+}
+
+void CorrectionWindow::loadBaseRow()
+{
+    CorrectionForm* c = controls();
+    const QString dateText = c->indatum->text();
+    // A date that cannot name a file here is refused before anything shows.
+    if (!savedFileName(u'g', dateText)) {
+        ui::showMessage(refusedDateMessage(dateText));
+        return;
+    }
+
+    c->showBaseLabels();
+    const BaseRowLoad load = brolvax::loadBaseRow(dateText);
+    if (load.status != BaseRowLoad::Status::Loaded) {
+        // The base labels and the loaded grundrad stay as they were.
+        ui::showMessage(load.message);
+        return;
+    }
+    loadedBase_ = load.items;
+
+    c->showResultEntry();
+    for (int i = 0; i < kMatchCount; ++i)
+        c->baseLabels[i]->setText(loadedBase_[i]);
+    for (int i = 0; i < kMatchCount; ++i) {
+        QLabel* result = c->resultLabels[i];
+        ui::setBackground(result, colourOf(colourOnBaseRowLoad(result->text(), c->baseLabels[i]->text())));
+    }
+}
+
+void CorrectionWindow::resultSelectorChanged(int match)
+{
+    CorrectionForm* c = controls();
+    QLabel* result = c->resultLabels[match - 1];
+    result->setText(resultSignOfValue(c->resultSelectors[match - 1]->value()));
+    ui::setBackground(result, colourOf(colourOnChange(result->text(), c->baseLabels[match - 1]->text())));
+}
+
+Signs CorrectionWindow::resultRow() const
+{
+    Signs row;
+    for (int i = 0; i < kMatchCount; ++i)
+        row[i] = controls()->resultLabels[i]->text();
+    return row;
+}
+
+void CorrectionWindow::correct()
+{
+    CorrectionForm* c = controls();
+    c->List1->clear();
+    c->showRunResults();
+
+    const Signs result = resultRow();
+    rowTexts_.clear();
+
+    // A refused date, a missing or unreadable file and a missing stamp all
+    // end the run here: the shown controls keep their texts and no result
+    // file is written.
+    RowTextReading reading = readRowTexts(c->indatum->text());
+    if (reading.status != RowTextReading::Status::Read) {
+        ui::showMessage(reading.message);
+        return;
+    }
+    rowTexts_ = std::move(reading.rowTexts);
+
+    Signs baseTexts;
+    for (int i = 0; i < kMatchCount; ++i)
+        baseTexts[i] = c->baseLabels[i]->text();
+    const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
+
+    c->antalrader->setText(outcome.antalrader);
+    c->antrattgr->setText(outcome.antrattgr);
+    c->antejklar->setText(outcome.antejklar);
+    c->Label20->setText(outcome.label20);
+    if (outcome.maxrattShown)
+        c->Label21->setText(outcome.label21);
+    c->Label21->setVisible(outcome.maxrattShown);
+    c->maxratt->setVisible(outcome.maxrattShown);
+    c->List1->addItems(outcome.listLines);
+    c->rattnu->setText(outcome.rattnu);
+    c->maxratt->setText(outcome.maxratt);
+    c->visamaxtalong->setText(outcome.visamaxtalong);
+
+    ResultListing listing;
+    listing.loadedBase = loadedBase_;
+    listing.rowTexts = &rowTexts_;
+    listing.counts = &outcome.counts;
+    listing.resultRow = result;
+    listing.u = outcome.u;
+    // A result file that cannot be written is reported the same way; what
+    // the run showed stays.
+    ui::showMessage(writeResultFile(listing, today_).message);
 }
 
 }  // namespace brolvax

@@ -1,24 +1,54 @@
 #pragma once
 
+#include "core/signs.h"
+#include "files/date_stamp.h"
 #include "main_window/window.h"
+
+#include <QString>
+
+#include <vector>
 
 namespace brolvax {
 
+class CorrectionForm;
 class Navigator;
 
-// The correction window "M_ratta".
+// The correction window "M_ratta": loads the grundrad saved on a typed date,
+// takes the round's result match by match and corrects the saved rows of
+// that date against it. The loaded grundrad and the read rows belong to the
+// object and survive closing and reopening the window.
 class CorrectionWindow final : public Window {
 public:
     explicit CorrectionWindow(Navigator& navigator);
     ~CorrectionWindow() override;
 
     std::unique_ptr<ui::Form> buildForm() override;
+    CorrectionForm* controls() const;
+
+    // The grundrad of the last full base-row load; empty texts before one.
+    const Signs& loadedBaseRow() const { return loadedBase_; }
+    // The row texts of the last correction run that read its row file.
+    const std::vector<QString>& readRows() const { return rowTexts_; }
+
+    // Use only for testing: a fixed clock for the result file.
+    void setClockForTesting(Clock today) { today_ = std::move(today); }
+
+    // The operations of the window, as its controls trigger them.
+    void loadBaseRow();
+    void resultSelectorChanged(int match);
+    void correct();
 
 protected:
     void connectForm() override;
+    void load() override;
 
 private:
+    Signs resultRow() const;
+
     Navigator& navigator_;
+    Signs loadedBase_;
+    std::vector<QString> rowTexts_;
+    Clock today_;
 };
 
 }  // namespace brolvax

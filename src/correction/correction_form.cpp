@@ -1,0 +1,172 @@
+#include "correction/correction_form.h"
+
+#include "correction/result_entry.h"
+#include "ui/appearance.h"
+#include "ui/layout.h"
+#include "ui/selector.h"
+#include "ui/tab_order.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+namespace brolvax {
+
+namespace {
+
+// Top of the line of match k: 240 twips a match and 120 more between blocks.
+int matchLineTop(int match)
+{
+    return 1200 + 240 * (match - 1) + 120 * (blockOfMatch(match) - 1);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+{
+    auto label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    ui::place(label, l, t, w, h);
+    return label;
+}
+
+// A label with a single border that shows one of the run's values.
+QLabel* makeValueLabel(QWidget* parent, const char* name, const QString& accessibleName,
+    const QString& longest, int l, int t, int w, int h)
+{
+    QLabel* label = makeLabel(parent, name, QString(), l, t, w, h);
+    ui::giveSingleBorder(label);
+    label->setAccessibleName(accessibleName);
+    ui::setLongestText(label, longest);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+{
+    auto button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    ui::place(button, l, t, w, h);
+    return button;
+}
+
+}  // namespace
+
+CorrectionForm::CorrectionForm()
+    : ui::Form(
+        QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280, 4845, false)
+{
+    QWidget* c = client();
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+
+    Label1 = makeLabel(
+        c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), 120, 240, 3975, 255);
+    indatum = new QLineEdit(c);
+    indatum->setObjectName(QStringLiteral("indatum"));
+    indatum->setAccessibleName(QStringLiteral("Datum på filen"));
+    ui::place(indatum, 4320, 200, 975, 285);
+    C_datum = makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
+    Label3->setWordWrap(true);
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
+    Command1 = makeButton(
+        c, "Command1", QStringLiteral("Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
+
+    for (int k = 1; k <= kMatchCount; ++k) {
+        const int top = matchLineTop(k);
+
+        auto base = new QLabel(c);
+        base->setObjectName(QStringLiteral("gr%1").arg(k - 1));
+        ui::giveSingleBorder(base);
+        base->setAccessibleName(QStringLiteral("Grundrad match %1").arg(k));
+        ui::setLongestText(base, QStringLiteral("X"));
+        ui::place(base, 240, top, 615, 255);
+        baseLabels[k - 1] = base;
+
+        auto selector = new ui::Selector(QStringLiteral("HScroll%1").arg(k), kResultSelectorMax, c);
+        selector->setAccessibleName(QStringLiteral("Resultat match %1").arg(k));
+        ui::place(selector, 1080, top, 615, 255);
+        resultSelectors[k - 1] = selector;
+
+        auto result = new QLabel(c);
+        result->setObjectName(QStringLiteral("Label%1").arg(k + 3));
+        ui::giveSingleBorder(result);
+        ui::setBackground(result, buttonFace);
+        result->setAccessibleName(QStringLiteral("Resultattecken match %1").arg(k));
+        ui::setLongestText(result, QStringLiteral("X"));
+        ui::place(result, 1920, top, 615, 255);
+        resultLabels[k - 1] = result;
+    }
+
+    Label17 = makeLabel(c, "Label17", QStringLiteral("Antal rader som har rättats"), 3240, 1560, 1935, 255);
+    antalrader = makeValueLabel(c, "antalrader", QStringLiteral("Antal rader som har rättats"),
+        QStringLiteral("10001"), 5760, 1560, 735, 255);
+    Label18 = makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
+    antrattgr = makeValueLabel(c, "antrattgr", QStringLiteral("Antal rätt mot grundraden"),
+        QStringLiteral(" 13"), 5760, 1920, 735, 255);
+    Label19 = makeLabel(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), 3240, 2280, 2175, 255);
+    antejklar = makeValueLabel(c, "antejklar", QStringLiteral("Antal matcher som ej är klara"),
+        QStringLiteral(" 13"), 5760, 2280, 735, 255);
+    Label20 = makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
+    // The run sets the longer of its two texts when every match is finished.
+    ui::setLongestText(Label20, QStringLiteral("Högsta antalet rätt du fick"));
+    rattnu = makeValueLabel(
+        c, "rattnu", QStringLiteral("Mest rätt"), QStringLiteral("13"), 5760, 2640, 735, 255);
+    Label21 = makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);
+    maxratt = makeValueLabel(c, "maxratt", QStringLiteral("Antal rätt du kan få som max"),
+        QStringLiteral("13"), 5760, 3000, 735, 255);
+    Label22 = makeLabel(c, "Label22",
+        QStringLiteral("En av raderna som ger ovan antal rätt, vilken väljs pga är den första jag hittar i "
+                       "tips filen"),
+        3240, 3360, 3195, 390);
+    Label22->setWordWrap(true);
+    visamaxtalong = makeValueLabel(c, "visamaxtalong", QStringLiteral("Rad med mest rätt"),
+        QStringLiteral(" X X X X X X X X X X X X X"), 3240, 3840, 3255, 255);
+    C_tillbaka = makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
+
+    List1 = new QListWidget(c);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setUniformItemSizes(true);
+    List1->setAccessibleName(QStringLiteral("Rättade rader"));
+    ui::place(List1, 6600, 240, 1575, 4350);
+
+    QWidget* hidden[] = {Label3, Label2, Command1, Label17, antalrader, Label18, antrattgr, Label19,
+        antejklar, Label20, rattnu, Label21, maxratt, Label22, visamaxtalong, List1};
+    for (QWidget* w : hidden)
+        w->hide();
+    for (int i = 0; i < kMatchCount; ++i) {
+        baseLabels[i]->hide();
+        resultSelectors[i]->hide();
+        resultLabels[i]->hide();
+    }
+
+    ui::setTabOrderByPosition(c);
+}
+
+void CorrectionForm::showBaseLabels()
+{
+    Label2->show();
+    for (QLabel* label : baseLabels)
+        label->show();
+}
+
+void CorrectionForm::showResultEntry()
+{
+    for (int i = 0; i < kMatchCount; ++i) {
+        resultLabels[i]->show();
+        resultSelectors[i]->show();
+    }
+    Command1->show();
+    Label3->show();
+}
+
+void CorrectionForm::showRunResults()
+{
+    QWidget* shown[] = {Label17, Label18, antrattgr, antalrader, antejklar, Label19, List1, rattnu, Label20,
+        maxratt, Label21, visamaxtalong, Label22};
+    for (QWidget* w : shown)
+        w->show();
+}
+
+}  // namespace brolvax

@@ -1,0 +1,107 @@
+#include "correction/correction_run.h"
+
+#include "core/number_text.h"
+#include "correction/result_entry.h"
+
+namespace brolvax {
+
+QString rowText(const QStringList& signs)
+{
+    qsizetype size = 0;
+    for (const QString& sign : signs)
+        size += 1 + sign.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& sign : signs) {
+        text += QLatin1Char(' ');
+        text += sign;
+    }
+    return text;
+}
+
+QString signOfRowText(const QString& rowText, int match)
+{
+    const qsizetype index = 2 * match - 1;
+    return index < rowText.size() ? QString(rowText.at(index)) : QString();
+}
+
+Signs signsOfRowText(const QString& rowText)
+{
+    Signs signs;
+    for (int k = 1; k <= kMatchCount; ++k)
+        signs[k - 1] = signOfRowText(rowText, k);
+    return signs;
+}
+
+int correctCount(const QString& rowText, const Signs& resultRow)
+{
+    int count = 0;
+    for (int k = 1; k <= kMatchCount; ++k) {
+        const qsizetype index = 2 * k - 1;
+        if (index >= rowText.size())
+            break;
+        // An unfinished match adds nothing, whatever the row text holds there.
+        const QString& result = resultRow[k - 1];
+        if (result.size() == 1 && result != kUnfinished && rowText.at(index) == result.front())
+            ++count;
+    }
+    return count;
+}
+
+int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow)
+{
+    int count = 0;
+    for (int i = 0; i < kMatchCount; ++i) {
+        if (resultRow[i] == baseTexts[i])
+            ++count;
+    }
+    return count;
+}
+
+int unfinishedCount(const Signs& resultRow)
+{
+    int count = 0;
+    for (const QString& sign : resultRow) {
+        if (sign == kUnfinished)
+            ++count;
+    }
+    return count;
+}
+
+CorrectionOutcome correctRows(
+    const std::vector<QString>& rowTexts, const Signs& baseTexts, const Signs& resultRow)
+{
+    CorrectionOutcome out;
+    out.n = static_cast<int>(rowTexts.size());
+    out.g = baseRowCorrectCount(baseTexts, resultRow);
+    out.u = unfinishedCount(resultRow);
+
+    out.counts.reserve(rowTexts.size());
+    out.listLines.reserve(out.n);
+    for (int i = 0; i < out.n; ++i) {
+        const int count = correctCount(rowTexts[i], resultRow);
+        out.counts.push_back(count);
+        out.listLines.append(
+            QStringLiteral("Talong ") + signedForm(i + 1) + QLatin1Char('=') + signedForm(count));
+        // Only a higher count moves the best row, so a tie keeps the first.
+        if (out.bestRow < 0 || count > out.best) {
+            out.best = count;
+            out.bestRow = i;
+        }
+    }
+
+    out.antalrader = QString::number(out.n);
+    out.antrattgr = signedForm(out.g);
+    out.antejklar = signedForm(out.u);
+    out.maxrattShown = out.u > 0;
+    out.label20 = out.maxrattShown ? kMostRightNow : kMostRightAtAll;
+    if (out.maxrattShown)
+        out.label21 = kMostReachable;
+    out.rattnu = QString::number(out.best);
+    out.maxratt = QString::number(out.u + out.best);
+    if (out.bestRow >= 0)
+        out.visamaxtalong = rowTexts[out.bestRow];
+    return out;
+}
+
+}  // namespace brolvax

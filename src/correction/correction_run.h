@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/signs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace brolvax {
+
+// A read row as the correction window holds it: every sign of the row, each
+// after one blank (" 1 X 2 ..."), so the sign of match k is the character at
+// 1-based position 2k. A row that collected more than 13 signs keeps them
+// all; only positions 2 to 26 are ever compared or written.
+QString rowText(const QStringList& signs);
+
+// The character at position 2k of a row text, or an empty text when the row
+// text is shorter.
+QString signOfRowText(const QString& rowText, int match);
+
+// The 13 signs of matches 1 to 13 of a row text.
+Signs signsOfRowText(const QString& rowText);
+
+// The number of matches whose sign in the row text equals the result sign.
+// "E" equals no sign, so an unfinished match adds nothing.
+int correctCount(const QString& rowText, const Signs& resultRow);
+
+// G: the matches whose result sign equals the text of the base label.
+int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow);
+
+// U: the matches whose result sign is "E".
+int unfinishedCount(const Signs& resultRow);
+
+// What a correction run shows once the rows are read.
+struct CorrectionOutcome {
+    int n = 0;  // rows corrected
+    int g = 0;
+    int u = 0;
+    int best = 0;  // B, the highest correct count (0 with no rows)
+    int bestRow = -1;  // the first row in file order with B right, -1 with no rows
+    std::vector<int> counts;  // the correct count of every row, in file order
+
+    QString antalrader;  // N, plain
+    QString antrattgr;  // G, signed form
+    QString antejklar;  // U, signed form
+    QString label20;  // "Mest rätt just nu" / "Högsta antalet rätt du fick"
+    QString label21;  // set only while a match is unfinished, else empty
+    bool maxrattShown = false;  // Label21 and maxratt are shown only while U > 0
+    QString rattnu;  // B, plain
+    QString maxratt;  // U + B, plain
+    QString visamaxtalong;  // the best row's row text, empty with no rows
+    QStringList listLines;  // "Talong " + signed row number + "=" + signed count
+};
+
+inline const QString kMostRightNow = QStringLiteral("Mest rätt just nu");
+inline const QString kMostRightAtAll = QStringLiteral("Högsta antalet rätt du fick");
+inline const QString kMostReachable = QStringLiteral("Antal rätt du kan få som max");
+
+// Corrects the row texts against the result row; baseTexts are the texts the
+// base labels show.
+CorrectionOutcome correctRows(
+    const std::vector<QString>& rowTexts, const Signs& baseTexts, const Signs& resultRow);
+
+}  // namespace brolvax

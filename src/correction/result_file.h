@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/signs.h"
+#include "files/date_stamp.h"
+#include "files/file_io.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace brolvax {
+
+inline const QString kResultSavedMessage
+    = QStringLiteral("Har sparat din information om hur du valt dina rader i filen r");
+
+// What the result file lists: every corrected row under the loaded grundrad
+// with its change counts, then the result row with the row's correct count
+// and the most it can still reach (U plus that count).
+struct ResultListing {
+    Signs loadedBase;
+    const std::vector<QString>* rowTexts = nullptr;
+    const std::vector<int>* counts = nullptr;  // the correct count of every row
+    Signs resultRow;
+    int u = 0;
+};
+
+// The result line of one row: the result signs in their match blocks, "E"
+// written as a blank, then "  Antal rätt = ", the count, " Max = " and the
+// maximum, each number with a blank on either side.
+QString resultLine(const Signs& resultRow, int count, int u);
+
+// The whole file: the stamp line, " ", the explanation, " ", the heading,
+// then four lines a row (the grundrad, the row with its change counts, the
+// result line, " "). With no rows it is the five heading lines.
+QByteArray resultFileBytes(const QString& stamp, const ResultListing& listing);
+
+struct ResultFileOutcome {
+    QString fileName;
+    std::optional<FileError> error;
+    QString message;  // the closing message, or the failure with its reason
+};
+
+// Writes "r" + today's stamp + ".txt" whole, replacing a file of that name.
+// The clock is read anew for the name, for the first line and for the
+// closing message, in this order.
+ResultFileOutcome writeResultFile(const ResultListing& listing, const Clock& today);
+
+}  // namespace brolvax
