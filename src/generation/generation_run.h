@@ -53,7 +53,12 @@ struct GenerationOutcome {
 // lock tests. Writes provrad, lasta_tecken, andrad and rader; never beyond
 // rader's 10001 places. A count text that countRefusal refuses makes no row.
 GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random);
-// The same with a given duplicate test, to measure and check the code set.
+
+// The same run done literally, step by step on the texts of the row arrays
+// (a row string built and tested at every attempt), with the given duplicate
+// test. It leaves the same rows, messages and arrays and makes the same draws
+// as the run above, which is faster; it is kept to check that run against
+// and to measure it, with TextComparisonDuplicateTest as the naive run.
 GenerationOutcome runGeneration(
     RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates);
 

@@ -74,14 +74,18 @@ bool RowCodeSet::contains(const QString& tipsrad) const
 
 void RowCodeSet::insert(const QString& tipsrad)
 {
-    if (const auto code = rowCode(tipsrad)) {
-        if (!present_[*code]) {
-            present_[*code] = true;
-            insertedCodes_.push_back(*code);
-        }
-        return;
+    if (const auto code = rowCode(tipsrad))
+        insertCode(*code);
+    else
+        otherTexts_.insert(tipsrad);
+}
+
+void RowCodeSet::insertCode(int code)
+{
+    if (!present_[code]) {
+        present_[code] = true;
+        insertedCodes_.push_back(code);
     }
-    otherTexts_.insert(tipsrad);
 }
 
 void RowCodeSet::clear()

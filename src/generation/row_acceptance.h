@@ -48,6 +48,10 @@ public:
 
     bool contains(const QString& tipsrad) const;
     void insert(const QString& tipsrad);
+    // The same by a row's code (0 .. 3^13 - 1), for a run that keeps its
+    // candidates as sign codes.
+    bool containsCode(int code) const { return present_[code]; }
+    void insertCode(int code);
     // Forgets every row; costs as many steps as rows were inserted.
     void clear();
 

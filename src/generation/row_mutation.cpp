@@ -1,54 +1,42 @@
 #include "generation/row_mutation.h"
 
-#include <algorithm>
-#include <cmath>
+#include "generation/seven_changes.h"
 
 namespace brolvax {
 
+namespace {
+
+// provrad as the seven changes see it. A text that is no sign (never in a
+// grundrad taken with "Grundrad OK") equals no drawn sign.
+struct ProvradRow {
+    Signs& provrad;
+    bool holds(int i, int code) const { return codeOfSign(provrad[i]) == code; }
+    void set(int i, int code) { provrad[i] = signFromCode(code); }
+};
+
+}  // namespace
+
 int drawInRange(RandomSource& random, int n)
 {
-    // A test's scripted source might hand out 1.0 or less than 0; keep the
-    // draw inside 1..n whatever comes.
-    const int drawn = static_cast<int>(std::floor(random.next() * n)) + 1;
-    return std::clamp(drawn, 1, n);
+    return sevenchanges::draw(random, n);
 }
 
 int drawSignCode(RandomSource& random)
 {
-    return drawInRange(random, 3) - 1;
+    return sevenchanges::draw(random, 3) - 1;
 }
 
 void makeChangeInBlock(int block, Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)
 {
-    const int size = blockSize(block);
-    for (;;) {
-        const int i = matchIndexInBlock(block, drawInRange(random, size));
-        const QString sign = signFromCode(drawSignCode(random));
-        if (sign == provrad[i])
-            continue;
-        if (andrad[i] == 1)
-            continue;
-        provrad[i] = sign;
-        andrad[i] = 1;
-        return;
-    }
+    ProvradRow row {provrad};
+    sevenchanges::changeInBlock(block, row, andrad, random);
 }
 
 void makeSevenChanges(
     Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random, ExtraBlocks& extraBlocks)
 {
-    for (int block = 1; block <= kBlockCount; ++block)
-        makeChangeInBlock(block, provrad, andrad, random);
-
-    int forra_grupp = 0;
-    for (int extra = 0; extra < 3; ++extra) {
-        int slumptalet_grupp = drawInRange(random, kBlockCount);
-        while (slumptalet_grupp == forra_grupp)
-            slumptalet_grupp = drawInRange(random, kBlockCount);
-        makeChangeInBlock(slumptalet_grupp, provrad, andrad, random);
-        forra_grupp = slumptalet_grupp;
-        extraBlocks[extra] = slumptalet_grupp;
-    }
+    ProvradRow row {provrad};
+    sevenchanges::makeSevenChanges(row, andrad, random, extraBlocks);
 }
 
 void makeSevenChanges(Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)

@@ -360,35 +360,34 @@ private slots:
         QCOMPARE(again.draws(), 2 * kDrawsPerPlainAttempt);
     }
 
-    // The code set and the comparison with every earlier row give the same
-    // runs. A source that repeats a short cycle of numbers repeats its
-    // candidates too, so runs on it end in duplicate stops.
-    void codeSetRunsAsTextComparison_data()
+    // The run gives what the literal run gives with the comparison of every
+    // candidate's text with every earlier row: the same rows, messages, arrays
+    // and draws. A source that repeats a short cycle of numbers repeats its
+    // candidates too, so runs on it end in stops.
+    void runAsLiteralRun_data()
     {
-        QTest::addColumn<QString>("grundrad");
+        QTest::addColumn<QString>("grundrad");  // empty: no base row taken yet
         QTest::addColumn<CountLimits>("limits");
         QTest::addColumn<QString>("locked");
-        QTest::addColumn<QString>("countText");
         QTest::addColumn<int>("cycle");  // 0: the engine itself
-        QTest::newRow("permissive") << "1X21X21X21X2X" << kPermissive << ""
-                                    << "1500" << 0;
-        QTest::newRow("defaults from thirteen 1") << "1111111111111" << kDefaults << ""
-                                                  << "1500" << 0;
-        QTest::newRow("short cycle, permissive") << "1X21X21X21X2X" << kPermissive << ""
-                                                 << "1500" << 211;
-        QTest::newRow("short cycle, a lock") << "1111111111111" << kPermissive << "10"
-                                             << "1500" << 307;
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("permissive") << "1X21X21X21X2X" << kPermissive << "" << 0 << false;
+        QTest::newRow("defaults from thirteen 1") << "1111111111111" << kDefaults << "" << 0 << false;
+        QTest::newRow("locks") << "1X21X21X21X2X" << kPermissive << "2,6,13" << 0 << false;
+        QTest::newRow("short cycle, permissive") << "1X21X21X21X2X" << kPermissive << "" << 211 << true;
+        QTest::newRow("short cycle, defaults and a lock")
+            << "1111111111111" << kDefaults << "10" << 307 << true;
+        QTest::newRow("grundrad not taken") << "" << kPermissive << "1" << 0 << false;
     }
-    void codeSetRunsAsTextComparison()
+    void runAsLiteralRun()
     {
         QFETCH(QString, grundrad);
         QFETCH(CountLimits, limits);
         QFETCH(QString, locked);
-        QFETCH(QString, countText);
         QFETCH(int, cycle);
-        const GenerationInput input = inputOf(countText, limits, locked);
-        int duplicateStops = 0;
-        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        QFETCH(bool, stops);
+        const GenerationInput input = inputOf(QStringLiteral("600"), limits, locked);
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             EngineRandomSource engine(seed);
             QList<double> numbers;
             for (int i = 0; i < cycle; ++i)
@@ -398,22 +397,25 @@ private slots:
                     return std::make_unique<EngineRandomSource>(seed);
                 return std::make_unique<ScriptedRandomSource>(numbers);
             };
-            RowArrays bySet = freshArrays(grundrad);
-            RowArrays byText = bySet;
-            const auto randomSet = source();
-            const auto randomText = source();
-            CodeSetDuplicateTest codes;
+            RowArrays fast = freshArrays(grundrad);
+            RowArrays literal = fast;
+            const auto randomFast = source();
+            const auto randomLiteral = source();
             TextComparisonDuplicateTest texts;
-            const GenerationOutcome set = runGeneration(bySet, input, *randomSet, codes);
-            const GenerationOutcome text = runGeneration(byText, input, *randomText, texts);
-            QCOMPARE(set.klaraRader, text.klaraRader);
-            QCOMPARE(set.stopMessages, text.stopMessages);
-            QCOMPARE(set.listRows, text.listRows);
-            QCOMPARE(bySet.rader, byText.rader);
-            QCOMPARE(randomSet->next(), randomText->next());
-            duplicateStops += set.stoppedForDuplicates ? 1 : 0;
+            const GenerationOutcome byCodes = runGeneration(fast, input, *randomFast);
+            const GenerationOutcome byTexts = runGeneration(literal, input, *randomLiteral, texts);
+
+            QCOMPARE(byCodes.klaraRader, byTexts.klaraRader);
+            QCOMPARE(byCodes.stopMessages, byTexts.stopMessages);
+            QCOMPARE(byCodes.stopMessages.isEmpty(), !stops);
+            QCOMPARE(byCodes.listRows, byTexts.listRows);
+            QCOMPARE(byCodes.antalraderText, byTexts.antalraderText);
+            QCOMPARE(fast.rader, literal.rader);
+            QCOMPARE(fast.provrad, literal.provrad);
+            QCOMPARE(fast.andrad, literal.andrad);
+            QCOMPARE(fast.lasta_tecken, literal.lasta_tecken);
+            QCOMPARE(randomFast->next(), randomLiteral->next());
         }
-        QCOMPARE(duplicateStops > 0, cycle > 0);
     }
 
     void fullCapacity()

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <limits>
+#include <random>
 
 using namespace brolvax;
 
@@ -25,6 +26,28 @@ private slots:
         QFETCH(double, u);
         QCOMPARE(unitIntervalFromBits(bits), u);
         QVERIFY(unitIntervalFromBits(bits) < 1.0);
+    }
+
+    // The engine is MT19937-64: number for number what the standard library's gives.
+    void engineIsTheMersenneTwister_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("default seed") << quint64(Mt19937_64::kDefaultSeed);
+        QTest::newRow("zero") << quint64(0);
+        QTest::newRow("a day's seed") << quint64(43'200'000'123'456u);
+        QTest::newRow("all bits") << std::numeric_limits<quint64>::max();
+    }
+    void engineIsTheMersenneTwister()
+    {
+        QFETCH(quint64, seed);
+        std::mt19937_64 standard(seed);
+        Mt19937_64 engine(seed);
+        for (int i = 0; i < 2000; ++i)
+            QCOMPARE(engine(), standard());
+        standard.seed(seed + 1);
+        engine.seed(seed + 1);
+        for (int i = 0; i < 700; ++i)
+            QCOMPARE(engine(), standard());
     }
 
     void engineDraws()

@@ -1,0 +1,69 @@
+#pragma once
+
+// The seven changes written once for every form a working row takes: the
+// provrad texts of the row arrays, or the run's own sign codes. A row form
+// offers holds(i, code) (does match i have that sign now) and set(i, code).
+// The random source is a template parameter so that the run can call the
+// engine without a virtual call per draw.
+
+#include "core/signs.h"
+#include "generation/random_source.h"
+
+#include <array>
+#include <type_traits>
+
+namespace brolvax::sevenchanges {
+
+// A draw in 1..n: floor(u * n) + 1 for a fresh u, kept inside 1..n whatever
+// a test's scripted source hands out; the engine's numbers always are in [0, 1).
+template <class Source> int draw(Source& random, int n)
+{
+    const double u = random.next();
+    if constexpr (!std::is_same_v<Source, EngineRandomSource>) {
+        if (!(u > 0.0))  // also catches NaN
+            return 1;
+        if (u >= 1.0)
+            return n;
+    }
+    return static_cast<int>(u * n) + 1;  // u * n >= 0, so the cut is floor
+}
+
+template <class Row, class Source>
+void changeInBlock(int block, Row& row, std::array<int, kMatchCount>& andrad, Source& random)
+{
+    // blockSize and matchIndexInBlock, written out to stay inline in the loop.
+    const int size = block == 4 ? 4 : 3;
+    for (;;) {
+        const int i = 3 * (block - 1) + draw(random, size) - 1;
+        const int sign = draw(random, 3) - 1;
+        if (row.holds(i, sign))
+            continue;
+        if (andrad[i] == 1)
+            continue;
+        row.set(i, sign);
+        andrad[i] = 1;
+        return;
+    }
+}
+
+// The first changes in blocks 1..4, then three extra changes; each extra
+// block (slumptalet_grupp) is drawn again while it equals forra_grupp.
+template <class Row, class Source>
+void makeSevenChanges(
+    Row& row, std::array<int, kMatchCount>& andrad, Source& random, std::array<int, 3>& extraBlocks)
+{
+    for (int block = 1; block <= kBlockCount; ++block)
+        changeInBlock(block, row, andrad, random);
+
+    int forra_grupp = 0;
+    for (int extra = 0; extra < 3; ++extra) {
+        int slumptalet_grupp = draw(random, kBlockCount);
+        while (slumptalet_grupp == forra_grupp)
+            slumptalet_grupp = draw(random, kBlockCount);
+        changeInBlock(slumptalet_grupp, row, andrad, random);
+        forra_grupp = slumptalet_grupp;
+        extraBlocks[extra] = slumptalet_grupp;
+    }
+}
+
+}  // namespace brolvax::sevenchanges
