@@ -3,6 +3,8 @@
 #include "core/number_text.h"
 #include "correction/result_entry.h"
 
+#include <algorithm>
+
 namespace brolvax {
 
 QString rowText(const QStringList& signs)
@@ -10,11 +12,11 @@ QString rowText(const QStringList& signs)
     qsizetype size = 0;
     for (const QString& sign : signs)
         size += 1 + sign.size();
-    QString text;
-    text.reserve(size);
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
     for (const QString& sign : signs) {
-        text += QLatin1Char(' ');
-        text += sign;
+        *out++ = QLatin1Char(' ');
+        out = std::copy(sign.cbegin(), sign.cend(), out);
     }
     return text;
 }
@@ -28,9 +30,20 @@ QString signOfRowText(const QString& rowText, int match)
 Signs signsOfRowText(const QString& rowText)
 {
     Signs signs;
-    for (int k = 1; k <= kMatchCount; ++k)
-        signs[k - 1] = signOfRowText(rowText, k);
+    fillSignsOfRowText(rowText, signs);
     return signs;
+}
+
+void fillSignsOfRowText(const QString& rowText, Signs& signs)
+{
+    for (int k = 1; k <= kMatchCount; ++k) {
+        const qsizetype index = 2 * k - 1;
+        // A text of one character takes another in its own buffer.
+        if (index < rowText.size())
+            signs[k - 1] = rowText.at(index);
+        else
+            signs[k - 1].clear();
+    }
 }
 
 int correctCount(const QString& rowText, const Signs& resultRow)
@@ -68,6 +81,39 @@ int unfinishedCount(const Signs& resultRow)
     return count;
 }
 
+namespace {
+
+// Appends the signed form of a number that is not negative: a blank and
+// the digits.
+QChar* appendSigned(QChar* out, int number)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    *out++ = QLatin1Char(' ');
+    while (n > 0)
+        *out++ = QLatin1Char(digits[--n]);
+    return out;
+}
+
+// "Talong " + signedForm(row) + "=" + signedForm(count), made in one go
+// since a run lists up to 10001 of them.
+QString listLine(int row, int count)
+{
+    static constexpr char16_t kTalong[] = u"Talong ";
+    QChar buffer[32];
+    QChar* out = std::copy(std::begin(kTalong), std::end(kTalong) - 1, buffer);
+    out = appendSigned(out, row);
+    *out++ = QLatin1Char('=');
+    out = appendSigned(out, count);
+    return QString(buffer, out - buffer);
+}
+
+}  // namespace
+
 CorrectionOutcome correctRows(
     const std::vector<QString>& rowTexts, const Signs& baseTexts, const Signs& resultRow)
 {
@@ -81,8 +127,7 @@ CorrectionOutcome correctRows(
     for (int i = 0; i < out.n; ++i) {
         const int count = correctCount(rowTexts[i], resultRow);
         out.counts.push_back(count);
-        out.listLines.append(
-            QStringLiteral("Talong ") + signedForm(i + 1) + QLatin1Char('=') + signedForm(count));
+        out.listLines.append(listLine(i + 1, count));
         // Only a higher count moves the best row, so a tie keeps the first.
         if (out.bestRow < 0 || count > out.best) {
             out.best = count;

@@ -36,6 +36,14 @@ QString resultLineOpening(const Signs& resultRow)
     return text + kAntalRatt;
 }
 
+// The bytes of a line that the writer makes, without its CR LF.
+template <typename Write> QByteArray lineBytes(Write write)
+{
+    LineWriter line;
+    write(line);
+    return line.bytes().chopped(2);
+}
+
 }  // namespace
 
 QString resultLine(const Signs& resultRow, int count, int u)
@@ -57,33 +65,27 @@ QByteArray resultFileBytes(const QString& stamp, const ResultListing& listing)
     out.plain(kOneBlank);
     out.plain(kListingHeading);
 
-    // The grundrad line and the opening of the result line repeat above and
-    // in every row, so they are made once.
-    LineWriter baseLine;
-    writeBaseRowLine(baseLine, listing.loadedBase);
-    const QByteArray baseBytes = baseLine.bytes().chopped(2);
-    const QString opening = resultLineOpening(listing.resultRow);
-    std::array<QString, kMatchCount + 1> countPieces;
-    std::array<QString, 2 * kMatchCount + 1> maxPieces;
+    // The grundrad line is the same above every row, and a result line
+    // depends only on the row's count: both are made once, as bytes.
+    const QByteArray baseBytes
+        = lineBytes([&](LineWriter& line) { writeBaseRowLine(line, listing.loadedBase); });
+    std::array<QByteArray, kMatchCount + 1> resultBytes;
     for (int c = 0; c <= kMatchCount; ++c)
-        countPieces[c] = numberPiece(c);
-    for (int m = 0; m <= 2 * kMatchCount; ++m)
-        maxPieces[m] = numberPiece(m);
-    const auto piece = [](const auto& pieces, int number) {
-        return number >= 0 && number < int(pieces.size()) ? pieces[number] : numberPiece(number);
-    };
+        resultBytes[c]
+            = lineBytes([&](LineWriter& line) { line.plain(resultLine(listing.resultRow, c, listing.u)); });
 
+    // One set of sign texts for all rows, so that no row allocates its own.
+    Signs row;
     for (qsizetype i = 0; i < n; ++i) {
-        const Signs row = signsOfRowText(rowTexts[i]);
+        fillSignsOfRowText(rowTexts[i], row);
         const int count = counts[i];
         out.appendLine(baseBytes);
         writeRowLine(out, row, changeCounts(row, listing.loadedBase));
-        out.appendText(opening);
-        out.appendText(piece(countPieces, count));
-        out.appendText(kMax);
-        out.appendText(piece(maxPieces, listing.u + count));
-        out.endLine();
-        out.plain(kOneBlank);
+        if (count >= 0 && count <= kMatchCount)
+            out.appendLine(resultBytes[count]);
+        else
+            out.plain(resultLine(listing.resultRow, count, listing.u));
+        out.appendLine(QByteArrayLiteral(" "));
     }
     return out.takeBytes();
 }

@@ -1,0 +1,214 @@
+// The correction run over a row file of 10000 rows: reading the row file,
+// correcting every row, and writing the result file; once as the logic does
+// it, once through the click on "Rätta enligt ovan angiven och inlämnad fil"
+// in the real window (offscreen, message boxes answered at once), and the
+// result file beside a naive way of writing its lines.
+
+#include "core/tipsrad.h"
+#include "correction/correction_form.h"
+#include "correction/correction_run.h"
+#include "correction/correction_window.h"
+#include "correction/result_file.h"
+#include "correction/saved_files.h"
+#include "files/base_row_file.h"
+#include "files/file_io.h"
+#include "files/line_writer.h"
+#include "files/listing_lines.h"
+#include "files/row_file.h"
+#include "main_window/navigator.h"
+#include "ui/appearance.h"
+#include "ui/layout.h"
+#include "ui/message.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace brolvax;
+
+namespace {
+
+const QString kDate = QStringLiteral("05-14-2004");
+const QString kResult = QStringLiteral("1X2E1X21EX211");
+
+Signs signsOf(const QString& text)
+{
+    Signs signs;
+    for (int k = 0; k < kMatchCount; ++k)
+        signs[k] = QString(text.at(k));
+    return signs;
+}
+
+std::vector<QString> madeUpRader(int n)
+{
+    std::vector<QString> rader(n);
+    for (int i = 0; i < n; ++i) {
+        Signs signs;
+        long long code = (static_cast<long long>(i) * 7919 + 12345) % 1594323;
+        for (int k = 0; k < kMatchCount; ++k, code /= 3)
+            signs[k] = signFromCode(static_cast<int>(code % 3));
+        rader[i] = makeTipsrad(signs);
+    }
+    return rader;
+}
+
+// A working directory with the base-row file and a row file of n rows.
+class SavedFiles {
+public:
+    explicit SavedFiles(int n)
+        : previous_(QDir::currentPath())
+    {
+        QDir::setCurrent(dir_.path());
+        writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
+            baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))));
+        writeWholeFile(QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(madeUpRader(n), n));
+    }
+    ~SavedFiles() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+QDate today()
+{
+    return QDate(2004, 5, 15);
+}
+
+void BM_CorrectionRun(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    SavedFiles files(n);
+    const BaseRowLoad base = loadBaseRow(kDate);
+    const Signs result = signsOf(kResult);
+    for (auto _ : state) {
+        RowTextReading reading = readRowTexts(kDate);
+        const CorrectionOutcome outcome = correctRows(reading.rowTexts, base.items, result);
+        ResultListing listing {base.items, &reading.rowTexts, &outcome.counts, result, outcome.u};
+        const ResultFileOutcome written = writeResultFile(listing, today);
+        if (written.error || outcome.n != n)
+            state.SkipWithError("the run did not correct every row");
+        benchmark::DoNotOptimize(outcome.best);
+    }
+}
+BENCHMARK(BM_CorrectionRun)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The click in the real window, to the filled list painted once.
+void BM_CorrectionClick(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    SavedFiles files(n);
+    ui::setMessageHandlerForTesting([](const QString&) {});
+    Navigator nav([] {});
+    ui::setLayoutScale(nav.neededLayoutScale());
+    nav.correctionWindow().setClockForTesting(today);
+    nav.showCorrection();
+    CorrectionForm* form = nav.correctionWindow().controls();
+    form->indatum->setText(kDate);
+    form->C_datum->click();
+    const QString order = QStringLiteral("E1X2");
+    for (int k = 0; k < kMatchCount; ++k)
+        form->resultSelectors[k]->setValue(int(order.indexOf(kResult.at(k))));
+    for (auto _ : state) {
+        form->Command1->click();
+        form->List1->repaint();
+        benchmark::DoNotOptimize(form->List1->count());
+    }
+    if (form->List1->count() != n || form->antalrader->text() != QString::number(n))
+        state.SkipWithError("the list does not hold every row");
+    ui::setMessageHandlerForTesting({});
+}
+BENCHMARK(BM_CorrectionClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The result file's bytes for 10000 rows, as the run makes them: the
+// grundrad line and the opening of the result line made once.
+void BM_ResultFileBytes(benchmark::State& state)
+{
+    const int n = 10000;
+    std::vector<QString> rowTexts;
+    for (const QString& rad : madeUpRader(n))
+        rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
+    const Signs base = signsOf(QStringLiteral("1X2111X2112X1"));
+    const Signs result = signsOf(kResult);
+    const CorrectionOutcome outcome = correctRows(rowTexts, base, result);
+    const ResultListing listing {base, &rowTexts, &outcome.counts, result, outcome.u};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(resultFileBytes(kDate, listing));
+}
+BENCHMARK(BM_ResultFileBytes)->Unit(benchmark::kMillisecond);
+
+// The same bytes made naively: every line built item by item as texts, the
+// grundrad line and the result signs made again for every row.
+void BM_ResultFileBytesNaive(benchmark::State& state)
+{
+    const int n = 10000;
+    std::vector<QString> rowTexts;
+    for (const QString& rad : madeUpRader(n))
+        rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
+    const Signs base = signsOf(QStringLiteral("1X2111X2112X1"));
+    const Signs result = signsOf(kResult);
+    const CorrectionOutcome outcome = correctRows(rowTexts, base, result);
+    const ResultListing listing {base, &rowTexts, &outcome.counts, result, outcome.u};
+    const QByteArray fast = resultFileBytes(kDate, listing);
+    QByteArray naive;
+    for (auto _ : state) {
+        LineWriter out;
+        out.plain(kDate);
+        out.plain(QStringLiteral(" "));
+        out.plain(kListingExplanation);
+        out.plain(QStringLiteral(" "));
+        out.plain(kListingHeading);
+        for (int i = 0; i < n; ++i) {
+            std::vector<LineWriter::Item> baseItems {LineWriter::Item::text(QStringLiteral(" "))};
+            std::vector<LineWriter::Item> rowItems {LineWriter::Item::text(QStringLiteral(" "))};
+            Signs row;
+            for (int k = 0; k < kMatchCount; ++k) {
+                row[k] = rowTexts[i].mid(2 * k + 1, 1);
+                if (k == 3 || k == 6 || k == 9) {
+                    baseItems.push_back(LineWriter::Item::text(QStringLiteral("   ")));
+                    rowItems.push_back(LineWriter::Item::text(QStringLiteral("   ")));
+                }
+                baseItems.push_back(LineWriter::Item::text(base[k]));
+                rowItems.push_back(LineWriter::Item::text(row[k]));
+            }
+            rowItems.push_back(LineWriter::Item::text(QStringLiteral("     ")));
+            const auto counts = changeCounts(row, base);
+            for (int b = 0; b < kBlockCount; ++b) {
+                if (b > 0)
+                    rowItems.push_back(LineWriter::Item::text(QStringLiteral(" ")));
+                rowItems.push_back(LineWriter::Item::number(counts[b]));
+            }
+            out.quoted(baseItems);
+            out.quoted(rowItems);
+            out.plain(resultLine(result, outcome.counts[i], outcome.u));
+            out.plain(QStringLiteral(" "));
+        }
+        naive = out.takeBytes();
+        benchmark::DoNotOptimize(naive);
+    }
+    if (naive != fast)
+        state.SkipWithError("the naive bytes differ");
+}
+BENCHMARK(BM_ResultFileBytesNaive)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Measured offscreen unless a platform is chosen for the run.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::applyAppearance();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
