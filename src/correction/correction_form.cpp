@@ -2,6 +2,7 @@
 
 #include "correction/result_entry.h"
 #include "ui/appearance.h"
+#include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/selector.h"
 #include "ui/tab_order.h"
@@ -17,38 +18,15 @@ namespace brolvax {
 
 namespace {
 
-// Top of the line of match k: 240 twips a match and 120 more between blocks.
-int matchLineTop(int match)
-{
-    return 1200 + 240 * (match - 1) + 120 * (blockOfMatch(match) - 1);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    ui::place(label, l, t, w, h);
-    return label;
-}
-
 // A label with a single border that shows one of the run's values.
 QLabel* makeValueLabel(QWidget* parent, const char* name, const QString& accessibleName,
     const QString& longest, int l, int t, int w, int h)
 {
-    QLabel* label = makeLabel(parent, name, QString(), l, t, w, h);
+    QLabel* label = ui::makeLabel(parent, name, QString(), l, t, w, h);
     ui::giveSingleBorder(label);
     label->setAccessibleName(accessibleName);
     ui::setLongestText(label, longest);
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    ui::place(button, l, t, w, h);
-    return button;
 }
 
 }  // namespace
@@ -60,21 +38,21 @@ CorrectionForm::CorrectionForm()
     QWidget* c = client();
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
-    Label1 = makeLabel(
+    Label1 = ui::makeLabel(
         c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), 120, 240, 3975, 255);
     indatum = new QLineEdit(c);
     indatum->setObjectName(QStringLiteral("indatum"));
     indatum->setAccessibleName(QStringLiteral("Datum på filen"));
     ui::place(indatum, 4320, 200, 975, 285);
-    C_datum = makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
+    C_datum = ui::makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
+    Label3 = ui::makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
     Label3->setWordWrap(true);
-    Label2 = makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
-    Command1 = makeButton(
+    Label2 = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
+    Command1 = ui::makeButton(
         c, "Command1", QStringLiteral("Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
 
     for (int k = 1; k <= kMatchCount; ++k) {
-        const int top = matchLineTop(k);
+        const int top = ui::matchLineTop(1200, k);
 
         auto base = new QLabel(c);
         base->setObjectName(QStringLiteral("gr%1").arg(k - 1));
@@ -99,31 +77,34 @@ CorrectionForm::CorrectionForm()
         resultLabels[k - 1] = result;
     }
 
-    Label17 = makeLabel(c, "Label17", QStringLiteral("Antal rader som har rättats"), 3240, 1560, 1935, 255);
+    Label17
+        = ui::makeLabel(c, "Label17", QStringLiteral("Antal rader som har rättats"), 3240, 1560, 1935, 255);
     antalrader = makeValueLabel(c, "antalrader", QStringLiteral("Antal rader som har rättats"),
         QStringLiteral("10001"), 5760, 1560, 735, 255);
-    Label18 = makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
+    Label18 = ui::makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
     antrattgr = makeValueLabel(c, "antrattgr", QStringLiteral("Antal rätt mot grundraden"),
         QStringLiteral(" 13"), 5760, 1920, 735, 255);
-    Label19 = makeLabel(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), 3240, 2280, 2175, 255);
+    Label19
+        = ui::makeLabel(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), 3240, 2280, 2175, 255);
     antejklar = makeValueLabel(c, "antejklar", QStringLiteral("Antal matcher som ej är klara"),
         QStringLiteral(" 13"), 5760, 2280, 735, 255);
-    Label20 = makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
+    Label20 = ui::makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
     // The run sets the longer of its two texts when every match is finished.
     ui::setLongestText(Label20, QStringLiteral("Högsta antalet rätt du fick"));
     rattnu = makeValueLabel(
         c, "rattnu", QStringLiteral("Mest rätt"), QStringLiteral("13"), 5760, 2640, 735, 255);
-    Label21 = makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);
+    Label21
+        = ui::makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);
     maxratt = makeValueLabel(c, "maxratt", QStringLiteral("Antal rätt du kan få som max"),
         QStringLiteral("13"), 5760, 3000, 735, 255);
-    Label22 = makeLabel(c, "Label22",
+    Label22 = ui::makeLabel(c, "Label22",
         QStringLiteral("En av raderna som ger ovan antal rätt, vilken väljs pga är den första jag hittar i "
                        "tips filen"),
         3240, 3360, 3195, 390);
     Label22->setWordWrap(true);
     visamaxtalong = makeValueLabel(c, "visamaxtalong", QStringLiteral("Rad med mest rätt"),
         QStringLiteral(" X X X X X X X X X X X X X"), 3240, 3840, 3255, 255);
-    C_tillbaka = makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
+    C_tillbaka = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
 
     List1 = new QListWidget(c);
     List1->setObjectName(QStringLiteral("List1"));

@@ -1,6 +1,7 @@
 #include "main_window/start_form.h"
 
 #include "ui/appearance.h"
+#include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/selector.h"
 #include "ui/tab_order.h"
@@ -19,34 +20,11 @@ namespace brolvax {
 
 namespace {
 
-// Top of the line of match k: 240 twips a match and 120 more between blocks.
-int matchLineTop(int match)
-{
-    return 360 + 240 * (match - 1) + 120 * (blockOfMatch(match) - 1);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    ui::place(label, l, t, w, h);
-    return label;
-}
-
 QScrollBar* makeSelector(QWidget* parent, const QString& name, int max, int l, int t, int w, int h)
 {
     auto bar = new ui::Selector(name, max, parent);
     ui::place(bar, l, t, w, h);
     return bar;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
-{
-    auto button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    ui::place(button, l, t, w, h);
-    return button;
 }
 
 struct CountRow {
@@ -80,7 +58,7 @@ StartForm::StartForm()
 
     QWidget* c = client();
 
-    Label14 = makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
+    Label14 = ui::makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
     ui::giveSingleBorder(Label14);
     ui::setBackground(Label14, QColor(255, 0, 0));
     {
@@ -88,13 +66,13 @@ StartForm::StartForm()
         palette.setColor(QPalette::WindowText, Qt::white);
         Label14->setPalette(palette);
     }
-    Label19 = makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
+    Label19 = ui::makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
     Label19->setWordWrap(true);
-    Label24
-        = makeLabel(c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
+    Label24 = ui::makeLabel(
+        c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
 
     for (int k = 1; k <= kMatchCount; ++k) {
-        const int top = matchLineTop(k);
+        const int top = ui::matchLineTop(360, k);
         QScrollBar* selector = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, 240, top, 615, 255);
         selector->setAccessibleName(QStringLiteral("Match %1").arg(k));
         signSelectors[k - 1] = selector;
@@ -120,36 +98,37 @@ StartForm::StartForm()
     List1->setAccessibleName(QStringLiteral("Skapade rader"));
     ui::place(List1, 2040, 360, 2295, 2595);
 
-    Label15 = makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
-    antalrader = makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
+    Label15 = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
+    antalrader = ui::makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
     ui::giveSingleBorder(antalrader);
     antalrader->setAccessibleName(QStringLiteral("Antal rader som skapats"));
     ui::setLongestText(antalrader, QStringLiteral("10000"));
-    Command2 = makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
-    Command1 = makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
-    Command3 = makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
+    Command2
+        = ui::makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
+    Command1 = ui::makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
+    Command3 = ui::makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
 
-    Label20 = makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
+    Label20 = ui::makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
     Label20->setAlignment(Qt::AlignCenter);
-    Label21 = makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
+    Label21 = ui::makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
     Label21->setAlignment(Qt::AlignCenter);
-    Label16 = makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), 120, 4800, 1500, 255);
-    Label17 = makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), 120, 5040, 1500, 255);
-    Label18 = makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
+    Label16 = ui::makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), 120, 4800, 1500, 255);
+    Label17 = ui::makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), 120, 5040, 1500, 255);
+    Label18 = ui::makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
 
     for (int i = 0; i < 6; ++i) {
         const CountRow& row = kCountRows[i];
         QScrollBar* selector = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
         selector->setAccessibleName(QString::fromUtf8(row.accessibleName));
         countSelectors[i] = selector;
-        QLabel* label = makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);
+        QLabel* label = ui::makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);
         ui::giveSingleBorder(label);
         label->setAccessibleName(QString::fromUtf8(row.accessibleName));
         ui::setLongestText(label, QStringLiteral("13"));
         countLabels[i] = label;
     }
 
-    Label22 = makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
+    Label22 = ui::makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
     t_antal_rader = new QLineEdit(c);
     t_antal_rader->setObjectName(QStringLiteral("t_antal_rader"));
     t_antal_rader->setAlignment(Qt::AlignCenter);
