@@ -118,6 +118,26 @@ private slots:
         QCOMPARE(w->accessibleName(), accessible);
     }
 
+    void correctionWindowTabOrderAndNames()
+    {
+        nav->showCorrection();
+        auto form = nav->current()->form();
+        // Show every stage's controls: the order is the window's, whatever is shown.
+        for (QWidget* w : form->findChildren<QWidget*>())
+            w->show();
+        const QStringList chain = tabChain(control<QWidget>("indatum"));
+        QVERIFY(readingOrder(chain));
+        for (const char* name :
+            {"indatum", "C_datum", "Command1", "HScroll1", "HScroll13", "C_tillbaka", "List1"})
+            QVERIFY2(chain.contains(QLatin1String(name)), name);
+        QCOMPARE(control<QWidget>("HScroll1")->accessibleName(), QString("Resultat match 1"));
+        QCOMPARE(control<QWidget>("HScroll13")->accessibleName(), QString("Resultat match 13"));
+        QCOMPARE(control<QWidget>("indatum")->accessibleName(), QString("Datum på filen"));
+        auto result = control<QScrollBar>("HScroll2");
+        QTest::keyClick(result, Qt::Key_End);
+        QCOMPARE(control<QLabel>("Label5")->text(), QString("2"));
+    }
+
     void informationWindowTabReachesTillbaka()
     {
         nav->showInformation();
