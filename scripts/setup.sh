@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what Brolvax needs on Debian 12 (only what is missing), then
+# configures and builds it with Ninja into build/ (or $BROLVAX_BUILD_DIR).
+# Safe to run again: with everything in place it installs nothing and only
+# rebuilds what changed.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${BROLVAX_BUILD_DIR:-$repo/build}"
+
+# Compiler, build tools and Qt; libgl-dev because Qt6 Gui's CMake config
+# asks for OpenGL. Xvfb, a small window manager (openbox: the window close
+# command and activation work as on a desktop), xdotool, xclip (reads the
+# text a message box copies) and imagemagick drive and photograph the real
+# program in the end-to-end tests. DejaVu gives every text a font. clang and
+# its runtime build the fuzz targets.
+packages=(
+  build-essential g++ cmake ninja-build
+  qt6-base-dev libgl-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils xclip openbox imagemagick fonts-dejavu-core
+  python3 clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status="$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)"
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo=()
+  if [[ "$(id -u)" != 0 ]]; then
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Warnings are errors everywhere, not only in CI: there is one compiler on
+# the one platform, so a developer sees what CI sees.
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBROLVAX_WERROR=ON \
+  ${BROLVAX_CMAKE_ARGS:-} >"$log" 2>&1; then
+  cat "$log"
+  echo "setup: configuring failed" >&2
+  exit 1
+fi
+if ! cmake --build "$build_dir" -j "$(nproc)" >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "setup: building failed" >&2
+  exit 1
+fi
