@@ -131,6 +131,29 @@ e2e_start_app()
   START_WIN="$(e2e_wait_window "$START_TITLE")"
 }
 
+# Starts the program as a user without the rights of root, so that the
+# rights of the work directory hold for it: as "nobody" when the tests run as
+# root (as in CI), else as the user running them. The work directory is then
+# open to everyone until a test takes the rights away.
+e2e_start_app_unprivileged()
+{
+  chmod 755 "$E2E_TMP"
+  chmod 777 "$E2E_WORK"
+  if [[ "$(id -u)" == 0 ]]; then
+    mkdir -p "$E2E_TMP/home-nobody" "$E2E_TMP/runtime-nobody"
+    chmod 700 "$E2E_TMP/runtime-nobody"
+    chown nobody "$E2E_TMP/home-nobody" "$E2E_TMP/runtime-nobody"
+    (cd "$E2E_WORK" && HOME="$E2E_TMP/home-nobody" XDG_RUNTIME_DIR="$E2E_TMP/runtime-nobody" \
+      XDG_CONFIG_HOME="$E2E_TMP/home-nobody/.config" \
+      exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$BROLVAX_BIN") >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+  else
+    (cd "$E2E_WORK" && exec "$BROLVAX_BIN") >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+  fi
+  START_WIN="$(e2e_wait_window "$START_TITLE")"
+}
+
 e2e_app_alive() { [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; }
 
 e2e_expect_alive()
@@ -269,7 +292,7 @@ e2e_px() { awk -v t="$1" -v s="$FORM_SCALE" 'BEGIN {printf "%d", t / 15 * s + 0.
 
 e2e_click_xy()
 {
-  xdotool mousemove --sync "$1" "$2" click 1
+  xdotool mousemove "$1" "$2" click 1
   # A second click at the same place must not read as a double click.
   sleep 0.05
 }

@@ -9,14 +9,17 @@
   check-save DIR DATE [options]
                               the three files of "Spara raderna till disk"
                               follow from the saved rows and the settings
-  check-result DIR DATE ROWDATE --result SIGNS
-                              the result file follows from the saved rows, the
-                              saved base row and the result row
+  check-result DIR DATE ROWDATE --result SIGNS [--count N]
+                              the result file follows from the rows of the row
+                              file (read as the program reads it), the saved
+                              base row and the result row
+  write-file KIND PATH        a base-row or row file for a bad-input case
 
 Only the standard library is used.
 """
 
 import argparse
+import random
 import sys
 from pathlib import Path
 
@@ -157,6 +160,60 @@ def row_line(base, row):
     return quoted(*items)
 
 
+def items_of(data):
+    """The item reader: yields (item, end_of_file) for the bytes of a file.
+
+    An item that begins with a double quote runs to the next double quote;
+    any other item runs to the next comma or CR LF. The comma or line end
+    that closes an item goes with it; end_of_file tells whether nothing is
+    left behind that.
+    """
+    pos, size = 0, len(data)
+    while True:
+        if data[pos : pos + 1] == b'"':
+            end = data.find(b'"', pos + 1)
+            end = size if end < 0 else end
+            item = data[pos + 1 : end]
+            pos = min(end + 1, size)
+            if data[pos : pos + 1] == b",":
+                pos += 1
+            elif data[pos : pos + 2] == CRLF:
+                pos += 2
+        else:
+            ends = [e for e in (data.find(b",", pos), data.find(CRLF, pos)) if e >= 0]
+            end = min(ends) if ends else size
+            item = data[pos:end]
+            pos = end + (0 if end == size else (1 if data[end : end + 1] == b"," else 2))
+        yield item.decode("cp1252", errors="replace"), pos >= size
+        if pos >= size:
+            return
+
+
+def program_rows(path, capacity=10001):
+    """The rows the correction run reads from a row file, as row texts (a
+    blank before each sign), or None when the stamp check fails."""
+    items = items_of(path.read_bytes())
+    stamp, _ = next(items, ("", True))
+    if stamp != "Stryktips":
+        return None
+    rows, current, count = [], [], 0
+    while True:
+        if count == 13:
+            rows.append("".join(" " + sign for sign in current))
+            current, count = [], 0
+            if len(rows) == capacity:
+                break
+        item, end = next(items, ("", True))
+        if end:
+            break
+        if item == "E":
+            count = 0
+            continue
+        current.append(item)
+        count += 1
+    return rows
+
+
 def read_row_file(path, expected_count=None):
     lines = lines_of(path)
     if lines[0] != '"Stryktips"':
@@ -252,8 +309,13 @@ def check_save(args):
 
 def check_result(args):
     folder = Path(args.dir)
-    base = read_base_row_file(folder / f"g{args.rowdate}.txt")
-    rows = read_row_file(folder / f"s{args.rowdate}.txt")
+    base = [item for item, _ in items_of((folder / f"g{args.rowdate}.txt").read_bytes())][:13]
+    row_texts = program_rows(folder / f"s{args.rowdate}.txt")
+    if row_texts is None:
+        fail(f"s{args.rowdate}.txt has no stamp; no result file was due")
+    if args.count is not None and len(row_texts) != args.count:
+        fail(f"s{args.rowdate}.txt reads as {len(row_texts)} rows, expected {args.count}")
+    rows = [[text[2 * k - 1] if 2 * k - 1 < len(text) else "" for k in range(1, 14)] for text in row_texts]
     result = list(args.result)
     if len(result) != 13 or any(r not in "E1X2" for r in result):
         fail(f"result row {args.result!r} is not 13 result signs")
@@ -281,6 +343,37 @@ def check_result(args):
     print(f"result file of {args.date}: {len(rows)} rows against {args.result}, best {best}: as implied")
 
 
+def write_file(args):
+    """Files for the bad-input cases, made the same way at every run."""
+    path = Path(args.path)
+    rng = random.Random(20040514)
+
+    def row_line_bytes():
+        return ("E," + ",".join(rng.choice("1X2") for _ in range(13))).encode() + CRLF
+
+    kind = args.kind
+    if kind == "base-row":
+        data = b"".join(b'"' + sign.encode() + b'"' + CRLF for sign in args.signs)
+    elif kind == "base-row-5-items":
+        data = b"".join(b'"' + sign.encode() + b'"' + CRLF for sign in "1X21X")
+    elif kind == "rows":
+        data = b'"Stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(args.rows)) + CRLF
+    elif kind == "rows-no-stamp":
+        data = b"".join(row_line_bytes() for _ in range(args.rows)) + CRLF
+    elif kind == "rows-lower-case-stamp":
+        data = b'"stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(args.rows)) + CRLF
+    elif kind == "rows-truncated":
+        # The last row line is cut in the middle: no line end, no empty line.
+        data = b'"Stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(args.rows)) + b"E,1,X,2"
+    elif kind == "garbage":
+        data = bytes(rng.randrange(256) for _ in range(4096))
+    elif kind == "stamp-then-garbage":
+        data = b'"Stryktips"' + CRLF + bytes(rng.randrange(256) for _ in range(4096))
+    else:
+        fail(f"no file kind {kind}")
+    path.write_bytes(data)
+
+
 def main():
     parser = argparse.ArgumentParser()
     sub = parser.add_subparsers(dest="command", required=True)
@@ -300,6 +393,12 @@ def main():
     p.add_argument("date")
     p.add_argument("rowdate")
     p.add_argument("--result", required=True)
+    p.add_argument("--count", type=int, help="the rows the row file must read as")
+    p = sub.add_parser("write-file")
+    p.add_argument("kind")
+    p.add_argument("path")
+    p.add_argument("--signs", default="1X211X211X212")
+    p.add_argument("--rows", type=int, default=20)
     args = parser.parse_args()
     try:
         if args.command == "text-runs":
@@ -308,8 +407,10 @@ def main():
             frame_box(args.spec)
         elif args.command == "check-save":
             check_save(args)
-        else:
+        elif args.command == "check-result":
             check_result(args)
+        else:
+            write_file(args)
     except CheckError as error:
         print(f"check failed: {error}", file=sys.stderr)
         return 1

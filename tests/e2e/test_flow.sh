@@ -59,7 +59,7 @@ E2E_SHOT_MESSAGE=correction-message
 e2e_click_twips "${RATTA_COMMAND1[@]}"
 e2e_dismiss_messages 1
 e2e_screenshot correction-done
-e2e_check check-result "$E2E_WORK" "$today" "$today" --result "$RESULT_ROW"
+e2e_check check-result "$E2E_WORK" "$today" "$today" --result "$RESULT_ROW" --count "$ROW_COUNT"
 
 # Back to the main window, to the information window and back, then end.
 e2e_click_twips "${C_TILLBAKA[@]}"
