@@ -80,7 +80,9 @@ e2e_cleanup()
   exit $rc
 }
 
-# e2e_setup NAME: a temporary directory, a display of its own, a window manager.
+# e2e_setup NAME [SHOTS_FOLDER]: a temporary directory, a display of its own,
+# a window manager. Screenshots go to docs/screenshots[/SHOTS_FOLDER] when
+# BROLVAX_SCREENSHOTS=1.
 e2e_setup()
 {
   E2E_NAME="$1"
@@ -90,7 +92,7 @@ e2e_setup()
   mkdir -p "$E2E_WORK" "$E2E_TMP/home" "$E2E_TMP/runtime"
   chmod 700 "$E2E_TMP/runtime"
   if [[ "${BROLVAX_SCREENSHOTS:-0}" == 1 ]]; then
-    E2E_SHOTS="$E2E_REPO/docs/screenshots"
+    E2E_SHOTS="$E2E_REPO/docs/screenshots${2:+/$2}"
   else
     E2E_SHOTS="$E2E_TMP/shots"
   fi

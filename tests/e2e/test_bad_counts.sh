@@ -4,7 +4,7 @@
 # where one is due, leave "Skapa  rader" and the save command as they should
 # be, and leave the window usable: 5 rows can be created and saved after it.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_setup bad-counts
+e2e_setup bad-counts bad-input
 
 # text | messages at "Grundrad OK" | at "Skapa  rader" | rows saved after it
 # ("-" when the save command is hidden)
@@ -52,7 +52,7 @@ report=()
 for case in "${cases[@]}"; do
   IFS='|' read -r text at_ok at_create saved <<<"$case"
   e2e_log "count text '$text'"
-  shot="bad-count-$(tr -c 'a-zA-Z0-9.-' '_' <<<"${text:-empty}" | cut -c1-24)"
+  shot="bad-count-$(printf '%s' "${text:-empty}" | tr -c 'a-zA-Z0-9.-' '_' | cut -c1-24)"
   # Typed while the box is shown, then a sign change hides the settings and
   # "Skapa  rader": the next "Grundrad OK" meets the text as it stands.
   e2e_type_into "${T_ANTAL_RADER[@]}" "$text"

@@ -6,7 +6,7 @@
 # hidden) and at the correction run after a good load (a message, no result
 # file). After each case the window must still work.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_setup bad-dates
+e2e_setup bad-dates bad-input
 
 today="$(e2e_today)"
 long="$(printf '1%.0s' $(seq 300))"

@@ -7,7 +7,7 @@
 # case shows its message and the window stays usable; where the rows can be
 # read, the result file must follow from them.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_setup bad-files
+e2e_setup bad-files bad-input
 
 today="$(e2e_today)"
 result_row=1X2E1X2E1X2E1

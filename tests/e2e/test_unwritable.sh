@@ -5,7 +5,7 @@
 # failure, writes nothing where it could not, and the program goes on: once
 # the directory is writable again the same command succeeds.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_setup unwritable
+e2e_setup unwritable bad-input
 
 today="$(e2e_today)"
 report=()
