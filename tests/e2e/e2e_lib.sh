@@ -346,10 +346,15 @@ e2e_type_into()
 # as the runs of text in the menu bar strip, left to right (1 = first).
 e2e_click_menu()
 {
-  local index="$1" strip spans x0 x1
+  local index="$1" strip spans="" x0 x1 try
   strip="$E2E_TMP/menubar.ppm"
-  import -window root -crop "${FORM_W}x${MENU_H}+${FORM_X}+$((FORM_Y - MENU_H))" +repage -depth 8 "ppm:$strip"
-  spans="$(python3 "$E2E_TOOL" text-runs "$strip")"
+  # A window just shown may not be painted yet: look again for a while.
+  for ((try = 0; try < 50; try++)); do
+    import -window root -crop "${FORM_W}x${MENU_H}+${FORM_X}+$((FORM_Y - MENU_H))" +repage -depth 8 "ppm:$strip"
+    spans="$(python3 "$E2E_TOOL" text-runs "$strip")"
+    (($(wc -l <<<"$spans") >= 3)) && break
+    sleep 0.1
+  done
   read -r x0 x1 < <(sed -n "${index}p" <<<"$spans")
   [[ -n "${x1:-}" ]] || e2e_fail "menu entry $index not found in the menu bar (runs: $spans)"
   e2e_click_xy $((FORM_X + (x0 + x1) / 2)) $((FORM_Y - MENU_H / 2))
