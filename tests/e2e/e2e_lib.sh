@@ -117,11 +117,14 @@ e2e_setup()
 
   openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
   E2E_WM_PID=$!
+  # The desktop count is set late in the manager's start; its key bindings
+  # follow right after it.
   for ((i = 0; i < 200; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= ' && break
     sleep 0.05
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || e2e_fail "the window manager did not start"
+  xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q '= ' || e2e_fail "the window manager did not start"
+  sleep 0.2
   e2e_log "display $DISPLAY, work directory $E2E_WORK"
 }
 
@@ -361,11 +364,25 @@ e2e_click_menu()
 }
 
 # Closes a window with the window system's close command (Alt+F4 of the
-# window manager), as a person would.
+# window manager), as a person would. Should the manager not take the key,
+# the close button at the right end of the window's title bar is clicked.
 e2e_close_window()
 {
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  local win="$1" i
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool key --clearmodifiers alt+F4
+  for ((i = 0; i < 150; i++)); do
+    xwininfo -id "$win" 2>/dev/null | grep -q 'IsViewable' || return 0
+    e2e_app_alive || return 0
+    sleep 0.02
+  done
+  local x y w extents
+  x="$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $NF}')"
+  y="$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $NF}')"
+  w="$(xwininfo -id "$win" | awk '/^ *Width:/ {print $NF}')"
+  read -r _ right top _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  e2e_log "Alt+F4 did not close window $win; clicking its title bar's close button"
+  e2e_click_xy $((x + w + right - 11)) $((y - top / 2))
 }
 
 # e2e_dismiss_messages COUNT: waits for COUNT message boxes in turn, each
