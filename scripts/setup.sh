@@ -10,14 +10,13 @@ build_dir="${BROLVAX_BUILD_DIR:-$repo/build}"
 
 # Compiler, build tools and Qt; libgl-dev because Qt6 Gui's CMake config
 # asks for OpenGL. Xvfb, a small window manager (openbox: the window close
-# command and activation work as on a desktop), xdotool, xclip (reads the
-# text a message box copies) and imagemagick drive and photograph the real
-# program in the end-to-end tests. DejaVu gives every text a font. clang and
-# its runtime build the fuzz targets.
+# command and activation work as on a desktop), xdotool and imagemagick
+# drive and photograph the real program in the end-to-end tests. DejaVu
+# gives every text a font. clang and its runtime build the fuzz targets.
 packages=(
   build-essential g++ cmake ninja-build
   qt6-base-dev libgl-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils xclip openbox imagemagick fonts-dejavu-core
+  xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
   python3 clang libclang-rt-14-dev
 )
 

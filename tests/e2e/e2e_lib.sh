@@ -30,7 +30,6 @@ readonly MESSAGE_TITLE='^Brolvax$'
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 APP_PID=""
-E2E_MESSAGES=()
 
 e2e_log() { printf '[%s] %s\n' "${E2E_NAME:-e2e}" "$*" >&2; }
 
@@ -50,7 +49,7 @@ e2e_fail()
 e2e_require_tools()
 {
   local t
-  for t in Xvfb openbox xdotool xwininfo xprop xclip import convert python3; do
+  for t in Xvfb openbox xdotool xwininfo xprop import python3; do
     command -v "$t" >/dev/null || {
       echo "missing $t: run scripts/setup.sh" >&2
       exit 1
@@ -386,8 +385,9 @@ e2e_close_window()
 }
 
 # e2e_dismiss_messages COUNT: waits for COUNT message boxes in turn, each
-# titled "Brolvax"; records its text when the box lets it be copied and
-# presses Enter to close it. The texts land in E2E_MESSAGES.
+# titled "Brolvax", photographs it when E2E_SHOT_MESSAGE names the picture,
+# and presses Enter to close it. (Its text cannot be read from outside: the
+# pictures show it.)
 e2e_dismiss_messages()
 {
   local count="$1" i box
@@ -399,7 +399,6 @@ e2e_dismiss_messages()
     fi
     xdotool key --clearmodifiers Return
     e2e_wait_window_gone "$box"
-    E2E_MESSAGES+=("$box")
   done
   E2E_SHOT_MESSAGE=""
 }
