@@ -97,6 +97,9 @@ e2e_setup()
   fi
   mkdir -p "$E2E_SHOTS"
   trap e2e_cleanup EXIT
+  # A step that fails outside the checks names itself.
+  set -E
+  trap 'e2e_log "FAIL: \"$BASH_COMMAND\" failed (line $LINENO of ${BASH_SOURCE[0]##*/})"' ERR
 
   # The program and the window manager see a clean desktop session.
   export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/runtime" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
@@ -504,6 +507,26 @@ enter_result_row()
   local row="$1" k
   for ((k = 1; k <= 13; k++)); do
     set_result "$k" "${row:k-1:1}"
+  done
+}
+
+# The same with the keyboard, from "Läs in grundraden" having the focus:
+# Tab to the correction button, Tab to the result selector of match 1, then
+# the right arrow key once per step and Tab on to the next match. Tab goes
+# top to bottom, so "Tillbaka" (top 4320) comes between matches 12 and 13.
+enter_result_row_by_keys()
+{
+  local row="$1" k keys
+  xdotool key --clearmodifiers Tab Tab
+  for ((k = 1; k <= 13; k++)); do
+    case "${row:k-1:1}" in E) keys="" ;; 1) keys="Right" ;; X) keys="Right Right" ;; 2) keys="Right Right Right" ;; esac
+    # shellcheck disable=SC2086
+    [[ -z "$keys" ]] || xdotool key --clearmodifiers $keys
+    if ((k == 12)); then
+      xdotool key --clearmodifiers Tab Tab
+    elif ((k < 13)); then
+      xdotool key --clearmodifiers Tab
+    fi
   done
 }
 

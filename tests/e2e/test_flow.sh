@@ -2,9 +2,10 @@
 # The whole use of the program, as a person goes through it: enter a base row
 # with the sign selectors, "Grundrad OK", change the count settings and lock
 # two matches, "Skapa  rader", "Spara raderna till disk" (three messages),
-# then "Rätta": type the date, "Läs in grundraden", set the result, correct
-# (one message). The four files must follow from the rows, the settings and
-# the result byte for byte. A screenshot is taken at every stage.
+# then "Rätta": type the date, "Läs in grundraden", set the result (with the
+# keyboard), correct (one message). The four files must follow from the rows,
+# the settings and the result byte for byte. A screenshot is taken at every
+# stage.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_setup flow
 
@@ -45,14 +46,16 @@ e2e_dismiss_messages 3
 e2e_expect_no_message 0.3 "after the three save messages"
 e2e_check check-save "$E2E_WORK" "$today" --base "$BASE_ROW" --count "$ROW_COUNT" --limits "$LIMITS" --locked "$LOCKED"
 
+# The correction window by keyboard: the date typed, Tab to "Läs in
+# grundraden", Space presses it, Tab on to the result selectors, arrow keys.
 go_to_correction
 e2e_screenshot correction-opened
 e2e_type_into "${INDATUM[@]}" "$today"
-e2e_click_twips "${C_DATUM[@]}"
+xdotool key --clearmodifiers Tab space
 e2e_expect_no_message 0.3 "loading the base row of $today"
 e2e_screenshot correction-base-row
 
-enter_result_row "$RESULT_ROW"
+enter_result_row_by_keys "$RESULT_ROW"
 e2e_screenshot correction-result-row
 
 E2E_SHOT_MESSAGE=correction-message
