@@ -95,9 +95,9 @@ def text_runs(path):
         print(x0, x1)
 
 
-def frame_box(spec):
+def frame_box(windows):
     boxes = []
-    for part in spec.split(";"):
+    for part in windows.split(";"):
         numbers = [int(v) for v in part.split()]
         if len(numbers) < 4:
             continue
@@ -380,7 +380,7 @@ def main():
     p = sub.add_parser("text-runs")
     p.add_argument("image")
     p = sub.add_parser("frame-box")
-    p.add_argument("spec")
+    p.add_argument("windows")
     p = sub.add_parser("check-save")
     p.add_argument("dir")
     p.add_argument("date")
@@ -404,7 +404,7 @@ def main():
         if args.command == "text-runs":
             text_runs(args.image)
         elif args.command == "frame-box":
-            frame_box(args.spec)
+            frame_box(args.windows)
         elif args.command == "check-save":
             check_save(args)
         elif args.command == "check-result":
