@@ -122,7 +122,12 @@ CorrectionForm::CorrectionForm()
         resultLabels[i]->hide();
     }
 
-    ui::setTabOrderByPosition(c);
+    // Tab goes as the user works through the window: the date, loading the
+    // base row, the result of each match, the correction, its rows, back.
+    std::vector<QWidget*> order {indatum, C_datum};
+    order.insert(order.end(), resultSelectors.begin(), resultSelectors.end());
+    order.insert(order.end(), {Command1, List1, C_tillbaka});
+    ui::setTabOrder(order);
 }
 
 void CorrectionForm::showBaseLabels()

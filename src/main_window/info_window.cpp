@@ -2,7 +2,6 @@
 
 #include "main_window/navigator.h"
 #include "ui/layout.h"
-#include "ui/tab_order.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,7 +64,6 @@ std::unique_ptr<ui::Form> InfoWindow::buildForm()
     auto back = new QPushButton(QStringLiteral("Tillbaka"), c);
     back->setObjectName(QStringLiteral("Command1"));
     ui::place(back, 480, 6240, 5655, 495);
-    ui::setTabOrderByPosition(c);
     return form;
 }
 

@@ -146,7 +146,21 @@ StartForm::StartForm()
     Command1->hide();
     setResultGroupVisible(false);
 
-    ui::setTabOrderByPosition(c);
+    // Tab goes as the user works through the window: each sign with its lock
+    // box beside it, "Grundrad OK", the count settings line by line, the row
+    // count, "Skapa  rader", the rows and "Spara raderna till disk".
+    std::vector<QWidget*> order;
+    for (int k = 0; k < kMatchCount; ++k) {
+        order.push_back(signSelectors[k]);
+        order.push_back(lockBoxes[k]);
+    }
+    order.push_back(Command3);
+    for (int i = 0; i < 3; ++i) {
+        order.push_back(countSelectors[i]);
+        order.push_back(countSelectors[i + 3]);
+    }
+    order.insert(order.end(), {t_antal_rader, Command1, List1, Command2});
+    ui::setTabOrder(order);
 }
 
 void StartForm::setSettingsGroupVisible(bool visible)

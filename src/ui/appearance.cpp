@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 // The compiled-in images live in this static library; make sure they are registered.
@@ -15,10 +16,31 @@ static void initUiResources()
 
 namespace brolvax::ui {
 
+namespace {
+
+// Fusion with a short scroll-bar thumb: the selectors' tracks are only a few
+// dozen pixels long, and the usual minimum thumb would fill most of them, so
+// the position could hardly be seen.
+class BrolvaxStyle : public QProxyStyle {
+public:
+    BrolvaxStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarSliderMin)
+            return 9;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
 void applyAppearance()
 {
     initUiResources();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new BrolvaxStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brolvax/brolvax.png")));
 }
 

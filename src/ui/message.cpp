@@ -11,6 +11,26 @@ MessageHandler& testHandler()
     static MessageHandler handler;
     return handler;
 }
+
+// The box wraps its text only between words; a file name made from a long
+// typed date is one long word. A zero-width space every few dozen characters
+// lets such a word wrap too, and shows nothing.
+QString wrappable(const QString& text)
+{
+    constexpr int kLongestRun = 40;
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestRun);
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
 }  // namespace
 
 void showMessage(const QString& text)
@@ -19,8 +39,8 @@ void showMessage(const QString& text)
         testHandler()(text);
         return;
     }
-    QMessageBox box(
-        QMessageBox::NoIcon, QStringLiteral("Brolvax"), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brolvax"), wrappable(text), QMessageBox::Ok,
+        QApplication::activeWindow());
     box.setObjectName(QStringLiteral("brolvaxMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -1,6 +1,7 @@
 #include "ui/selector.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace brolvax::ui {
 
@@ -13,6 +14,18 @@ Selector::Selector(const QString& objectName, int maximum, QWidget* parent)
     setPageStep(1);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void Selector::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Highlight));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void Selector::keyPressEvent(QKeyEvent* event)

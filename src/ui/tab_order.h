@@ -1,11 +1,12 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace brolvax::ui {
 
-// Chains the Tab order of the controls on a client area as the window reads:
-// top to bottom, and left to right within a line.
-void setTabOrderByPosition(QWidget* client);
+// Chains the Tab order through the controls in the given order.
+void setTabOrder(const std::vector<QWidget*>& controls);
 
 }  // namespace brolvax::ui

@@ -511,22 +511,18 @@ enter_result_row()
 }
 
 # The same with the keyboard, from "Läs in grundraden" having the focus:
-# Tab to the correction button, Tab to the result selector of match 1, then
-# the right arrow key once per step and Tab on to the next match. Tab goes
-# top to bottom, so "Tillbaka" (top 4320) comes between matches 12 and 13.
+# Tab to the result selector of match 1, then the right arrow key once per
+# step and Tab on to the next match (Tab goes through the thirteen result
+# selectors in match order).
 enter_result_row_by_keys()
 {
   local row="$1" k keys
-  xdotool key --clearmodifiers Tab Tab
+  xdotool key --clearmodifiers Tab
   for ((k = 1; k <= 13; k++)); do
     case "${row:k-1:1}" in E) keys="" ;; 1) keys="Right" ;; X) keys="Right Right" ;; 2) keys="Right Right Right" ;; esac
     # shellcheck disable=SC2086
     [[ -z "$keys" ]] || xdotool key --clearmodifiers $keys
-    if ((k == 12)); then
-      xdotool key --clearmodifiers Tab Tab
-    elif ((k < 13)); then
-      xdotool key --clearmodifiers Tab
-    fi
+    ((k == 13)) || xdotool key --clearmodifiers Tab
   done
 }
 

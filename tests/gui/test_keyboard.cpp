@@ -22,24 +22,6 @@ class TestKeyboard : public WindowFixture {
         } while (w && w != first && names.size() < 200);
         return names;
     }
-    bool readingOrder(const QStringList& names)
-    {
-        QWidget* top = nav->current()->form();
-        QPoint previous(-1, -1);
-        for (const QString& name : names) {
-            QWidget* w = top->findChild<QWidget*>(name);
-            if (!w)
-                continue;  // widgets that are not controls of the window
-            const QPoint p = w->mapTo(top, QPoint(0, 0));
-            if (p.y() < previous.y() || (p.y() == previous.y() && p.x() < previous.x())) {
-                qWarning() << name << "comes after a control below or right of it";
-                return false;
-            }
-            previous = p;
-        }
-        return true;
-    }
-
 private slots:
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
@@ -48,15 +30,21 @@ private slots:
     {
         pressGrundradOk();
         click("Command1");
-        QStringList chain = tabChain(control<QWidget>("HScroll1"));
-        chain.removeAll(QString());
-        QCOMPARE(chain.first(), QString("HScroll1"));
-        QVERIFY(readingOrder(chain));
-        for (const char* name : {"HScroll13", "Check13", "List1", "Command1", "Command2", "Command3",
-                 "HScroll14", "HScroll19", "t_antal_rader"})
-            QVERIFY2(chain.contains(QLatin1String(name)), name);
-        QVERIFY(chain.indexOf("HScroll1") < chain.indexOf("Check1"));
-        QVERIFY(chain.indexOf("HScroll14") < chain.indexOf("HScroll17"));
+        QStringList expected;
+        for (int k = 1; k <= 13; ++k)
+            expected << QString("HScroll%1").arg(k) << QString("Check%1").arg(k);
+        expected << "Command3"
+                 << "HScroll14"
+                 << "HScroll17"
+                 << "HScroll15"
+                 << "HScroll18"
+                 << "HScroll16"
+                 << "HScroll19"
+                 << "t_antal_rader"
+                 << "Command1"
+                 << "List1"
+                 << "Command2";
+        QCOMPARE(tabChain(control<QWidget>("HScroll1")), expected);
     }
 
     void arrowKeysMoveSelectors()
@@ -122,14 +110,16 @@ private slots:
     {
         nav->showCorrection();
         auto form = nav->current()->form();
-        // Show every stage's controls: the order is the window's, whatever is shown.
+        // Show every stage's controls: the order holds whatever is shown.
         for (QWidget* w : form->findChildren<QWidget*>())
             w->show();
-        const QStringList chain = tabChain(control<QWidget>("indatum"));
-        QVERIFY(readingOrder(chain));
-        for (const char* name :
-            {"indatum", "C_datum", "Command1", "HScroll1", "HScroll13", "C_tillbaka", "List1"})
-            QVERIFY2(chain.contains(QLatin1String(name)), name);
+        QStringList expected {"indatum", "C_datum"};
+        for (int k = 1; k <= 13; ++k)
+            expected << QString("HScroll%1").arg(k);
+        expected << "Command1"
+                 << "List1"
+                 << "C_tillbaka";
+        QCOMPARE(tabChain(control<QWidget>("indatum")), expected);
         QCOMPARE(control<QWidget>("HScroll1")->accessibleName(), QString("Resultat match 1"));
         QCOMPARE(control<QWidget>("HScroll13")->accessibleName(), QString("Resultat match 13"));
         QCOMPARE(control<QWidget>("indatum")->accessibleName(), QString("Datum på filen"));

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,28 @@ private slots:
         QCOMPARE(text, QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
         QCOMPARE(buttons, 1);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void longWordStaysOnScreen()
+    {
+        const QString name = QStringLiteral("g") + QString(250, QChar('1')) + QStringLiteral(".txt");
+        int width = 0;
+        int screenWidth = 0;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->frameGeometry().width();
+            screenWidth = box->screen()->availableGeometry().width();
+            shown = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        brolvax::ui::showMessage(
+            QStringLiteral("Kunde inte läsa filen ") + name + QStringLiteral(": filen finns inte"));
+        QVERIFY2(width <= screenWidth, qPrintable(QString("%1 > %2").arg(width).arg(screenWidth)));
+        // Nothing but invisible break opportunities is added to the text.
+        QCOMPARE(shown.remove(QChar(0x200B)),
+            QStringLiteral("Kunde inte läsa filen ") + name + ": filen finns inte");
     }
 
     void recorderTakesTheBoxesPlace()
