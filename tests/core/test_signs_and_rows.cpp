@@ -2,19 +2,11 @@
 #include "core/signs.h"
 #include "core/tipsrad.h"
 
+#include "signs_text.h"
+
 #include <QTest>
 
 using namespace brolvax;
-
-namespace {
-Signs signsFrom(const QString& thirteen)
-{
-    Signs signs;
-    for (int i = 0; i < kMatchCount; ++i)
-        signs[i] = thirteen.mid(i, 1);
-    return signs;
-}
-}  // namespace
 
 class TestSignsAndRows : public QObject {
     Q_OBJECT
@@ -74,24 +66,24 @@ private slots:
 
     void rowString()
     {
-        const QString row = makeTipsrad(signsFrom("1X21112X11XX2"));
+        const QString row = makeTipsrad(signsOf("1X21112X11XX2"));
         QCOMPARE(row, QString("E,1,X,2,1,1,1,2,X,1,1,X,X,2"));
         QCOMPARE(row.size(), kTipsradLength);
         QCOMPARE(row.at(0), QChar('E'));
         for (int pos = 2; pos <= 26; pos += 2)
             QCOMPARE(row.at(pos - 1), QChar(','));
-        QCOMPARE(makeTipsrad(signsFrom("1111111111111")), QString("E,1,1,1,1,1,1,1,1,1,1,1,1,1"));
+        QCOMPARE(makeTipsrad(signsOf("1111111111111")), QString("E,1,1,1,1,1,1,1,1,1,1,1,1,1"));
     }
     void signPositions()
     {
-        const QString row = makeTipsrad(signsFrom("1X21112X11XX2"));
+        const QString row = makeTipsrad(signsOf("1X21112X11XX2"));
         QCOMPARE(signOfMatch(row, 1), QString("1"));
         QCOMPARE(signOfMatch(row, 2), QString("X"));
         QCOMPARE(signOfMatch(row, 8), QString("X"));
         QCOMPARE(signOfMatch(row, 13), QString("2"));  // position 27, the last character
         QVERIFY(signOfMatch(row, 14).isEmpty());
         QVERIFY(signOfMatch(QString("E,1"), 2).isEmpty());
-        QCOMPARE(signsOfTipsrad(row), signsFrom("1X21112X11XX2"));
+        QCOMPARE(signsOfTipsrad(row), signsOf("1X21112X11XX2"));
     }
     void counts_data()
     {
@@ -109,13 +101,13 @@ private slots:
         QFETCH(int, ettor);
         QFETCH(int, kryss);
         QFETCH(int, tvaor);
-        QCOMPARE(signCounts(makeTipsrad(signsFrom(signs))), (SignCounts {ettor, kryss, tvaor}));
+        QCOMPARE(signCounts(makeTipsrad(signsOf(signs))), (SignCounts {ettor, kryss, tvaor}));
     }
     void equalityIsExactText()
     {
-        const QString a = makeTipsrad(signsFrom("1X21112X11XX2"));
-        QVERIFY(a == makeTipsrad(signsFrom("1X21112X11XX2")));
-        QVERIFY(a != makeTipsrad(signsFrom("1X21112X11XX1")));
+        const QString a = makeTipsrad(signsOf("1X21112X11XX2"));
+        QVERIFY(a == makeTipsrad(signsOf("1X21112X11XX2")));
+        QVERIFY(a != makeTipsrad(signsOf("1X21112X11XX1")));
     }
     void rowArraysStartEmpty()
     {

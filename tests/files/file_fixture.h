@@ -6,6 +6,7 @@
 #include "core/row_arrays.h"
 #include "core/signs.h"
 #include "core/tipsrad.h"
+#include "signs_text.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -91,14 +92,6 @@ inline bool putFile(const QString& name, const QByteArray& bytes)
 {
     QFile file(name);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline Signs signsOf(const char* thirteen)
-{
-    Signs signs;
-    for (int i = 0; i < kMatchCount; ++i)
-        signs[i] = QString(QLatin1Char(thirteen[i]));
-    return signs;
 }
 
 // Row i of a made-up run: the base-3 digits of a number that differs per row.

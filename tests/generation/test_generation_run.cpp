@@ -3,7 +3,9 @@
 #include "generation/generation_run.h"
 #include "scripted_random_source.h"
 
+#include "signs_text.h"
 #include <QSet>
+
 #include <QTest>
 
 #include <memory>
@@ -39,14 +41,6 @@ QString attemptMessage(const QString& k)
             "kryss, antal tvåor samt dina val av ev. låsta matcher. Provat  500 ggr. Antal tecken "
             "stämmer inte mot ditt önskade. Men prova gärna skapa rader igen om du inte är nöjd med "
             "de rader du fick.");
-}
-
-Signs signsOf(const QString& thirteen)
-{
-    Signs signs;
-    for (int i = 0; i < kMatchCount; ++i)
-        signs[i] = thirteen.mid(i, 1);
-    return signs;
 }
 
 const CountLimits kDefaults {6, 3, 4, 6, 3, 4};

@@ -2,19 +2,13 @@
 #include "generation/row_acceptance.h"
 #include "generation/row_mutation.h"
 
+#include "signs_text.h"
+
 #include <QTest>
 
 using namespace brolvax;
 
 namespace {
-
-Signs signsOf(const QString& thirteen)
-{
-    Signs signs;
-    for (int i = 0; i < kMatchCount; ++i)
-        signs[i] = thirteen.mid(i, 1);
-    return signs;
-}
 
 // lasta_tecken from a pattern: "." for an open match, else the locked sign.
 Signs locksOf(const QString& pattern)

@@ -2,32 +2,14 @@
 #include "generation/row_mutation.h"
 #include "scripted_random_source.h"
 
+#include "signs_text.h"
+
 #include <QTest>
 
 #include <algorithm>
 
 using namespace brolvax;
 using namespace brolvax::testing;
-
-namespace {
-
-Signs signsOf(const QString& thirteen)
-{
-    Signs signs;
-    for (int i = 0; i < kMatchCount; ++i)
-        signs[i] = thirteen.mid(i, 1);
-    return signs;
-}
-
-QString thirteenOf(const Signs& signs)
-{
-    QString text;
-    for (const QString& sign : signs)
-        text += sign;
-    return text;
-}
-
-}  // namespace
 
 class TestRowMutation : public QObject {
     Q_OBJECT
