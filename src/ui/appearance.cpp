@@ -41,7 +41,7 @@ void applyAppearance()
 {
     initUiResources();
     QApplication::setStyle(new BrolvaxStyle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brolvax/brolvax.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brolvax/coupon.png")));
 }
 
 void giveSingleBorder(QLabel* label)

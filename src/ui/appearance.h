@@ -6,7 +6,8 @@ class QWidget;
 
 namespace brolvax::ui {
 
-// The same look on every desktop: the Fusion style and the application icon.
+// The same look on every desktop: the Fusion style, and the coupon picture
+// of the main window as every window's icon.
 void applyAppearance();
 
 // A label with a single border and centred text, as the sign and count labels have.

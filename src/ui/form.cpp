@@ -3,7 +3,6 @@
 #include "ui/layout.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -14,7 +13,6 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
 {
     setObjectName(objectName);
     setWindowTitle(title);
-    setWindowIcon(QIcon(QStringLiteral(":/brolvax/brolvax.png")));
 
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

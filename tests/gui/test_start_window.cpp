@@ -61,6 +61,14 @@ private slots:
 
     void openingState() { checkOpeningState(); }
 
+    void pictureIsTheWindowIcon()
+    {
+        const QImage picture = control<QLabel>("Picture1")->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        const QImage icon = form()->windowIcon().pixmap(picture.size()).toImage();
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+    }
+
     void menuEntriesAreDirectCommands()
     {
         QMenuBar* bar = form()->menuBar();
