@@ -15,6 +15,7 @@
 #include "files/line_writer.h"
 #include "files/listing_lines.h"
 #include "files/row_file.h"
+#include "made_up_rows.h"
 #include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
@@ -44,19 +45,6 @@ Signs signsOf(const QString& text)
     for (int k = 0; k < kMatchCount; ++k)
         signs[k] = QString(text.at(k));
     return signs;
-}
-
-std::vector<QString> madeUpRader(int n)
-{
-    std::vector<QString> rader(n);
-    for (int i = 0; i < n; ++i) {
-        Signs signs;
-        long long code = (static_cast<long long>(i) * 7919 + 12345) % 1594323;
-        for (int k = 0; k < kMatchCount; ++k, code /= 3)
-            signs[k] = signFromCode(static_cast<int>(code % 3));
-        rader[i] = makeTipsrad(signs);
-    }
-    return rader;
 }
 
 // A working directory with the base-row file and a row file of n rows.
@@ -127,18 +115,31 @@ void BM_CorrectionClick(benchmark::State& state)
 }
 BENCHMARK(BM_CorrectionClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// 10000 corrected rows, as the result file gets them from a run.
+struct CorrectedRows {
+    std::vector<QString> rowTexts;
+    Signs base = signsOf(QStringLiteral("1X2111X2112X1"));
+    Signs result = signsOf(kResult);
+    CorrectionOutcome outcome;
+    ResultListing listing;
+
+    // The listing points into the rows above, so it is never copied.
+    CorrectedRows(const CorrectedRows&) = delete;
+    CorrectedRows()
+    {
+        for (const QString& rad : madeUpRader(10000))
+            rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
+        outcome = correctRows(rowTexts, base, result);
+        listing = ResultListing {base, &rowTexts, &outcome.counts, result, outcome.u};
+    }
+};
+
 // The result file's bytes for 10000 rows, as the run makes them: the
 // grundrad line and the opening of the result line made once.
 void BM_ResultFileBytes(benchmark::State& state)
 {
-    const int n = 10000;
-    std::vector<QString> rowTexts;
-    for (const QString& rad : madeUpRader(n))
-        rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
-    const Signs base = signsOf(QStringLiteral("1X2111X2112X1"));
-    const Signs result = signsOf(kResult);
-    const CorrectionOutcome outcome = correctRows(rowTexts, base, result);
-    const ResultListing listing {base, &rowTexts, &outcome.counts, result, outcome.u};
+    const CorrectedRows corrected;
+    const ResultListing& listing = corrected.listing;
     for (auto _ : state)
         benchmark::DoNotOptimize(resultFileBytes(kDate, listing));
 }
@@ -148,14 +149,13 @@ BENCHMARK(BM_ResultFileBytes)->Unit(benchmark::kMillisecond);
 // grundrad line and the result signs made again for every row.
 void BM_ResultFileBytesNaive(benchmark::State& state)
 {
-    const int n = 10000;
-    std::vector<QString> rowTexts;
-    for (const QString& rad : madeUpRader(n))
-        rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
-    const Signs base = signsOf(QStringLiteral("1X2111X2112X1"));
-    const Signs result = signsOf(kResult);
-    const CorrectionOutcome outcome = correctRows(rowTexts, base, result);
-    const ResultListing listing {base, &rowTexts, &outcome.counts, result, outcome.u};
+    const CorrectedRows corrected;
+    const ResultListing& listing = corrected.listing;
+    const std::vector<QString>& rowTexts = corrected.rowTexts;
+    const Signs& base = corrected.base;
+    const Signs& result = corrected.result;
+    const CorrectionOutcome& outcome = corrected.outcome;
+    const int n = static_cast<int>(rowTexts.size());
     const QByteArray fast = resultFileBytes(kDate, listing);
     QByteArray naive;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "files/encoding.h"
 #include "files/row_file.h"
 #include "files/save_command.h"
+#include "made_up_rows.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,19 +18,6 @@ using namespace brolvax;
 namespace {
 
 constexpr int kRows = 10000;
-
-std::vector<QString> madeUpRader()
-{
-    std::vector<QString> rader(kRaderCapacity);
-    for (int i = 0; i < kRows; ++i) {
-        Signs signs;
-        long long code = (static_cast<long long>(i) * 7919 + 12345) % 1594323;
-        for (int k = 0; k < kMatchCount; ++k, code /= 3)
-            signs[k] = signFromCode(static_cast<int>(code % 3));
-        rader[i] = makeTipsrad(signs);
-    }
-    return rader;
-}
 
 Signs grundrad()
 {
@@ -59,7 +47,7 @@ private:
 void saveRowsOf10000(benchmark::State& state)
 {
     BenchDirectory dir;
-    const std::vector<QString> rader = madeUpRader();
+    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
     const SaveInput input {grundrad(), &rader, kRows, kLabels};
     const Clock today = [] { return QDate(2004, 5, 14); };
     const MessageSink noMessages = [](const QString&) {};
@@ -70,7 +58,7 @@ void saveRowsOf10000(benchmark::State& state)
 // The bytes of the row file and the information file, without the disk.
 void fileBytesOf10000(benchmark::State& state)
 {
-    const std::vector<QString> rader = madeUpRader();
+    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
     const Signs base = grundrad();
     for (auto _ : state) {
         benchmark::DoNotOptimize(rowFileBytes(rader, kRows));
@@ -83,7 +71,7 @@ void fileBytesOf10000(benchmark::State& state)
 // the end.
 void naiveInformationBytesOf10000(benchmark::State& state)
 {
-    const std::vector<QString> rader = madeUpRader();
+    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
     const Signs base = grundrad();
     const auto quote = [](const QString& text) { return "\"" + text + "\""; };
     for (auto _ : state) {
@@ -115,7 +103,7 @@ void naiveInformationBytesOf10000(benchmark::State& state)
 void readRowFileOf10000(benchmark::State& state)
 {
     BenchDirectory dir;
-    const std::vector<QString> rader = madeUpRader();
+    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
     QFile file("s05-14-2004.txt");
     file.open(QIODevice::WriteOnly);
     file.write(rowFileBytes(rader, kRows));
@@ -131,7 +119,7 @@ void readRowFileOf10000(benchmark::State& state)
 // lines into items, every item a text of its own.
 void naiveReadRowFileOf10000(benchmark::State& state)
 {
-    const std::vector<QString> rader = madeUpRader();
+    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
     const QByteArray bytes = rowFileBytes(rader, kRows);
     for (auto _ : state) {
         const QStringList lines = fromWindows1252(bytes).split("\r\n");
