@@ -1,3 +1,4 @@
+#include "files/file_writing.h"
 #include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    brolvax::keepGoingPastFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brolvax"));
     // Moving between windows closes one before the next opens; only the

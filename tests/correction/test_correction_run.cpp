@@ -89,6 +89,14 @@ void TestCorrectionRun::rowTexts()
     QCOMPARE(shorter, QString(" 1  X"));
     QCOMPARE(signOfRowText(shorter, 2), QString(" "));
     QCOMPARE(signOfRowText(shorter, 3), QString());
+
+    // However many signs a row collected and however long they are, the
+    // text that reaches the window and the result file is bounded.
+    const QString kept = rowText(signList("1X21X21X21X2X1X21X21X21X2X1X2"));
+    QCOMPARE(kept.size(), kRowTextBound);
+    QVERIFY(kept.startsWith(text));
+    const QString longItem = rowText(QStringList {"1", QString(1000 * 1000, 'X'), "2"});
+    QCOMPARE(longItem, " 1 " + QString(kRowTextBound - 3, 'X'));
 }
 
 void TestCorrectionRun::outcome_data()

@@ -332,18 +332,26 @@ void TestCorrectionWindow::refusedLoads_data()
                             "Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
     QTest::newRow("missing file, first load")
         << false << "03-09-2024"
-        << "Kunde inte läsa filen g03-09-2024.txt: filen finns inte" << true;
+        << "Kunde inte läsa filen g03-09-2024.txt i mappen %folder: filen finns inte. Kontrollera datumet, "
+           "eller spara raderna först."
+        << true;
     QTest::newRow("missing file after a load")
         << true << "03-09-2024"
-        << "Kunde inte läsa filen g03-09-2024.txt: filen finns inte" << true;
-    QTest::newRow("fewer than 13 items")
-        << true << "short"
-        << "Kunde inte läsa filen gshort.txt: filen har färre än 13 tecken" << true;
-    QTest::newRow("date in another order")
-        << false << "2024-03-01"
-        << "Kunde inte läsa filen g2024-03-01.txt: filen finns inte" << true;
+        << "Kunde inte läsa filen g03-09-2024.txt i mappen %folder: filen finns inte. Kontrollera datumet, "
+           "eller spara raderna först."
+        << true;
+    QTest::newRow("fewer than 13 items") << true << "short"
+                                         << "Kunde inte läsa filen gshort.txt i mappen %folder: filen har "
+                                            "färre än 13 tecken. Kontrollera datumet."
+                                         << true;
+    QTest::newRow("date in another order") << false << "2024-03-01"
+                                           << "Kunde inte läsa filen g2024-03-01.txt i mappen %folder: filen "
+                                              "finns inte. Kontrollera datumet, eller spara raderna först."
+                                           << true;
     QTest::newRow("trailing blank") << false << kSaved + " "
-                                    << "Kunde inte läsa filen g03-01-2024 .txt: filen finns inte" << true;
+                                    << "Kunde inte läsa filen g03-01-2024 .txt i mappen %folder: filen finns "
+                                       "inte. Kontrollera datumet, eller spara raderna först."
+                                    << true;
     const QString outside = "x/../../g" + kSaved;
     QTest::newRow("path separator, first load") << false << outside << refused.arg(outside) << false;
     QTest::newRow("path separator after a load") << true << "03/01/2024" << refused.arg("03/01/2024") << true;
@@ -371,7 +379,8 @@ void TestCorrectionWindow::refusedLoads()
     const Signs loadedBefore13 = window().loadedBaseRow();
 
     loadBaseRow(dateText);
-    QCOMPARE(messages, QStringList {message});
+    // Failures name the folder where the file was looked for.
+    QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
     QCOMPARE(baseLabelTexts(), before);
     QCOMPARE(window().loadedBaseRow(), loadedBefore13);
     QCOMPARE(shown("Label2"), labelsShown);
@@ -457,7 +466,8 @@ void TestCorrectionWindow::runEndsEarly_data()
     QTest::newRow("empty row file") << "03-05-2024" << QByteArray()
                                     << "Du har inget Stryktips stämpel i filen. Vi avslutar";
     QTest::newRow("missing row file") << "03-06-2024" << QByteArray("\"Stryktips\"\r\n\r\n")
-                                      << "Kunde inte läsa filen s03-06-2024.txt: filen finns inte";
+                                      << "Kunde inte läsa filen s03-06-2024.txt i mappen %folder: filen "
+                                         "finns inte. Kontrollera datumet, eller spara raderna först.";
     QTest::newRow("path separator")
         << "./03-05-2024" << QByteArray("\"Stryktips\"\r\nE,1,X,2,1,1,1,X,2,1,1,2,X,1\r\n\r\n")
         << "Datumet \"./03-05-2024\" kan inte bli ett filnamn i arbetsmappen, så ingen fil läses in. "
@@ -474,7 +484,7 @@ void TestCorrectionWindow::runEndsEarly()
     typeDate(dateText);
 
     click("Command1");
-    QCOMPARE(messages, QStringList {message});
+    QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
     QVERIFY(listLines().isEmpty());
     QVERIFY(!QFile::exists(kResultName));
     QVERIFY(window().readRows().empty());
@@ -526,8 +536,9 @@ void TestCorrectionWindow::unwritableResultFile()
     readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
     QVERIFY(QDir().mkdir(kResultName));
     click("Command1");
-    QCOMPARE(
-        messages, QStringList {"Kunde inte spara filen r03-02-2024.txt: det finns en mapp med det namnet"});
+    QCOMPARE(messages,
+        QStringList {"Kunde inte spara filen r03-02-2024.txt i mappen " + QDir::currentPath()
+            + ": det finns en mapp med det namnet."});
     QCOMPARE(listLines(), (QStringList {"Talong  1= 4", "Talong  2= 6"}));
     QCOMPARE(text("rattnu"), QString("6"));
     QVERIFY(window().isOpen());
