@@ -69,7 +69,7 @@ int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow)
 {
     int count = 0;
     for (int i = 0; i < kMatchCount; ++i) {
-        if (resultRow[i] == baseTexts[i])
+        if (resultRow[i] != kUnfinished && resultRow[i] == baseTexts[i])
             ++count;
     }
     return count;

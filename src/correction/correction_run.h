@@ -35,7 +35,8 @@ void fillSignsOfRowText(const QString& rowText, Signs& signs);
 // "E" equals no sign, so an unfinished match adds nothing.
 int correctCount(const QString& rowText, const Signs& resultRow);
 
-// G: the matches whose result sign equals the text of the base label.
+// G: the matches whose result sign equals the text of the base label. An
+// unfinished match is never right, even against a base label showing "E".
 int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow);
 
 // U: the matches whose result sign is "E".
