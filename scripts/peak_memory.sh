@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The peak memory of the whole correction of a typed date (both files read,
 # the run, the result file) on the worst files a user or an attacker can put
-# in the working folder, measured with bench/correction_peak and
-# /usr/bin/time -v in a scratch folder. Prints one line per case: what the
-# user is told, the rows corrected, the result file's size and the peak
-# resident size.
+# in the working folder, measured by bench/correction_peak itself (its peak
+# resident size, getrusage) in a scratch folder. Prints each case with what
+# the user is told, the rows corrected, the result file's size and the peak.
 #   scripts/peak_memory.sh          (after scripts/setup.sh)
 set -euo pipefail
 
@@ -77,11 +76,11 @@ sys.stdout.buffer.write((head + body)[:int(sys.argv[1])])' "$bound" >s01-09-2030
 run() {
   local label="$1" date="$2"
   local output
-  output="$(/usr/bin/time -v "$driver" "$date" 2>time.txt)"
-  printf '%s\n  %s\n  %s, %s; maximum resident set size %s kB (time -v)\n' "$label" \
+  output="$("$driver" "$date")"
+  printf '%s\n  %s\n  %s, %s; peak resident size %s kB\n' "$label" \
     "$(grep '^shown:' <<<"$output" | cut -c8-)" \
     "$(grep '^rows:' <<<"$output")" "$(grep '^result file bytes:' <<<"$output")" \
-    "$(grep 'Maximum resident' time.txt | awk '{print $NF}')"
+    "$(grep '^peak kB:' <<<"$output" | awk '{print $NF}')"
 }
 run "saved day of 10000 rows" 01-01-2030
 run "both files links to /dev/zero" 01-02-2030

@@ -24,17 +24,17 @@ e2e_expect_no_message 0.4 "after the failed save"
 [[ -z "$(ls -A "$E2E_WORK")" ]] || e2e_fail "files in a read-only directory: $(ls "$E2E_WORK")"
 report+=("read-only directory at the save: one message, no file")
 
-# The row file's name taken by a directory: the base-row file is saved, the
-# row file fails, the information file is not tried.
+# The row file's name taken by a directory: one message, and nothing is
+# written, since a save replaces nothing until all three files can be.
 chmod 777 "$E2E_WORK"
 mkdir "$E2E_WORK/s$today.txt"
 E2E_SHOT_MESSAGE=row-file-directory-save
 e2e_click_twips "${SPARA_RADER[@]}"
-e2e_dismiss_messages 2
+e2e_dismiss_messages 1
 e2e_expect_no_message 0.4 "after the save onto a directory"
-[[ -f "$E2E_WORK/g$today.txt" && -d "$E2E_WORK/s$today.txt" && ! -e "$E2E_WORK/i$today.txt" ]] ||
+[[ ! -e "$E2E_WORK/g$today.txt" && -d "$E2E_WORK/s$today.txt" && ! -e "$E2E_WORK/i$today.txt" ]] ||
   e2e_fail "after the save onto a directory: $(ls "$E2E_WORK")"
-report+=("row file replaced by a directory at the save: base-row file saved (one message), then one message, no information file")
+report+=("row file replaced by a directory at the save: one message, no file written")
 
 # Writable again: all three files.
 rmdir "$E2E_WORK/s$today.txt"
