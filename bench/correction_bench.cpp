@@ -5,9 +5,9 @@
 // result file beside a naive way of writing its lines.
 
 #include "core/tipsrad.h"
-#include "correction/correction_form.h"
+#include "windows/correction_form.h"
 #include "correction/correction_run.h"
-#include "correction/correction_window.h"
+#include "windows/correction_window.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/base_row_file.h"
@@ -16,7 +16,7 @@
 #include "files/listing_lines.h"
 #include "files/row_file.h"
 #include "made_up_rows.h"
-#include "main_window/navigator.h"
+#include "windows/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"

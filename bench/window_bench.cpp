@@ -1,8 +1,8 @@
 // The click on "Skapa  rader" in the real main window, offscreen: from the
 // click to the filled list with 10000 rows, the list painted once.
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
-#include "main_window/start_window.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
+#include "windows/start_window.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"

@@ -1,4 +1,4 @@
-#include "main_window/navigator.h"
+#include "windows/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 

@@ -2,9 +2,9 @@
 // window object keeps across closing and reopening.
 #include "window_fixture.h"
 
-#include "correction/correction_window.h"
+#include "windows/correction_window.h"
 #include "generation/random_source.h"
-#include "main_window/info_window.h"
+#include "windows/info_window.h"
 
 #include <QAction>
 #include <QDir>

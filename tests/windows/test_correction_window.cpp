@@ -3,19 +3,19 @@
 // correction run with its texts, list, messages and result file, and what
 // stays with the window object when the user goes back and comes again.
 
-#include "correction_fixture.h"
-#include "gui/gui_test_base.h"
+#include "correction/correction_fixture.h"
+#include "gui_test_base.h"
 
 #include "core/tipsrad.h"
-#include "correction/correction_form.h"
+#include "windows/correction_form.h"
 #include "correction/correction_run.h"
-#include "correction/correction_window.h"
+#include "windows/correction_window.h"
 #include "correction/result_file.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
-#include "main_window/start_window.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
+#include "windows/start_window.h"
 #include "ui/appearance.h"
 
 #include <QAction>

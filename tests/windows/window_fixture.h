@@ -2,9 +2,9 @@
 
 #include "gui_test_base.h"
 
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
-#include "main_window/start_window.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
+#include "windows/start_window.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 

@@ -1,6 +1,6 @@
-#include "main_window/info_window.h"
+#include "windows/info_window.h"
 
-#include "main_window/navigator.h"
+#include "windows/navigator.h"
 #include "ui/layout.h"
 
 #include <QLabel>

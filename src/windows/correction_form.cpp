@@ -1,4 +1,4 @@
-#include "correction/correction_form.h"
+#include "windows/correction_form.h"
 
 #include "correction/result_entry.h"
 #include "ui/appearance.h"

@@ -1,8 +1,8 @@
-#include "main_window/navigator.h"
+#include "windows/navigator.h"
 
-#include "correction/correction_window.h"
-#include "main_window/info_window.h"
-#include "main_window/start_window.h"
+#include "windows/correction_window.h"
+#include "windows/info_window.h"
+#include "windows/start_window.h"
 #include "ui/layout.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "main_window/start_form.h"
+#include "windows/start_form.h"
 
 #include "ui/appearance.h"
 #include "ui/controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/window.h"
+#include "windows/window.h"
 
 namespace brolvax {
 

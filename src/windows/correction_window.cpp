@@ -1,11 +1,11 @@
-#include "correction/correction_window.h"
+#include "windows/correction_window.h"
 
-#include "correction/correction_form.h"
+#include "windows/correction_form.h"
 #include "correction/correction_run.h"
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
-#include "main_window/navigator.h"
+#include "windows/navigator.h"
 #include "ui/appearance.h"
 #include "ui/message.h"
 

@@ -1,12 +1,12 @@
-#include "main_window/start_window.h"
+#include "windows/start_window.h"
 
 #include "core/number_text.h"
 #include "core/tipsrad.h"
 #include "files/save_command.h"
 #include "generation/generation_run.h"
 #include "generation/random_source.h"
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
 #include "ui/message.h"
 
 #include <QAction>
