@@ -44,15 +44,15 @@ struct CorrectionOutcome {
     int bestRow = -1;  // the first row in file order with B right, -1 with no rows
     std::vector<int> counts;  // the correct count of every row, in file order
 
-    QString antalrader;  // N, plain
-    QString antrattgr;  // G, signed form
-    QString antejklar;  // U, signed form
-    QString label20;  // "Mest rätt just nu" / "Högsta antalet rätt du fick"
-    QString label21;  // set only while a match is unfinished, else empty
-    bool maxrattShown = false;  // Label21 and maxratt are shown only while U > 0
-    QString rattnu;  // B, plain
-    QString maxratt;  // U + B, plain
-    QString visamaxtalong;  // the best row's row text, empty with no rows
+    QString rowCountText;  // N, plain
+    QString baseCorrectText;  // G, signed form
+    QString unfinishedText;  // U, signed form
+    QString bestCaption;  // "Mest rätt just nu" / "Högsta antalet rätt du fick"
+    QString reachableCaption;  // set only while a match is unfinished, else empty
+    bool reachableShown = false;  // Label21 and maxratt are shown only while U > 0
+    QString bestText;  // B, plain
+    QString reachableText;  // U + B, plain
+    QString bestRowText;  // the best row's row text, empty with no rows
     QStringList listLines;  // "Talong " + signed row number + "=" + signed count
 };
 

@@ -109,7 +109,7 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
         if (!arrays.rader[r].isEmpty())
             outcome.listRows << arrays.rader[r];
     }
-    outcome.antalraderText = stopped ? QString::number(klaraRader) : input.countText;
+    outcome.rowCountText = stopped ? QString::number(klaraRader) : input.countText;
     return outcome;
 }
 

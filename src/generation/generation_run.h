@@ -45,7 +45,7 @@ struct GenerationOutcome {
     bool stoppedForAttempts = false;  // forsok > 500 at the end
     QStringList stopMessages;  // in the order to show them
     QStringList listRows;  // rader(0 .. K-1) for List1, empty entries skipped
-    QString antalraderText;  // the count text after a complete run, K after a stop
+    QString rowCountText;  // the count text after a complete run, K after a stop
 };
 
 // The row loop of "Skapa  rader": rows 0 .. N-1 from grundrad, each made by

@@ -14,7 +14,7 @@ class QScrollBar;
 namespace brolvax {
 
 // The controls of the correction window "M_ratta", built in their opening
-// state: only Label1, indatum, C_datum and C_tillbaka shown.
+// state: only dateCaption, dateEdit, loadBaseRowButton and backButton shown.
 class CorrectionForm : public ui::Form {
     Q_OBJECT
 public:
@@ -24,29 +24,30 @@ public:
     std::array<QScrollBar*, kMatchCount> resultSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> resultLabels {};  // Label4..Label16
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* indatum = nullptr;
-    QPushButton* C_datum = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* antalrader = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* antrattgr = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* antejklar = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* rattnu = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* maxratt = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* visamaxtalong = nullptr;
-    QPushButton* C_tillbaka = nullptr;
-    QListWidget* List1 = nullptr;
+    // Each member names the object name of its control in a comment.
+    QLabel* dateCaption = nullptr;  // Label1
+    QLineEdit* dateEdit = nullptr;  // indatum
+    QPushButton* loadBaseRowButton = nullptr;  // C_datum
+    QLabel* resultCaption = nullptr;  // Label3
+    QLabel* baseRowHeading = nullptr;  // Label2
+    QPushButton* correctButton = nullptr;  // Command1
+    QLabel* rowCountCaption = nullptr;  // Label17
+    QLabel* rowCountLabel = nullptr;  // antalrader
+    QLabel* baseCorrectCaption = nullptr;  // Label18
+    QLabel* baseCorrectLabel = nullptr;  // antrattgr
+    QLabel* unfinishedCaption = nullptr;  // Label19
+    QLabel* unfinishedLabel = nullptr;  // antejklar
+    QLabel* bestCaption = nullptr;  // Label20
+    QLabel* bestLabel = nullptr;  // rattnu
+    QLabel* reachableCaption = nullptr;  // Label21
+    QLabel* reachableLabel = nullptr;  // maxratt
+    QLabel* bestRowCaption = nullptr;  // Label22
+    QLabel* bestRowLabel = nullptr;  // visamaxtalong
+    QPushButton* backButton = nullptr;  // C_tillbaka
+    QListWidget* correctedList = nullptr;  // List1
 
-    // What "Läs in grundraden" shows: Label2 and the base labels first, then
-    // the result entry with Command1 and Label3.
+    // What "Läs in grundraden" shows: baseRowHeading and the base labels first, then
+    // the result entry with correctButton and resultCaption.
     void showBaseLabels();
     void showResultEntry();
     // What a correction run shows before it reads the row file.

@@ -21,9 +21,10 @@ class StartForm : public ui::Form {
 public:
     StartForm();
 
-    QAction* m_end = nullptr;
-    QAction* M_ra = nullptr;
-    QAction* m_info = nullptr;
+    // Each member names the object name of its control in a comment.
+    QAction* endAction = nullptr;  // m_end
+    QAction* correctionAction = nullptr;  // M_ra
+    QAction* informationAction = nullptr;  // m_info
 
     std::array<QScrollBar*, kMatchCount> signSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> signLabels {};  // Label1..Label13
@@ -34,23 +35,23 @@ public:
     std::array<QScrollBar*, 6> countSelectors {};
     std::array<QLabel*, 6> countLabels {};
 
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label24 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* antalrader = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLineEdit* t_antal_rader = nullptr;
-    QLabel* Picture1 = nullptr;
+    QLabel* grundradHeading = nullptr;  // Label14
+    QLabel* rowCountCaption = nullptr;  // Label15
+    QLabel* ettorCaption = nullptr;  // Label16
+    QLabel* kryssCaption = nullptr;  // Label17
+    QLabel* tvaorCaption = nullptr;  // Label18
+    QLabel* lockHeading = nullptr;  // Label19
+    QLabel* minHeading = nullptr;  // Label20
+    QLabel* maxHeading = nullptr;  // Label21
+    QLabel* countTextCaption = nullptr;  // Label22
+    QLabel* rowsHeading = nullptr;  // Label24
+    QListWidget* rowList = nullptr;  // List1
+    QLabel* rowCountLabel = nullptr;  // antalrader
+    QPushButton* createRowsButton = nullptr;  // Command1
+    QPushButton* saveRowsButton = nullptr;  // Command2
+    QPushButton* grundradOkButton = nullptr;  // Command3
+    QLineEdit* countEdit = nullptr;  // t_antal_rader
+    QLabel* couponPicture = nullptr;  // Picture1
 
     void setSettingsGroupVisible(bool visible);
     void setResultGroupVisible(bool visible);

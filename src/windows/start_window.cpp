@@ -5,9 +5,9 @@
 #include "files/save_command.h"
 #include "generation/generation_run.h"
 #include "generation/random_source.h"
+#include "ui/message.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
-#include "ui/message.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,18 +57,18 @@ void StartWindow::setRandomSourceForTesting(std::unique_ptr<RandomSource> random
 void StartWindow::connectForm()
 {
     StartForm* c = controls();
-    QObject::connect(c->m_end, &QAction::triggered, c, [this] { navigator_.endProgram(); });
-    QObject::connect(c->M_ra, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
-    QObject::connect(c->m_info, &QAction::triggered, c, [this] { navigator_.showInformation(); });
+    QObject::connect(c->endAction, &QAction::triggered, c, [this] { navigator_.endProgram(); });
+    QObject::connect(c->correctionAction, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
+    QObject::connect(c->informationAction, &QAction::triggered, c, [this] { navigator_.showInformation(); });
     for (int k = 1; k <= kMatchCount; ++k)
         QObject::connect(
             c->signSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });
     for (int i = 0; i < 6; ++i)
         QObject::connect(
             c->countSelectors[i], &QScrollBar::valueChanged, c, [this, i] { countSelectorChanged(i); });
-    QObject::connect(c->Command3, &QPushButton::clicked, c, [this] { grundradOk(); });
-    QObject::connect(c->Command1, &QPushButton::clicked, c, [this] { createRows(); });
-    QObject::connect(c->Command2, &QPushButton::clicked, c, [this] { saveRows(); });
+    QObject::connect(c->grundradOkButton, &QPushButton::clicked, c, [this] { grundradOk(); });
+    QObject::connect(c->createRowsButton, &QPushButton::clicked, c, [this] { createRows(); });
+    QObject::connect(c->saveRowsButton, &QPushButton::clicked, c, [this] { saveRows(); });
 }
 
 void StartWindow::load()
@@ -77,7 +77,7 @@ void StartWindow::load()
     for (QLabel* label : c->signLabels)
         label->setText(QStringLiteral("1"));
     random_->seed(seedFromTimeOfDay());
-    c->t_antal_rader->setText(QStringLiteral("28"));
+    c->countEdit->setText(QStringLiteral("28"));
     // The sign selectors already stand at 0, so no change rule runs here.
 }
 
@@ -86,7 +86,7 @@ void StartWindow::signSelectorChanged(int match)
     StartForm* c = controls();
     c->signLabels[match - 1]->setText(signFromCode(c->signSelectors[match - 1]->value()));
     c->setSettingsGroupVisible(false);
-    c->Command1->hide();
+    c->createRowsButton->hide();
     c->setResultGroupVisible(false);
     for (QCheckBox* box : c->lockBoxes)
         box->setChecked(false);
@@ -100,7 +100,7 @@ void StartWindow::grundradOk()
     for (int i = 0; i < 6; ++i)
         c->countSelectors[i]->setValue(kCountDefaults[i]);
 
-    const std::optional<double> count = numberValue(c->t_antal_rader->text());
+    const std::optional<double> count = numberValue(c->countEdit->text());
     if (!count) {
         ui::showMessage(kNotANumberMessage);
         return;
@@ -109,7 +109,7 @@ void StartWindow::grundradOk()
         ui::showMessage(kCapacityMessage);
         return;
     }
-    c->Command1->show();
+    c->createRowsButton->show();
     for (int k = 0; k < kMatchCount; ++k)
         arrays_.grundrad[k] = c->signLabels[k]->text();
 }
@@ -125,7 +125,7 @@ void StartWindow::createRows()
 {
     StartForm* c = controls();
     GenerationInput input;
-    input.countText = c->t_antal_rader->text();
+    input.countText = c->countEdit->text();
     for (int k = 0; k < kMatchCount; ++k)
         input.locked[k] = c->lockBoxes[k]->isChecked();
     int* limits[6] = {&input.limits.ettorMin, &input.limits.kryssMin, &input.limits.tvaorMin,
@@ -142,19 +142,19 @@ void StartWindow::createRows()
         return;
     }
 
-    c->Label24->show();
-    c->Label15->show();
-    c->List1->show();
-    c->antalrader->show();
-    c->Command2->show();
-    c->List1->clear();
+    c->rowsHeading->show();
+    c->rowCountCaption->show();
+    c->rowList->show();
+    c->rowCountLabel->show();
+    c->saveRowsButton->show();
+    c->rowList->clear();
 
     const GenerationOutcome outcome = runGeneration(arrays_, input, *random_);
     klaraRader_ = outcome.klaraRader;
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message);
-    c->List1->addItems(outcome.listRows);
-    c->antalrader->setText(outcome.antalraderText);
+    c->rowList->addItems(outcome.listRows);
+    c->rowCountLabel->setText(outcome.rowCountText);
 }
 
 void StartWindow::saveRows()

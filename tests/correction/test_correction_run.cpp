@@ -157,15 +157,15 @@ void TestCorrectionRun::outcome()
     QCOMPARE(out.g, g);
     QCOMPARE(out.u, u);
     QCOMPARE(out.bestRow, bestRow);
-    QCOMPARE(out.antalrader, QString::number(rows.size()));
-    QCOMPARE(out.antrattgr, " " + QString::number(g));
-    QCOMPARE(out.antejklar, " " + QString::number(u));
-    QCOMPARE(out.label20, label20);
-    QCOMPARE(out.maxrattShown, maxrattShown);
-    QCOMPARE(out.label21, maxrattShown ? QString("Antal rätt du kan få som max") : QString());
-    QCOMPARE(out.rattnu, rattnu);
-    QCOMPARE(out.maxratt, maxratt);
-    QCOMPARE(out.visamaxtalong, bestRow < 0 ? QString() : texts[bestRow]);
+    QCOMPARE(out.rowCountText, QString::number(rows.size()));
+    QCOMPARE(out.baseCorrectText, " " + QString::number(g));
+    QCOMPARE(out.unfinishedText, " " + QString::number(u));
+    QCOMPARE(out.bestCaption, label20);
+    QCOMPARE(out.reachableShown, maxrattShown);
+    QCOMPARE(out.reachableCaption, maxrattShown ? QString("Antal rätt du kan få som max") : QString());
+    QCOMPARE(out.bestText, rattnu);
+    QCOMPARE(out.reachableText, maxratt);
+    QCOMPARE(out.bestRowText, bestRow < 0 ? QString() : texts[bestRow]);
     QCOMPARE(out.listLines.size(), rows.size());
 }
 

@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, 0);
         QVERIFY(outcome.stopMessages.isEmpty());
         QVERIFY(outcome.listRows.isEmpty());
-        QCOMPARE(outcome.antalraderText, countText);
+        QCOMPARE(outcome.rowCountText, countText);
         QCOMPARE(random.draws(), 0);
         QCOMPARE(arrays.rader, before.rader);
     }
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(!outcome.stoppedForDuplicates);
         QVERIFY(!outcome.stoppedForAttempts);
         QVERIFY(outcome.stopMessages.isEmpty());
-        QCOMPARE(outcome.antalraderText, countText);
+        QCOMPARE(outcome.rowCountText, countText);
         QCOMPARE(outcome.listRows.size(), rows);
         QCOMPARE(QSet<QString>(outcome.listRows.begin(), outcome.listRows.end()).size(), rows);
         for (int r = 0; r < rows; ++r) {
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(outcome.stoppedForDuplicates, messages.contains(duplicateMessage(signedForm(klaraRader))));
         QCOMPARE(outcome.stoppedForAttempts, messages.contains(attemptMessage(signedForm(klaraRader))));
         QCOMPARE(outcome.listRows, listRows);
-        QCOMPARE(outcome.antalraderText, messages.isEmpty() ? countText : QString::number(klaraRader));
+        QCOMPARE(outcome.rowCountText, messages.isEmpty() ? countText : QString::number(klaraRader));
         for (int r = 0; r < klaraRader; ++r)
             QCOMPARE(arrays.rader[r], listRows.at(r));
         if (!messages.isEmpty()) {
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, 0);
         QCOMPARE(outcome.stopMessages, QStringList {attemptMessage(" 0")});
         QVERIFY(outcome.listRows.isEmpty());
-        QCOMPARE(outcome.antalraderText, QStringLiteral("0"));
+        QCOMPARE(outcome.rowCountText, QStringLiteral("0"));
         QCOMPARE(arrays.rader[1], QStringLiteral("earlier 1"));
     }
 
@@ -403,7 +403,7 @@ private slots:
             QCOMPARE(byCodes.stopMessages, byTexts.stopMessages);
             QCOMPARE(byCodes.stopMessages.isEmpty(), !stops);
             QCOMPARE(byCodes.listRows, byTexts.listRows);
-            QCOMPARE(byCodes.antalraderText, byTexts.antalraderText);
+            QCOMPARE(byCodes.rowCountText, byTexts.rowCountText);
             QCOMPARE(fast.rader, literal.rader);
             QCOMPARE(fast.provrad, literal.provrad);
             QCOMPARE(fast.andrad, literal.andrad);
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, kMaxRequestedRows);
         QCOMPARE(outcome.listRows.size(), kMaxRequestedRows);
         QCOMPARE(QSet<QString>(outcome.listRows.begin(), outcome.listRows.end()).size(), kMaxRequestedRows);
-        QCOMPARE(outcome.antalraderText, QStringLiteral("10000"));
+        QCOMPARE(outcome.rowCountText, QStringLiteral("10000"));
         QCOMPARE(arrays.rader[kMaxRequestedRows], QStringLiteral("earlier 10000"));
     }
 };

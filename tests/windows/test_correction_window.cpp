@@ -7,16 +7,16 @@
 #include "gui_test_base.h"
 
 #include "core/tipsrad.h"
-#include "windows/correction_form.h"
 #include "correction/correction_run.h"
-#include "windows/correction_window.h"
 #include "correction/result_file.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
+#include "ui/appearance.h"
+#include "windows/correction_form.h"
+#include "windows/correction_window.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 #include "windows/start_window.h"
-#include "ui/appearance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -576,9 +576,9 @@ void TestCorrectionWindow::roundTripThroughTheMainWindow()
     const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};  // 1X2111X2112X1
     for (int k = 0; k < 13; ++k)
         start->signSelectors[k]->setValue(values[k]);
-    start->Command3->click();
-    start->Command1->click();
-    start->Command2->click();
+    start->grundradOkButton->click();
+    start->createRowsButton->click();
+    start->saveRowsButton->click();
     QCOMPARE(messages.size(), 3);
     const int n = nav->startWindow().klaraRader();
     QCOMPARE(n, 28);
@@ -587,7 +587,7 @@ void TestCorrectionWindow::roundTripThroughTheMainWindow()
 
     // Then correct them in the correction window.
     messages.clear();
-    start->M_ra->trigger();
+    start->correctionAction->trigger();
     QCOMPARE(nav->current(), static_cast<Window*>(&window()));
     loadBaseRow("03-02-2024");
     QCOMPARE(baseLabelTexts(), signList(kGrundrad));
