@@ -24,17 +24,6 @@ struct GenerationInput {
     QString countText;  // text of t_antal_rader
 };
 
-// The message to show before anything else, by the leading number of the row
-// count text; an empty text when the count needs no warning (below 2000).
-QString countWarning(const QString& countText);
-
-// Why a row count text cannot start a run, as the message to show, or an
-// empty text when the run may start. Checked after the warning and before the
-// window changes anything: the text must be a whole number (blanks around it
-// allowed), and at most 10000 since rader has room for no more. Zero and
-// negative numbers are accepted; they make no row.
-QString countRefusal(const QString& countText);
-
 // The stop messages, with K in signed form.
 QString duplicateStopMessage(int klaraRader);
 QString attemptStopMessage(int klaraRader);
@@ -51,7 +40,8 @@ struct GenerationOutcome {
 // The row loop of "Skapa  rader": rows 0 .. N-1 from grundrad, each made by
 // attempts of seven changes that must pass the duplicate, count-limit and
 // lock tests. Writes provrad, lasta_tecken, andrad and rader; never beyond
-// rader's 10001 places. A count text that countRefusal refuses makes no row.
+// rader's 10001 places. A count text that the row count rule refuses makes
+// no row.
 GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random);
 
 // The same run done literally, step by step on the texts of the row arrays

@@ -5,6 +5,7 @@
 #include "files/save_command.h"
 #include "generation/generation_run.h"
 #include "generation/random_source.h"
+#include "generation/row_count.h"
 #include "ui/message.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
@@ -22,12 +23,6 @@ namespace brolvax {
 namespace {
 // Defaults of the count selectors, set in this order by "Grundrad OK".
 constexpr int kCountDefaults[6] = {6, 3, 4, 6, 3, 4};
-
-const QString kCapacityMessage
-    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
-const QString kNotANumberMessage
-    = QStringLiteral("Antal rader måste anges med siffror, till exempel 28. Ändra antalet och tryck "
-                     "på Grundrad OK igen.");
 }  // namespace
 
 StartWindow::StartWindow(Navigator& navigator)
@@ -100,15 +95,11 @@ void StartWindow::grundradOk()
     for (int i = 0; i < 6; ++i)
         c->countSelectors[i]->setValue(kCountDefaults[i]);
 
-    const std::optional<double> count = numberValue(c->countEdit->text());
-    if (!count) {
-        ui::showMessage(kNotANumberMessage);
+    const RowCountAnswer answer = grundradOkAnswer(c->countEdit->text());
+    for (const QString& message : answer.messages)
+        ui::showMessage(message);
+    if (!answer.taken)
         return;
-    }
-    if (*count > kMaxRequestedRows) {
-        ui::showMessage(kCapacityMessage);
-        return;
-    }
     c->createRowsButton->show();
     for (int k = 0; k < kMatchCount; ++k)
         arrays_.grundrad[k] = c->signLabels[k]->text();
@@ -133,14 +124,11 @@ void StartWindow::createRows()
     for (int i = 0; i < 6; ++i)
         *limits[i] = int(leadingNumber(c->countLabels[i]->text()));
 
-    const QString warning = countWarning(input.countText);
-    if (!warning.isEmpty())
-        ui::showMessage(warning);
-    const QString refusal = countRefusal(input.countText);
-    if (!refusal.isEmpty()) {
-        ui::showMessage(refusal);
+    const RowCountAnswer answer = createRowsAnswer(input.countText);
+    for (const QString& message : answer.messages)
+        ui::showMessage(message);
+    if (!answer.taken)
         return;
-    }
 
     c->rowsHeading->show();
     c->rowCountCaption->show();

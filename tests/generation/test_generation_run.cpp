@@ -15,18 +15,6 @@ using namespace brolvax::testing;
 
 namespace {
 
-const QString kLiten = QStringLiteral("Kommer att ta en liten stund eftersom det är så många rader.....");
-const QString kStund
-    = QStringLiteral("Kommer att ta en stund eftersom det är jätte många rader..... Minst några "
-                     "minuter men även beroende på din dators kapacitet.");
-const QString kMinuter
-    = QStringLiteral("Kommer att ta några minuter. Vänta är du snäll! Dock ej längre än 10 "
-                     "minuter ska du behöva vänta. Beroende helt och hållet på din dators "
-                     "kapacitet.");
-const QString kNotWhole = QStringLiteral("Antal rader måste vara ett heltal, till exempel 28.");
-const QString kCapacity
-    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
-
 QString duplicateMessage(const QString& k)
 {
     return QStringLiteral("Har avbrytit skapandet av tipsrader ") + k
@@ -95,58 +83,6 @@ Q_DECLARE_METATYPE(brolvax::CountLimits)
 class TestGenerationRun : public QObject {
     Q_OBJECT
 private slots:
-    void warnings_data()
-    {
-        QTest::addColumn<QString>("countText");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("28") << "28" << QString();
-        QTest::newRow("1999") << "1999" << QString();
-        QTest::newRow("2000") << "2000" << kLiten;
-        QTest::newRow("4999") << "4999" << kLiten;
-        QTest::newRow("5000") << "5000" << kStund;
-        QTest::newRow("6999") << "6999" << kStund;
-        QTest::newRow("7000") << "7000" << kMinuter;
-        QTest::newRow("10001") << "10001" << kMinuter;
-        QTest::newRow("1999.5") << "1999.5" << QString();
-        QTest::newRow("leading number") << "  2500 rader" << kLiten;
-        QTest::newRow("letters") << "abc" << QString();
-        QTest::newRow("empty") << "" << QString();
-        QTest::newRow("negative") << "-8000" << QString();
-    }
-    void warnings()
-    {
-        QFETCH(QString, countText);
-        QFETCH(QString, warning);
-        QCOMPARE(countWarning(countText), warning);
-    }
-
-    void refusals_data()
-    {
-        QTest::addColumn<QString>("countText");
-        QTest::addColumn<QString>("refusal");
-        QTest::newRow("28") << "28" << QString();
-        QTest::newRow("blanks around") << "  28 " << QString();
-        QTest::newRow("0") << "0" << QString();
-        QTest::newRow("negative") << "-5" << QString();
-        QTest::newRow("10000") << "10000" << QString();
-        QTest::newRow("10001") << "10001" << kCapacity;
-        QTest::newRow("beyond 64 bits") << "99999999999999999999" << kCapacity;
-        QTest::newRow("far below zero") << "-99999999999999999999" << QString();
-        QTest::newRow("fraction") << "2.5" << kNotWhole;
-        QTest::newRow("fraction above capacity") << "10000.5" << kNotWhole;
-        QTest::newRow("fraction comma") << "2,5" << kNotWhole;
-        QTest::newRow("trailing letters") << "12x" << kNotWhole;
-        QTest::newRow("letters") << "abc" << kNotWhole;
-        QTest::newRow("empty") << "" << kNotWhole;
-        QTest::newRow("blanks only") << "   " << kNotWhole;
-    }
-    void refusals()
-    {
-        QFETCH(QString, countText);
-        QFETCH(QString, refusal);
-        QCOMPARE(countRefusal(countText), refusal);
-    }
-
     // A count that makes no row: nothing drawn, nothing written, no message.
     void noRows_data()
     {

@@ -8,6 +8,7 @@
 #include "files/information_file.h"
 #include "files/row_file.h"
 #include "generation/generation_run.h"
+#include "generation/row_count.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +132,7 @@ private slots:
         QTest::newRow("letters") << "abc" << 1;
         QTest::newRow("empty") << "" << 1;
         QTest::newRow("fraction") << "2.5" << 1;
-        QTest::newRow("above capacity") << "10001" << 2;  // the warning, then the refusal
+        QTest::newRow("above capacity") << "10001" << 1;  // the refusal alone, no warning
     }
     void refusedCountLeavesWindowAsItWas()
     {
