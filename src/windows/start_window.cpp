@@ -112,6 +112,14 @@ void StartWindow::countSelectorChanged(int index)
     c->countLabels[index]->setText(QString::number(c->countSelectors[index]->value()));
 }
 
+CountLimits StartWindow::countLimits() const
+{
+    CountLimits limits;
+    for (int i = 0; i < CountLimits::kSettingCount; ++i)
+        limits[i] = int(leadingNumber(controls()->countLabels[i]->text()));
+    return limits;
+}
+
 void StartWindow::createRows()
 {
     StartForm* c = controls();
@@ -119,10 +127,7 @@ void StartWindow::createRows()
     input.countText = c->countEdit->text();
     for (int k = 0; k < kMatchCount; ++k)
         input.locked[k] = c->lockBoxes[k]->isChecked();
-    int* limits[6] = {&input.limits.ettorMin, &input.limits.kryssMin, &input.limits.tvaorMin,
-        &input.limits.ettorMax, &input.limits.kryssMax, &input.limits.tvaorMax};
-    for (int i = 0; i < 6; ++i)
-        *limits[i] = int(leadingNumber(c->countLabels[i]->text()));
+    input.limits = countLimits();
 
     const RowCountAnswer answer = createRowsAnswer(input.countText);
     for (const QString& message : answer.messages)
@@ -147,17 +152,11 @@ void StartWindow::createRows()
 
 void StartWindow::saveRows()
 {
-    StartForm* c = controls();
     SaveInput input;
     input.grundrad = arrays_.grundrad;
     input.rader = &arrays_.rader;
     input.n = klaraRader_;
-    input.labels.ettorMin = c->countLabels[0]->text();
-    input.labels.kryssMin = c->countLabels[1]->text();
-    input.labels.tvaorMin = c->countLabels[2]->text();
-    input.labels.ettorMax = c->countLabels[3]->text();
-    input.labels.kryssMax = c->countLabels[4]->text();
-    input.labels.tvaorMax = c->countLabels[5]->text();
+    input.limits = countLimits();
     brolvax::saveRows(input, today_, [](const QString& text) { ui::showMessage(text); });
 }
 

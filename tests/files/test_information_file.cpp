@@ -11,7 +11,7 @@ using namespace brolvax::test;
 
 namespace {
 
-const CountLabelTexts kDefaultLabels {"6", "6", "3", "3", "4", "4"};
+const CountLimits kDefaults {6, 3, 4, 6, 3, 4};
 
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {
@@ -40,7 +40,7 @@ void TestInformationFile::writesTheExampleByteForByte()
 {
     const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2"};
     const QByteArray bytes
-        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, 1, kDefaultLabels);
+        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, 1, kDefaults);
     QCOMPARE(bytes,
         QByteArray("\"05-14-2004\"\r\n"
                    "\" \"\r\n"
@@ -63,8 +63,7 @@ void TestInformationFile::fixedTextsToTheBlank()
 {
     QCOMPARE(kListingExplanation.size(), 135);
     QCOMPARE(kListingHeading.size(), 64);
-    const QByteArray bytes
-        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), {}, 0, kDefaultLabels);
+    const QByteArray bytes = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), {}, 0, kDefaults);
     const QList<QByteArray> lines = linesOf(bytes);
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines[6].size(), 1 + 135 + 1 + 1);  // quotes and CR
@@ -91,7 +90,7 @@ void TestInformationFile::lineCount()
     QFETCH(int, n);
     const std::vector<QString> rader = madeUpRader(kRaderCapacity);
     const QByteArray bytes
-        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, n, kDefaultLabels);
+        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, n, kDefaults);
     QCOMPARE(bytes.count("\r\n"), 9 + 3 * n);
     QCOMPARE(bytes.count('\n'), 9 + 3 * n);
     QVERIFY(bytes.endsWith("\r\n"));
@@ -106,10 +105,10 @@ void TestInformationFile::lineCount()
 
 void TestInformationFile::countLabelsAreQuotedChangeCountsBare()
 {
-    const CountLabelTexts labels {"13", "0", "0", "13", "0", "13"};
+    const CountLimits limits {13, 0, 0, 0, 13, 13};
     const Signs grundrad = signsOf("1X2111X2112X1");
     const std::vector<QString> rader {makeTipsrad(grundrad)};
-    const QList<QByteArray> lines = linesOf(informationFileBytes("05-14-2004", grundrad, rader, 1, labels));
+    const QList<QByteArray> lines = linesOf(informationFileBytes("05-14-2004", grundrad, rader, 1, limits));
     QCOMPARE(lines[2], QByteArray("\"Antal 1:or min \",\"13\",\"  Antal 1:or max \",\"0\"\r"));
     QCOMPARE(lines[3], QByteArray("\"Antal X min    \",\"0\",\"  Antal X max    \",\"13\"\r"));
     QVERIFY(lines[10].endsWith("\"     \",0,\" \",0,\" \",0,\" \",0\r"));

@@ -13,7 +13,7 @@ using namespace brolvax::test;
 
 namespace {
 
-const CountLabelTexts kLabels {"5", "7", "2", "4", "3", "5"};
+const CountLimits kLimits {5, 2, 3, 7, 4, 5};
 
 QString baseRowMessage(const QString& stamp)
 {
@@ -84,13 +84,13 @@ void TestSaveCommand::writesTheThreeFilesAndShowsTheirMessages()
     const std::vector<QString> unchanged = rader;
     MessageRecorder messages;
 
-    QVERIFY(saveRows(SaveInput {m_grundrad, &rader, n, kLabels}, m_may14, messages.sink()));
+    QVERIFY(saveRows(SaveInput {m_grundrad, &rader, n, kLimits}, m_may14, messages.sink()));
 
     QCOMPARE(m_dir->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
     QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(m_grundrad));
     QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, n));
     QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * n);
-    QCOMPARE(fileBytes("i05-14-2004.txt"), informationFileBytes("05-14-2004", m_grundrad, rader, n, kLabels));
+    QCOMPARE(fileBytes("i05-14-2004.txt"), informationFileBytes("05-14-2004", m_grundrad, rader, n, kLimits));
     QCOMPARE(fileBytes("i05-14-2004.txt").count("\r\n"), 9 + 3 * n);
     QCOMPARE(messages.texts,
         (QStringList {
@@ -111,7 +111,7 @@ void TestSaveCommand::everyStampIsTakenAtItsOwnMoment()
     const std::vector<QString> rader = madeUpRader(3);
     MessageRecorder messages;
 
-    QVERIFY(saveRows(SaveInput {m_grundrad, &rader, 3, kLabels}, midnightEveryTime, messages.sink()));
+    QVERIFY(saveRows(SaveInput {m_grundrad, &rader, 3, kLimits}, midnightEveryTime, messages.sink()));
 
     QCOMPARE(m_dir->entries(), (QStringList {"g05-14-2004.txt", "i05-18-2004.txt", "s05-16-2004.txt"}));
     QCOMPARE(messages.texts,
@@ -130,15 +130,15 @@ void TestSaveCommand::aSecondSaveTheSameDayReplacesAllThree()
     const Signs otherGrundrad = signsOf("2222222222222");
     MessageRecorder messages;
 
-    QVERIFY(saveRows(SaveInput {m_grundrad, &longer, 40, kLabels}, m_may14, messages.sink()));
-    QVERIFY(saveRows(SaveInput {otherGrundrad, &shorter, 28, kLabels}, m_may14, messages.sink()));
+    QVERIFY(saveRows(SaveInput {m_grundrad, &longer, 40, kLimits}, m_may14, messages.sink()));
+    QVERIFY(saveRows(SaveInput {otherGrundrad, &shorter, 28, kLimits}, m_may14, messages.sink()));
 
     QCOMPARE(m_dir->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
     QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(otherGrundrad));
     QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(shorter, 28));
     QCOMPARE(readRowFile("s05-14-2004.txt").rows.size(), std::size_t(28));
     QCOMPARE(fileBytes("i05-14-2004.txt"),
-        informationFileBytes("05-14-2004", otherGrundrad, shorter, 28, kLabels));
+        informationFileBytes("05-14-2004", otherGrundrad, shorter, 28, kLimits));
     QCOMPARE(messages.texts.size(), 6);
 }
 
@@ -171,7 +171,7 @@ void TestSaveCommand::aFileThatCannotBeWrittenEndsTheSave()
     const std::vector<QString> rader = madeUpRader(5);
     MessageRecorder recorder;
 
-    QVERIFY(!saveRows(SaveInput {m_grundrad, &rader, 5, kLabels}, m_may14, recorder.sink()));
+    QVERIFY(!saveRows(SaveInput {m_grundrad, &rader, 5, kLimits}, m_may14, recorder.sink()));
 
     QCOMPARE(recorder.texts, messages);
     QCOMPARE(m_dir->entries(), files);

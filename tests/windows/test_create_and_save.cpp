@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(readAll("g05-14-2004.txt"), baseRowFileBytes(arrays.grundrad));
         QCOMPARE(readAll("s05-14-2004.txt"), rowFileBytes(arrays.rader, 28));
         QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * 28);
-        const CountLabelTexts defaults {"6", "6", "3", "3", "4", "4"};
+        const CountLimits defaults {6, 3, 4, 6, 3, 4};
         QCOMPARE(readAll("i05-14-2004.txt"),
             informationFileBytes("05-14-2004", arrays.grundrad, arrays.rader, 28, defaults));
         // The save changes nothing in the window.
