@@ -22,7 +22,7 @@ void BM_CreateRowsClick(benchmark::State& state)
     brolvax::ui::setMessageHandlerForTesting([](const QString&) {});
     brolvax::Navigator nav([] {});
     brolvax::ui::setLayoutScale(nav.neededLayoutScale());
-    nav.start();
+    nav.showStart();
     brolvax::StartForm* form = nav.startWindow().controls();
     form->grundradOkButton->click();
     // Every count allowed, so the run makes all the rows it is asked for.

@@ -27,13 +27,6 @@ QString signOfRowText(const QString& rowText, int match)
     return index < rowText.size() ? QString(rowText.at(index)) : QString();
 }
 
-Signs signsOfRowText(const QString& rowText)
-{
-    Signs signs;
-    fillSignsOfRowText(rowText, signs);
-    return signs;
-}
-
 void fillSignsOfRowText(const QString& rowText, Signs& signs)
 {
     for (int k = 1; k <= kMatchCount; ++k) {

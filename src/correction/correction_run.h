@@ -19,10 +19,8 @@ QString rowText(const QStringList& signs);
 // text is shorter.
 QString signOfRowText(const QString& rowText, int match);
 
-// The 13 signs of matches 1 to 13 of a row text.
-Signs signsOfRowText(const QString& rowText);
-// The same into the given texts, keeping their buffers: for the rows of a
-// whole file one after another.
+// The 13 signs of matches 1 to 13 of a row text into the given texts,
+// keeping their buffers: for the rows of a whole file one after another.
 void fillSignsOfRowText(const QString& rowText, Signs& signs);
 
 // The number of matches whose sign in the row text equals the result sign.

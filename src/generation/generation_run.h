@@ -47,8 +47,9 @@ GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input,
 // The same run done literally, step by step on the texts of the row arrays
 // (a row string built and tested at every attempt), with the given duplicate
 // test. It leaves the same rows, messages and arrays and makes the same draws
-// as the run above, which is faster; it is kept to check that run against
-// and to measure it, with TextComparisonDuplicateTest as the naive run.
+// as the run above, which is faster. The run above falls back to it for a
+// grundrad that is not 13 signs, which it cannot hold as sign codes; the
+// tests check the fast run against it and the benchmark measures both.
 GenerationOutcome runGeneration(
     RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates);
 

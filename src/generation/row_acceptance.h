@@ -73,13 +73,4 @@ private:
     RowCodeSet rows_;
 };
 
-// The duplicate test done the slow way, comparing the candidate's text with
-// every earlier row of the run; kept to check and measure the code set against.
-class TextComparisonDuplicateTest final : public DuplicateTest {
-public:
-    void startRun() override { }
-    bool isDuplicate(const std::vector<QString>& rader, int r) override;
-    void rowAccepted(const std::vector<QString>&, int) override { }
-};
-
 }  // namespace brolvax

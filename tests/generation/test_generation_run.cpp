@@ -2,6 +2,7 @@
 #include "core/tipsrad.h"
 #include "generation/generation_run.h"
 #include "scripted_random_source.h"
+#include "text_comparison_duplicate_test.h"
 
 #include "signs_text.h"
 #include <QSet>
@@ -11,7 +12,7 @@
 #include <memory>
 
 using namespace brolvax;
-using namespace brolvax::testing;
+using namespace brolvax::test;
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "gui_test_base.h"
 
+#include "ui/appearance.h"
+#include "ui/layout.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 #include "windows/start_window.h"
-#include "ui/appearance.h"
-#include "ui/layout.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,7 +33,7 @@ protected:
         endCalls = 0;
         nav = std::make_unique<brolvax::Navigator>([this] { ++endCalls; });
         brolvax::ui::setLayoutScale(nav->neededLayoutScale());
-        nav->start();
+        nav->showStart();
     }
     void stopProgram()
     {
