@@ -14,14 +14,6 @@ public:
 
     std::unique_ptr<ui::Form> buildForm() override;
 
-    static const QString kTextA;
-    static const QString kTextB;
-    static const QString kTextC;
-    static const QString kTextD;
-    static const QString kTextE;
-    static const QString kTextF;
-    static const QString kTextG;
-
 protected:
     void connectForm() override;
 

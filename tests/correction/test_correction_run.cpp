@@ -151,7 +151,7 @@ void TestCorrectionRun::outcome()
     std::vector<QString> texts;
     for (const QString& row : rows)
         texts.push_back(rowText(signList(row)));
-    const CorrectionOutcome out = correctRows(texts, signs13(base), signs13(result));
+    const CorrectionOutcome out = correctRows(texts, signsOf(base), signsOf(result));
 
     QCOMPARE(QList<int>(out.counts.begin(), out.counts.end()), counts);
     QCOMPARE(out.g, g);
@@ -173,7 +173,7 @@ void TestCorrectionRun::listLines()
 {
     std::vector<QString> texts(12, rowText(signList("1X21X21X21X21")));
     texts[0] = rowText(signList("XXXXXXXXXXXXX"));
-    const CorrectionOutcome out = correctRows(texts, signs13("1X21X21X21X21"), signs13("1X21X21EEEEEE"));
+    const CorrectionOutcome out = correctRows(texts, signsOf("1X21X21X21X21"), signsOf("1X21X21EEEEEE"));
     QCOMPARE(out.listLines.first(), QString("Talong  1= 2"));
     QCOMPARE(out.listLines.at(1), QString("Talong  2= 7"));
     QCOMPARE(out.listLines.last(), QString("Talong  12= 7"));

@@ -30,12 +30,12 @@ struct Listing {
     {
         for (const QString& row : rows)
             rowTexts.push_back(rowText(signList(row)));
-        const CorrectionOutcome out = correctRows(rowTexts, signs13(base), signs13(result));
+        const CorrectionOutcome out = correctRows(rowTexts, signsOf(base), signsOf(result));
         counts = out.counts;
-        listing.loadedBase = signs13(base);
+        listing.loadedBase = signsOf(base);
         listing.rowTexts = &rowTexts;
         listing.counts = &counts;
-        listing.resultRow = signs13(result);
+        listing.resultRow = signsOf(result);
         listing.u = out.u;
     }
 };
@@ -45,12 +45,6 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeLast();  // after the last CR LF
     return lines;
-}
-
-QByteArray fileBytes(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 }  // namespace

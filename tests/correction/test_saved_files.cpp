@@ -13,17 +13,6 @@
 using namespace brolvax;
 using namespace brolvax::test;
 
-namespace {
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-}  // namespace
-
 class TestSavedFiles : public QObject {
     Q_OBJECT
 
@@ -83,14 +72,14 @@ void TestSavedFiles::fileNames()
 
 void TestSavedFiles::loadsTheSavedGrundrad()
 {
-    writeFile("g05-14-2004.txt", baseRowFileBytes(signs13("1X2111X2112X1")));
+    QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(signsOf("1X2111X2112X1"))));
     const BaseRowLoad load = loadBaseRow("05-14-2004");
     QCOMPARE(load.status, BaseRowLoad::Status::Loaded);
-    QCOMPARE(load.items, signs13("1X2111X2112X1"));
+    QCOMPARE(load.items, signsOf("1X2111X2112X1"));
 
     // More than 13 items: only the first 13 count; items are taken unchanged.
-    writeFile("g01-01-2005.txt", "E,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n");
-    QCOMPARE(loadBaseRow("01-01-2005").items, signs13("EX2111X2112X1"));
+    QVERIFY(putFile("g01-01-2005.txt", "E,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n"));
+    QCOMPARE(loadBaseRow("01-01-2005").items, signsOf("EX2111X2112X1"));
 }
 
 void TestSavedFiles::baseRowFailures_data()
@@ -117,7 +106,7 @@ void TestSavedFiles::baseRowFailures()
     QFETCH(BaseRowLoad::Status, status);
     QFETCH(QString, message);
     if (!file.isEmpty())
-        writeFile("g05-14-2004.txt", file);
+        QVERIFY(putFile("g05-14-2004.txt", file));
     const BaseRowLoad load = loadBaseRow(dateText);
     QCOMPARE(load.status, status);
     QCOMPARE(load.message, message);
@@ -127,19 +116,19 @@ void TestSavedFiles::baseRowFailures()
 void TestSavedFiles::readsTheSavedRows()
 {
     const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2", "E,1,1,2,1,1,X,X,2,X,1,2,2,1"};
-    writeFile("s05-14-2004.txt", rowFileBytes(rader, 2));
+    QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(rader, 2)));
     RowTextReading reading = readRowTexts("05-14-2004");
     QCOMPARE(reading.status, RowTextReading::Status::Read);
     QCOMPARE(reading.rowTexts,
         (std::vector<QString> {" 1 1 1 1 1 X X 2 2 1 2 X 2", " 1 1 2 1 1 X X 2 X 1 2 2 1"}));
 
     // An "E" after three signs starts the count again; the row keeps all 16.
-    writeFile("s05-15-2004.txt", "\"Stryktips\"\r\nE,1,1,1,E,X,X,X,X,X,X,X,X,X,X,X,X,X\r\n\r\n");
+    QVERIFY(putFile("s05-15-2004.txt", "\"Stryktips\"\r\nE,1,1,1,E,X,X,X,X,X,X,X,X,X,X,X,X,X\r\n\r\n"));
     reading = readRowTexts("05-15-2004");
     QCOMPARE(reading.rowTexts, std::vector<QString> {" 1 1 1 X X X X X X X X X X X X X"});
 
     // The stamp line and the empty line alone: no rows.
-    writeFile("s05-16-2004.txt", rowFileBytes({}, 0));
+    QVERIFY(putFile("s05-16-2004.txt", rowFileBytes({}, 0)));
     reading = readRowTexts("05-16-2004");
     QCOMPARE(reading.status, RowTextReading::Status::Read);
     QVERIFY(reading.rowTexts.empty());
@@ -170,7 +159,7 @@ void TestSavedFiles::rowFileFailures()
     QFETCH(RowTextReading::Status, status);
     QFETCH(QString, message);
     if (!file.isEmpty())
-        writeFile("s05-14-2004.txt", file);
+        QVERIFY(putFile("s05-14-2004.txt", file));
     const RowTextReading reading = readRowTexts(dateText);
     QCOMPARE(reading.status, status);
     QCOMPARE(reading.message, message);

@@ -10,14 +10,6 @@ using namespace brolvax::test;
 
 namespace {
 
-QStringList signList(const char* thirteen)
-{
-    QStringList signs;
-    for (int i = 0; thirteen[i] != '\0'; ++i)
-        signs.append(QString(QLatin1Char(thirteen[i])));
-    return signs;
-}
-
 QStringList signsOfRowString(const QString& tipsrad)
 {
     const Signs signs = signsOfTipsrad(tipsrad);

@@ -4,7 +4,7 @@
 // stays with the window object when the user goes back and comes again.
 
 #include "correction/correction_fixture.h"
-#include "gui_test_base.h"
+#include "window_fixture.h"
 
 #include "core/tipsrad.h"
 #include "correction/correction_run.h"
@@ -50,25 +50,12 @@ QColor buttonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readAll(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Row strings of a row file from 13-sign texts.
 std::vector<QString> raderOf(const QStringList& rows)
 {
     std::vector<QString> rader;
     for (const QString& row : rows)
-        rader.push_back(makeTipsrad(signs13(row)));
+        rader.push_back(makeTipsrad(signsOf(row)));
     return rader;
 }
 
@@ -78,24 +65,10 @@ const char* const kRunTexts[]
 
 }  // namespace
 
-class TestCorrectionWindow : public GuiTestBase {
+class TestCorrectionWindow : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<Navigator> nav;
-
     CorrectionWindow& window() { return nav->correctionWindow(); }
-    template <typename T = QWidget> T* control(const QString& name)
-    {
-        T* found = window().form() ? window().form()->findChild<T*>(name) : nullptr;
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
-    bool shown(const QString& name)
-    {
-        QWidget* w = control(name);
-        return w && !w->isHidden() && w->isVisibleTo(window().form());
-    }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
     QLabel* resultLabel(int match) { return control<QLabel>(QStringLiteral("Label%1").arg(match + 3)); }
     QScrollBar* selector(int match) { return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match)); }
@@ -107,14 +80,6 @@ class TestCorrectionWindow : public GuiTestBase {
             texts << text(QStringLiteral("gr%1").arg(i));
         return texts;
     }
-    QStringList listLines()
-    {
-        QStringList lines;
-        auto list = control<QListWidget>("List1");
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    }
     QStringList runTexts()
     {
         QStringList texts;
@@ -124,13 +89,6 @@ class TestCorrectionWindow : public GuiTestBase {
     }
 
     void typeDate(const QString& date) { control<QLineEdit>("indatum")->setText(date); }
-    void click(const QString& name)
-    {
-        auto button = control<QPushButton>(name);
-        QVERIFY(button);
-        QVERIFY2(!button->isHidden(), qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     void loadBaseRow(const QString& date)
     {
         typeDate(date);
@@ -145,8 +103,8 @@ class TestCorrectionWindow : public GuiTestBase {
     }
     void saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
     {
-        writeFile("g" + date + ".txt", baseRowFileBytes(signs13(grundrad)));
-        writeFile("s" + date + ".txt", rowFileBytes(raderOf(rows), int(rows.size())));
+        QVERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
     }
     // The grundrad of kSaved loaded, its rows saved, the result entered.
     void readyToCorrect(const QStringList& rows, const QString& result)
@@ -158,28 +116,19 @@ class TestCorrectionWindow : public GuiTestBase {
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        ui::applyAppearance();
+        startProgram();
         // A button face unlike the window colour, so that the two cannot be
         // mistaken for each other.
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::Button, QColor(200, 190, 170));
         QApplication::setPalette(palette);
-    }
-    void init()
-    {
-        setUpBase();
-        nav = std::make_unique<Navigator>([] {});
-        nav->correctionWindow().setClockForTesting([] { return kToday; });
+        window().setClockForTesting([] { return kToday; });
         nav->showCorrection();
         QVERIFY(window().isOpen());
     }
-    void cleanup()
-    {
-        nav.reset();
-        tearDownBase();
-    }
+    void cleanup() { stopProgram(); }
 
     void openingState();
     void loadsTheSavedGrundrad();
@@ -240,7 +189,7 @@ void TestCorrectionWindow::loadsTheSavedGrundrad()
     loadBaseRow(kSaved);
     QVERIFY(messages.isEmpty());
     QCOMPARE(baseLabelTexts(), signList(kGrundrad));
-    QCOMPARE(window().loadedBaseRow(), signs13(kGrundrad));
+    QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
     for (const char* name :
         {"Label2", "Label3", "Command1", "gr0", "gr12", "HScroll1", "HScroll13", "Label4", "Label16"})
         QVERIFY2(shown(QLatin1String(name)), name);
@@ -312,7 +261,7 @@ void TestCorrectionWindow::loadingTwiceKeepsTheResult()
     loadBaseRow("03-08-2024");
     QVERIFY(messages.isEmpty());
     QCOMPARE(baseLabelTexts(), signList("2222222222222"));
-    QCOMPARE(window().loadedBaseRow(), signs13("2222222222222"));
+    QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
     QStringList result;
     for (int k = 1; k <= 13; ++k)
         result << resultLabel(k)->text();
@@ -361,9 +310,9 @@ void TestCorrectionWindow::refusedLoads()
     QVERIFY(QDir().mkpath("sub/gx"));
     QVERIFY(QDir::setCurrent("sub"));
     QVERIFY(QFile::exists("gx/../../g" + kSaved + ".txt"));
-    writeFile("gshort.txt", "\"1\"\r\n\"X\"\r\n\"2\"\r\n");
+    QVERIFY(putFile("gshort.txt", "\"1\"\r\n\"X\"\r\n\"2\"\r\n"));
     if (loadedBefore) {
-        writeFile("g" + kSaved + ".txt", baseRowFileBytes(signs13(kGrundrad)));
+        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
         loadBaseRow(kSaved);
         QVERIFY(messages.isEmpty());
     }
@@ -430,8 +379,8 @@ void TestCorrectionWindow::correctionRun()
         counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
     }
     QCOMPARE(window().readRows(), rowTexts);
-    ResultListing listing {signs13(kGrundrad), &rowTexts, &counts, signs13(result), int(result.count('E'))};
-    QCOMPARE(readAll(kResultName), resultFileBytes("03-02-2024", listing));
+    ResultListing listing {signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), int(result.count('E'))};
+    QCOMPARE(fileBytes(kResultName), resultFileBytes("03-02-2024", listing));
 }
 
 void TestCorrectionWindow::noRows()
@@ -442,8 +391,8 @@ void TestCorrectionWindow::noRows()
         (QStringList {"0", " 3", " 10", "Mest rätt just nu", "0", "Antal rätt du kan få som max", "10", ""}));
     QVERIFY(listLines().isEmpty());
     QCOMPARE(messages, QStringList {kResultSaved});
-    QCOMPARE(readAll(kResultName).count("\r\n"), 5);
-    QVERIFY(readAll(kResultName).startsWith("03-02-2024\r\n \r\n"));
+    QCOMPARE(fileBytes(kResultName).count("\r\n"), 5);
+    QVERIFY(fileBytes(kResultName).startsWith("03-02-2024\r\n \r\n"));
 }
 
 void TestCorrectionWindow::runEndsEarly_data()
@@ -470,7 +419,7 @@ void TestCorrectionWindow::runEndsEarly()
     QFETCH(QByteArray, rowFile);
     QFETCH(QString, message);
     readyToCorrect({kGrundrad}, "1X2E1X21EX211");
-    writeFile("s03-05-2024.txt", rowFile);
+    QVERIFY(putFile("s03-05-2024.txt", rowFile));
     typeDate(dateText);
 
     click("Command1");
@@ -498,11 +447,11 @@ void TestCorrectionWindow::twoRunsShowTheSame()
     click("Command1");
     const QStringList texts = runTexts();
     const QStringList lines = listLines();
-    const QByteArray file = readAll(kResultName);
+    const QByteArray file = fileBytes(kResultName);
     click("Command1");
     QCOMPARE(runTexts(), texts);
     QCOMPARE(listLines(), lines);
-    QCOMPARE(readAll(kResultName), file);
+    QCOMPARE(fileBytes(kResultName), file);
     QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
 }
 
@@ -546,7 +495,7 @@ void TestCorrectionWindow::backAndReopen()
     click("C_tillbaka");
     QCOMPARE(nav->current(), static_cast<Window*>(&nav->startWindow()));
     QVERIFY(!window().isOpen());
-    QCOMPARE(window().loadedBaseRow(), signs13(kGrundrad));
+    QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
     QCOMPARE(window().readRows().size(), size_t(2));
 
     nav->showCorrection();
@@ -563,7 +512,7 @@ void TestCorrectionWindow::backAndReopen()
         QCOMPARE(background(resultLabel(k)), buttonFace());
     }
     // ... while the object keeps its grundrad and the rows it read.
-    QCOMPARE(window().loadedBaseRow(), signs13(kGrundrad));
+    QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
     QCOMPARE(window().readRows().size(), size_t(2));
 }
 
@@ -623,8 +572,8 @@ void TestCorrectionWindow::roundTripThroughTheMainWindow()
     QCOMPARE(text("maxratt"), QString::number(best + 2));
     QCOMPARE(text("visamaxtalong"), bestRow);
 
-    const QByteArray file = readAll(kResultName);
-    ResultListing listing {signs13(kGrundrad), &rowTexts, &counts, signs13(result), 2};
+    const QByteArray file = fileBytes(kResultName);
+    ResultListing listing {signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), 2};
     QCOMPARE(file, resultFileBytes("03-02-2024", listing));
     QCOMPARE(file.count("\r\n"), 5 + 4 * n);
 }
