@@ -27,28 +27,28 @@ public:
     WithoutRootFileRights()
     {
         if (geteuid() != 0) {
-            m_active = true;
+            active_ = true;
             return;
         }
         constexpr uid_t kNobody = 65534;
         setfsuid(kNobody);
-        m_active = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
-        m_changed = true;
+        active_ = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+        changed_ = true;
     }
     ~WithoutRootFileRights()
     {
-        if (m_changed)
+        if (changed_)
             setfsuid(0);
     }
     WithoutRootFileRights(const WithoutRootFileRights&) = delete;
     WithoutRootFileRights& operator=(const WithoutRootFileRights&) = delete;
 
     // False when the rights could not be given up; the test should skip.
-    bool isActive() const { return m_active; }
+    bool isActive() const { return active_; }
 
 private:
-    bool m_active = false;
-    bool m_changed = false;
+    bool active_ = false;
+    bool changed_ = false;
 };
 
 // Row i of a made-up run: the base-3 digits of a number that differs per row.

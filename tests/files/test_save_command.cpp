@@ -54,20 +54,20 @@ private slots:
     void aFileThatCannotBeWrittenEndsTheSave();
 
 private:
-    std::unique_ptr<WorkingDirectory> m_dir;
-    const Signs m_grundrad = signsOf("1X2111X2112X1");
-    const Clock m_may14 = [] { return QDate(2004, 5, 14); };
+    std::unique_ptr<WorkingDirectory> dir_;
+    const Signs grundrad_ = signsOf("1X2111X2112X1");
+    const Clock may14_ = [] { return QDate(2004, 5, 14); };
 };
 
 void TestSaveCommand::init()
 {
-    m_dir = std::make_unique<WorkingDirectory>();
-    QVERIFY(m_dir->isValid());
+    dir_ = std::make_unique<WorkingDirectory>();
+    QVERIFY(dir_->isValid());
 }
 
 void TestSaveCommand::cleanup()
 {
-    m_dir.reset();
+    dir_.reset();
 }
 
 void TestSaveCommand::writesTheThreeFilesAndShowsTheirMessages_data()
@@ -84,13 +84,13 @@ void TestSaveCommand::writesTheThreeFilesAndShowsTheirMessages()
     const std::vector<QString> unchanged = rader;
     MessageRecorder messages;
 
-    QVERIFY(saveRows(SaveInput {m_grundrad, &rader, n, kLimits}, m_may14, messages.sink()));
+    QVERIFY(saveRows(SaveInput {grundrad_, &rader, n, kLimits}, may14_, messages.sink()));
 
-    QCOMPARE(m_dir->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
-    QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(m_grundrad));
+    QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
+    QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(grundrad_));
     QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, n));
     QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * n);
-    QCOMPARE(fileBytes("i05-14-2004.txt"), informationFileBytes("05-14-2004", m_grundrad, rader, n, kLimits));
+    QCOMPARE(fileBytes("i05-14-2004.txt"), informationFileBytes("05-14-2004", grundrad_, rader, n, kLimits));
     QCOMPARE(fileBytes("i05-14-2004.txt").count("\r\n"), 9 + 3 * n);
     QCOMPARE(messages.texts,
         (QStringList {
@@ -111,9 +111,9 @@ void TestSaveCommand::everyStampIsTakenAtItsOwnMoment()
     const std::vector<QString> rader = madeUpRader(3);
     MessageRecorder messages;
 
-    QVERIFY(saveRows(SaveInput {m_grundrad, &rader, 3, kLimits}, midnightEveryTime, messages.sink()));
+    QVERIFY(saveRows(SaveInput {grundrad_, &rader, 3, kLimits}, midnightEveryTime, messages.sink()));
 
-    QCOMPARE(m_dir->entries(), (QStringList {"g05-14-2004.txt", "i05-18-2004.txt", "s05-16-2004.txt"}));
+    QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-18-2004.txt", "s05-16-2004.txt"}));
     QCOMPARE(messages.texts,
         (QStringList {
             baseRowMessage("05-15-2004"), rowMessage("05-17-2004"), informationMessage("05-20-2004")}));
@@ -130,10 +130,10 @@ void TestSaveCommand::aSecondSaveTheSameDayReplacesAllThree()
     const Signs otherGrundrad = signsOf("2222222222222");
     MessageRecorder messages;
 
-    QVERIFY(saveRows(SaveInput {m_grundrad, &longer, 40, kLimits}, m_may14, messages.sink()));
-    QVERIFY(saveRows(SaveInput {otherGrundrad, &shorter, 28, kLimits}, m_may14, messages.sink()));
+    QVERIFY(saveRows(SaveInput {grundrad_, &longer, 40, kLimits}, may14_, messages.sink()));
+    QVERIFY(saveRows(SaveInput {otherGrundrad, &shorter, 28, kLimits}, may14_, messages.sink()));
 
-    QCOMPARE(m_dir->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
+    QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
     QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(otherGrundrad));
     QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(shorter, 28));
     QCOMPARE(readRowFile("s05-14-2004.txt").rows.size(), std::size_t(28));
@@ -171,10 +171,10 @@ void TestSaveCommand::aFileThatCannotBeWrittenEndsTheSave()
     const std::vector<QString> rader = madeUpRader(5);
     MessageRecorder recorder;
 
-    QVERIFY(!saveRows(SaveInput {m_grundrad, &rader, 5, kLimits}, m_may14, recorder.sink()));
+    QVERIFY(!saveRows(SaveInput {grundrad_, &rader, 5, kLimits}, may14_, recorder.sink()));
 
     QCOMPARE(recorder.texts, messages);
-    QCOMPARE(m_dir->entries(), files);
+    QCOMPARE(dir_->entries(), files);
     QVERIFY(QFileInfo(blocked).isDir());
 }
 
