@@ -8,11 +8,11 @@
 #include "correction/correction_run.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
-#include "files/file_writing.h"
 
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <csignal>
 #include <sys/resource.h>
 
 using namespace brolvax;
@@ -30,7 +30,7 @@ long peakKilobytes()
 
 int main(int argc, char* argv[])
 {
-    keepGoingPastFileSizeLimit();
+    std::signal(SIGXFSZ, SIG_IGN);  // as the program does
     QTextStream out(stdout);
     if (argc != 2) {
         out << "usage: correction_peak DATE-TEXT\n";

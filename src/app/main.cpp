@@ -1,13 +1,14 @@
-#include "files/file_writing.h"
-#include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "windows/navigator.h"
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
-    brolvax::keepGoingPastFileSizeLimit();
+    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write with a message, not the program
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brolvax"));
     // Moving between windows closes one before the next opens; only the
@@ -17,6 +18,6 @@ int main(int argc, char* argv[])
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());
-    navigator.start();
+    navigator.showStart();
     return app.exec();
 }

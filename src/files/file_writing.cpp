@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -276,11 +275,6 @@ std::optional<FileError> writeNewFile(const QString& fileName, const QByteArray&
     if (file.way() != WriteWay::Replace)
         return writeError(fileName, kFolderNotWritable);
     return file.commitAsNew();
-}
-
-void keepGoingPastFileSizeLimit()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace brolvax

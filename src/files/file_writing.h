@@ -70,9 +70,4 @@ std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArra
 // copy that must not take the place of anything. Complete or not there.
 std::optional<FileError> writeNewFile(const QString& fileName, const QByteArray& bytes);
 
-// A file-size limit (ulimit -f) would otherwise kill the program with
-// SIGXFSZ in the middle of a save; ignored, the write fails instead and the
-// user is told why. Called once at start.
-void keepGoingPastFileSizeLimit();
-
 }  // namespace brolvax

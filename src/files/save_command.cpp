@@ -28,7 +28,7 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
     files[1].emplace(rowName, rowBytes);
     files[2].emplace(
-        informationName, informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.labels));
+        informationName, informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits));
     for (const std::optional<StagedFile>& file : files) {
         if (file->error()) {
             show(file->error()->message());

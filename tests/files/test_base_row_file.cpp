@@ -12,110 +12,102 @@ class TestBaseRowFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesTheExampleByteForByte();
-    void reading_data();
-    void reading();
-    void readsAFileFromDisk();
-    void reportsWhatWentWrong_data();
-    void reportsWhatWentWrong();
-};
-
-void TestBaseRowFile::writesTheExampleByteForByte()
-{
-    const QByteArray bytes = baseRowFileBytes(signsOf("1X2111X2112X1"));
-    QCOMPARE(bytes.size(), 65);
-    QCOMPARE(bytes,
-        QByteArray("\"1\"\r\n\"X\"\r\n\"2\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"X\"\r\n"
-                   "\"2\"\r\n\"1\"\r\n\"1\"\r\n\"2\"\r\n\"X\"\r\n\"1\"\r\n"));
-}
-
-void TestBaseRowFile::reading_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("items");
-
-    const QStringList example {"1", "X", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
-    QTest::newRow("as saved") << baseRowFileBytes(signsOf("1X2111X2112X1")) << example;
-    QTest::newRow("one line, quoted")
-        << QByteArray("\"1\",\"X\",\"2\",\"1\",\"1\",\"1\",\"X\",\"2\",\"1\",\"1\",\"2\",\"X\",\"1\"\r\n")
-        << example;
-    QTest::newRow("one line, bare, no line end") << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1") << example;
-    QTest::newRow("LF line ends") << QByteArray("1\nX\n2\n1\n1\n1\nX\n2\n1\n1\n2\nX\n1\n") << example;
-    QTest::newRow("more than 13 items: the first 13")
-        << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n") << example;
-    QTest::newRow("other texts taken unchanged")
-        << QByteArray("\"E\",x,\" \",,1,1,X,2,1,1,2,X,1\r\n")
-        << QStringList {"E", "x", " ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
-}
-
-void TestBaseRowFile::reading()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, items);
-    const BaseRowContent content = parseBaseRowFile(bytes);
-    QVERIFY(!content.error);
-    QCOMPARE(QStringList(content.items.begin(), content.items.end()), items);
-}
-
-void TestBaseRowFile::readsAFileFromDisk()
-{
-    WorkingDirectory dir;
-    QVERIFY(dir.isValid());
-    const Signs grundrad = signsOf("2X1XX12211X21");
-    QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
-    const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
-    QVERIFY(!content.error);
-    QCOMPARE(content.items, grundrad);
-}
-
-void TestBaseRowFile::reportsWhatWentWrong_data()
-{
-    QTest::addColumn<QByteArray>("bytes");  // a null array: no such file
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<QString>("nextStep");
-    const QString fewer = "filen har färre än 13 tecken";
-    QTest::newRow("missing file") << QByteArray() << "filen finns inte"
-                                  << "Kontrollera datumet, eller spara raderna först.";
-    QTest::newRow("empty file") << QByteArray("") << fewer << "Kontrollera datumet.";
-    QTest::newRow("12 items") << QByteArray("1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
-                              << fewer << "Kontrollera datumet.";
-    // The result file repeats the base row above every row: an item longer
-    // than a sign would make it larger than any saved day can.
-    QTest::newRow("an item longer than a sign")
-        << QByteArray("1,X,2,1,11,1,X,2,1,1,2,X,1\r\n")
-        << "tecknet för match 5 är längre än ett tecken, och så ser ingen sparad grundradsfil ut"
-        << "Kontrollera datumet.";
-    QTest::newRow("a file above the bound")
-        << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(kBaseRowFileBound + 1, ' ')
-        << "filen är större än 1024 byte, och så stor blir ingen fil som Brolvax sparar"
-        << "Kontrollera datumet.";
-    QTest::newRow("exactly the bound, a long item beyond the 13th")
-        << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,").leftJustified(kBaseRowFileBound, '1') << QString()
-        << QString();
-}
-
-void TestBaseRowFile::reportsWhatWentWrong()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, reason);
-    QFETCH(QString, nextStep);
-    WorkingDirectory dir;
-    QVERIFY(dir.isValid());
-    if (!bytes.isNull())
-        QVERIFY(putFile("g05-14-2004.txt", bytes));
-
-    const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
-    if (reason.isEmpty()) {
-        QVERIFY(!content.error);
-        QCOMPARE(content.items, signsOf("1X2111X2112X1"));
-        return;
+    void writesTheExampleByteForByte()
+    {
+        const QByteArray bytes = baseRowFileBytes(signsOf("1X2111X2112X1"));
+        QCOMPARE(bytes.size(), 65);
+        QCOMPARE(bytes,
+            QByteArray("\"1\"\r\n\"X\"\r\n\"2\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"X\"\r\n"
+                       "\"2\"\r\n\"1\"\r\n\"1\"\r\n\"2\"\r\n\"X\"\r\n\"1\"\r\n"));
     }
-    QVERIFY(content.error);
-    QCOMPARE(content.error->message(),
-        "Kunde inte läsa filen g05-14-2004.txt i mappen " + QDir::currentPath() + ": " + reason + ". "
-            + nextStep);
-    QCOMPARE(content.items, Signs());  // nothing is taken
-}
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+
+        const QStringList example {"1", "X", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+        QTest::newRow("as saved") << baseRowFileBytes(signsOf("1X2111X2112X1")) << example;
+        QTest::newRow("one line, quoted")
+            << QByteArray("\"1\",\"X\",\"2\",\"1\",\"1\",\"1\",\"X\",\"2\",\"1\",\"1\",\"2\",\"X\",\"1\"\r\n")
+            << example;
+        QTest::newRow("one line, bare, no line end") << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1") << example;
+        QTest::newRow("LF line ends") << QByteArray("1\nX\n2\n1\n1\n1\nX\n2\n1\n1\n2\nX\n1\n") << example;
+        QTest::newRow("more than 13 items: the first 13")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n") << example;
+        QTest::newRow("other texts taken unchanged")
+            << QByteArray("\"E\",x,\" \",,1,1,X,2,1,1,2,X,1\r\n")
+            << QStringList {"E", "x", " ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+    }
+    void reading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, items);
+        const BaseRowContent content = parseBaseRowFile(bytes);
+        QVERIFY(!content.error);
+        QCOMPARE(QStringList(content.items.begin(), content.items.end()), items);
+    }
+
+    void readsAFileFromDisk()
+    {
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        const Signs grundrad = signsOf("2X1XX12211X21");
+        QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
+        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        QVERIFY(!content.error);
+        QCOMPARE(content.items, grundrad);
+    }
+
+    void reportsWhatWentWrong_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // a null array: no such file
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("nextStep");
+        const QString fewer = "filen har färre än 13 tecken";
+        QTest::newRow("missing file") << QByteArray() << "filen finns inte"
+                                      << "Kontrollera datumet, eller spara raderna först.";
+        QTest::newRow("empty file") << QByteArray("") << fewer << "Kontrollera datumet.";
+        QTest::newRow("12 items") << QByteArray(
+            "1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
+                                  << fewer << "Kontrollera datumet.";
+        // The result file repeats the base row above every row: an item longer
+        // than a sign would make it larger than any saved day can.
+        QTest::newRow("an item longer than a sign")
+            << QByteArray("1,X,2,1,11,1,X,2,1,1,2,X,1\r\n")
+            << "tecknet för match 5 är längre än ett tecken, och så ser ingen sparad grundradsfil ut"
+            << "Kontrollera datumet.";
+        QTest::newRow("a file above the bound")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(kBaseRowFileBound + 1, ' ')
+            << "filen är större än 1024 byte, och så stor blir ingen fil som Brolvax sparar"
+            << "Kontrollera datumet.";
+        QTest::newRow("exactly the bound, a long item beyond the 13th")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,").leftJustified(kBaseRowFileBound, '1') << QString()
+            << QString();
+    }
+    void reportsWhatWentWrong()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(QString, nextStep);
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        if (!bytes.isNull())
+            QVERIFY(putFile("g05-14-2004.txt", bytes));
+
+        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        if (reason.isEmpty()) {
+            QVERIFY(!content.error);
+            QCOMPARE(content.items, signsOf("1X2111X2112X1"));
+            return;
+        }
+        QVERIFY(content.error);
+        QCOMPARE(content.error->message(),
+            "Kunde inte läsa filen g05-14-2004.txt i mappen " + QDir::currentPath() + ": " + reason + ". "
+                + nextStep);
+        QCOMPARE(content.items, Signs());  // nothing is taken
+    }
+};
 
 QTEST_GUILESS_MAIN(TestBaseRowFile)
 #include "test_base_row_file.moc"
