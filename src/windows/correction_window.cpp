@@ -4,12 +4,16 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
+#include "files/saved_dates.h"
 #include "ui/appearance.h"
 #include "ui/message.h"
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +77,25 @@ void CorrectionWindow::load()
         selector->setValue(0);
     for (QLabel* label : c->resultLabels)
         label->setText(kUnfinished);
+    offerSavedDates();
+}
+
+void CorrectionWindow::offerSavedDates()
+{
+    // The dates of the row files in the working folder, newest first; the
+    // box takes any text all the same.
+    QLineEdit* dateEdit = controls()->dateEdit;
+    const QStringList dates = rowFileDateTexts(QDir::currentPath());
+    auto completer = new QCompleter(dates, dateEdit);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setMaxVisibleItems(10);
+    QAbstractItemView* popup = completer->popup();
+    int widest = 0;
+    for (const QString& date : dates)
+        widest = qMax(widest, popup->fontMetrics().horizontalAdvance(date));
+    // The box is narrower than a numbered date text; the list is not.
+    popup->setMinimumWidth(widest + popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    dateEdit->setCompleter(completer);
 }
 
 void CorrectionWindow::loadBaseRow()

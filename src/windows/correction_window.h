@@ -44,6 +44,7 @@ protected:
 
 private:
     Signs resultRow() const;
+    void offerSavedDates();
 
     Navigator& navigator_;
     Signs loadedBase_;

@@ -1,9 +1,14 @@
 #include "windows/info_window.h"
 
+#include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/message.h"
 #include "windows/navigator.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace brolvax {
@@ -31,10 +36,18 @@ const QString kTextG = QStringLiteral(
     "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och sparas som en text fil. "
     "Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en informationsfil.");
 
+// The folder the program reads and writes its files in: the working
+// directory of the process.
+QString workingFolder()
+{
+    return QDir::currentPath();
+}
+
 }  // namespace
 
 InfoWindow::InfoWindow(Navigator& navigator)
     : navigator_(navigator)
+    , openFolder_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
 }
 
@@ -65,9 +78,24 @@ std::unique_ptr<ui::Form> InfoWindow::buildForm()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui::place(label, 120, t.top, t.width, t.height);
     }
+
+    // The free band between the last text and "Tillbaka": where the files
+    // are. The folder stands in a read-only text box, so that a path of any
+    // length is there in full, to be read, scrolled and copied.
+    ui::makeLabel(c, "arbetsmapp_text", QStringLiteral("Dina filer sparas i mappen"), 120, 4920, 6375, 255);
+    auto folder = new QLineEdit(workingFolder(), c);
+    folder->setObjectName(QStringLiteral("arbetsmapp"));
+    folder->setAccessibleName(QStringLiteral("Mappen med dina filer"));
+    folder->setReadOnly(true);
+    folder->setCursorPosition(0);
+    ui::place(folder, 120, 5220, 6615, 285);
+    ui::makeButton(c, "oppna_mappen", QStringLiteral("Öppna mappen"), 480, 5640, 2775, 375);
+
     auto back = new QPushButton(QStringLiteral("Tillbaka"), c);
     back->setObjectName(QStringLiteral("Command1"));
     ui::place(back, 480, 6240, 5655, 495);
+    // The window's one move stays where the keyboard starts.
+    back->setFocus();
     return form;
 }
 
@@ -75,6 +103,17 @@ void InfoWindow::connectForm()
 {
     auto back = form()->findChild<QPushButton*>(QStringLiteral("Command1"));
     QObject::connect(back, &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+    auto open = form()->findChild<QPushButton*>(QStringLiteral("oppna_mappen"));
+    QObject::connect(open, &QPushButton::clicked, form(), [this] { openFolder(); });
+}
+
+void InfoWindow::openFolder()
+{
+    const QString folder = workingFolder();
+    if (!openFolder_(QUrl::fromLocalFile(folder)))
+        ui::showMessage(QStringLiteral("Kunde inte öppna mappen %1: det finns inget program här som visar "
+                                       "mappar. Dina filer ligger där ändå.")
+                            .arg(folder));
 }
 
 }  // namespace brolvax

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,34 @@ private slots:
             QVERIFY(text(QStringLiteral("gr%1").arg(k - 1)).isEmpty());
         }
         QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
+    }
+
+    // The date box offers the dates of the row files present, newest first,
+    // as the window opens; any other text can still be typed and is used.
+    void dateBoxOffersTheSavedDates()
+    {
+        QVERIFY(control<QLineEdit>("indatum")->completer());
+        QVERIFY(putFile("s03-01-2024.txt", "\"Stryktips\"\r\n\r\n"));
+        QVERIFY(putFile("s03-01-2024 (1).txt", "\"Stryktips\"\r\n\r\n"));
+        QVERIFY(putFile("s02-28-2024.txt", "\"Stryktips\"\r\n\r\n"));
+        QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
+        click("C_tillbaka");
+        nav->showCorrection();
+
+        QCompleter* completer = control<QLineEdit>("indatum")->completer();
+        QVERIFY(completer);
+        QStringList offered;
+        for (int row = 0; row < completer->model()->rowCount(); ++row)
+            offered << completer->model()->index(row, 0).data().toString();
+        QCOMPARE(offered, (QStringList {"03-01-2024", "03-01-2024 (1)", "02-28-2024"}));
+        completer->setCompletionPrefix("03-01");
+        QCOMPARE(completer->completionCount(), 2);
+
+        typeDate("2024-03-01");
+        QCOMPARE(control<QLineEdit>("indatum")->text(), QString("2024-03-01"));
+        click("C_datum");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
     }
 
     void loadsTheSavedGrundrad()
