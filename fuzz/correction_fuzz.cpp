@@ -110,12 +110,7 @@ void correct(const Signs& loadedBase, const std::vector<QString>& rowTexts, cons
         check(outcome.counts[outcome.bestRow] == outcome.best);
     check(outcome.visamaxtalong.size() <= kRowTextBound);
 
-    ResultListing listing;
-    listing.loadedBase = loadedBase;
-    listing.rowTexts = &rowTexts;
-    listing.counts = &outcome.counts;
-    listing.resultRow = resultRow;
-    listing.u = outcome.u;
+    const ResultListing listing {loadedBase, &rowTexts, &outcome.counts, resultRow, outcome.u};
     const ResultFileOutcome written = writeResultFile(listing, [] { return kToday; });
     check(!written.error);
     QFile file(kResultName);

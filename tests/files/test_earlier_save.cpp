@@ -153,19 +153,15 @@ private slots:
             QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
         if (fault == "large")
             QVERIFY(putFile(name, QByteArray(1024 * 1024 + 1, '1')));
-        QVERIFY(::chmod(".", fault == "read-only folder" ? 0555 : 0777) == 0);
         const QStringList before = dir_->entries();
 
         std::optional<FileError> error;
         {
-            WithoutRootFileRights rights;
-            if (!rights.isActive()) {
-                ::chmod(".", 0755);
+            OrdinaryUserInFolder user(fault == "read-only folder" ? 0555 : 0777);
+            if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            }
             error = keepEarlierSave(kStamp, kOtherRows);
         }
-        QVERIFY(::chmod(".", 0755) == 0);
 
         QVERIFY(error);
         QCOMPARE(error->fileName, name);

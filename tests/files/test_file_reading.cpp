@@ -119,15 +119,14 @@ private slots:
         else if (inThePlace == "unreadable")
             QVERIFY(putFile(kName, kSaved) && QFile::setPermissions(kName, QFileDevice::WriteOwner));
 
-        std::optional<WithoutRootFileRights> rights;
+        std::optional<OrdinaryUserInFolder> user;
         if (inThePlace == "unreadable") {
-            QVERIFY(::chmod(".", 0755) == 0);  // the folder itself stays open to every user
-            rights.emplace();
-            if (!rights->isActive())
+            user.emplace(0755);  // the folder itself open to every user
+            if (!user->isActive())
                 QSKIP("the file rights of root cannot be given up here");
         }
         const FileRead read = readRegularFile(kName, kBound);
-        rights.reset();
+        user.reset();
         QVERIFY(read.error);
         QCOMPARE(read.error->fileName, kName);
         QCOMPARE(read.error->reason, reason);

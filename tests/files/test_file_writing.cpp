@@ -177,16 +177,12 @@ private slots:
         } else if (fault == "read-only folder" || fault == "read-only file") {
             if (fault == "read-only file")
                 QVERIFY(putFile(name, kEarlier) && QFile::setPermissions(name, QFileDevice::ReadOwner));
-            QVERIFY(::chmod(".", fault == "read-only folder" ? 0555 : 0777) == 0);
             {
-                WithoutRootFileRights rights;
-                if (!rights.isActive()) {
-                    ::chmod(".", 0755);
+                OrdinaryUserInFolder user(fault == "read-only folder" ? 0555 : 0777);
+                if (!user.isActive())
                     QSKIP("the file rights of root cannot be given up here");
-                }
                 error = writeWholeFile(name, kLarge);
             }
-            QVERIFY(::chmod(".", 0755) == 0);
         } else if (fault == "size limit") {
             QVERIFY(putFile(name, kEarlier));
             FileSizeLimit limit(64 * 1024);
@@ -261,16 +257,13 @@ private slots:
             QVERIFY(QFile::link(outside.filePath("target"), kName));
         }
         const ino_t inode = inodeOf(kName);
-        QVERIFY(::chmod(".", 0555) == 0);
 
         std::optional<FileError> error;
         WriteWay way = WriteWay::Replace;
         {
-            WithoutRootFileRights rights;
-            if (!rights.isActive()) {
-                ::chmod(".", 0755);
+            OrdinaryUserInFolder user(0555);
+            if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            }
             std::optional<FileSizeLimit> limit;
             if (earlier.endsWith("size limit"))
                 limit.emplace(64 * 1024);
@@ -278,7 +271,6 @@ private slots:
             way = staged.way();
             error = staged.commit();
         }
-        QVERIFY(::chmod(".", 0755) == 0);
 
         if (reason.isEmpty()) {
             QVERIFY2(!error, qPrintable(error ? error->message() : QString()));

@@ -226,20 +226,16 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(name).constData(), 0666) == 0);
         QVERIFY(putFile("g05-14-2004.txt", "an older base row"));
         recorder.texts.clear();
-        QVERIFY(::chmod(".", 0555) == 0);
 
         bool sameSaved = false;
         bool otherSaved = true;
         {
-            WithoutRootFileRights rights;
-            if (!rights.isActive()) {
-                ::chmod(".", 0755);
+            OrdinaryUserInFolder user(0555);
+            if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            }
             sameSaved = saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, recorder.sink());
             otherSaved = saveRows(SaveInput {grundrad_, &other, 30, kLimits}, may14_, recorder.sink());
         }
-        QVERIFY(::chmod(".", 0755) == 0);
 
         QVERIFY(sameSaved);
         QVERIFY(!otherSaved);
