@@ -117,7 +117,7 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
                 m_error = writeError(fileName, kFileNotWritable);
                 return;
             }
-            mode = int(earlier.st_mode & 07777);
+            mode = int(earlier.st_mode & 0777);
         }
     } else if (errno != ENOENT) {
         m_error = writeError(fileName, reasonOf(errno));
@@ -166,9 +166,12 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
 
 void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
 {
+    // Only a file that is nothing but this name in this folder is written in
+    // place: through a second name (a hard link) the same file may stand
+    // outside the folder.
     struct stat earlier { };
     const bool earlierWritable = ::lstat(m_finalPath.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode)
-        && mayWrite(m_finalPath);
+        && earlier.st_nlink == 1 && mayWrite(m_finalPath);
     if (writeWayWhenFolderRefuses(createError, earlierWritable) == WriteWay::Refused) {
         m_error = writeError(m_fileName, reasonOf(createError));
         return;

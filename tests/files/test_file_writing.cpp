@@ -236,6 +236,8 @@ private slots:
         QTest::newRow("shorter bytes") << "file" << kEarlier.left(13) << QString();
         QTest::newRow("a link in the place") << "link" << kLarge << "ingen skrivrättighet i mappen";
         QTest::newRow("nothing in the place") << "nothing" << kLarge << "ingen skrivrättighet i mappen";
+        QTest::newRow("a file with a second name outside the folder")
+            << "hard link" << kLarge << "ingen skrivrättighet i mappen";
         QTest::newRow("beyond a file-size limit")
             << "file, size limit" << kLarge << "filen blir större än den gräns för filstorlek som gäller här";
     }
@@ -251,6 +253,12 @@ private slots:
         if (earlier.startsWith("file")) {
             QVERIFY(putFile(kName, kEarlier));
             QVERIFY(::chmod(QFile::encodeName(kName).constData(), 0666) == 0);
+        } else if (earlier == "hard link") {
+            QVERIFY(putFile(outside.filePath("target"), kEarlier));
+            QVERIFY(::chmod(QFile::encodeName(outside.filePath("target")).constData(), 0666) == 0);
+            QCOMPARE(::link(QFile::encodeName(outside.filePath("target")).constData(),
+                         QFile::encodeName(kName).constData()),
+                0);
         } else if (earlier == "link") {
             QVERIFY(putFile(outside.filePath("target"), kEarlier));
             QVERIFY(::chmod(QFile::encodeName(outside.filePath("target")).constData(), 0666) == 0);
@@ -284,6 +292,8 @@ private slots:
                 QCOMPARE(fileBytes(kName), kEarlier);
             if (earlier == "link")
                 QVERIFY(QFileInfo(kName).isSymLink());
+            if (earlier.endsWith("link"))
+                QCOMPARE(fileBytes(outside.filePath("target")), kEarlier);
         }
         QCOMPARE(dir.entries(), earlier == "nothing" ? QStringList() : QStringList {kName});
     }
