@@ -10,7 +10,6 @@
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
@@ -82,19 +81,13 @@ void CorrectionWindow::load()
 
 void CorrectionWindow::offerSavedDates()
 {
-    // The dates of the row files in the working folder, newest first; the
-    // box takes any text all the same.
+    // The dates of the row files in the working folder complete what the
+    // user types, in the box itself: the newest date that begins so, the
+    // rest selected, to be typed over. A list below the box would cover "Läs
+    // in grundraden". The box takes any text all the same.
     QLineEdit* dateEdit = controls()->dateEdit;
-    const QStringList dates = rowFileDateTexts(QDir::currentPath());
-    auto completer = new QCompleter(dates, dateEdit);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setMaxVisibleItems(10);
-    QAbstractItemView* popup = completer->popup();
-    int widest = 0;
-    for (const QString& date : dates)
-        widest = qMax(widest, popup->fontMetrics().horizontalAdvance(date));
-    // The box is narrower than a numbered date text; the list is not.
-    popup->setMinimumWidth(widest + popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    auto completer = new QCompleter(rowFileDateTexts(QDir::currentPath()), dateEdit);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
     dateEdit->setCompleter(completer);
 }
 

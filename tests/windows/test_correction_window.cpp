@@ -169,29 +169,41 @@ private slots:
         QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
     }
 
-    // The date box offers the dates of the row files present, newest first,
-    // as the window opens; any other text can still be typed and is used.
+    // The date box offers the dates of the row files present as the window
+    // opens: what is typed is completed in the box to the newest date that
+    // begins so, and any other text can still be typed and is used.
     void dateBoxOffersTheSavedDates()
     {
-        QVERIFY(control<QLineEdit>("indatum")->completer());
-        QVERIFY(putFile("s03-01-2024.txt", "\"Stryktips\"\r\n\r\n"));
-        QVERIFY(putFile("s03-01-2024 (1).txt", "\"Stryktips\"\r\n\r\n"));
-        QVERIFY(putFile("s02-28-2024.txt", "\"Stryktips\"\r\n\r\n"));
+        for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
+            QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
         QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
         click("C_tillbaka");
         nav->showCorrection();
 
-        QCompleter* completer = control<QLineEdit>("indatum")->completer();
-        QVERIFY(completer);
+        auto box = control<QLineEdit>("indatum");
+        QVERIFY(box->completer());
         QStringList offered;
-        for (int row = 0; row < completer->model()->rowCount(); ++row)
-            offered << completer->model()->index(row, 0).data().toString();
+        for (int row = 0; row < box->completer()->model()->rowCount(); ++row)
+            offered << box->completer()->model()->index(row, 0).data().toString();
         QCOMPARE(offered, (QStringList {"03-01-2024", "03-01-2024 (1)", "02-28-2024"}));
-        completer->setCompletionPrefix("03-01");
-        QCOMPARE(completer->completionCount(), 2);
 
-        typeDate("2024-03-01");
-        QCOMPARE(control<QLineEdit>("indatum")->text(), QString("2024-03-01"));
+        window().form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClicks(box, "0");
+        QCOMPARE(box->text(), QString("03-01-2024"));
+        QCOMPARE(box->selectedText(), QString("3-01-2024"));
+        QTest::keyClicks(box, "3-01-2024 (");
+        QCOMPARE(box->text(), QString("03-01-2024 (1)"));
+        QCOMPARE(box->selectedText(), QString("1)"));
+        box->clear();
+        QTest::keyClicks(box, "02");
+        QCOMPARE(box->text(), QString("02-28-2024"));
+
+        box->clear();
+        QTest::keyClicks(box, "2024-03-01");
+        QCOMPARE(box->text(), QString("2024-03-01"));
         click("C_datum");
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
