@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 #include "files/working_folder.h"
-#include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "windows/navigator.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -67,6 +67,6 @@ int main(int argc, char* argv[])
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());
-    navigator.start();
+    navigator.showStart();
     return app.exec();
 }
