@@ -5,6 +5,7 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/saved_dates.h"
+#include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/message.h"
 #include "windows/correction_form.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCompleter>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,7 +86,7 @@ void CorrectionWindow::offerSavedDates()
     // rest selected, to be typed over. A list below the box would cover "Läs
     // in grundraden". The box takes any text all the same.
     QLineEdit* dateEdit = controls()->dateEdit;
-    auto completer = new QCompleter(rowFileDateTexts(QDir::currentPath()), dateEdit);
+    auto completer = new QCompleter(rowFileDateTexts(workingFolder()), dateEdit);
     completer->setCompletionMode(QCompleter::InlineCompletion);
     dateEdit->setCompleter(completer);
 }

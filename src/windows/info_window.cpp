@@ -1,12 +1,12 @@
 #include "windows/info_window.h"
 
+#include "files/working_folder.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/message.h"
 #include "windows/navigator.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,13 +35,6 @@ const QString kTextF = QStringLiteral(
 const QString kTextG = QStringLiteral(
     "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och sparas som en text fil. "
     "Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en informationsfil.");
-
-// The folder the program reads and writes its files in: the working
-// directory of the process.
-QString workingFolder()
-{
-    return QDir::currentPath();
-}
 
 }  // namespace
 
