@@ -1,5 +1,6 @@
 #include "main_window/navigator.h"
 #include "ui/appearance.h"
+#include "ui/label_accessible.h"
 #include "ui/layout.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     // program's own end commands may end it.
     QApplication::setQuitOnLastWindowClosed(false);
     brolvax::ui::applyAppearance();
+    brolvax::ui::installLabelAccessibility();
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());
