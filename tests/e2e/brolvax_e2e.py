@@ -205,6 +205,12 @@ class Node:
         return self._safe(self.accessible.get_role_name, "")
 
     @property
+    def object_name(self):
+        """The control's object name where Qt exposes it as the accessible
+        id (Qt 6.4 does not: "" there)."""
+        return self._safe(lambda: self.accessible.get_accessible_id() or "", "")
+
+    @property
     def description(self):
         return self._safe(lambda: self.accessible.get_description() or "", "")
 
@@ -251,18 +257,15 @@ class Node:
 
     @property
     def extents(self):
-        """(x, y, width, height) on the screen; empty for a hidden control."""
+        """(x, y, width, height) as Qt reports them: in the program's own
+        pixels, which are the screen's divided by QT_SCALE_FACTOR (see
+        Brolvax.place); empty for a hidden control."""
 
         def read():
             e = self.accessible.get_extents(Atspi.CoordType.SCREEN)
             return (e.x, e.y, e.width, e.height)
 
         return self._safe(read, (0, 0, 0, 0))
-
-    @property
-    def centre(self):
-        x, y, w, h = self.extents
-        return (x + w // 2, y + h // 2)
 
     @property
     def pid(self):
@@ -290,8 +293,10 @@ class Node:
         return f"<{self.role} {self.name!r} at {self.extents}{' showing' if self.showing else ''}>"
 
 
-def _matches(node, name, role, showing):
+def _matches(node, name, role, showing, object_name=None):
     if name is not None and node.name != name:
+        return False
+    if object_name is not None and node.object_name != object_name:
         return False
     if role is not None and node.role != role:
         return False
@@ -338,6 +343,7 @@ class Brolvax:
             if scale is not None:
                 program_env["QT_SCALE_FACTOR"] = str(scale)
             program_env.update(env or {})
+            self.scale = float(program_env.get("QT_SCALE_FACTOR") or 1)
             command = [binary, *args]
             if without_file_override and os.geteuid() == 0:
                 # As root the rights of a folder would not hold for the
@@ -379,7 +385,7 @@ class Brolvax:
         for tool in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-daemon"):
             if shutil.which(tool) is None:
                 raise E2EError(f"missing {tool}: run scripts/setup.sh")
-        width, height = screen
+        self.screen = width, height = screen
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
@@ -516,21 +522,24 @@ class Brolvax:
         wait_until(lambda: not window.showing, timeout, f"the window {window.name!r} to close",
                    found=self.describe_windows)
 
-    def controls(self, name=None, role=None, window=None, showing=True):
+    def controls(self, name=None, role=None, window=None, showing=True, object_name=None):
         """The controls that match, in tree order, at this moment."""
         roots = [window] if window is not None else self.windows()
-        return [n for root in roots for n in root.descendants() if _matches(n, name, role, showing)]
+        return [n for root in roots for n in root.descendants() if _matches(n, name, role, showing, object_name)]
 
-    def control(self, name=None, role=None, window=None, showing=True, timeout=5, index=0):
+    def control(self, name=None, role=None, window=None, showing=True, timeout=5, index=0, object_name=None):
         """Waits for a control by accessible name and role (either may be
         None) in a window (default: every shown window) and returns the
-        index-th one found. Only shown controls unless showing=False."""
+        index-th one found. Only shown controls unless showing=False.
+        object_name matches the accessible id, where Qt offers one."""
         what = "a control" + (f" named {name!r}" if name is not None else "") + (
-            f" with role {role!r}" if role is not None else "") + (" (shown)" if showing else "")
+            f" with role {role!r}" if role is not None else "") + (
+            f" with object name {object_name!r}" if object_name is not None else "") + (
+            " (shown)" if showing else "")
 
         def find():
             self._expect_alive(f"looking for {what}")
-            found = self.controls(name, role, window, showing)
+            found = self.controls(name, role, window, showing, object_name)
             return found[index] if len(found) > index else None
 
         def near():
@@ -563,20 +572,31 @@ class Brolvax:
         # A second click at the same place must not read as a double click.
         time.sleep(0.05)
 
+    def place(self, node):
+        """A node's (x, y, width, height) in screen pixels: its extents
+        times the scale factor the program runs at."""
+        return tuple(round(v * self.scale) for v in node.extents)
+
+    def _on_screen(self, node):
+        x, y, w, h = self.place(node)
+        if w <= 0 or h <= 0 or not node.showing:
+            raise E2EError(f"cannot click {node!r}: it is not shown")
+        width, height = self.screen
+        if not (0 <= x + w // 2 < width and 0 <= y + h // 2 < height):
+            raise E2EError(f"cannot click {node!r}: its middle lies outside the {width}x{height} screen, "
+                           f"at {(x, y, w, h)} in screen pixels")
+        return x, y, w, h
+
     def click(self, node, times=1):
         """Clicks the centre of a control's place on the screen."""
-        x, y, w, h = node.extents
-        if w <= 0 or h <= 0 or not node.showing:
-            raise E2EError(f"cannot click {node!r}: it is not on the screen")
+        x, y, w, h = self._on_screen(node)
         for _ in range(times):
             self.click_at(x + w // 2, y + h // 2)
 
     def click_arrow(self, selector, side, times=1):
         """Clicks the left or right arrow of a scroll bar selector: one step
         down or up each."""
-        x, y, w, h = selector.extents
-        if w <= 0 or not selector.showing:
-            raise E2EError(f"cannot click {selector!r}: it is not on the screen")
+        x, y, w, h = self._on_screen(selector)
         # Four pixels in from the end lies inside the arrow at every scale.
         px = x + 4 if side == "left" else x + w - 5
         for _ in range(times):
@@ -812,3 +832,14 @@ def button(app, name, window=None):
 def press(app, name, window=None):
     """Clicks the shown button with that text."""
     app.click(button(app, name, window))
+
+
+def shown_value(app, name, window=None):
+    """What a value label shows ("Antal rader som skapats" -> "28"): the
+    label of that accessible name that offers its shown text, not the
+    caption beside it that reads the same."""
+    label = app.wait_until(
+        lambda: next((n for n in app.controls(name=name, role="label", window=window) if "Text" in n.interfaces),
+                     None),
+        5, f"a value label named {name!r}", found=lambda: repr(app.controls(name=name, window=window)))
+    return label.text

@@ -7,7 +7,7 @@ created and saved after it."""
 import unittest
 
 import saved_files
-from brolvax_e2e import MAIN_TITLE, Brolvax, button, press, set_sign, today
+from brolvax_e2e import MAIN_TITLE, Brolvax, button, press, set_sign, shown_value, today
 
 # "Grundrad OK" asks for digits; the run itself for a whole number.
 NOT_DIGITS = "Antal rader måste anges med siffror, till exempel 28. Ändra antalet och tryck på Grundrad OK igen."
@@ -74,7 +74,7 @@ class BadCounts(unittest.TestCase):
         if saved is None:
             self.assertFalse(app.controls(name="Spara raderna till disk"), f"the save command after {text!r}")
         else:
-            self.assertEqual(app.text(app.control(name="Antal rader som skapats", role="label", index=1)),
+            self.assertEqual(shown_value(app, "Antal rader som skapats"),
                              text)
             press(app, "Spara raderna till disk")
             self.assertEqual(len(app.close_messages([None, None, None])), 3)
@@ -89,7 +89,7 @@ class BadCounts(unittest.TestCase):
         app.expect_no_message(0.3, f"Grundrad OK with 5 after {after!r}")
         press(app, "Skapa  rader")
         app.expect_no_message(0.3, f"Skapa  rader with 5 after {after!r}")
-        self.assertEqual(app.text(app.control(name="Antal rader som skapats", role="label", index=1)), "5")
+        self.assertEqual(shown_value(app, "Antal rader som skapats"), "5")
         self.assertEqual(len(app.control(name="Skapade rader", role="list").lines), 5)
         self.assertTrue(button(app, "Spara raderna till disk").showing)
         press(app, "Spara raderna till disk")

@@ -8,7 +8,7 @@ correction button stays hidden) and at the correction run after a good load
 import unittest
 
 import saved_files
-from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, press, today
+from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, press, shown_value, today
 
 CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 
@@ -74,7 +74,7 @@ class BadDates(unittest.TestCase):
             press(app, CORRECT)
             app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart")
             saved_files.check_result(app.work, day, day, "E" * 13, 28)
-            self.assertEqual(app.text(app.control(name="Antal rader som har rättats", role="label", index=1)),
+            self.assertEqual(shown_value(app, "Antal rader som har rättats"),
                              "28")
             app.close_window(window)
             app.wait_end(10)

@@ -9,7 +9,7 @@ rows can be read, the result file must follow from them."""
 import unittest
 
 import saved_files
-from brolvax_e2e import MAIN_TITLE, Brolvax, enter_result_row, go_to_correction, press, today
+from brolvax_e2e import Brolvax, enter_result_row, go_to_correction, press, shown_value, today
 
 CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 RESULT_ROW = "1X2E1X2E1X2E1"
@@ -88,7 +88,7 @@ class BadFiles(unittest.TestCase):
             self.assertTrue(result_file.is_file(), "no result file")
         else:
             saved_files.check_result(app.work, day, date, RESULT_ROW, rows)
-            shown = app.text(app.control(name="Antal rader som har rättats", role="label", window=window, index=1))
+            shown = shown_value(app, "Antal rader som har rättats", window)
             self.assertEqual(shown, str(rows))
         result_file.unlink(missing_ok=True)
 

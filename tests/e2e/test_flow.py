@@ -12,7 +12,7 @@ import unittest
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, Brolvax, button, count_selector, enter_base_row, enter_result_row_by_keys,
-    go_to_correction, go_to_information, press, today, toggle_lock,
+    go_to_correction, go_to_information, press, shown_value, today, toggle_lock,
 )
 
 BASE_ROW = "1X211X211X212"
@@ -40,13 +40,13 @@ class WholeFlow(unittest.TestCase):
         main = app.window(MAIN_TITLE)
         enter_base_row(app, BASE_ROW)
         self.assertEqual(
-            "".join(app.text(app.control(name=f"Tecken match {k}", role="label")) for k in range(1, 14)), BASE_ROW)
+            "".join(shown_value(app, f"Tecken match {k}") for k in range(1, 14)), BASE_ROW)
         app.expect_no_message(0.2, "entering the base row")
         app.screenshot("main-base-row")
 
         press(app, "Grundrad OK")
         app.expect_no_message(0.3, "Grundrad OK with 28 rows")
-        counts = [app.text(app.control(name=n, role="label")) for n in
+        counts = [shown_value(app, n) for n in
                   ("Minsta antal ettor", "Minsta antal kryss", "Minsta antal tvåor",
                    "Högsta antal ettor", "Högsta antal kryss", "Högsta antal tvåor")]
         self.assertEqual(counts, ["6", "3", "4", "6", "3", "4"])
@@ -56,16 +56,15 @@ class WholeFlow(unittest.TestCase):
             toggle_lock(app, match)
         app.click_arrow(count_selector(app, 0), "left")
         app.click_arrow(count_selector(app, 5), "right")
-        app.wait_until(lambda: app.text(app.control(name="Högsta antal tvåor", role="label")) == "5", 5,
+        app.wait_until(lambda: shown_value(app, "Högsta antal tvåor") == "5", 5,
                        "Högsta antal tvåor to show 5")
-        self.assertEqual(app.text(app.control(name="Minsta antal ettor", role="label")), "5")
+        self.assertEqual(shown_value(app, "Minsta antal ettor"), "5")
         app.set_text(app.control(name="Antal rader", role="text"), str(ROW_COUNT))
         app.screenshot("main-settings-changed")
 
         press(app, "Skapa  rader")
         app.expect_no_message(0.5, f"creating {ROW_COUNT} rows")
-        antalrader = app.control(name="Antal rader som skapats", role="label", index=1)
-        self.assertEqual(app.text(antalrader), str(ROW_COUNT))
+        self.assertEqual(shown_value(app, "Antal rader som skapats"), str(ROW_COUNT))
         shown_rows = app.control(name="Skapade rader", role="list").lines
         app.screenshot("main-rows")
 
@@ -95,13 +94,12 @@ class WholeFlow(unittest.TestCase):
                        found=lambda: repr(app.focused()))
         app.keys("space")
         app.expect_no_message(0.3, f"loading the base row of {day}")
-        base = [app.text(app.control(name=f"Grundrad match {k}", role="label")) for k in range(1, 14)]
+        base = [shown_value(app, f"Grundrad match {k}") for k in range(1, 14)]
         self.assertEqual("".join(base), BASE_ROW)
         app.screenshot("correction-base-row")
 
         enter_result_row_by_keys(app, RESULT_ROW)
-        shown_result = "".join(app.text(app.control(name=f"Resultattecken match {k}", role="label"))
-                               for k in range(1, 14))
+        shown_result = "".join(shown_value(app, f"Resultattecken match {k}") for k in range(1, 14))
         self.assertEqual(shown_result, RESULT_ROW, "the result labels")
         app.screenshot("correction-result-row")
 
@@ -117,14 +115,14 @@ class WholeFlow(unittest.TestCase):
         best_row = self.rows[right.index(best)]
 
         def shown(name):
-            return app.text(app.control(name=name, role="label", window=window, index=1))
+            return shown_value(app, name, window)
 
         self.assertEqual(shown("Antal rader som har rättats"), str(ROW_COUNT))
         self.assertEqual(shown("Antal rätt mot grundraden"), f" {base_right}")
         self.assertEqual(shown("Antal matcher som ej är klara"), f" {unfinished}")
-        self.assertEqual(app.text(app.control(name="Mest rätt", role="label", window=window)), str(best))
+        self.assertEqual(shown("Mest rätt"), str(best))
         self.assertEqual(shown("Antal rätt du kan få som max"), str(unfinished + best))
-        self.assertEqual(app.text(app.control(name="Rad med mest rätt", role="label", window=window)),
+        self.assertEqual(shown("Rad med mest rätt"),
                          row_text(best_row))
         lines = app.control(name="Rättade rader", role="list", window=window).lines
         self.assertEqual(lines, [f"Talong  {i}= {r}" for i, r in enumerate(right, start=1)])
