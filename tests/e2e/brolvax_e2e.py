@@ -382,7 +382,7 @@ class Brolvax:
         return app
 
     def _start_display(self, screen):
-        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-daemon"):
+        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon", "dbus-send"):
             if shutil.which(tool) is None:
                 raise E2EError(f"missing {tool}: run scripts/setup.sh")
         self.screen = width, height = screen
@@ -719,15 +719,20 @@ class Brolvax:
         time.sleep(0.3)
         boxes = []
         for wid in self._x("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False).split():
-            geometry = self._x("xdotool", "getwindowgeometry", "--shell", wid, check=False)
-            values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
-            if not values:
+            # xwininfo's absolute place is that of the client area inside
+            # the frame (xdotool's counts the frame's offset twice).
+            info = self._x("xwininfo", "-id", wid, check=False)
+            values = {}
+            for line in info.splitlines():
+                key, _, number = line.strip().rpartition(":")
+                values[key] = number.strip()
+            if "Absolute upper-left X" not in values:
                 continue
             frame = self._x("xprop", "-id", wid, "_NET_FRAME_EXTENTS", check=False)
             left = right = top = bottom = 0
             if "=" in frame:
                 left, right, top, bottom = (int(v) for v in frame.split("=", 1)[1].replace(",", " ").split())
-            x, y, w, h = (int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+            x, y, w, h = (int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
             boxes.append((x - left, y - top, x + w + right, y + h + bottom))
         if not boxes:
             raise E2EError(f"no window of the program to photograph for {name}")
