@@ -1,7 +1,7 @@
-#include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/label_accessible.h"
 #include "ui/layout.h"
+#include "windows/navigator.h"
 
 #include <QApplication>
 
@@ -17,6 +17,6 @@ int main(int argc, char* argv[])
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());
-    navigator.start();
+    navigator.showStart();
     return app.exec();
 }

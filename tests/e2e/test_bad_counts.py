@@ -9,18 +9,19 @@ import unittest
 import saved_files
 from brolvax_e2e import MAIN_TITLE, Brolvax, button, press, set_sign, shown_value, today
 
-# "Grundrad OK" asks for digits; the run itself for a whole number.
-NOT_DIGITS = "Antal rader måste anges med siffror, till exempel 28. Ändra antalet och tryck på Grundrad OK igen."
-NOT_WHOLE = "Antal rader måste vara ett heltal, till exempel 28."
+NOT_WHOLE = ("Antal rader måste anges som ett heltal med siffror, till exempel 28. Ändra antalet och tryck på "
+             "Grundrad OK igen.")
 CAPACITY = "10000 rader är max antal valda rader som du kan ange i denna version."
 
 # text | messages at "Grundrad OK" | at "Skapa  rader" | rows saved after
-# it (None when the save command is hidden)
+# it (None when the save command is hidden). "Grundrad OK" refuses what the
+# run would refuse, so "Skapa  rader" stays hidden after each refusal.
 CASES = [
-    ("", [NOT_DIGITS], [], None),
-    ("abc", [NOT_DIGITS], [], None),
-    ("12x", [NOT_DIGITS], [], None),
-    ("2.5", [], [NOT_WHOLE], None),
+    ("", [NOT_WHOLE], [], None),
+    ("abc", [NOT_WHOLE], [], None),
+    ("12x", [NOT_WHOLE], [], None),
+    ("2.5", [NOT_WHOLE], [], None),
+    ("10000.", [NOT_WHOLE], [], None),
     ("10001", [CAPACITY], [], None),
     ("-5", [], [], 0),
     ("99999999999999999999", [CAPACITY], [], None),
