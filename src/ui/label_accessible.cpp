@@ -3,29 +3,35 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTextDocument>
 
 namespace brolvax::ui {
 
 namespace {
 
-// Read-only text of a named label: no caret, no selection.
-class NamedLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A text label. Qt makes the accessible object once, often while the form
+// is still being built (a text set before the name asks for it), so whether
+// the label has a name of its own is looked at on every call, not then.
+// Its text is read-only: no caret, no selection.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit NamedLabelAccessible(QLabel* label)
+    explicit LabelAccessible(QLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface)
+        if (type == QAccessible::TextInterface && named())
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Name && !named())
+            return shown();
+        if (t == QAccessible::Value && named())
             return shown();
         return QAccessibleWidget::text(t);
     }
@@ -57,24 +63,39 @@ public:
     }
 
 private:
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+    bool named() const { return !label()->accessibleName().isEmpty(); }
+
+    // The words the label shows, without markup where it is rich text.
+    QString shown() const
+    {
+        const QString text = label()->text();
+        const Qt::TextFormat format = label()->textFormat();
+        if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument document;
+            document.setHtml(text);
+            return document.toPlainText();
+        }
+        return text;
+    }
 };
 
-QAccessibleInterface* namedLabelFactory(const QString& className, QObject* object)
+QAccessibleInterface* labelFactory(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QLabel") || !object || !object->isWidgetType())
         return nullptr;
     auto label = static_cast<QLabel*>(object);
-    if (label->accessibleName().isEmpty() || !label->pixmap().isNull())
+    // A picture keeps Qt's own object, which offers it as an image.
+    if (!label->pixmap().isNull())
         return nullptr;
-    return new NamedLabelAccessible(label);
+    return new LabelAccessible(label);
 }
 
 }  // namespace
 
 void installLabelAccessibility()
 {
-    QAccessible::installFactory(namedLabelFactory);
+    QAccessible::installFactory(labelFactory);
 }
 
 }  // namespace brolvax::ui

@@ -111,26 +111,8 @@ class _Session:
         runtime.mkdir(mode=0o700)
         bus_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
         bus_env.update(XDG_RUNTIME_DIR=str(runtime), HOME=str(self.root))
-        read_end, write_end = os.pipe()
-        self.bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-            pass_fds=[write_end],
-            env=bus_env,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-            preexec_fn=_end_with_harness,
-        )
-        os.close(write_end)
-        address = b""
-        while not address.endswith(b"\n"):
-            chunk = os.read(read_end, 4096)
-            if not chunk:
-                break
-            address += chunk
-        os.close(read_end)
-        if not address.strip():
-            raise E2EError("dbus-daemon gave no session bus address")
-        self.address = address.decode().strip()
+        self.bus, self.address = _start_telling(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], "dbus-daemon", env=bus_env)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.address
         # The accessibility bus must run before the program starts, or Qt
         # finds none and registers nothing.
@@ -164,6 +146,29 @@ class _Session:
             if pid == 0:
                 time.sleep(0.02)
         shutil.rmtree(self.root, ignore_errors=True)
+
+
+def _start_telling(command_for, what, env=None):
+    """Starts a server that writes one line to the pipe named in its command
+    line (a bus address, a display number) once it is ready; returns the
+    process and that line."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        command_for(write_end), pass_fds=[write_end], env=env, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL, preexec_fn=_end_with_harness,
+    )
+    os.close(write_end)
+    told = b""
+    while not told.endswith(b"\n"):
+        chunk = os.read(read_end, 4096)
+        if not chunk:
+            break
+        told += chunk
+    os.close(read_end)
+    if not told.strip():
+        _stop(process)
+        raise E2EError(f"{what} did not start")
+    return process, told.decode().strip()
 
 
 def _stop(process, grace=3.0):
@@ -386,22 +391,10 @@ class Brolvax:
             if shutil.which(tool) is None:
                 raise E2EError(f"missing {tool}: run scripts/setup.sh")
         self.screen = width, height = screen
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=_end_with_harness,
-        )
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 64)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        if not number.strip():
-            raise E2EError("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
+        self.xvfb, number = _start_telling(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            "Xvfb")
+        self.display = ":" + number
         self.x_env = dict(os.environ, DISPLAY=self.display)
         self.wm = subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.x_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -773,10 +766,14 @@ def set_sign(app, match, sign):
     _move_selector(app, app.control(name=f"Match {match}", role="scroll bar"), SIGN_VALUES[sign])
 
 
+def _enter_row(app, signs, set_one):
+    for match, sign in enumerate(signs, start=1):
+        set_one(app, match, sign)
+
+
 def enter_base_row(app, signs):
     """Main window: the 13 signs, e.g. "1X211X211X212"."""
-    for match, sign in enumerate(signs, start=1):
-        set_sign(app, match, sign)
+    _enter_row(app, signs, set_sign)
 
 
 def toggle_lock(app, match):
@@ -799,8 +796,8 @@ def set_result(app, match, sign):
 
 
 def enter_result_row(app, signs):
-    for match, sign in enumerate(signs, start=1):
-        set_result(app, match, sign)
+    """Correction window: the 13 results, e.g. "1X2E1X2E1X2E1"."""
+    _enter_row(app, signs, set_result)
 
 
 def enter_result_row_by_keys(app, signs):
