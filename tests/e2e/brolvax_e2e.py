@@ -47,6 +47,9 @@ MESSAGE_TITLE = "Brolvax"
 WINDOW_ROLES = ("frame", "filler", "dialog", "alert", "window")
 MESSAGE_ROLES = ("dialog", "alert")
 ZERO_WIDTH_SPACE = "\u200b"
+# How long one step may take to show its effect: generous, since a loaded
+# two-core machine may be slow, and it costs time only when a step fails.
+STEP_TIMEOUT = 10
 
 
 class E2EError(AssertionError):
@@ -148,15 +151,18 @@ class _Session:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def _start_telling(command_for, what, env=None):
+def _start_telling(command_for, what, env=None, log=None):
     """Starts a server that writes one line to the pipe named in its command
     line (a bus address, a display number) once it is ready; returns the
-    process and that line."""
+    process and that line. Its output goes to the file `log`, if given."""
     read_end, write_end = os.pipe()
+    out = open(log, "wb") if log else subprocess.DEVNULL
     process = subprocess.Popen(
-        command_for(write_end), pass_fds=[write_end], env=env, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL, preexec_fn=_end_with_harness,
+        command_for(write_end), pass_fds=[write_end], env=env, stdout=out, stderr=subprocess.STDOUT,
+        preexec_fn=_end_with_harness,
     )
+    if log:
+        out.close()
     os.close(write_end)
     told = b""
     while not told.endswith(b"\n"):
@@ -390,23 +396,50 @@ class Brolvax:
         for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon", "dbus-send"):
             if shutil.which(tool) is None:
                 raise E2EError(f"missing {tool}: run scripts/setup.sh")
-        self.screen = width, height = screen
+        self.screen = screen
+        # Xvfb picks a free display number by its lock file; one just freed
+        # by a server still closing its socket looks free and is not, and the
+        # new server then runs without taking connections. The window
+        # manager, the first client, finds that out: then a new server.
+        failures = []
+        for _ in range(3):
+            problem = self._try_display()
+            if problem is None:
+                return
+            failures.append(problem)
+            log(f"display not usable, starting another: {problem}")
+            _stop(self.wm)
+            _stop(self.xvfb)
+        raise E2EError("no display with a window manager: " + "; ".join(failures))
+
+    def _try_display(self):
+        """Starts Xvfb and openbox; None when both run, else what went wrong."""
+        width, height = self.screen
+        xvfb_log, wm_log = self.tmp / "xvfb.log", self.tmp / "openbox.log"
         self.xvfb, number = _start_telling(
             lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            "Xvfb")
+            "Xvfb", log=xvfb_log)
         self.display = ":" + number
         self.x_env = dict(os.environ, DISPLAY=self.display)
-        self.wm = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.x_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_end_with_harness,
-        )
+        with open(wm_log, "wb") as out:
+            self.wm = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.x_env, stdout=out, stderr=subprocess.STDOUT,
+                preexec_fn=_end_with_harness,
+            )
+
         # The desktop count is set late in the manager's start; its key
         # bindings follow right after it.
-        wait_until(
-            lambda: "= " in self._x("xprop", "-root", "_NET_NUMBER_OF_DESKTOPS", check=False),
-            timeout=15, what="the window manager",
-        )
-        time.sleep(0.2)
+        def ready():
+            if self.wm.poll() is not None or self.xvfb.poll() is not None:
+                return "ended"
+            return "= " in self._x("xprop", "-root", "_NET_NUMBER_OF_DESKTOPS", check=False)
+
+        if wait_until(ready, timeout=30, what=f"the window manager on {self.display}",
+                      found=lambda: wm_log.read_text(errors="replace")) is True:
+            time.sleep(0.2)
+            return None
+        return (f"on {self.display} openbox said {wm_log.read_text(errors='replace').strip()!r}, "
+                f"Xvfb {xvfb_log.read_text(errors='replace').strip()[-200:]!r}")
 
     def _x(self, *command, check=True):
         result = subprocess.run(command, env=self.x_env, capture_output=True, text=True)
@@ -520,7 +553,7 @@ class Brolvax:
         roots = [window] if window is not None else self.windows()
         return [n for root in roots for n in root.descendants() if _matches(n, name, role, showing, object_name)]
 
-    def control(self, name=None, role=None, window=None, showing=True, timeout=5, index=0, object_name=None):
+    def control(self, name=None, role=None, window=None, showing=True, timeout=STEP_TIMEOUT, index=0, object_name=None):
         """Waits for a control by accessible name and role (either may be
         None) in a window (default: every shown window) and returns the
         index-th one found. Only shown controls unless showing=False.
@@ -543,7 +576,7 @@ class Brolvax:
 
         return wait_until(find, timeout, what, found=near)
 
-    def menu(self, name, window=None, timeout=5):
+    def menu(self, name, window=None, timeout=STEP_TIMEOUT):
         """A menu bar entry by its text."""
         return self.control(name=name, role="menu item", window=window, timeout=timeout)
 
@@ -608,10 +641,10 @@ class Brolvax:
         """Clicks a text box, selects what it holds and types over it (the
         empty text clears it)."""
         self.click(node)
-        self.wait_until(lambda: node.focused, 5, f"{node.name!r} to take the focus")
+        self.wait_until(lambda: node.focused, STEP_TIMEOUT, f"{node.name!r} to take the focus")
         self.keys("ctrl+a", "BackSpace")
         self.type_text(text)
-        self.wait_until(lambda: node.text == text, 5, f"{node.name!r} to hold {text!r}",
+        self.wait_until(lambda: node.text == text, STEP_TIMEOUT, f"{node.name!r} to hold {text!r}",
                         found=lambda: repr(node.text))
 
     def activate(self, window):
@@ -673,7 +706,7 @@ class Brolvax:
         self.activate(box)
         if screenshot:
             self.screenshot(screenshot)
-        self.wait_until(lambda: box.focused or any(n.focused for n in box.descendants()), 5,
+        self.wait_until(lambda: box.focused or any(n.focused for n in box.descendants()), STEP_TIMEOUT,
                         "the message box to take the focus", found=lambda: repr(self.focused()))
         self.keys("Return")
         self.wait_window_gone(box)
@@ -757,7 +790,7 @@ def _move_selector(app, selector, target):
         raise E2EError(f"{selector!r} offers no value")
     steps = int(target - current)
     app.click_arrow(selector, "right" if steps > 0 else "left", abs(steps))
-    app.wait_until(lambda: selector.value == target, 5, f"{selector.name!r} at {target}",
+    app.wait_until(lambda: selector.value == target, STEP_TIMEOUT, f"{selector.name!r} at {target}",
                    found=lambda: f"at {selector.value}")
 
 
@@ -780,7 +813,7 @@ def toggle_lock(app, match):
     box = app.control(name=f"Lås match {match}", role="check box")
     was = box.checked
     app.click(box)
-    app.wait_until(lambda: box.checked != was, 5, f"the lock of match {match} to change")
+    app.wait_until(lambda: box.checked != was, STEP_TIMEOUT, f"the lock of match {match} to change")
 
 
 def count_selector(app, setting):
@@ -811,7 +844,7 @@ def enter_result_row_by_keys(app, signs):
             5, f"Tab to reach the result selector of match {match}", found=lambda: repr(app.focused()))
         if RESULT_VALUES[sign]:
             app.keys(*["Right"] * RESULT_VALUES[sign])
-        app.wait_until(lambda: selector.value == RESULT_VALUES[sign], 5, f"result of match {match} at {sign}",
+        app.wait_until(lambda: selector.value == RESULT_VALUES[sign], STEP_TIMEOUT, f"result of match {match} at {sign}",
                        found=lambda: f"at {selector.value}")
 
 

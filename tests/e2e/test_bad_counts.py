@@ -60,7 +60,7 @@ class BadCounts(unittest.TestCase):
         app.set_text(app.control(name="Antal rader", role="text"), text)
         set_sign(app, 13, "X")
         set_sign(app, 13, "2")
-        app.wait_until(lambda: not app.controls(name="Skapa  rader"), 5, "Skapa  rader to be hidden")
+        app.wait_until(lambda: not app.controls(name="Skapa  rader"), what="Skapa  rader to be hidden")
 
         press(app, "Grundrad OK")
         app.close_messages(at_ok, screenshot=f"{shot_name(text)}-ok")

@@ -56,8 +56,8 @@ class WholeFlow(unittest.TestCase):
             toggle_lock(app, match)
         app.click_arrow(count_selector(app, 0), "left")
         app.click_arrow(count_selector(app, 5), "right")
-        app.wait_until(lambda: shown_value(app, "Högsta antal tvåor") == "5", 5,
-                       "Högsta antal tvåor to show 5")
+        app.wait_until(lambda: shown_value(app, "Högsta antal tvåor") == "5",
+                       what="Högsta antal tvåor to show 5")
         self.assertEqual(shown_value(app, "Minsta antal ettor"), "5")
         app.set_text(app.control(name="Antal rader", role="text"), str(ROW_COUNT))
         app.screenshot("main-settings-changed")
@@ -90,7 +90,7 @@ class WholeFlow(unittest.TestCase):
         app.screenshot("correction-opened")
         app.set_text(app.control(name="Datum på filen", role="text"), day)
         app.keys("Tab")
-        app.wait_until(lambda: button(app, "Läs in grundraden").focused, 5, "the focus on Läs in grundraden",
+        app.wait_until(lambda: button(app, "Läs in grundraden").focused, what="the focus on Läs in grundraden",
                        found=lambda: repr(app.focused()))
         app.keys("space")
         app.expect_no_message(0.3, f"loading the base row of {day}")
