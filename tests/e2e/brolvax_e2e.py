@@ -3,11 +3,12 @@ found and read through the accessibility tree (AT-SPI), driven only as a
 person drives it: mouse clicks at the centre of a control's place on the
 screen and key presses, sent with xdotool.
 
-    app = Brolvax.start(screen=(1366, 768), scale=1.5)
-    main = app.window("Brolvax ver 3.1")
-    app.click(app.control(name="Grundrad OK", role="push button"))
-    app.expect_no_message()
-    assert app.text(app.control(name="Antal rader som skapats", role="label")) == "28"
+    with Brolvax.start(screen=(1366, 768), scale=1.5) as app:
+        main = app.window("Brolvax ver 3.1")
+        app.click(app.control(name="Grundrad OK", role="push button", window=main))
+        press(app, "Skapa  rader")
+        app.expect_no_message()
+        assert shown_value(app, "Antal rader som skapats") == "28"
 
 One test process has one private D-Bus session bus with its accessibility
 bus; every start gets a display of its own (Xvfb with openbox, so the window
