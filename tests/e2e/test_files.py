@@ -13,9 +13,12 @@ saves of one day, with the real program:
   first two are kept byte for byte as "(1)" and "(2)", and typing their
   date texts corrects them; a save of the same rows again keeps no copy;
 - a file-size limit (ulimit -f) at the save: a message, and the program
-  goes on and saves once the files are small enough."""
+  goes on and saves once the files are small enough;
+- the desktop entry's command with a fresh HOME: the files of a save land
+  in the documents folder's Brolvax, which the information window names."""
 
 import os
+import shlex
 import shutil
 import stat
 import tempfile
@@ -24,7 +27,9 @@ import unittest
 from pathlib import Path
 
 import saved_files
-from brolvax_e2e import Brolvax, enter_result_row, go_to_correction, press, shown_value, today
+from brolvax_e2e import (
+    MAIN_TITLE, Brolvax, enter_result_row, go_to_correction, go_to_information, press, shown_value, today,
+)
 
 CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 RESULT_ROW = "1X2E1X2E1X2E1"
@@ -243,6 +248,27 @@ class Files(unittest.TestCase):
             app.close_messages(save_messages(day))
             saved_files.check_save(app.work, day, "1111111111111", 28)
         shutil.rmtree(scratch, ignore_errors=True)
+
+    def test_the_desktop_entry_works_in_the_documents_folder(self):
+        day = today()
+        entry = Path(__file__).resolve().parents[2] / "data" / "se.brolvax.Brolvax.desktop"
+        exec_line = next(line for line in entry.read_text().splitlines() if line.startswith("Exec="))
+        program, *arguments = shlex.split(exec_line[len("Exec="):])
+        self.assertEqual(program, "brolvax")
+        with Brolvax.start(name="files-desktop-entry", args=arguments) as app:
+            documents = app.home / "Documents" / "Brolvax"
+            press(app, "Grundrad OK")
+            create_rows(app, 28)
+            press(app, "Spara raderna till disk")
+            app.close_messages(save_messages(day))
+            saved_files.check_save(documents, day, "1111111111111", 28)
+            self.assertEqual(list(app.work.iterdir()), [])
+
+            info = go_to_information(app)
+            self.assertEqual(app.text(app.control(name="Mappen med dina filer", role="text", window=info)),
+                             os.path.realpath(documents))
+            app.click(app.control(name="Tillbaka", role="push button", window=info))
+            app.window(MAIN_TITLE)
 
 
 if __name__ == "__main__":
