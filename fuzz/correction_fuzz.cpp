@@ -108,7 +108,7 @@ void correct(const Signs& loadedBase, const std::vector<QString>& rowTexts, cons
         check(count >= 0 && count + outcome.u <= kMatchCount && count <= outcome.best);
     if (n > 0)
         check(outcome.counts[outcome.bestRow] == outcome.best);
-    check(outcome.visamaxtalong.size() <= kRowTextBound);
+    check(outcome.bestRowText.size() <= kRowTextBound);
 
     const ResultListing listing {loadedBase, &rowTexts, &outcome.counts, resultRow, outcome.u};
     const ResultFileOutcome written = writeResultFile(listing, [] { return kToday; });
