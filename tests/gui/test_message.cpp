@@ -1,5 +1,6 @@
 // The one message function shows a real modal box: title "Brolvax", the
-// text, a single OK button, and it returns once OK is pressed (Enter does it).
+// text, a single OK button, the warning icon for a failure or refusal and
+// none for a success, and it returns once OK is pressed (Enter does it).
 #include "ui/appearance.h"
 #include "ui/message.h"
 
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+using brolvax::ui::MessageKind;
 
 class TestMessage : public QObject {
     Q_OBJECT
@@ -38,6 +41,31 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    void iconTellsTheKind_data()
+    {
+        QTest::addColumn<MessageKind>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("information") << MessageKind::Information << int(QMessageBox::NoIcon);
+        QTest::newRow("warning") << MessageKind::Warning << int(QMessageBox::Warning);
+    }
+    void iconTellsTheKind()
+    {
+        QFETCH(MessageKind, kind);
+        QFETCH(int, icon);
+        int shownIcon = -1;
+        bool iconPainted = false;
+        QTimer::singleShot(0, [&] {
+            auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownIcon = int(box->icon());
+            iconPainted = !box->iconPixmap().isNull();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        brolvax::ui::showMessage(QStringLiteral("Kunde inte spara filen s05-14-2004.txt"), kind);
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(iconPainted, icon != int(QMessageBox::NoIcon));
+    }
+
     void longWordStaysOnScreen()
     {
         const QString name = QStringLiteral("g") + QString(250, QChar('1')) + QStringLiteral(".txt");
@@ -63,11 +91,13 @@ private slots:
     void recorderTakesTheBoxesPlace()
     {
         QStringList seen;
-        brolvax::ui::setMessageHandlerForTesting([&](const QString& t) { seen << t; });
-        brolvax::ui::showMessage("a");
-        brolvax::ui::showMessage("b");
+        brolvax::ui::setMessageHandlerForTesting([&](const QString& t, MessageKind kind) {
+            seen << t + (kind == MessageKind::Warning ? " (warning)" : " (information)");
+        });
+        brolvax::ui::showMessage("a", MessageKind::Warning);
+        brolvax::ui::showMessage("b", MessageKind::Information);
         brolvax::ui::setMessageHandlerForTesting({});
-        QCOMPARE(seen, (QStringList {"a", "b"}));
+        QCOMPARE(seen, (QStringList {"a (warning)", "b (information)"}));
     }
 };
 
