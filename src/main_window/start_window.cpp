@@ -170,7 +170,10 @@ void StartWindow::saveRows()
     input.labels.ettorMax = c->countLabels[3]->text();
     input.labels.kryssMax = c->countLabels[4]->text();
     input.labels.tvaorMax = c->countLabels[5]->text();
-    brolvax::saveRows(input, today_, [](const QString& text) { ui::showMessage(text); });
+    brolvax::saveRows(input, today_, [](const QString& text, SaveReport report) {
+        ui::showMessage(
+            text, report == SaveReport::Failed ? ui::MessageKind::Warning : ui::MessageKind::Information);
+    });
 }
 
 }  // namespace brolvax

@@ -28,12 +28,17 @@ QString informationMessage(const QString& stamp)
     return "Har sparat din information om hur du valt dina rader i filen i" + stamp + ".txt klart";
 }
 
-// The messages the user is shown, in order, each closed at once.
+// The messages the user is shown, in order, each closed at once, and what
+// each reports.
 struct MessageRecorder {
     QStringList texts;
+    QList<SaveReport> reports;
     MessageSink sink()
     {
-        return [this](const QString& text) { texts.append(text); };
+        return [this](const QString& text, SaveReport report) {
+            texts.append(text);
+            reports.append(report);
+        };
     }
 };
 
@@ -95,6 +100,7 @@ void TestSaveCommand::writesTheThreeFilesAndShowsTheirMessages()
     QCOMPARE(messages.texts,
         (QStringList {
             baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")}));
+    QCOMPARE(messages.reports, QList<SaveReport>(3, SaveReport::Saved));
     QVERIFY(rader == unchanged);
 }
 
@@ -174,6 +180,10 @@ void TestSaveCommand::aFileThatCannotBeWrittenEndsTheSave()
     QVERIFY(!saveRows(SaveInput {m_grundrad, &rader, 5, kLabels}, m_may14, recorder.sink()));
 
     QCOMPARE(recorder.texts, messages);
+    // Every file before the blocked one is reported saved, the blocked one failed.
+    QList<SaveReport> reports(messages.size() - 1, SaveReport::Saved);
+    reports << SaveReport::Failed;
+    QCOMPARE(recorder.reports, reports);
     QCOMPARE(m_dir->entries(), files);
     QVERIFY(QFileInfo(blocked).isDir());
 }
