@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace brolvax::ui {
 
@@ -28,6 +29,12 @@ QPushButton* makeButton(
     button->setAutoDefault(true);
     place(button, left, top, width, height);
     return button;
+}
+
+void pressOnEscape(QPushButton* button)
+{
+    auto escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
 }
 
 int matchLineTop(int firstTop, int match)
