@@ -13,7 +13,7 @@ enum class MessageKind { Information, Warning };
 
 // Every modal message of the program: title "Brolvax", the text, one OK
 // button; returns when the user has pressed OK.
-void showMessage(const QString& text, MessageKind kind = MessageKind::Information);
+void showMessage(const QString& text, MessageKind kind);
 
 using MessageHandler = std::function<void(const QString& text, MessageKind kind)>;
 

@@ -33,7 +33,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
             closedByEnter = true;
         });
-        brolvax::ui::showMessage(QStringLiteral("Har sparat grundraden i filen g05-14-2004.txt klart"));
+        brolvax::ui::showMessage(
+            QStringLiteral("Har sparat grundraden i filen g05-14-2004.txt klart"), MessageKind::Information);
         QVERIFY(closedByEnter);
         QCOMPARE(title, QString("Brolvax"));
         QCOMPARE(text, QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
@@ -61,7 +62,8 @@ private slots:
             iconPainted = !box->iconPixmap().isNull();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        brolvax::ui::showMessage(QStringLiteral("Kunde inte spara filen s05-14-2004.txt"), kind);
+        brolvax::ui::showMessage(
+            QStringLiteral("Kunde inte spara filen s05-14-2004.txt: det finns en mapp med det namnet"), kind);
         QCOMPARE(shownIcon, icon);
         QCOMPARE(iconPainted, icon != int(QMessageBox::NoIcon));
     }
@@ -81,7 +83,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         brolvax::ui::showMessage(
-            QStringLiteral("Kunde inte läsa filen ") + name + QStringLiteral(": filen finns inte"));
+            QStringLiteral("Kunde inte läsa filen ") + name + QStringLiteral(": filen finns inte"),
+            MessageKind::Warning);
         QVERIFY2(width <= screenWidth, qPrintable(QString("%1 > %2").arg(width).arg(screenWidth)));
         // Nothing but invisible break opportunities is added to the text.
         QCOMPARE(shown.remove(QChar(0x200B)),
