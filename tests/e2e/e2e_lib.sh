@@ -517,7 +517,7 @@ enter_result_row()
 enter_result_row_by_keys()
 {
   local row="$1" k keys
-  xdotool key --clearmodifiers Tab
+  # A full load of the base row leaves the focus on match 1.
   for ((k = 1; k <= 13; k++)); do
     case "${row:k-1:1}" in E) keys="" ;; 1) keys="Right" ;; X) keys="Right Right" ;; 2) keys="Right Right Right" ;; esac
     # shellcheck disable=SC2086

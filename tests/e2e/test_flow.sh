@@ -47,7 +47,7 @@ e2e_expect_no_message 0.3 "after the three save messages"
 e2e_check check-save "$E2E_WORK" "$today" --base "$BASE_ROW" --count "$ROW_COUNT" --limits "$LIMITS" --locked "$LOCKED"
 
 # The correction window by keyboard: the date typed, Tab to "Läs in
-# grundraden", Space presses it, Tab on to the result selectors, arrow keys.
+# grundraden", Space presses it, the result selectors with arrow keys and Tab.
 go_to_correction
 e2e_screenshot correction-opened
 e2e_type_into "${INDATUM[@]}" "$today"
