@@ -52,6 +52,9 @@ class TestKeyboard : public WindowFixture {
             setCountText("20000");
         if (stage == "settings" || stage == "refused" || rows)
             pressGrundradOk();
+        // A good count typed after the refusal: the base row is still not taken.
+        if (stage == "refused")
+            setCountText("30");
         if (rows)
             click("Command1");
         if (correction)
@@ -189,7 +192,7 @@ private slots:
         row("Return in the row count, no run offered")
             << "refused"
             << "t_antal_rader" << int(Qt::Key_Return) << "" << none
-            << QStringList {"rows 0", "hidden Command1"} << "t_antal_rader";
+            << QStringList {"rows 0", "hidden Command1", "hidden Command2"} << "t_antal_rader";
         row("Return on Skapa rader") << "settings"
                                      << "Command1" << int(Qt::Key_Return) << "" << none
                                      << QStringList {"rows 28"} << "Command2";
