@@ -31,7 +31,7 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
         informationName, informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits));
     for (const std::optional<StagedFile>& file : files) {
         if (file->error()) {
-            show(file->error()->message());
+            show(file->error()->message(), SaveReport::Failed);
             return false;
         }
     }
@@ -39,22 +39,25 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     // The earlier rows of the day may be handed in already: they are kept
     // before they are replaced.
     if (const std::optional<FileError> error = keepEarlierSave(rowStamp, rowBytes)) {
-        show(error->message());
+        show(error->message(), SaveReport::Failed);
         return false;
     }
     for (std::optional<StagedFile>& file : files) {
         if (const std::optional<FileError> error = file->commit()) {
-            show(error->message());
+            show(error->message(), SaveReport::Failed);
             return false;
         }
     }
 
     show(QStringLiteral("Har sparat grundraden i filen ") + fileName(u'g', dateStamp(today))
-        + QStringLiteral(" klart"));
+            + QStringLiteral(" klart"),
+        SaveReport::Saved);
     show(QStringLiteral("Har sparat alla dina utvalda rader i filen ") + fileName(u's', dateStamp(today))
-        + QStringLiteral(" klart"));
+            + QStringLiteral(" klart"),
+        SaveReport::Saved);
     show(QStringLiteral("Har sparat din information om hur du valt dina rader i filen ")
-        + fileName(u'i', dateStamp(today)) + QStringLiteral(" klart"));
+            + fileName(u'i', dateStamp(today)) + QStringLiteral(" klart"),
+        SaveReport::Saved);
     return true;
 }
 

@@ -84,18 +84,14 @@ std::unique_ptr<ui::Form> InfoWindow::buildForm()
     ui::place(folder, 120, 5220, 6615, 285);
     ui::makeButton(c, "oppna_mappen", QStringLiteral("Öppna mappen"), 480, 5640, 2775, 375);
 
-    auto back = new QPushButton(QStringLiteral("Tillbaka"), c);
-    back->setObjectName(QStringLiteral("Command1"));
-    ui::place(back, 480, 6240, 5655, 495);
-    // The window's one move stays where the keyboard starts.
-    back->setFocus();
+    ui::makeButton(c, "Command1", QStringLiteral("Tillbaka"), 480, 6240, 5655, 495);
     return form;
 }
 
 void InfoWindow::connectForm()
 {
-    auto back = form()->findChild<QPushButton*>(QStringLiteral("Command1"));
-    QObject::connect(back, &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+    QObject::connect(backButton(), &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+    ui::pressOnEscape(backButton());
     auto open = form()->findChild<QPushButton*>(QStringLiteral("oppna_mappen"));
     QObject::connect(open, &QPushButton::clicked, form(), [this] { openFolder(); });
 }
@@ -106,7 +102,18 @@ void InfoWindow::openFolder()
     if (!openFolder_(QUrl::fromLocalFile(folder)))
         ui::showMessage(QStringLiteral("Kunde inte öppna mappen %1: det finns inget program här som visar "
                                        "mappar. Dina filer ligger där ändå.")
-                            .arg(folder));
+                            .arg(folder),
+            ui::MessageKind::Warning);
+}
+
+void InfoWindow::focusAtOpening()
+{
+    backButton()->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* InfoWindow::backButton() const
+{
+    return form()->findChild<QPushButton*>(QStringLiteral("Command1"));
 }
 
 }  // namespace brolvax

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPushButton;
+
 namespace brolvax {
 
 class Navigator;
@@ -31,8 +33,11 @@ public:
 
 protected:
     void connectForm() override;
+    void focusAtOpening() override;
 
 private:
+    QPushButton* backButton() const;
+
     Navigator& navigator_;
     FolderOpener openFolder_;
 };

@@ -32,12 +32,17 @@ QString informationMessage(const QString& stamp)
     return "Har sparat din information om hur du valt dina rader i filen i" + stamp + ".txt klart";
 }
 
-// The messages the user is shown, in order, each closed at once.
+// The messages the user is shown, in order, each closed at once, and what
+// each reports.
 struct MessageRecorder {
     QStringList texts;
+    QList<SaveReport> reports;
     MessageSink sink()
     {
-        return [this](const QString& text) { texts.append(text); };
+        return [this](const QString& text, SaveReport report) {
+            texts.append(text);
+            reports.append(report);
+        };
     }
 };
 
@@ -83,6 +88,7 @@ private slots:
         QCOMPARE(messages.texts,
             (QStringList {
                 baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")}));
+        QCOMPARE(messages.reports, QList<SaveReport>(3, SaveReport::Saved));
         QVERIFY(rader == unchanged);
     }
 
@@ -177,6 +183,7 @@ private slots:
             QStringList {"Kunde inte spara filen " + blocked + " i mappen " + QDir::currentPath()
                 + ": det finns en mapp med det namnet."});
         QCOMPARE(dir_->entries(), QStringList {blocked});
+        QCOMPARE(recorder.reports, QList<SaveReport> {SaveReport::Failed});
         QVERIFY(QFileInfo(blocked).isDir());
     }
 
