@@ -19,8 +19,8 @@ QString numberedDateText(const QString& stamp, int number);
 int nextFreeNumber(const QString& stamp);
 
 // The largest earlier information file that is kept: a save of 10000 rows
-// writes 1830221 bytes (9 lines, then 183 bytes a row); the bound leaves the
-// same room above it as for the other files.
+// writes at most 1830383 bytes (383 for the 9 opening lines, then 183 a
+// row); the bound leaves room above it, as for the other files.
 inline constexpr qsizetype kInformationFileBound = 4 * 1024 * 1024;
 
 // Before a save replaces the files of the day stamp: when that day's row

@@ -3,6 +3,7 @@
 
 #include "file_fixture.h"
 #include "files/earlier_save.h"
+#include "files/information_file.h"
 
 #include <QTest>
 
@@ -68,6 +69,21 @@ private slots:
         for (const QString& name : present)
             QVERIFY(putFile(name, kRows));
         QCOMPARE(brolvax::nextFreeNumber(kStamp), number);
+    }
+
+    // Every information file a save makes is below the bound of what is kept:
+    // the largest, 10000 rows with two-digit count settings, is kept whole.
+    void theLargestInformationFileIsKept()
+    {
+        const std::vector<QString> rader = madeUpRader(10000);
+        const QByteArray largest = informationFileBytes(
+            kStamp, signsOf("1X2111X2112X1"), rader, 10000, CountLimits {13, 13, 13, 13, 13, 13});
+        QCOMPARE(largest.size(), 1830383);
+        QVERIFY(largest.size() <= kInformationFileBound);
+        putSave(kStamp);
+        QVERIFY(putFile("i" + kStamp + ".txt", largest));
+        QVERIFY(!keepEarlierSave(kStamp, kOtherRows));
+        QCOMPARE(fileBytes("i" + kStamp + " (1).txt"), largest);
     }
 
     void keepsOtherRowsWholeUnderTheNextNumber()
