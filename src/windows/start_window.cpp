@@ -7,6 +7,7 @@
 #include "generation/random_source.h"
 #include "generation/row_count.h"
 #include "ui/message.h"
+#include "ui/spoken_value.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 
@@ -70,7 +71,7 @@ void StartWindow::load()
 {
     StartForm* c = controls();
     for (QLabel* label : c->signLabels)
-        label->setText(QStringLiteral("1"));
+        ui::showValue(label, QStringLiteral("1"));
     random_->seed(seedFromTimeOfDay());
     c->countEdit->setText(QStringLiteral("28"));
     // The sign selectors already stand at 0, so no change rule runs here.
@@ -79,7 +80,7 @@ void StartWindow::load()
 void StartWindow::signSelectorChanged(int match)
 {
     StartForm* c = controls();
-    c->signLabels[match - 1]->setText(signFromCode(c->signSelectors[match - 1]->value()));
+    ui::showValue(c->signLabels[match - 1], signFromCode(c->signSelectors[match - 1]->value()));
     c->setSettingsGroupVisible(false);
     c->createRowsButton->hide();
     c->setResultGroupVisible(false);
@@ -109,7 +110,7 @@ void StartWindow::countSelectorChanged(int index)
 {
     StartForm* c = controls();
     c->setResultGroupVisible(false);
-    c->countLabels[index]->setText(QString::number(c->countSelectors[index]->value()));
+    ui::showValue(c->countLabels[index], QString::number(c->countSelectors[index]->value()));
 }
 
 CountLimits StartWindow::countLimits() const
@@ -147,7 +148,7 @@ void StartWindow::createRows()
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message);
     c->rowList->addItems(outcome.listRows);
-    c->rowCountLabel->setText(outcome.rowCountText);
+    ui::showValue(c->rowCountLabel, outcome.rowCountText);
 }
 
 void StartWindow::saveRows()
