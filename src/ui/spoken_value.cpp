@@ -12,7 +12,8 @@ const char* const kValueNameProperty = "brolvaxValueName";
 void sayValue(QLabel* label)
 {
     const QString name = label->property(kValueNameProperty).toString();
-    const QString value = label->text();
+    // A count shown in signed form (" 4") is said without its blank.
+    const QString value = label->text().trimmed();
     label->setAccessibleName(value.isEmpty() ? name : name + QStringLiteral(": ") + value);
 }
 

@@ -31,7 +31,10 @@ private slots:
                               << "Tecken match 13: X";
         QTest::newRow("best row") << "Rad med mest rätt"
                                   << " 1 X 2 1 X 2 1 X 2 1 X 2 1"
-                                  << "Rad med mest rätt:  1 X 2 1 X 2 1 X 2 1 X 2 1";
+                                  << "Rad med mest rätt: 1 X 2 1 X 2 1 X 2 1 X 2 1";
+        QTest::newRow("signed count") << "Antal rätt mot grundraden"
+                                      << " 4"
+                                      << "Antal rätt mot grundraden: 4";
         QTest::newRow("empty") << "Antal rätt du kan få som max"
                                << ""
                                << "Antal rätt du kan få som max";

@@ -373,8 +373,9 @@ private slots:
         // A screen reader hears each value with its caption as the run left it.
         for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
                  {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
-            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value));
-        QCOMPARE(control("visamaxtalong")->accessibleName(), "Rad med mest rätt: " + text("visamaxtalong"));
+            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        QCOMPARE(control("visamaxtalong")->accessibleName(),
+            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
         for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
             QVERIFY2(shown(QLatin1String(name)), name);
         QCOMPARE(messages, QStringList {kResultSaved});
@@ -464,8 +465,9 @@ private slots:
         // A screen reader hears each value with its caption as the run left it.
         for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
                  {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
-            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value));
-        QCOMPARE(control("visamaxtalong")->accessibleName(), "Rad med mest rätt: " + text("visamaxtalong"));
+            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        QCOMPARE(control("visamaxtalong")->accessibleName(),
+            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
         QCOMPARE(fileBytes(kResultName), file);
         QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
     }
