@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -80,7 +79,7 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
     fitToScreen();
 }
 
-QMargins Form::frameMargins() const
+QMargins Form::expectedFrame() const
 {
     const QWindow* window = windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
@@ -92,7 +91,7 @@ void Form::fitToScreen()
     const QScreen* where = screen();
     if (!where)
         return;
-    const QMargins frame = frameMargins();
+    const QMargins frame = expectedFrame();
     const QSize free = where->availableGeometry().size()
         - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const int extent = scrollArea_->verticalScrollBar()->sizeHint().width();

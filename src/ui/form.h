@@ -50,7 +50,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QMargins frameMargins() const;
+    QMargins expectedFrame() const;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
