@@ -50,6 +50,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The frame around this window, or while it has none yet the last one
+    // the window manager put around a window of the program.
     QMargins expectedFrame() const;
 
     QWidget* client_ = nullptr;
