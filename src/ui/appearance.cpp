@@ -51,7 +51,7 @@ public:
         QStyleOptionSlider arrows = *bar;
         arrows.subControls = bar->subControls & (SC_ScrollBarAddLine | SC_ScrollBarSubLine);
         QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
-        const SelectorColours colours = selectorColours(bar->palette);
+        const ScrollBarColours colours = scrollBarColours(bar->palette);
         if (bar->subControls & SC_ScrollBarGroove)
             painter->fillRect(subControlRect(control, bar, SC_ScrollBarGroove, widget), colours.track);
         if (bar->subControls & SC_ScrollBarSlider)

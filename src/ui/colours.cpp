@@ -42,7 +42,7 @@ QColor readableTextOn(const QColor& background)
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
-SelectorColours selectorColours(const QPalette& palette)
+ScrollBarColours scrollBarColours(const QPalette& palette)
 {
     constexpr double kLeast = 3.0;
     const QColor face = palette.color(QPalette::Button);

@@ -18,13 +18,14 @@ double contrastRatio(const QColor& a, const QColor& b);
 // colour of a label whose background the program fixes.
 QColor readableTextOn(const QColor& background);
 
-// The colours a selector is painted with under a palette: its track, and a
-// thumb that stands out from the track by at least 3:1.
-struct SelectorColours {
+// The colours every scroll bar, the selectors among them, is painted with
+// under a palette: its track, and a thumb that stands out from the track by
+// at least 3:1.
+struct ScrollBarColours {
     QColor track;
     QColor thumb;
 };
-SelectorColours selectorColours(const QPalette& palette);
+ScrollBarColours scrollBarColours(const QPalette& palette);
 
 // A dark palette for the program's Fusion style, to see every window as a
 // user of a dark desktop does.
