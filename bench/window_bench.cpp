@@ -19,7 +19,7 @@ namespace {
 
 void BM_CreateRowsClick(benchmark::State& state)
 {
-    brolvax::ui::setMessageHandlerForTesting([](const QString&) {});
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
     brolvax::Navigator nav([] {});
     brolvax::ui::setLayoutScale(nav.neededLayoutScale());
     nav.showStart();

@@ -106,10 +106,12 @@ private slots:
         const QList<QAction*> actions = bar->actions();
         QCOMPARE(actions.size(), 3);
         const QStringList names {"m_end", "M_ra", "m_info"};
+        // The texts stay; Alt and the first letter reach each entry.
         const QStringList texts {"Avsluta", "Rätta", "Information"};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(actions[i]->objectName(), names[i]);
-            QCOMPARE(actions[i]->text(), texts[i]);
+            QCOMPARE(actions[i]->text(), "&" + texts[i]);
+            QCOMPARE(actions[i]->iconText(), texts[i]);
             QVERIFY(!actions[i]->menu());
         }
     }
