@@ -448,6 +448,11 @@ class Brolvax:
             raise E2EError(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    def x(self, *command, check=True):
+        """Runs an X tool (xprop, xwininfo, xdotool, import) on this run's
+        display and returns what it printed."""
+        return self._x(*command, check=check)
+
     # --- life of the program
 
     @property

@@ -24,7 +24,7 @@ def border_width(app, label):
     height, are dark: the width of its border on a light result colour."""
     x, y, w, h = app.place(label)
     picture = app.tmp / "border.png"
-    app._x("import", "-window", "root", "-crop", f"8x1+{x}+{y + h // 2}", "+repage", str(picture))
+    app.x("import", "-window", "root", "-crop", f"8x1+{x}+{y + h // 2}", "+repage", str(picture))
     pixels = subprocess.run(["convert", str(picture), "-depth", "8", "txt:-"], capture_output=True, text=True,
                             check=True).stdout.splitlines()[1:]
     colours = [line.split("#", 1)[1][:6] for line in pixels]
@@ -35,7 +35,7 @@ def border_width(app, label):
 class DarkDesktopWithAScreenReader(unittest.TestCase):
     def test_values_and_cues_in_a_dark_palette(self):
         with Brolvax.start(name="looks", env={"BROLVAX_PALETTE": "dark"}) as app:
-            main = app.window(MAIN_TITLE)
+            app.window(MAIN_TITLE)
             enter_base_row(app, BASE_ROW)
             self.assertEqual(value_label(app, "Tecken match 2").name, "Tecken match 2: X")
             press(app, "Grundrad OK")
@@ -62,7 +62,7 @@ class DarkDesktopWithAScreenReader(unittest.TestCase):
                 if sign != "E":
                     set_result(app, match, sign)
             self.assertEqual(value_label(app, "Grundrad match 2").name, "Grundrad match 2: X")
-            # match | what it says | what it is told
+            # match | the result it says | its description | its border in pixels (None: not measured)
             for match, spoken, cue, border in [(1, "1", "rätt", 1), (2, "1", "fel", 3), (3, "E", "ej klar", None)]:
                 label = value_label(app, f"Resultattecken match {match}")
                 self.assertEqual(label.name, f"Resultattecken match {match}: {spoken}")

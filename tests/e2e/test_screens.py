@@ -21,13 +21,13 @@ MWM_DECOR_MAXIMIZE = 0x40
 def frame_of(app, title):
     """The window's frame on the screen, in screen pixels (x0, y0, x1, y1),
     and its X window id."""
-    for wid in app._x("xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid), check=False).split():
+    for wid in app.x("xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid), check=False).split():
         # The information window has no title of its own: the window system shows the program's name.
-        if app._x("xdotool", "getwindowname", wid, check=False).rstrip("\n") != (title or "Brolvax"):
+        if app.x("xdotool", "getwindowname", wid, check=False).rstrip("\n") != (title or "Brolvax"):
             continue
-        info = app._x("xwininfo", "-id", wid)
+        info = app.x("xwininfo", "-id", wid)
         g = {k.strip(): v.strip() for k, v in (line.split(":", 1) for line in info.splitlines() if ":" in line)}
-        extents = app._x("xprop", "-id", wid, "_NET_FRAME_EXTENTS", check=False)
+        extents = app.x("xprop", "-id", wid, "_NET_FRAME_EXTENTS", check=False)
         left = right = top = bottom = 0
         if "=" in extents:
             left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].replace(",", " ").split())
@@ -88,7 +88,7 @@ class AnyScreen(unittest.TestCase):
         app.wait_until(within, 5, f"the frame of {title!r} within the {width}x{height} screen",
                        found=lambda: repr(frame_of(app, title)[0]))
         _, wid = frame_of(app, title)
-        hints = app._x("xprop", "-id", wid, "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS")
+        hints = app.x("xprop", "-id", wid, "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS")
         self.assertNotIn("MAXIMIZE", hints, f"{title!r} may be maximised")
         motif = [int(v, 16) for v in hints.split("\n")[0].split("=", 1)[1].replace(",", " ").split()]
         self.assertFalse(motif[1] & MWM_FUNC_MAXIMIZE, f"{title!r} asks for a maximise command")
@@ -131,7 +131,7 @@ class AnyScreen(unittest.TestCase):
                 bar = next(b for b in bars if b.extents[2] > b.extents[3])
                 button = 6 if x < vx else 7
             bx, by, bw, bh = app.place(bar)
-            app._x("xdotool", "mousemove", str(bx + bw // 2), str(by + bh // 2), "click", str(button))
+            app.x("xdotool", "mousemove", str(bx + bw // 2), str(by + bh // 2), "click", str(button))
         self.fail(f"{what}: {node!r} cannot be scrolled into view of {viewport.extents}")
 
     def tab_to(self, app, window, name):
