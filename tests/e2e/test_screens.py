@@ -40,9 +40,9 @@ def parts_of(window):
     """The scrolled part of a window: its viewport (the part on view) and the
     window's own scroll bars beside it."""
     area = next(c for c in window.children() if c.role == "filler")
-    fillers = [c for c in area.children() if c.role == "filler"]
-    viewport = fillers[0]
-    bars = [n for n in area.descendants() if n.role == "scroll bar" and n.showing and n not in viewport.descendants()]
+    viewport, *beside = area.children()
+    # Only the scroll bars beside the view: a selector in it would change its value under the wheel.
+    bars = [n for part in beside for n in [part, *part.descendants()] if n.role == "scroll bar" and n.showing]
     return viewport, bars
 
 
