@@ -6,19 +6,20 @@ namespace brolvax {
 
 namespace {
 
-// The code of a sign character, or -1 for anything else.
+// Sign codes by character, -1 for anything that is no sign: a table, since
+// the signs of made rows follow no pattern a branch could learn.
+constexpr std::array<signed char, 128> kCodeOfChar = [] {
+    std::array<signed char, 128> codes {};
+    codes.fill(-1);
+    codes['1'] = 0;
+    codes['X'] = 1;
+    codes['2'] = 2;
+    return codes;
+}();
+
 int codeOfChar(QChar c)
 {
-    switch (c.unicode()) {
-    case u'1':
-        return 0;
-    case u'X':
-        return 1;
-    case u'2':
-        return 2;
-    default:
-        return -1;
-    }
+    return c.unicode() < kCodeOfChar.size() ? kCodeOfChar[c.unicode()] : -1;
 }
 
 }  // namespace
