@@ -7,7 +7,8 @@ namespace brolvax::ui {
 namespace {
 
 const QString kNames[3] = {QStringLiteral("Ettor"), QStringLiteral("Kryss"), QStringLiteral("Tvåor")};
-constexpr int kColumns = kMatchCount + 1;
+const QString kNumberHeading = QStringLiteral("Antal");
+constexpr int kLineCount = kMatchCount + 2;
 
 }  // namespace
 
@@ -22,34 +23,33 @@ void SpreadChart::setSpread(const SpreadCounts& spread)
     update();
 }
 
-int SpreadChart::nameWidth() const
+int SpreadChart::numberWidth() const
 {
-    int width = 0;
-    for (const QString& name : kNames)
-        width = std::max(width, fontMetrics().horizontalAdvance(name));
-    return width + 2 * gap();
+    return std::max(fontMetrics().horizontalAdvance(kNumberHeading),
+               fontMetrics().horizontalAdvance(QStringLiteral("13")))
+        + 2 * gap();
 }
 
-int SpreadChart::cellWidth() const
+int SpreadChart::countWidth() const
 {
     // Room for the largest count a run can make.
-    return fontMetrics().horizontalAdvance(QStringLiteral("10000")) + gap();
-}
-
-int SpreadChart::rowHeight() const
-{
-    // The count above the bar, and a bar twice a line high at the most.
-    return 3 * lineHeight();
+    return fontMetrics().horizontalAdvance(QStringLiteral("10000")) + 2 * gap();
 }
 
 QSize SpreadChart::minimumSizeHint() const
 {
-    return QSize(nameWidth() + kColumns * cellWidth() + gap(), lineHeight() + 3 * rowHeight() + gap());
+    // A sign's column holds its name beside the colour key, or a bar as
+    // long as a count and the count.
+    int name = 0;
+    for (const QString& n : kNames)
+        name = std::max(name, fontMetrics().horizontalAdvance(n));
+    const int column = std::max(lineHeight() + name + 2 * gap(), 2 * countWidth());
+    return QSize(numberWidth() + 3 * column + gap(), kLineCount * lineHeight());
 }
 
 QSize SpreadChart::sizeHint() const
 {
-    return minimumSizeHint();
+    return minimumSizeHint() + QSize(3 * countWidth(), 0);
 }
 
 void SpreadChart::paintEvent(QPaintEvent*)
@@ -58,45 +58,44 @@ void SpreadChart::paintEvent(QPaintEvent*)
     paintGround(painter);
     const QPalette& p = palette();
     const int h = lineHeight();
-    // The columns share the width the picture gets beyond the names.
-    const double cell = double(width() - nameWidth() - gap()) / kColumns;
-    const auto cellRect = [&](int n, int top, int height) {
-        const int left = nameWidth() + int(n * cell);
-        return QRect(left, top, nameWidth() + int((n + 1) * cell) - left, height);
-    };
-
-    // Heading: the number of the sign in a row, over each column.
-    painter.setPen(p.color(QPalette::Text));
-    for (int n = 0; n < kColumns; ++n)
-        painter.drawText(cellRect(n, 0, h), Qt::AlignCenter, QString::number(n));
+    const int column = (width() - numberWidth() - gap()) / 3;
+    const int barRoom = column - countWidth() - gap();
 
     int highest = 0;
     for (const auto& counts : spread_)
         for (const int count : counts)
             highest = std::max(highest, count);
 
+    // Heading: over the numbers, then each sign's colour and name.
+    painter.setPen(p.color(QPalette::Text));
+    painter.drawText(
+        QRect(gap(), 0, numberWidth() - gap(), h), Qt::AlignLeft | Qt::AlignVCenter, kNumberHeading);
     for (int code = 0; code < 3; ++code) {
-        const int top = h + code * rowHeight();
-        const int baseline = top + rowHeight() - gap();
-        const int barRoom = rowHeight() - h - gap();
+        const int left = numberWidth() + code * column;
+        const QRect key(left, gap(), h - 2 * gap(), h - 2 * gap());
+        painter.fillRect(key, signColour(code));
         painter.setPen(p.color(QPalette::Text));
-        painter.drawText(QRect(gap(), top, nameWidth() - 2 * gap(), rowHeight()),
-            Qt::AlignLeft | Qt::AlignBottom, kNames[code]);
-        painter.setPen(p.color(QPalette::Mid));
-        painter.drawLine(nameWidth(), baseline, width() - gap(), baseline);
-        for (int n = 0; n < kColumns; ++n) {
+        painter.drawText(
+            QRect(key.right() + gap(), 0, column - h, h), Qt::AlignLeft | Qt::AlignVCenter, kNames[code]);
+    }
+
+    for (int n = 0; n <= kMatchCount; ++n) {
+        const int top = (n + 1) * h;
+        painter.setPen(p.color(QPalette::Text));
+        painter.drawText(QRect(gap(), top, numberWidth() - 2 * gap(), h), Qt::AlignRight | Qt::AlignVCenter,
+            QString::number(n));
+        for (int code = 0; code < 3; ++code) {
             const int count = spread_[code][n];
-            const QRect column = cellRect(n, top, rowHeight());
-            const int barHeight = highest > 0 ? int((qint64(barRoom) * count + highest - 1) / highest) : 0;
-            const QRect bar(
-                column.left() + gap(), baseline - barHeight, column.width() - 2 * gap(), barHeight);
-            if (barHeight > 0)
-                painter.fillRect(bar, signColour(code));
-            // A count of no rows is written faint, so the columns that hold
+            const int left = numberWidth() + code * column;
+            // Any count above 0 gets a bar that can be seen.
+            const int length = highest > 0 ? int((qint64(barRoom) * count + highest - 1) / highest) : 0;
+            if (length > 0)
+                painter.fillRect(QRect(left, top + gap(), length, h - 2 * gap()), signColour(code));
+            // A count of no rows is written faint, so the lines that hold
             // rows stand out.
             painter.setPen(p.color(count > 0 ? QPalette::Text : QPalette::PlaceholderText));
-            painter.drawText(QRect(column.left(), bar.top() - h, column.width(), h), Qt::AlignCenter,
-                QString::number(count));
+            painter.drawText(QRect(left + length + gap(), top, countWidth(), h),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
         }
     }
 }

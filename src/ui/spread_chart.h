@@ -10,9 +10,10 @@ namespace brolvax::ui {
 // How many rows hold 0, 1, ..., 13 of each sign, by sign code.
 using SpreadCounts = std::array<std::array<int, kMatchCount + 1>, 3>;
 
-// A small histogram per sign, one under the other: a column per number of
-// that sign in a row (0 to 13), its bar as high as its share of the highest
-// count of the three, and the count written above the bar.
+// A line for each number of a sign in a row (0 to 13), and on it a column
+// per sign: a bar as long as its share of the highest count of the three,
+// and the count. Its 15 lines (a heading and 0 to 13) stand as high as the
+// per-match picture beside it.
 class SpreadChart final : public Chart {
     Q_OBJECT
 public:
@@ -28,9 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int nameWidth() const;
-    int cellWidth() const;
-    int rowHeight() const;
+    int numberWidth() const;
+    int countWidth() const;
 
     SpreadCounts spread_ {};
 };

@@ -90,7 +90,7 @@ private slots:
     void coloursRead_data();
     void coloursRead();
     void matchBarSplitByShares();
-    void spreadColumnsAsHighAsCounts();
+    void spreadBarsAsLongAsCounts();
     void barsAsLongAsValues();
     void seenAsCharts();
 };
@@ -149,7 +149,7 @@ void TestCharts::matchBarSplitByShares()
         QCOMPARE(pixelsOf(image, second + lineHeight, chart.signColour(code)), 0);
 }
 
-void TestCharts::spreadColumnsAsHighAsCounts()
+void TestCharts::spreadBarsAsLongAsCounts()
 {
     SpreadChart chart;
     SpreadCounts spread {};
@@ -158,32 +158,23 @@ void TestCharts::spreadColumnsAsHighAsCounts()
     spread[2][13] = 5;
     chart.setSpread(spread);
     const QImage image = pictureOf(chart, 700);
+    // A heading line, then a line for each number 0 to 13.
+    const int lineHeight = image.height() / (kMatchCount + 2);
+    const auto middleOf = [&](int n) { return (n + 1) * lineHeight + lineHeight / 2; };
 
-    // Along the foot of the ones' bars: two columns, 6 and 7, side by side.
-    const QColor ones = chart.signColour(0);
-    int foot = image.height() - 1;
-    while (foot > 0 && runsOf(image, foot, ones).isEmpty())
-        --foot;
-    const auto columns = runsOf(image, foot, ones);
-    QCOMPARE(columns.size(), 2);
-    QVERIFY(columns[0].second < columns[1].first);
-    const auto height = [&](int x) {
-        int h = 0;
-        for (int y = 0; y < image.height(); ++y)
-            h += image.pixel(x, y) == ones.rgb();
-        return h;
-    };
-    const int six = height((columns[0].first + columns[0].second) / 2);
-    const int seven = height((columns[1].first + columns[1].second) / 2);
-    QVERIFY2(std::abs(six - 2 * seven) <= 1, qPrintable(QStringLiteral("%1 %2").arg(six).arg(seven)));
+    const int six = pixelsOf(image, middleOf(6), chart.signColour(0));
+    const int seven = pixelsOf(image, middleOf(7), chart.signColour(0));
+    QVERIFY2(
+        six > 50 && std::abs(six - 2 * seven) <= 1, qPrintable(QStringLiteral("%1 %2").arg(six).arg(seven)));
+    for (int n : {0, 5, 8, 13})
+        QCOMPARE(pixelsOf(image, middleOf(n), chart.signColour(0)), 0);
 
-    // The twos' one column stands at 13, the right end, in its own colour.
-    int twosFoot = image.height() - 1;
-    while (twosFoot > 0 && runsOf(image, twosFoot, chart.signColour(2)).isEmpty())
-        --twosFoot;
-    const auto twos = runsOf(image, twosFoot, chart.signColour(2));
+    // The twos' one bar stands on line 13, in the twos' column right of the ones'.
+    const auto twos = runsOf(image, middleOf(13), chart.signColour(2));
     QCOMPARE(twos.size(), 1);
-    QVERIFY(twos[0].first > columns[1].second + 5 * (columns[1].second - columns[1].first));
+    const auto ones = runsOf(image, middleOf(6), chart.signColour(0));
+    QVERIFY(twos[0].first > ones[0].second);
+    QVERIFY(std::abs(twos[0].second - twos[0].first - six / 4) <= 1);
 }
 
 void TestCharts::barsAsLongAsValues()
