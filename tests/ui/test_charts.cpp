@@ -3,6 +3,7 @@
 // see them as charts with their figures.
 
 #include "ui/bar_chart.h"
+#include "ui/layout.h"
 #include "ui/match_signs_chart.h"
 #include "ui/spread_chart.h"
 
@@ -93,6 +94,7 @@ private slots:
     void spreadBarsAsLongAsCounts();
     void barsAsLongAsValues();
     void seenAsCharts();
+    void tooSmallAPlaceIsCaught();
 };
 
 void TestCharts::coloursRead_data()
@@ -212,6 +214,24 @@ void TestCharts::seenAsCharts()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Antal rätt"));
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("13 rätt: 0\n12 rätt: 1"));
+}
+
+// The layout check that keeps texts whole also keeps every picture at its
+// least size, so a picture placed too small raises the layout scale.
+void TestCharts::tooSmallAPlaceIsCaught()
+{
+    QWidget client;
+    auto* chart = new BarChart(&client);
+    chart->setBars({{QStringLiteral("Färre än 10 rätt"), 19}});
+    const QSize least = chart->minimumSizeHint();
+    const int width = int(least.width() * ui::kTwipsPerPixel);
+    const int height = int(least.height() * ui::kTwipsPerPixel);
+    ui::place(chart, 0, 0, width / 2, height);
+    QVERIFY(!ui::textFits(chart));
+    QVERIFY(ui::scaleNeededFor(&client) >= 1.95);
+    ui::place(chart, 0, 0, width + 15, height + 15);
+    QVERIFY(ui::textFits(chart));
+    QCOMPARE(ui::scaleNeededFor(&client), 1.0);
 }
 
 QTEST_MAIN(TestCharts)
