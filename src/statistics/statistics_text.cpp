@@ -57,15 +57,13 @@ Figures runFigures(const RowFigures& figures)
         {QStringLiteral("Antal kryss i varje rad, max"), number(l.kryssMax)},
         {QStringLiteral("Antal tvåor i varje rad, max"), number(l.tvaorMax)},
     };
-    bool anyLocked = false;
+    QStringList locked;
     for (int k = 1; k <= kMatchCount; ++k) {
-        if (!figures.run.locked[k - 1])
-            continue;
-        anyLocked = true;
-        out.append({QStringLiteral("Låst match %1").arg(k), figures.run.grundrad[k - 1]});
+        if (figures.run.locked[k - 1])
+            locked.append(number(k));
     }
-    if (!anyLocked)
-        out.append({QStringLiteral("Låsta matcher"), QStringLiteral("inga")});
+    out.append(
+        {QStringLiteral("Låsta matcher"), locked.isEmpty() ? QStringLiteral("inga") : locked.join(u", ")});
     return out;
 }
 

@@ -38,7 +38,8 @@ QString countWithShare(int part, int whole);
 // 13 signs with a blank between them: "1 X 2 1 ...".
 QString signsText(const Signs& signs);
 
-// The number of rows, the grundrad, the six limits and the locked matches.
+// The number of rows, the grundrad, the six limits and the numbers of the
+// locked matches (their signs are the grundrad's).
 Figures runFigures(const RowFigures& figures);
 // Per match (1..13), the rows holding each sign, the grundrad sign and a lock.
 Figure matchFigure(const RowFigures& figures, int match);

@@ -15,7 +15,7 @@ class TestStatisticsText : public QObject {
 private slots:
     void share_data();
     void share();
-    void matchAndSpreadLines();
+    void figureLines();
     void copiedText_data();
     void copiedText();
 };
@@ -43,7 +43,7 @@ void TestStatisticsText::share()
     QCOMPARE(shareText(part, whole), text);
 }
 
-void TestStatisticsText::matchAndSpreadLines()
+void TestStatisticsText::figureLines()
 {
     const RowFigures figures = rowFigures(runOf(QStringLiteral("1X2111X2111X2"), 4, {2}), raderOf(kFourRows));
     QCOMPARE(matchFigure(figures, 1).line(),
@@ -55,6 +55,7 @@ void TestStatisticsText::matchAndSpreadLines()
     // A spread of one sign in a row takes the singular word.
     const RowFigures single = rowFigures(runOf(QStringLiteral("1111111111111"), 2),
         raderOf({QStringLiteral("1X22222222222"), QStringLiteral("1111111111112")}));
+    QCOMPARE(runFigures(single).last().line(), QStringLiteral("Låsta matcher: inga"));
     QStringList lines;
     for (const Figure& figure : spreadFigures(single))
         lines.append(figure.line());
@@ -86,7 +87,7 @@ void TestStatisticsText::copiedText_data()
         << std::optional<CorrectionFigures>()
         << QStringLiteral("Skapade rader\nDen senaste körningen skapade inga rader.\nAntal rader: 0\n"
                           "Grundrad: 1 X 2 1 X 2 1 X 2 1 X 2 1\n")
-            + defaults + QStringLiteral("Låst match 1: 1\nLåst match 2: X\nLåst match 3: 2\n") + noCorrection;
+            + defaults + QStringLiteral("Låsta matcher: 1, 2, 3\n") + noCorrection;
 
     const QStringList twoRows = {QStringLiteral("1X2111X2111X2"), QStringLiteral("111XXX2221112")};
     QTest::newRow("rows, and a finished round")
@@ -94,7 +95,7 @@ void TestStatisticsText::copiedText_data()
         << std::optional(correctionFigures(correctionOf(QStringLiteral("05-14-2004"), twoRows[0], {13, 6})))
         << QStringLiteral("Skapade rader\nAntal rader: 2\nGrundrad: 1 1 1 1 1 1 1 1 1 1 1 1 1\n") + defaults
             + QStringLiteral(
-                "Låst match 1: 1\n"
+                "Låsta matcher: 1\n"
                 "Match 1: ettor 2 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1, låst\n"
                 "Match 2: ettor 1 (50,0 %), kryss 1 (50,0 %), tvåor 0 (0,0 %), grundrad 1\n"
                 "Match 3: ettor 1 (50,0 %), kryss 0 (0,0 %), tvåor 1 (50,0 %), grundrad 1\n"
