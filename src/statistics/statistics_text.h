@@ -38,6 +38,12 @@ QString countWithShare(int part, int whole);
 // 13 signs with a blank between them: "1 X 2 1 ...".
 QString signsText(const Signs& signs);
 
+// How many figures runFigures and correctionFigureList give, and
+// bestFigures at the most.
+inline constexpr int kRunFigureCount = 9;
+inline constexpr int kCorrectionFigureCount = 4;
+inline constexpr int kMostBestFigures = 3;
+
 // The number of rows, the grundrad, the six limits and the numbers of the
 // locked matches (their signs are the grundrad's).
 Figures runFigures(const RowFigures& figures);

@@ -55,6 +55,7 @@ void TestStatisticsText::figureLines()
     // A spread of one sign in a row takes the singular word.
     const RowFigures single = rowFigures(runOf(QStringLiteral("1111111111111"), 2),
         raderOf({QStringLiteral("1X22222222222"), QStringLiteral("1111111111112")}));
+    QCOMPARE(runFigures(single).size(), kRunFigureCount);
     QCOMPARE(runFigures(single).last().line(), QStringLiteral("Låsta matcher: inga"));
     QStringList lines;
     for (const Figure& figure : spreadFigures(single))
