@@ -5,9 +5,7 @@
 // result file beside a naive way of writing its lines.
 
 #include "core/tipsrad.h"
-#include "correction/correction_form.h"
 #include "correction/correction_run.h"
-#include "correction/correction_window.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/base_row_file.h"
@@ -16,10 +14,12 @@
 #include "files/listing_lines.h"
 #include "files/row_file.h"
 #include "made_up_rows.h"
-#include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
+#include "windows/correction_form.h"
+#include "windows/correction_window.h"
+#include "windows/navigator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,17 +99,17 @@ void BM_CorrectionClick(benchmark::State& state)
     nav.correctionWindow().setClockForTesting(today);
     nav.showCorrection();
     CorrectionForm* form = nav.correctionWindow().controls();
-    form->indatum->setText(kDate);
-    form->C_datum->click();
+    form->dateEdit->setText(kDate);
+    form->loadBaseRowButton->click();
     const QString order = QStringLiteral("E1X2");
     for (int k = 0; k < kMatchCount; ++k)
         form->resultSelectors[k]->setValue(int(order.indexOf(kResult.at(k))));
     for (auto _ : state) {
-        form->Command1->click();
-        form->List1->repaint();
-        benchmark::DoNotOptimize(form->List1->count());
+        form->correctButton->click();
+        form->correctedList->repaint();
+        benchmark::DoNotOptimize(form->correctedList->count());
     }
-    if (form->List1->count() != n || form->antalrader->text() != QString::number(n))
+    if (form->correctedList->count() != n || form->rowCountLabel->text() != QString::number(n))
         state.SkipWithError("the list does not hold every row");
     ui::setMessageHandlerForTesting({});
 }

@@ -27,7 +27,7 @@ Signs grundrad()
     return signs;
 }
 
-const CountLabelTexts kLabels {"4", "7", "2", "5", "3", "6"};
+const CountLimits kLimits {4, 2, 3, 7, 5, 6};
 
 // A working directory of its own for the files a benchmark writes.
 class BenchDirectory {
@@ -48,7 +48,7 @@ void saveRowsOf10000(benchmark::State& state)
 {
     BenchDirectory dir;
     const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
-    const SaveInput input {grundrad(), &rader, kRows, kLabels};
+    const SaveInput input {grundrad(), &rader, kRows, kLimits};
     const Clock today = [] { return QDate(2004, 5, 14); };
     const MessageSink noMessages = [](const QString&) {};
     for (auto _ : state)
@@ -62,7 +62,7 @@ void fileBytesOf10000(benchmark::State& state)
     const Signs base = grundrad();
     for (auto _ : state) {
         benchmark::DoNotOptimize(rowFileBytes(rader, kRows));
-        benchmark::DoNotOptimize(informationFileBytes("05-14-2004", base, rader, kRows, kLabels));
+        benchmark::DoNotOptimize(informationFileBytes("05-14-2004", base, rader, kRows, kLimits));
     }
 }
 

@@ -3,6 +3,7 @@
 // and compares it with every earlier row of the run. The literal run with the
 // row code set in between shows what the duplicate test alone costs.
 #include "generation/generation_run.h"
+#include "generation/text_comparison_duplicate_test.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ void runRows(benchmark::State& state, const char* grundrad, const CountLimits& l
             CodeSetDuplicateTest codes;
             outcome = runGeneration(arrays, input, random, codes);
         } else {
-            TextComparisonDuplicateTest texts;
+            test::TextComparisonDuplicateTest texts;
             outcome = runGeneration(arrays, input, random, texts);
         }
         klaraRader = outcome.klaraRader;

@@ -1,11 +1,11 @@
 // The click on "Skapa  rader" in the real main window, offscreen: from the
 // click to the filled list with 10000 rows, the list painted once.
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
-#include "main_window/start_window.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
+#include "windows/start_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,21 +22,21 @@ void BM_CreateRowsClick(benchmark::State& state)
     brolvax::ui::setMessageHandlerForTesting([](const QString&) {});
     brolvax::Navigator nav([] {});
     brolvax::ui::setLayoutScale(nav.neededLayoutScale());
-    nav.start();
+    nav.showStart();
     brolvax::StartForm* form = nav.startWindow().controls();
-    form->Command3->click();
+    form->grundradOkButton->click();
     // Every count allowed, so the run makes all the rows it is asked for.
     for (int i = 0; i < 3; ++i) {
         form->countSelectors[i]->setValue(0);
         form->countSelectors[i + 3]->setValue(13);
     }
-    form->t_antal_rader->setText(QString::number(state.range(0)));
+    form->countEdit->setText(QString::number(state.range(0)));
     for (auto _ : state) {
-        form->Command1->click();
-        form->List1->repaint();
-        benchmark::DoNotOptimize(form->List1->count());
+        form->createRowsButton->click();
+        form->rowList->repaint();
+        benchmark::DoNotOptimize(form->rowList->count());
     }
-    if (form->List1->count() != state.range(0))
+    if (form->rowList->count() != state.range(0))
         state.SkipWithError("the list does not hold the requested rows");
     brolvax::ui::setMessageHandlerForTesting({});
 }

@@ -2,7 +2,10 @@
 
 #include "core/signs.h"
 
-// Rows written the short way in tests: "1X21112X11XX2" for 13 signs.
+#include <QStringList>
+
+// Rows written the short way in tests: "1X21112X11XX2" for 13 signs; a
+// shorter text leaves the last matches empty.
 inline brolvax::Signs signsOf(const QString& thirteen)
 {
     brolvax::Signs signs;
@@ -17,4 +20,13 @@ inline QString thirteenOf(const brolvax::Signs& signs)
     for (const QString& sign : signs)
         text += sign;
     return text;
+}
+
+// The signs of a row as the item reader yields them, one text per character.
+inline QStringList signList(const QString& text)
+{
+    QStringList list;
+    for (const QChar c : text)
+        list << QString(c);
+    return list;
 }

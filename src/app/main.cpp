@@ -1,6 +1,6 @@
-#include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "windows/navigator.h"
 
 #include <QApplication>
 
@@ -15,6 +15,6 @@ int main(int argc, char* argv[])
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());
-    navigator.start();
+    navigator.showStart();
     return app.exec();
 }

@@ -27,13 +27,6 @@ QString signOfRowText(const QString& rowText, int match)
     return index < rowText.size() ? QString(rowText.at(index)) : QString();
 }
 
-Signs signsOfRowText(const QString& rowText)
-{
-    Signs signs;
-    fillSignsOfRowText(rowText, signs);
-    return signs;
-}
-
 void fillSignsOfRowText(const QString& rowText, Signs& signs)
 {
     for (int k = 1; k <= kMatchCount; ++k) {
@@ -135,17 +128,17 @@ CorrectionOutcome correctRows(
         }
     }
 
-    out.antalrader = QString::number(out.n);
-    out.antrattgr = signedForm(out.g);
-    out.antejklar = signedForm(out.u);
-    out.maxrattShown = out.u > 0;
-    out.label20 = out.maxrattShown ? kMostRightNow : kMostRightAtAll;
-    if (out.maxrattShown)
-        out.label21 = kMostReachable;
-    out.rattnu = QString::number(out.best);
-    out.maxratt = QString::number(out.u + out.best);
+    out.rowCountText = QString::number(out.n);
+    out.baseCorrectText = signedForm(out.g);
+    out.unfinishedText = signedForm(out.u);
+    out.reachableShown = out.u > 0;
+    out.bestCaption = out.reachableShown ? kMostRightNow : kMostRightAtAll;
+    if (out.reachableShown)
+        out.reachableCaption = kMostReachable;
+    out.bestText = QString::number(out.best);
+    out.reachableText = QString::number(out.u + out.best);
     if (out.bestRow >= 0)
-        out.visamaxtalong = rowTexts[out.bestRow];
+        out.bestRowText = rowTexts[out.bestRow];
     return out;
 }
 

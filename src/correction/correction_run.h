@@ -19,10 +19,8 @@ QString rowText(const QStringList& signs);
 // text is shorter.
 QString signOfRowText(const QString& rowText, int match);
 
-// The 13 signs of matches 1 to 13 of a row text.
-Signs signsOfRowText(const QString& rowText);
-// The same into the given texts, keeping their buffers: for the rows of a
-// whole file one after another.
+// The 13 signs of matches 1 to 13 of a row text into the given texts,
+// keeping their buffers: for the rows of a whole file one after another.
 void fillSignsOfRowText(const QString& rowText, Signs& signs);
 
 // The number of matches whose sign in the row text equals the result sign.
@@ -44,15 +42,15 @@ struct CorrectionOutcome {
     int bestRow = -1;  // the first row in file order with B right, -1 with no rows
     std::vector<int> counts;  // the correct count of every row, in file order
 
-    QString antalrader;  // N, plain
-    QString antrattgr;  // G, signed form
-    QString antejklar;  // U, signed form
-    QString label20;  // "Mest rätt just nu" / "Högsta antalet rätt du fick"
-    QString label21;  // set only while a match is unfinished, else empty
-    bool maxrattShown = false;  // Label21 and maxratt are shown only while U > 0
-    QString rattnu;  // B, plain
-    QString maxratt;  // U + B, plain
-    QString visamaxtalong;  // the best row's row text, empty with no rows
+    QString rowCountText;  // N, plain
+    QString baseCorrectText;  // G, signed form
+    QString unfinishedText;  // U, signed form
+    QString bestCaption;  // "Mest rätt just nu" / "Högsta antalet rätt du fick"
+    QString reachableCaption;  // set only while a match is unfinished, else empty
+    bool reachableShown = false;  // Label21 and maxratt are shown only while U > 0
+    QString bestText;  // B, plain
+    QString reachableText;  // U + B, plain
+    QString bestRowText;  // the best row's row text, empty with no rows
     QStringList listLines;  // "Talong " + signed row number + "=" + signed count
 };
 

@@ -44,7 +44,7 @@ Signs signsOfRow(const QString& tipsrad)
 }  // namespace
 
 QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grundrad,
-    const std::vector<QString>& rader, int n, const CountLabelTexts& labels)
+    const std::vector<QString>& rader, int n, const CountLimits& limits)
 {
     n = std::clamp(n, 0, static_cast<int>(rader.size()));
     const QString blank = QStringLiteral(" ");
@@ -53,12 +53,12 @@ QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grun
     out.reserve(400 + qsizetype(190) * n);
     out.quoted({Item::text(firstLineStamp)});
     out.quoted({Item::text(blank)});
-    out.quoted({Item::text(QStringLiteral("Antal 1:or min ")), Item::text(labels.ettorMin),
-        Item::text(QStringLiteral("  Antal 1:or max ")), Item::text(labels.ettorMax)});
-    out.quoted({Item::text(QStringLiteral("Antal X min    ")), Item::text(labels.kryssMin),
-        Item::text(QStringLiteral("  Antal X max    ")), Item::text(labels.kryssMax)});
-    out.quoted({Item::text(QStringLiteral("Antal 2:or min ")), Item::text(labels.tvaorMin),
-        Item::text(QStringLiteral("  Antal 2:or max ")), Item::text(labels.tvaorMax)});
+    out.quoted({Item::text(QStringLiteral("Antal 1:or min ")), Item::text(QString::number(limits.ettorMin)),
+        Item::text(QStringLiteral("  Antal 1:or max ")), Item::text(QString::number(limits.ettorMax))});
+    out.quoted({Item::text(QStringLiteral("Antal X min    ")), Item::text(QString::number(limits.kryssMin)),
+        Item::text(QStringLiteral("  Antal X max    ")), Item::text(QString::number(limits.kryssMax))});
+    out.quoted({Item::text(QStringLiteral("Antal 2:or min ")), Item::text(QString::number(limits.tvaorMin)),
+        Item::text(QStringLiteral("  Antal 2:or max ")), Item::text(QString::number(limits.tvaorMax))});
     out.quoted({Item::text(blank)});
     out.quoted({Item::text(kListingExplanation)});
     out.quoted({Item::text(blank)});

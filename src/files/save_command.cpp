@@ -41,7 +41,7 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
 
     const QString informationName = fileName(u'i', dateStamp(today));
     const QByteArray information
-        = informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.labels);
+        = informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits);
     return saveStep(informationName, information,
         QStringLiteral("Har sparat din information om hur du valt dina rader i filen "), u'i', today, show);
 }

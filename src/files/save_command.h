@@ -12,12 +12,12 @@
 namespace brolvax {
 
 // What the save command writes: the grundrad, the rows of the last run at
-// indices 0..n-1 of rader, and the texts of the six count labels.
+// indices 0..n-1 of rader, and the six count settings.
 struct SaveInput {
     Signs grundrad;
     const std::vector<QString>* rader = nullptr;
     int n = 0;
-    CountLabelTexts labels;
+    CountLimits limits;
 };
 
 // Shows a message to the user and returns when the user has closed it.

@@ -2,60 +2,13 @@
 
 #include "core/number_text.h"
 #include "core/tipsrad.h"
+#include "generation/row_count.h"
 #include "generation/row_mutation.h"
 #include "generation/seven_changes.h"
 
 #include <algorithm>
 
 namespace brolvax {
-
-namespace {
-
-// The number of rows asked for, or 0 when the count text is refused.
-int requestedRows(const QString& countText)
-{
-    if (!countRefusal(countText).isEmpty())
-        return 0;
-    const long long n = wholeNumberValue(countText).value_or(0);
-    return n < 1 ? 0 : static_cast<int>(n);
-}
-
-}  // namespace
-
-QString countWarning(const QString& countText)
-{
-    const double n = leadingNumber(countText);
-    if (n >= 7000)
-        return QStringLiteral(
-            "Kommer att ta några minuter. Vänta är du snäll! Dock ej längre än 10 minuter ska "
-            "du behöva vänta. Beroende helt och hållet på din dators kapacitet.");
-    if (n >= 5000)
-        return QStringLiteral(
-            "Kommer att ta en stund eftersom det är jätte många rader..... Minst några minuter "
-            "men även beroende på din dators kapacitet.");
-    if (n >= 2000)
-        return QStringLiteral("Kommer att ta en liten stund eftersom det är så många rader.....");
-    return QString();
-}
-
-QString countRefusal(const QString& countText)
-{
-    const QString notWhole = QStringLiteral("Antal rader måste vara ett heltal, till exempel 28.");
-    const QString overCapacity
-        = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
-
-    if (const auto n = wholeNumberValue(countText))
-        return *n > kMaxRequestedRows ? overCapacity : QString();
-
-    // Digits too many for a 64-bit number are still a whole number: far above
-    // the capacity, or far below zero.
-    const QString trimmed = countText.trimmed();
-    const bool digitsOnly = numberValue(trimmed).has_value() && !trimmed.contains(QLatin1Char('.'))
-        && !trimmed.contains(QLatin1Char(','));
-    if (digitsOnly)
-        return trimmed.startsWith(QLatin1Char('-')) ? QString() : overCapacity;
-    return notWhole;
-}
 
 QString duplicateStopMessage(int klaraRader)
 {
@@ -109,7 +62,7 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
         if (!arrays.rader[r].isEmpty())
             outcome.listRows << arrays.rader[r];
     }
-    outcome.antalraderText = stopped ? QString::number(klaraRader) : input.countText;
+    outcome.rowCountText = stopped ? QString::number(klaraRader) : input.countText;
     return outcome;
 }
 

@@ -24,17 +24,6 @@ struct GenerationInput {
     QString countText;  // text of t_antal_rader
 };
 
-// The message to show before anything else, by the leading number of the row
-// count text; an empty text when the count needs no warning (below 2000).
-QString countWarning(const QString& countText);
-
-// Why a row count text cannot start a run, as the message to show, or an
-// empty text when the run may start. Checked after the warning and before the
-// window changes anything: the text must be a whole number (blanks around it
-// allowed), and at most 10000 since rader has room for no more. Zero and
-// negative numbers are accepted; they make no row.
-QString countRefusal(const QString& countText);
-
 // The stop messages, with K in signed form.
 QString duplicateStopMessage(int klaraRader);
 QString attemptStopMessage(int klaraRader);
@@ -45,20 +34,22 @@ struct GenerationOutcome {
     bool stoppedForAttempts = false;  // forsok > 500 at the end
     QStringList stopMessages;  // in the order to show them
     QStringList listRows;  // rader(0 .. K-1) for List1, empty entries skipped
-    QString antalraderText;  // the count text after a complete run, K after a stop
+    QString rowCountText;  // the count text after a complete run, K after a stop
 };
 
 // The row loop of "Skapa  rader": rows 0 .. N-1 from grundrad, each made by
 // attempts of seven changes that must pass the duplicate, count-limit and
 // lock tests. Writes provrad, lasta_tecken, andrad and rader; never beyond
-// rader's 10001 places. A count text that countRefusal refuses makes no row.
+// rader's 10001 places. A count text that the row count rule refuses makes
+// no row.
 GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random);
 
 // The same run done literally, step by step on the texts of the row arrays
 // (a row string built and tested at every attempt), with the given duplicate
 // test. It leaves the same rows, messages and arrays and makes the same draws
-// as the run above, which is faster; it is kept to check that run against
-// and to measure it, with TextComparisonDuplicateTest as the naive run.
+// as the run above, which is faster. The run above falls back to it for a
+// grundrad that is not 13 signs, which it cannot hold as sign codes; the
+// tests check the fast run against it and the benchmark measures both.
 GenerationOutcome runGeneration(
     RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates);
 

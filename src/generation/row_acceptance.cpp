@@ -96,13 +96,4 @@ void RowCodeSet::clear()
     otherTexts_.clear();
 }
 
-bool TextComparisonDuplicateTest::isDuplicate(const std::vector<QString>& rader, int r)
-{
-    for (int earlier = 0; earlier < r; ++earlier) {
-        if (rader[earlier] == rader[r])
-            return true;
-    }
-    return false;
-}
-
 }  // namespace brolvax

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/count_limits.h"
 #include "core/signs.h"
 #include "core/tipsrad.h"
 
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace brolvax {
-
-// The least and the most number of "1", "X" and "2" a row may hold: the
-// leading numbers of the six count labels antal_ettor_min ... antal_tvaor_max.
-struct CountLimits {
-    int ettorMin = 0;
-    int kryssMin = 0;
-    int tvaorMin = 0;
-    int ettorMax = 0;
-    int kryssMax = 0;
-    int tvaorMax = 0;
-};
 
 // Each count between its minimum and its maximum, both included. Compared in
 // this order, the first failing comparison failing the test: ettor, kryss and
@@ -81,15 +71,6 @@ public:
 
 private:
     RowCodeSet rows_;
-};
-
-// The duplicate test done the slow way, comparing the candidate's text with
-// every earlier row of the run; kept to check and measure the code set against.
-class TextComparisonDuplicateTest final : public DuplicateTest {
-public:
-    void startRun() override { }
-    bool isDuplicate(const std::vector<QString>& rader, int r) override;
-    void rowAccepted(const std::vector<QString>&, int) override { }
 };
 
 }  // namespace brolvax

@@ -66,4 +66,12 @@ void makeSevenChanges(
     }
 }
 
+// provrad as the seven changes see it. A text that is no sign (never in a
+// grundrad taken with "Grundrad OK") equals no drawn sign.
+struct ProvradRow {
+    Signs& provrad;
+    bool holds(int i, int code) const { return codeOfSign(provrad[i]) == code; }
+    void set(int i, int code) { provrad[i] = signFromCode(code); }
+};
+
 }  // namespace brolvax::sevenchanges

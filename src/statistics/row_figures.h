@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
-#include "generation/row_acceptance.h"
+#include "core/count_limits.h"
 
 #include <QString>
 

@@ -1,18 +1,16 @@
 #pragma once
 
 // Helpers shared by the tests of src/files: a temporary working directory,
-// made-up rows, and file rights that hold for root too.
+// whole files as bytes, made-up rows, and file rights that hold for root too.
 
 #include "core/row_arrays.h"
 #include "core/signs.h"
 #include "core/tipsrad.h"
+#include "file_bytes.h"
 #include "signs_text.h"
+#include "working_directory.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -20,33 +18,6 @@
 #include <vector>
 
 namespace brolvax::test {
-
-// A fresh, empty working directory for the lifetime of the object.
-class WorkingDirectory {
-public:
-    WorkingDirectory()
-        : m_previous(QDir::currentPath())
-    {
-        m_ok = m_dir.isValid() && QDir::setCurrent(m_dir.path());
-    }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-    bool isValid() const { return m_ok; }
-    QString path() const { return m_dir.path(); }
-    // The names in the directory, sorted.
-    QStringList entries() const
-    {
-        return QDir(m_dir.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
 
 // Root passes every permission check, so while this object lives the file
 // rights of this thread are those of an ordinary user ("nobody"), and a
@@ -56,43 +27,29 @@ public:
     WithoutRootFileRights()
     {
         if (geteuid() != 0) {
-            m_active = true;
+            active_ = true;
             return;
         }
         constexpr uid_t kNobody = 65534;
         setfsuid(kNobody);
-        m_active = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
-        m_changed = true;
+        active_ = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+        changed_ = true;
     }
     ~WithoutRootFileRights()
     {
-        if (m_changed)
+        if (changed_)
             setfsuid(0);
     }
     WithoutRootFileRights(const WithoutRootFileRights&) = delete;
     WithoutRootFileRights& operator=(const WithoutRootFileRights&) = delete;
 
     // False when the rights could not be given up; the test should skip.
-    bool isActive() const { return m_active; }
+    bool isActive() const { return active_; }
 
 private:
-    bool m_active = false;
-    bool m_changed = false;
+    bool active_ = false;
+    bool changed_ = false;
 };
-
-inline QByteArray fileBytes(const QString& name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-inline bool putFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Row i of a made-up run: the base-3 digits of a number that differs per row.
 inline QString madeUpRow(int i)

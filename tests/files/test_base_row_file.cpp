@@ -12,90 +12,80 @@ class TestBaseRowFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesTheExampleByteForByte();
-    void reading_data();
-    void reading();
-    void readsAFileFromDisk();
-    void reportsWhatWentWrong_data();
-    void reportsWhatWentWrong();
+    void writesTheExampleByteForByte()
+    {
+        const QByteArray bytes = baseRowFileBytes(signsOf("1X2111X2112X1"));
+        QCOMPARE(bytes.size(), 65);
+        QCOMPARE(bytes,
+            QByteArray("\"1\"\r\n\"X\"\r\n\"2\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"X\"\r\n"
+                       "\"2\"\r\n\"1\"\r\n\"1\"\r\n\"2\"\r\n\"X\"\r\n\"1\"\r\n"));
+    }
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+
+        const QStringList example {"1", "X", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+        QTest::newRow("as saved") << baseRowFileBytes(signsOf("1X2111X2112X1")) << example;
+        QTest::newRow("one line, quoted")
+            << QByteArray("\"1\",\"X\",\"2\",\"1\",\"1\",\"1\",\"X\",\"2\",\"1\",\"1\",\"2\",\"X\",\"1\"\r\n")
+            << example;
+        QTest::newRow("one line, bare, no line end") << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1") << example;
+        QTest::newRow("LF line ends") << QByteArray("1\nX\n2\n1\n1\n1\nX\n2\n1\n1\n2\nX\n1\n") << example;
+        QTest::newRow("more than 13 items: the first 13")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n") << example;
+        QTest::newRow("other texts taken unchanged")
+            << QByteArray("\"E\",x,\"1 \",,1,1,X,2,1,1,2,X,1\r\n")
+            << QStringList {"E", "x", "1 ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+    }
+    void reading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, items);
+        const BaseRowContent content = parseBaseRowFile(bytes);
+        QVERIFY(!content.error);
+        QCOMPARE(QStringList(content.items.begin(), content.items.end()), items);
+    }
+
+    void readsAFileFromDisk()
+    {
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        const Signs grundrad = signsOf("2X1XX12211X21");
+        QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
+        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        QVERIFY(!content.error);
+        QCOMPARE(content.items, grundrad);
+    }
+
+    void reportsWhatWentWrong_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // a null array: no such file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file")
+            << QByteArray() << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen finns inte");
+        QTest::newRow("empty file") << QByteArray(
+            "") << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken");
+        QTest::newRow("12 items")
+            << QByteArray("1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
+            << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken");
+    }
+    void reportsWhatWentWrong()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        if (!bytes.isNull())
+            QVERIFY(putFile("g05-14-2004.txt", bytes));
+
+        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        QVERIFY(content.error);
+        QCOMPARE(content.error->message(), message);
+        QCOMPARE(content.items, Signs());  // nothing is taken
+    }
 };
-
-void TestBaseRowFile::writesTheExampleByteForByte()
-{
-    const QByteArray bytes = baseRowFileBytes(signsOf("1X2111X2112X1"));
-    QCOMPARE(bytes.size(), 65);
-    QCOMPARE(bytes,
-        QByteArray("\"1\"\r\n\"X\"\r\n\"2\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"X\"\r\n"
-                   "\"2\"\r\n\"1\"\r\n\"1\"\r\n\"2\"\r\n\"X\"\r\n\"1\"\r\n"));
-}
-
-void TestBaseRowFile::reading_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("items");
-
-    const QStringList example {"1", "X", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
-    QTest::newRow("as saved") << baseRowFileBytes(signsOf("1X2111X2112X1")) << example;
-    QTest::newRow("one line, quoted")
-        << QByteArray("\"1\",\"X\",\"2\",\"1\",\"1\",\"1\",\"X\",\"2\",\"1\",\"1\",\"2\",\"X\",\"1\"\r\n")
-        << example;
-    QTest::newRow("one line, bare, no line end") << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1") << example;
-    QTest::newRow("LF line ends") << QByteArray("1\nX\n2\n1\n1\n1\nX\n2\n1\n1\n2\nX\n1\n") << example;
-    QTest::newRow("more than 13 items: the first 13")
-        << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n") << example;
-    QTest::newRow("other texts taken unchanged")
-        << QByteArray("\"E\",x,\"1 \",,1,1,X,2,1,1,2,X,1\r\n")
-        << QStringList {"E", "x", "1 ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
-}
-
-void TestBaseRowFile::reading()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, items);
-    const BaseRowContent content = parseBaseRowFile(bytes);
-    QVERIFY(!content.error);
-    QCOMPARE(QStringList(content.items.begin(), content.items.end()), items);
-}
-
-void TestBaseRowFile::readsAFileFromDisk()
-{
-    WorkingDirectory dir;
-    QVERIFY(dir.isValid());
-    const Signs grundrad = signsOf("2X1XX12211X21");
-    QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
-    const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
-    QVERIFY(!content.error);
-    QCOMPARE(content.items, grundrad);
-}
-
-void TestBaseRowFile::reportsWhatWentWrong_data()
-{
-    QTest::addColumn<QByteArray>("bytes");  // a null array: no such file
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QByteArray()
-                                  << QString::fromUtf8(
-                                         "Kunde inte läsa filen g05-14-2004.txt: filen finns inte");
-    QTest::newRow("empty file") << QByteArray(
-        "") << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken");
-    QTest::newRow("12 items") << QByteArray("1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
-                              << QString::fromUtf8(
-                                     "Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken");
-}
-
-void TestBaseRowFile::reportsWhatWentWrong()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
-    WorkingDirectory dir;
-    QVERIFY(dir.isValid());
-    if (!bytes.isNull())
-        QVERIFY(putFile("g05-14-2004.txt", bytes));
-
-    const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
-    QVERIFY(content.error);
-    QCOMPARE(content.error->message(), message);
-    QCOMPARE(content.items, Signs());  // nothing is taken
-}
 
 QTEST_GUILESS_MAIN(TestBaseRowFile)
 #include "test_base_row_file.moc"

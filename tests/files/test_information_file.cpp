@@ -11,7 +11,7 @@ using namespace brolvax::test;
 
 namespace {
 
-const CountLabelTexts kDefaultLabels {"6", "6", "3", "3", "4", "4"};
+const CountLimits kDefaults {6, 3, 4, 6, 3, 4};
 
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {
@@ -27,117 +27,111 @@ class TestInformationFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesTheExampleByteForByte();
-    void fixedTextsToTheBlank();
-    void lineCount_data();
-    void lineCount();
-    void countLabelsAreQuotedChangeCountsBare();
-    void changeCounts_data();
-    void changeCounts();
-};
-
-void TestInformationFile::writesTheExampleByteForByte()
-{
-    const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2"};
-    const QByteArray bytes
-        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, 1, kDefaultLabels);
-    QCOMPARE(bytes,
-        QByteArray("\"05-14-2004\"\r\n"
-                   "\" \"\r\n"
-                   "\"Antal 1:or min \",\"6\",\"  Antal 1:or max \",\"6\"\r\n"
-                   "\"Antal X min    \",\"3\",\"  Antal X max    \",\"3\"\r\n"
-                   "\"Antal 2:or min \",\"4\",\"  Antal 2:or max \",\"4\"\r\n"
-                   "\" \"\r\n"
-                   "\"Visar dina rader. Grundraden visas alltid ovanf\xF6r samtliga tippade rader. "
-                   "L\xE4ngst till h\xF6ger visas antalet \xE4ndringar inom match blocken.\"\r\n"
-                   "\" \"\r\n"
-                   "\"  M 1-3     M 4-6     M 7-9     M 10-13    M1-3 M4-6 M7-9 M10-13\"\r\n"
-                   "\" \",\"1\",\"X\",\"2\",\"   \",\"1\",\"1\",\"1\",\"   \",\"X\",\"2\",\"1\",\"   \","
-                   "\"1\",\"2\",\"X\",\"1\"\r\n"
-                   "\" \",\"1\",\"1\",\"1\",\"   \",\"1\",\"1\",\"X\",\"   \",\"X\",\"2\",\"2\",\"   \","
-                   "\"1\",\"2\",\"X\",\"2\",\"     \",2,\" \",1,\" \",1,\" \",1\r\n"
-                   "\" \"\r\n"));
-}
-
-void TestInformationFile::fixedTextsToTheBlank()
-{
-    QCOMPARE(kListingExplanation.size(), 135);
-    QCOMPARE(kListingHeading.size(), 64);
-    const QByteArray bytes
-        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), {}, 0, kDefaultLabels);
-    const QList<QByteArray> lines = linesOf(bytes);
-    QCOMPARE(lines.size(), 9);
-    QCOMPARE(lines[6].size(), 1 + 135 + 1 + 1);  // quotes and CR
-    QCOMPARE(lines[6].count('\xF6'), 2);
-    QCOMPARE(lines[6].count('\xE4'), 2);
-    QCOMPARE(lines[6].indexOf('\xF6'), 1 + QString("Visar dina rader. Grundraden visas alltid ovanf").size());
-    for (const QByteArray& line : lines) {
-        QVERIFY(line.endsWith('\r'));
-        for (const char c : line)
-            QVERIFY2(static_cast<unsigned char>(c) < 0x80 || c == '\xF6' || c == '\xE4', line.constData());
+    void writesTheExampleByteForByte()
+    {
+        const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2"};
+        const QByteArray bytes
+            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, 1, kDefaults);
+        QCOMPARE(bytes,
+            QByteArray("\"05-14-2004\"\r\n"
+                       "\" \"\r\n"
+                       "\"Antal 1:or min \",\"6\",\"  Antal 1:or max \",\"6\"\r\n"
+                       "\"Antal X min    \",\"3\",\"  Antal X max    \",\"3\"\r\n"
+                       "\"Antal 2:or min \",\"4\",\"  Antal 2:or max \",\"4\"\r\n"
+                       "\" \"\r\n"
+                       "\"Visar dina rader. Grundraden visas alltid ovanf\xF6r samtliga tippade rader. "
+                       "L\xE4ngst till h\xF6ger visas antalet \xE4ndringar inom match blocken.\"\r\n"
+                       "\" \"\r\n"
+                       "\"  M 1-3     M 4-6     M 7-9     M 10-13    M1-3 M4-6 M7-9 M10-13\"\r\n"
+                       "\" \",\"1\",\"X\",\"2\",\"   \",\"1\",\"1\",\"1\",\"   \",\"X\",\"2\",\"1\",\"   \","
+                       "\"1\",\"2\",\"X\",\"1\"\r\n"
+                       "\" \",\"1\",\"1\",\"1\",\"   \",\"1\",\"1\",\"X\",\"   \",\"X\",\"2\",\"2\",\"   \","
+                       "\"1\",\"2\",\"X\",\"2\",\"     \",2,\" \",1,\" \",1,\" \",1\r\n"
+                       "\" \"\r\n"));
     }
-}
 
-void TestInformationFile::lineCount_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::newRow("no rows") << 0;
-    QTest::newRow("28 rows") << 28;
-    QTest::newRow("10000 rows") << 10000;
-}
-
-void TestInformationFile::lineCount()
-{
-    QFETCH(int, n);
-    const std::vector<QString> rader = madeUpRader(kRaderCapacity);
-    const QByteArray bytes
-        = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, n, kDefaultLabels);
-    QCOMPARE(bytes.count("\r\n"), 9 + 3 * n);
-    QCOMPARE(bytes.count('\n'), 9 + 3 * n);
-    QVERIFY(bytes.endsWith("\r\n"));
-    if (n > 0) {
-        // The last row of the run is the last row shown.
+    void fixedTextsToTheBlank()
+    {
+        QCOMPARE(kListingExplanation.size(), 135);
+        QCOMPARE(kListingHeading.size(), 64);
+        const QByteArray bytes
+            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), {}, 0, kDefaults);
         const QList<QByteArray> lines = linesOf(bytes);
-        const Signs last = signsOfTipsrad(rader[n - 1]);
-        QVERIFY(lines[lines.size() - 2].startsWith(
-            "\" \",\"" + last[0].toLatin1() + "\",\"" + last[1].toLatin1()));
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines[6].size(), 1 + 135 + 1 + 1);  // quotes and CR
+        QCOMPARE(lines[6].count('\xF6'), 2);
+        QCOMPARE(lines[6].count('\xE4'), 2);
+        QCOMPARE(
+            lines[6].indexOf('\xF6'), 1 + QString("Visar dina rader. Grundraden visas alltid ovanf").size());
+        for (const QByteArray& line : lines) {
+            QVERIFY(line.endsWith('\r'));
+            for (const char c : line)
+                QVERIFY2(
+                    static_cast<unsigned char>(c) < 0x80 || c == '\xF6' || c == '\xE4', line.constData());
+        }
     }
-}
 
-void TestInformationFile::countLabelsAreQuotedChangeCountsBare()
-{
-    const CountLabelTexts labels {"13", "0", "0", "13", "0", "13"};
-    const Signs grundrad = signsOf("1X2111X2112X1");
-    const std::vector<QString> rader {makeTipsrad(grundrad)};
-    const QList<QByteArray> lines = linesOf(informationFileBytes("05-14-2004", grundrad, rader, 1, labels));
-    QCOMPARE(lines[2], QByteArray("\"Antal 1:or min \",\"13\",\"  Antal 1:or max \",\"0\"\r"));
-    QCOMPARE(lines[3], QByteArray("\"Antal X min    \",\"0\",\"  Antal X max    \",\"13\"\r"));
-    QVERIFY(lines[10].endsWith("\"     \",0,\" \",0,\" \",0,\" \",0\r"));
-}
+    void lineCount_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("no rows") << 0;
+        QTest::newRow("28 rows") << 28;
+        QTest::newRow("10000 rows") << 10000;
+    }
+    void lineCount()
+    {
+        QFETCH(int, n);
+        const std::vector<QString> rader = madeUpRader(kRaderCapacity);
+        const QByteArray bytes
+            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, n, kDefaults);
+        QCOMPARE(bytes.count("\r\n"), 9 + 3 * n);
+        QCOMPARE(bytes.count('\n'), 9 + 3 * n);
+        QVERIFY(bytes.endsWith("\r\n"));
+        if (n > 0) {
+            // The last row of the run is the last row shown.
+            const QList<QByteArray> lines = linesOf(bytes);
+            const Signs last = signsOfTipsrad(rader[n - 1]);
+            QVERIFY(lines[lines.size() - 2].startsWith(
+                "\" \",\"" + last[0].toLatin1() + "\",\"" + last[1].toLatin1()));
+        }
+    }
 
-void TestInformationFile::changeCounts_data()
-{
-    QTest::addColumn<Signs>("row");
-    QTest::addColumn<Signs>("base");
-    QTest::addColumn<QList<int>>("counts");
-    const Signs base = signsOf("1X2111X2112X1");
-    QTest::newRow("the example") << signsOf("11111XX2212X2") << base << QList<int> {2, 1, 1, 1};
-    QTest::newRow("equal to the base") << base << base << QList<int> {0, 0, 0, 0};
-    QTest::newRow("differs everywhere") << signsOf("X112221122112") << base << QList<int> {3, 3, 3, 4};
-    QTest::newRow("match 13 counts in block 4")
-        << signsOf("1X2111X2112XX") << base << QList<int> {0, 0, 0, 1};
-    QTest::newRow("compared as exact texts") << signsOf("xX2111X2112X1") << base << QList<int> {1, 0, 0, 0};
-    QTest::newRow("an empty sign differs") << Signs() << base << QList<int> {3, 3, 3, 4};
-}
+    void countLabelsAreQuotedChangeCountsBare()
+    {
+        const CountLimits limits {13, 0, 0, 0, 13, 13};
+        const Signs grundrad = signsOf("1X2111X2112X1");
+        const std::vector<QString> rader {makeTipsrad(grundrad)};
+        const QList<QByteArray> lines
+            = linesOf(informationFileBytes("05-14-2004", grundrad, rader, 1, limits));
+        QCOMPARE(lines[2], QByteArray("\"Antal 1:or min \",\"13\",\"  Antal 1:or max \",\"0\"\r"));
+        QCOMPARE(lines[3], QByteArray("\"Antal X min    \",\"0\",\"  Antal X max    \",\"13\"\r"));
+        QVERIFY(lines[10].endsWith("\"     \",0,\" \",0,\" \",0,\" \",0\r"));
+    }
 
-void TestInformationFile::changeCounts()
-{
-    QFETCH(Signs, row);
-    QFETCH(Signs, base);
-    QFETCH(QList<int>, counts);
-    const std::array<int, kBlockCount> got = brolvax::changeCounts(row, base);
-    QCOMPARE(QList<int>(got.begin(), got.end()), counts);
-}
+    void changeCounts_data()
+    {
+        QTest::addColumn<Signs>("row");
+        QTest::addColumn<Signs>("base");
+        QTest::addColumn<QList<int>>("counts");
+        const Signs base = signsOf("1X2111X2112X1");
+        QTest::newRow("the example") << signsOf("11111XX2212X2") << base << QList<int> {2, 1, 1, 1};
+        QTest::newRow("equal to the base") << base << base << QList<int> {0, 0, 0, 0};
+        QTest::newRow("differs everywhere") << signsOf("X112221122112") << base << QList<int> {3, 3, 3, 4};
+        QTest::newRow("match 13 counts in block 4")
+            << signsOf("1X2111X2112XX") << base << QList<int> {0, 0, 0, 1};
+        QTest::newRow("compared as exact texts")
+            << signsOf("xX2111X2112X1") << base << QList<int> {1, 0, 0, 0};
+        QTest::newRow("an empty sign differs") << Signs() << base << QList<int> {3, 3, 3, 4};
+    }
+    void changeCounts()
+    {
+        QFETCH(Signs, row);
+        QFETCH(Signs, base);
+        QFETCH(QList<int>, counts);
+        const std::array<int, kBlockCount> got = brolvax::changeCounts(row, base);
+        QCOMPARE(QList<int>(got.begin(), got.end()), counts);
+    }
+};
 
 QTEST_GUILESS_MAIN(TestInformationFile)
 #include "test_information_file.moc"

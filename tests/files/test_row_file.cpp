@@ -10,14 +10,6 @@ using namespace brolvax::test;
 
 namespace {
 
-QStringList signList(const char* thirteen)
-{
-    QStringList signs;
-    for (int i = 0; thirteen[i] != '\0'; ++i)
-        signs.append(QString(QLatin1Char(thirteen[i])));
-    return signs;
-}
-
 QStringList signsOfRowString(const QString& tipsrad)
 {
     const Signs signs = signsOfTipsrad(tipsrad);
@@ -42,179 +34,168 @@ class TestRowFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesTheExampleByteForByte();
-    void sizeAndReadBack_data();
-    void sizeAndReadBack();
-    void writesOnlyTheRowsOfTheLastRun_data();
-    void writesOnlyTheRowsOfTheLastRun();
-    void reading_data();
-    void reading();
-    void keepsTheRowsUpToTheCapacity();
-    void readsAFileFromDisk();
-    void reportsAMissingFile();
+    void writesTheExampleByteForByte()
+    {
+        const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2", "E,1,1,2,1,1,X,X,2,X,1,2,2,1"};
+        QCOMPARE(rowFileBytes(rader, 2),
+            QByteArray("\"Stryktips\"\r\n"
+                       "E,1,1,1,1,1,X,X,2,2,1,2,X,2\r\n"
+                       "E,1,1,2,1,1,X,X,2,X,1,2,2,1\r\n"
+                       "\r\n"));
+    }
+
+    void sizeAndReadBack_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("no rows") << 0;
+        QTest::newRow("28 rows") << 28;
+        QTest::newRow("10000 rows") << 10000;
+    }
+
+    // The file as the save command writes it reads back as exactly its n rows.
+    void sizeAndReadBack()
+    {
+        QFETCH(int, n);
+        const std::vector<QString> rader = madeUpRader(n);
+        const QByteArray bytes = rowFileBytes(rader, n);
+        QCOMPARE(bytes.size(), 15 + 29 * n);
+        QCOMPARE(bytes.count("\r\n"), n + 2);
+        QVERIFY(bytes.endsWith("\r\n\r\n") || n == 0);
+
+        const RowFileContent content = parseRowFile(bytes);
+        QCOMPARE(content.status, RowFileContent::Status::Read);
+        QCOMPARE(content.rows.size(), std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(content.rows[i], signsOfRowString(rader[i]));
+    }
+
+    void writesOnlyTheRowsOfTheLastRun_data()
+    {
+        QTest::addColumn<int>("earlierRun");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("28 rows after 40") << 40 << 28 << false;
+        QTest::newRow("stopped at its 17th row") << 0 << 16 << true;
+        QTest::newRow("stopped before its first row") << 10 << 0 << true;
+    }
+    void writesOnlyTheRowsOfTheLastRun()
+    {
+        QFETCH(int, earlierRun);
+        QFETCH(int, n);
+        QFETCH(bool, stopped);
+        std::vector<QString> rader(kRaderCapacity);
+        for (int i = 0; i < earlierRun; ++i)
+            rader[i] = madeUpRow(1000 + i);
+        for (int i = 0; i < n; ++i)
+            rader[i] = madeUpRow(i);
+        if (stopped)
+            rader[n] = "E,2,2,2,2,2,2,2,2,2,2,2,2,2";  // the candidate that was not accepted
+
+        QByteArray expected("\"Stryktips\"\r\n");
+        for (int i = 0; i < n; ++i)
+            expected += madeUpRow(i).toLatin1() + "\r\n";
+        expected += "\r\n";
+        QCOMPARE(rowFileBytes(rader, n), expected);
+    }
+
+    void reading_data()
+    {
+        using Status = RowFileContent::Status;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<RowFileContent::Status>("status");
+        QTest::addColumn<QList<QStringList>>("rows");
+
+        const QByteArray row1 = "E,1,1,1,1,1,X,X,2,2,1,2,X,2";
+        const QByteArray row2 = "E,1,1,2,1,1,X,X,2,X,1,2,2,1";
+        const QStringList signs1 = signList("11111XX2212X2");
+        const QStringList signs2 = signList("11211XX2X1221");
+
+        QTest::newRow("as saved") << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2 + "\r\n\r\n")
+                                  << Status::Read << QList<QStringList> {signs1, signs2};
+        QTest::newRow("stamp bare") << QByteArray("Stryktips\r\n" + row1 + "\r\n\r\n") << Status::Read
+                                    << QList<QStringList> {signs1};
+        QTest::newRow("stamp in lower case")
+            << QByteArray("\"stryktips\"\r\n" + row1 + "\r\n\r\n") << Status::NoStamp << QList<QStringList>();
+        QTest::newRow("empty first line") << QByteArray("\r\n\"Stryktips\"\r\n" + row1 + "\r\n\r\n")
+                                          << Status::NoStamp << QList<QStringList>();
+        QTest::newRow("empty file") << QByteArray() << Status::NoStamp << QList<QStringList>();
+        QTest::newRow("stamp only") << QByteArray("\"Stryktips\"\r\n") << Status::Read
+                                    << QList<QStringList>();
+        QTest::newRow("stamp only without line end")
+            << QByteArray("\"Stryktips\"") << Status::Read << QList<QStringList>();
+        QTest::newRow("stamp and the empty line")
+            << QByteArray("\"Stryktips\"\r\n\r\n") << Status::Read << QList<QStringList>();
+        QTest::newRow("rows without the leading E")
+            << QByteArray("\"Stryktips\"\r\n1,1,1,1,1,X,X,2,2,1,2,X,2\r\n1,1,2,1,1,X,X,2,X,1,2,2,1\r\n\r\n")
+            << Status::Read << QList<QStringList> {signs1, signs2};
+        QTest::newRow("thirteen signs across lines")
+            << QByteArray("\"Stryktips\"\r\n1,1,1,1,1,X\r\nX,2,2,1,2,X,2\r\n\r\n") << Status::Read
+            << QList<QStringList> {signs1};
+        QTest::newRow("empty line between rows is one empty sign")
+            << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n\r\n" + row2 + "\r\n\r\n") << Status::Read
+            << QList<QStringList> {signs1, QStringList {""} + signs2};
+        QTest::newRow("no closing empty line")
+            << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2 + "\r\n") << Status::Read
+            << QList<QStringList> {signs1, signs2};
+        QTest::newRow("no final line end at all") << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2)
+                                                  << Status::Read << QList<QStringList> {signs1, signs2};
+        QTest::newRow("LF line ends") << QByteArray("\"Stryktips\"\n" + row1 + "\n" + row2 + "\n")
+                                      << Status::Read << QList<QStringList> {signs1, signs2};
+        QTest::newRow("row cut short at the end is dropped")
+            << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\nE,1,1,2\r\n") << Status::Read
+            << QList<QStringList> {signs1};
+        QTest::newRow("late E keeps the signs collected before it")
+            << QByteArray("\"Stryktips\"\r\nE,1,X,E," + row1.mid(2) + "\r\n\r\n") << Status::Read
+            << QList<QStringList> {signList("1X11111XX2212X2")};
+        QTest::newRow("quoted items holding commas")
+            << QByteArray("\"Stryktips\"\r\n\"E\",\"1,1\",\"X\",1,1,1,1,1,1,1,1,1,1,1\r\n\r\n")
+            << Status::Read << QList<QStringList> {QStringList {"1,1", "X"} + signList("11111111111")};
+        QTest::newRow("items are not checked for signs")
+            << QByteArray("\"Stryktips\"\r\nE,a,b,c,d,e,f,g,h,i,j,k,l,m\r\n\r\n") << Status::Read
+            << QList<QStringList> {signList("abcdefghijklm")};
+    }
+    void reading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(RowFileContent::Status, status);
+        QFETCH(QList<QStringList>, rows);
+
+        const RowFileContent content = parseRowFile(bytes);
+        QCOMPARE(content.status, status);
+        QVERIFY(!content.error);
+        QCOMPARE(QList<QStringList>(content.rows.begin(), content.rows.end()), rows);
+    }
+
+    void keepsTheRowsUpToTheCapacity()
+    {
+        const RowFileContent content = parseRowFile(rowFileOf(kRowFileCapacity + 5, "\r\n\r\n"));
+        QCOMPARE(content.status, RowFileContent::Status::Read);
+        QCOMPARE(content.rows.size(), std::size_t(kRowFileCapacity));
+        QCOMPARE(content.rows.back(), signsOfRowString(madeUpRow(kRowFileCapacity - 1)));
+    }
+
+    void readsAFileFromDisk()
+    {
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(putFile("s05-14-2004.txt", rowFileOf(3, "\r\n\r\n")));
+        const RowFileContent content = readRowFile("s05-14-2004.txt");
+        QCOMPARE(content.status, RowFileContent::Status::Read);
+        QCOMPARE(content.rows.size(), std::size_t(3));
+    }
+
+    void reportsAMissingFile()
+    {
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        const RowFileContent content = readRowFile("s5-14-2004.txt");
+        QCOMPARE(content.status, RowFileContent::Status::Unreadable);
+        QVERIFY(content.rows.empty());
+        QVERIFY(content.error);
+        QCOMPARE(content.error->message(),
+            QString::fromUtf8("Kunde inte läsa filen s5-14-2004.txt: filen finns inte"));
+    }
 };
-
-void TestRowFile::writesTheExampleByteForByte()
-{
-    const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2", "E,1,1,2,1,1,X,X,2,X,1,2,2,1"};
-    QCOMPARE(rowFileBytes(rader, 2),
-        QByteArray("\"Stryktips\"\r\n"
-                   "E,1,1,1,1,1,X,X,2,2,1,2,X,2\r\n"
-                   "E,1,1,2,1,1,X,X,2,X,1,2,2,1\r\n"
-                   "\r\n"));
-}
-
-void TestRowFile::sizeAndReadBack_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::newRow("no rows") << 0;
-    QTest::newRow("28 rows") << 28;
-    QTest::newRow("10000 rows") << 10000;
-}
-
-// The file as the save command writes it reads back as exactly its n rows.
-void TestRowFile::sizeAndReadBack()
-{
-    QFETCH(int, n);
-    const std::vector<QString> rader = madeUpRader(n);
-    const QByteArray bytes = rowFileBytes(rader, n);
-    QCOMPARE(bytes.size(), 15 + 29 * n);
-    QCOMPARE(bytes.count("\r\n"), n + 2);
-    QVERIFY(bytes.endsWith("\r\n\r\n") || n == 0);
-
-    const RowFileContent content = parseRowFile(bytes);
-    QCOMPARE(content.status, RowFileContent::Status::Read);
-    QCOMPARE(content.rows.size(), std::size_t(n));
-    for (int i = 0; i < n; ++i)
-        QCOMPARE(content.rows[i], signsOfRowString(rader[i]));
-}
-
-void TestRowFile::writesOnlyTheRowsOfTheLastRun_data()
-{
-    QTest::addColumn<int>("earlierRun");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<bool>("stopped");
-    QTest::newRow("28 rows after 40") << 40 << 28 << false;
-    QTest::newRow("stopped at its 17th row") << 0 << 16 << true;
-    QTest::newRow("stopped before its first row") << 10 << 0 << true;
-}
-
-void TestRowFile::writesOnlyTheRowsOfTheLastRun()
-{
-    QFETCH(int, earlierRun);
-    QFETCH(int, n);
-    QFETCH(bool, stopped);
-    std::vector<QString> rader(kRaderCapacity);
-    for (int i = 0; i < earlierRun; ++i)
-        rader[i] = madeUpRow(1000 + i);
-    for (int i = 0; i < n; ++i)
-        rader[i] = madeUpRow(i);
-    if (stopped)
-        rader[n] = "E,2,2,2,2,2,2,2,2,2,2,2,2,2";  // the candidate that was not accepted
-
-    QByteArray expected("\"Stryktips\"\r\n");
-    for (int i = 0; i < n; ++i)
-        expected += madeUpRow(i).toLatin1() + "\r\n";
-    expected += "\r\n";
-    QCOMPARE(rowFileBytes(rader, n), expected);
-}
-
-void TestRowFile::reading_data()
-{
-    using Status = RowFileContent::Status;
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<RowFileContent::Status>("status");
-    QTest::addColumn<QList<QStringList>>("rows");
-
-    const QByteArray row1 = "E,1,1,1,1,1,X,X,2,2,1,2,X,2";
-    const QByteArray row2 = "E,1,1,2,1,1,X,X,2,X,1,2,2,1";
-    const QStringList signs1 = signList("11111XX2212X2");
-    const QStringList signs2 = signList("11211XX2X1221");
-
-    QTest::newRow("as saved") << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2 + "\r\n\r\n")
-                              << Status::Read << QList<QStringList> {signs1, signs2};
-    QTest::newRow("stamp bare") << QByteArray("Stryktips\r\n" + row1 + "\r\n\r\n") << Status::Read
-                                << QList<QStringList> {signs1};
-    QTest::newRow("stamp in lower case")
-        << QByteArray("\"stryktips\"\r\n" + row1 + "\r\n\r\n") << Status::NoStamp << QList<QStringList>();
-    QTest::newRow("empty first line")
-        << QByteArray("\r\n\"Stryktips\"\r\n" + row1 + "\r\n\r\n") << Status::NoStamp << QList<QStringList>();
-    QTest::newRow("empty file") << QByteArray() << Status::NoStamp << QList<QStringList>();
-    QTest::newRow("stamp only") << QByteArray("\"Stryktips\"\r\n") << Status::Read << QList<QStringList>();
-    QTest::newRow("stamp only without line end")
-        << QByteArray("\"Stryktips\"") << Status::Read << QList<QStringList>();
-    QTest::newRow("stamp and the empty line")
-        << QByteArray("\"Stryktips\"\r\n\r\n") << Status::Read << QList<QStringList>();
-    QTest::newRow("rows without the leading E")
-        << QByteArray("\"Stryktips\"\r\n1,1,1,1,1,X,X,2,2,1,2,X,2\r\n1,1,2,1,1,X,X,2,X,1,2,2,1\r\n\r\n")
-        << Status::Read << QList<QStringList> {signs1, signs2};
-    QTest::newRow("thirteen signs across lines")
-        << QByteArray("\"Stryktips\"\r\n1,1,1,1,1,X\r\nX,2,2,1,2,X,2\r\n\r\n") << Status::Read
-        << QList<QStringList> {signs1};
-    QTest::newRow("empty line between rows is one empty sign")
-        << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n\r\n" + row2 + "\r\n\r\n") << Status::Read
-        << QList<QStringList> {signs1, QStringList {""} + signs2};
-    QTest::newRow("no closing empty line") << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2 + "\r\n")
-                                           << Status::Read << QList<QStringList> {signs1, signs2};
-    QTest::newRow("no final line end at all") << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2)
-                                              << Status::Read << QList<QStringList> {signs1, signs2};
-    QTest::newRow("LF line ends") << QByteArray("\"Stryktips\"\n" + row1 + "\n" + row2 + "\n") << Status::Read
-                                  << QList<QStringList> {signs1, signs2};
-    QTest::newRow("row cut short at the end is dropped")
-        << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\nE,1,1,2\r\n") << Status::Read
-        << QList<QStringList> {signs1};
-    QTest::newRow("late E keeps the signs collected before it")
-        << QByteArray("\"Stryktips\"\r\nE,1,X,E," + row1.mid(2) + "\r\n\r\n") << Status::Read
-        << QList<QStringList> {signList("1X11111XX2212X2")};
-    QTest::newRow("quoted items holding commas")
-        << QByteArray("\"Stryktips\"\r\n\"E\",\"1,1\",\"X\",1,1,1,1,1,1,1,1,1,1,1\r\n\r\n") << Status::Read
-        << QList<QStringList> {QStringList {"1,1", "X"} + signList("11111111111")};
-    QTest::newRow("items are not checked for signs")
-        << QByteArray("\"Stryktips\"\r\nE,a,b,c,d,e,f,g,h,i,j,k,l,m\r\n\r\n") << Status::Read
-        << QList<QStringList> {signList("abcdefghijklm")};
-}
-
-void TestRowFile::reading()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(RowFileContent::Status, status);
-    QFETCH(QList<QStringList>, rows);
-
-    const RowFileContent content = parseRowFile(bytes);
-    QCOMPARE(content.status, status);
-    QVERIFY(!content.error);
-    QCOMPARE(QList<QStringList>(content.rows.begin(), content.rows.end()), rows);
-}
-
-void TestRowFile::keepsTheRowsUpToTheCapacity()
-{
-    const RowFileContent content = parseRowFile(rowFileOf(kRowFileCapacity + 5, "\r\n\r\n"));
-    QCOMPARE(content.status, RowFileContent::Status::Read);
-    QCOMPARE(content.rows.size(), std::size_t(kRowFileCapacity));
-    QCOMPARE(content.rows.back(), signsOfRowString(madeUpRow(kRowFileCapacity - 1)));
-}
-
-void TestRowFile::readsAFileFromDisk()
-{
-    WorkingDirectory dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(putFile("s05-14-2004.txt", rowFileOf(3, "\r\n\r\n")));
-    const RowFileContent content = readRowFile("s05-14-2004.txt");
-    QCOMPARE(content.status, RowFileContent::Status::Read);
-    QCOMPARE(content.rows.size(), std::size_t(3));
-}
-
-void TestRowFile::reportsAMissingFile()
-{
-    WorkingDirectory dir;
-    QVERIFY(dir.isValid());
-    const RowFileContent content = readRowFile("s5-14-2004.txt");
-    QCOMPARE(content.status, RowFileContent::Status::Unreadable);
-    QVERIFY(content.rows.empty());
-    QVERIFY(content.error);
-    QCOMPARE(content.error->message(),
-        QString::fromUtf8("Kunde inte läsa filen s5-14-2004.txt: filen finns inte"));
-}
 
 QTEST_GUILESS_MAIN(TestRowFile)
 #include "test_row_file.moc"

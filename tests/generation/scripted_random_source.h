@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace brolvax::testing {
+namespace brolvax::test {
 
 // A random source that hands out a scripted list of numbers, then repeats its
 // tail (the numbers from `repeatFrom` on) for ever, counting the draws.
@@ -74,4 +74,4 @@ inline QList<double> attemptDraws(const std::array<Change, 4>& first, const std:
 
 inline constexpr int kDrawsPerPlainAttempt = 17;
 
-}  // namespace brolvax::testing
+}  // namespace brolvax::test

@@ -2,6 +2,7 @@
 #include "core/tipsrad.h"
 #include "generation/generation_run.h"
 #include "scripted_random_source.h"
+#include "text_comparison_duplicate_test.h"
 
 #include "signs_text.h"
 #include <QSet>
@@ -11,21 +12,9 @@
 #include <memory>
 
 using namespace brolvax;
-using namespace brolvax::testing;
+using namespace brolvax::test;
 
 namespace {
-
-const QString kLiten = QStringLiteral("Kommer att ta en liten stund eftersom det är så många rader.....");
-const QString kStund
-    = QStringLiteral("Kommer att ta en stund eftersom det är jätte många rader..... Minst några "
-                     "minuter men även beroende på din dators kapacitet.");
-const QString kMinuter
-    = QStringLiteral("Kommer att ta några minuter. Vänta är du snäll! Dock ej längre än 10 "
-                     "minuter ska du behöva vänta. Beroende helt och hållet på din dators "
-                     "kapacitet.");
-const QString kNotWhole = QStringLiteral("Antal rader måste vara ett heltal, till exempel 28.");
-const QString kCapacity
-    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
 
 QString duplicateMessage(const QString& k)
 {
@@ -95,58 +84,6 @@ Q_DECLARE_METATYPE(brolvax::CountLimits)
 class TestGenerationRun : public QObject {
     Q_OBJECT
 private slots:
-    void warnings_data()
-    {
-        QTest::addColumn<QString>("countText");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("28") << "28" << QString();
-        QTest::newRow("1999") << "1999" << QString();
-        QTest::newRow("2000") << "2000" << kLiten;
-        QTest::newRow("4999") << "4999" << kLiten;
-        QTest::newRow("5000") << "5000" << kStund;
-        QTest::newRow("6999") << "6999" << kStund;
-        QTest::newRow("7000") << "7000" << kMinuter;
-        QTest::newRow("10001") << "10001" << kMinuter;
-        QTest::newRow("1999.5") << "1999.5" << QString();
-        QTest::newRow("leading number") << "  2500 rader" << kLiten;
-        QTest::newRow("letters") << "abc" << QString();
-        QTest::newRow("empty") << "" << QString();
-        QTest::newRow("negative") << "-8000" << QString();
-    }
-    void warnings()
-    {
-        QFETCH(QString, countText);
-        QFETCH(QString, warning);
-        QCOMPARE(countWarning(countText), warning);
-    }
-
-    void refusals_data()
-    {
-        QTest::addColumn<QString>("countText");
-        QTest::addColumn<QString>("refusal");
-        QTest::newRow("28") << "28" << QString();
-        QTest::newRow("blanks around") << "  28 " << QString();
-        QTest::newRow("0") << "0" << QString();
-        QTest::newRow("negative") << "-5" << QString();
-        QTest::newRow("10000") << "10000" << QString();
-        QTest::newRow("10001") << "10001" << kCapacity;
-        QTest::newRow("beyond 64 bits") << "99999999999999999999" << kCapacity;
-        QTest::newRow("far below zero") << "-99999999999999999999" << QString();
-        QTest::newRow("fraction") << "2.5" << kNotWhole;
-        QTest::newRow("fraction above capacity") << "10000.5" << kNotWhole;
-        QTest::newRow("fraction comma") << "2,5" << kNotWhole;
-        QTest::newRow("trailing letters") << "12x" << kNotWhole;
-        QTest::newRow("letters") << "abc" << kNotWhole;
-        QTest::newRow("empty") << "" << kNotWhole;
-        QTest::newRow("blanks only") << "   " << kNotWhole;
-    }
-    void refusals()
-    {
-        QFETCH(QString, countText);
-        QFETCH(QString, refusal);
-        QCOMPARE(countRefusal(countText), refusal);
-    }
-
     // A count that makes no row: nothing drawn, nothing written, no message.
     void noRows_data()
     {
@@ -166,7 +103,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, 0);
         QVERIFY(outcome.stopMessages.isEmpty());
         QVERIFY(outcome.listRows.isEmpty());
-        QCOMPARE(outcome.antalraderText, countText);
+        QCOMPARE(outcome.rowCountText, countText);
         QCOMPARE(random.draws(), 0);
         QCOMPARE(arrays.rader, before.rader);
     }
@@ -193,7 +130,7 @@ private slots:
         QVERIFY(!outcome.stoppedForDuplicates);
         QVERIFY(!outcome.stoppedForAttempts);
         QVERIFY(outcome.stopMessages.isEmpty());
-        QCOMPARE(outcome.antalraderText, countText);
+        QCOMPARE(outcome.rowCountText, countText);
         QCOMPARE(outcome.listRows.size(), rows);
         QCOMPARE(QSet<QString>(outcome.listRows.begin(), outcome.listRows.end()).size(), rows);
         for (int r = 0; r < rows; ++r) {
@@ -262,7 +199,7 @@ private slots:
         QCOMPARE(outcome.stoppedForDuplicates, messages.contains(duplicateMessage(signedForm(klaraRader))));
         QCOMPARE(outcome.stoppedForAttempts, messages.contains(attemptMessage(signedForm(klaraRader))));
         QCOMPARE(outcome.listRows, listRows);
-        QCOMPARE(outcome.antalraderText, messages.isEmpty() ? countText : QString::number(klaraRader));
+        QCOMPARE(outcome.rowCountText, messages.isEmpty() ? countText : QString::number(klaraRader));
         for (int r = 0; r < klaraRader; ++r)
             QCOMPARE(arrays.rader[r], listRows.at(r));
         if (!messages.isEmpty()) {
@@ -299,7 +236,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, 0);
         QCOMPARE(outcome.stopMessages, QStringList {attemptMessage(" 0")});
         QVERIFY(outcome.listRows.isEmpty());
-        QCOMPARE(outcome.antalraderText, QStringLiteral("0"));
+        QCOMPARE(outcome.rowCountText, QStringLiteral("0"));
         QCOMPARE(arrays.rader[1], QStringLiteral("earlier 1"));
     }
 
@@ -403,7 +340,7 @@ private slots:
             QCOMPARE(byCodes.stopMessages, byTexts.stopMessages);
             QCOMPARE(byCodes.stopMessages.isEmpty(), !stops);
             QCOMPARE(byCodes.listRows, byTexts.listRows);
-            QCOMPARE(byCodes.antalraderText, byTexts.antalraderText);
+            QCOMPARE(byCodes.rowCountText, byTexts.rowCountText);
             QCOMPARE(fast.rader, literal.rader);
             QCOMPARE(fast.provrad, literal.provrad);
             QCOMPARE(fast.andrad, literal.andrad);
@@ -421,7 +358,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, kMaxRequestedRows);
         QCOMPARE(outcome.listRows.size(), kMaxRequestedRows);
         QCOMPARE(QSet<QString>(outcome.listRows.begin(), outcome.listRows.end()).size(), kMaxRequestedRows);
-        QCOMPARE(outcome.antalraderText, QStringLiteral("10000"));
+        QCOMPARE(outcome.rowCountText, QStringLiteral("10000"));
         QCOMPARE(arrays.rader[kMaxRequestedRows], QStringLiteral("earlier 10000"));
     }
 };

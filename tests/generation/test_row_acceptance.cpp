@@ -1,12 +1,14 @@
 #include "core/tipsrad.h"
 #include "generation/row_acceptance.h"
 #include "generation/row_mutation.h"
+#include "seven_change_steps.h"
 
 #include "signs_text.h"
 
 #include <QTest>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 namespace {
 

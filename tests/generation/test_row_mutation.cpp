@@ -1,6 +1,7 @@
 #include "core/tipsrad.h"
 #include "generation/row_mutation.h"
 #include "scripted_random_source.h"
+#include "seven_change_steps.h"
 
 #include "signs_text.h"
 
@@ -9,7 +10,7 @@
 #include <algorithm>
 
 using namespace brolvax;
-using namespace brolvax::testing;
+using namespace brolvax::test;
 
 class TestRowMutation : public QObject {
     Q_OBJECT

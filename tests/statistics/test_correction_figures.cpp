@@ -1,7 +1,6 @@
 // The figures of the last correction: the stake, the rows at each prize
 // level, the best count now and the best still reachable.
 
-#include "correction/correction_fixture.h"
 #include "correction/correction_run.h"
 #include "statistics/correction_figures.h"
 #include "statistics_fixture.h"

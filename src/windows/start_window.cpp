@@ -1,13 +1,14 @@
-#include "main_window/start_window.h"
+#include "windows/start_window.h"
 
 #include "core/number_text.h"
 #include "core/tipsrad.h"
 #include "files/save_command.h"
 #include "generation/generation_run.h"
 #include "generation/random_source.h"
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
+#include "generation/row_count.h"
 #include "ui/message.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,12 +23,6 @@ namespace brolvax {
 namespace {
 // Defaults of the count selectors, set in this order by "Grundrad OK".
 constexpr int kCountDefaults[6] = {6, 3, 4, 6, 3, 4};
-
-const QString kCapacityMessage
-    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
-const QString kNotANumberMessage
-    = QStringLiteral("Antal rader måste anges med siffror, till exempel 28. Ändra antalet och tryck "
-                     "på Grundrad OK igen.");
 }  // namespace
 
 StartWindow::StartWindow(Navigator& navigator)
@@ -57,18 +52,18 @@ void StartWindow::setRandomSourceForTesting(std::unique_ptr<RandomSource> random
 void StartWindow::connectForm()
 {
     StartForm* c = controls();
-    QObject::connect(c->m_end, &QAction::triggered, c, [this] { navigator_.endProgram(); });
-    QObject::connect(c->M_ra, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
-    QObject::connect(c->m_info, &QAction::triggered, c, [this] { navigator_.showInformation(); });
+    QObject::connect(c->endAction, &QAction::triggered, c, [this] { navigator_.endProgram(); });
+    QObject::connect(c->correctionAction, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
+    QObject::connect(c->informationAction, &QAction::triggered, c, [this] { navigator_.showInformation(); });
     for (int k = 1; k <= kMatchCount; ++k)
         QObject::connect(
             c->signSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });
     for (int i = 0; i < 6; ++i)
         QObject::connect(
             c->countSelectors[i], &QScrollBar::valueChanged, c, [this, i] { countSelectorChanged(i); });
-    QObject::connect(c->Command3, &QPushButton::clicked, c, [this] { grundradOk(); });
-    QObject::connect(c->Command1, &QPushButton::clicked, c, [this] { createRows(); });
-    QObject::connect(c->Command2, &QPushButton::clicked, c, [this] { saveRows(); });
+    QObject::connect(c->grundradOkButton, &QPushButton::clicked, c, [this] { grundradOk(); });
+    QObject::connect(c->createRowsButton, &QPushButton::clicked, c, [this] { createRows(); });
+    QObject::connect(c->saveRowsButton, &QPushButton::clicked, c, [this] { saveRows(); });
 }
 
 void StartWindow::load()
@@ -77,7 +72,7 @@ void StartWindow::load()
     for (QLabel* label : c->signLabels)
         label->setText(QStringLiteral("1"));
     random_->seed(seedFromTimeOfDay());
-    c->t_antal_rader->setText(QStringLiteral("28"));
+    c->countEdit->setText(QStringLiteral("28"));
     // The sign selectors already stand at 0, so no change rule runs here.
 }
 
@@ -86,7 +81,7 @@ void StartWindow::signSelectorChanged(int match)
     StartForm* c = controls();
     c->signLabels[match - 1]->setText(signFromCode(c->signSelectors[match - 1]->value()));
     c->setSettingsGroupVisible(false);
-    c->Command1->hide();
+    c->createRowsButton->hide();
     c->setResultGroupVisible(false);
     for (QCheckBox* box : c->lockBoxes)
         box->setChecked(false);
@@ -100,16 +95,12 @@ void StartWindow::grundradOk()
     for (int i = 0; i < 6; ++i)
         c->countSelectors[i]->setValue(kCountDefaults[i]);
 
-    const std::optional<double> count = numberValue(c->t_antal_rader->text());
-    if (!count) {
-        ui::showMessage(kNotANumberMessage);
+    const RowCountAnswer answer = grundradOkAnswer(c->countEdit->text());
+    for (const QString& message : answer.messages)
+        ui::showMessage(message);
+    if (!answer.taken)
         return;
-    }
-    if (*count > kMaxRequestedRows) {
-        ui::showMessage(kCapacityMessage);
-        return;
-    }
-    c->Command1->show();
+    c->createRowsButton->show();
     for (int k = 0; k < kMatchCount; ++k)
         arrays_.grundrad[k] = c->signLabels[k]->text();
 }
@@ -121,55 +112,51 @@ void StartWindow::countSelectorChanged(int index)
     c->countLabels[index]->setText(QString::number(c->countSelectors[index]->value()));
 }
 
+CountLimits StartWindow::countLimits() const
+{
+    CountLimits limits;
+    for (int i = 0; i < CountLimits::kSettingCount; ++i)
+        limits[i] = int(leadingNumber(controls()->countLabels[i]->text()));
+    return limits;
+}
+
 void StartWindow::createRows()
 {
     StartForm* c = controls();
     GenerationInput input;
-    input.countText = c->t_antal_rader->text();
+    input.countText = c->countEdit->text();
     for (int k = 0; k < kMatchCount; ++k)
         input.locked[k] = c->lockBoxes[k]->isChecked();
-    int* limits[6] = {&input.limits.ettorMin, &input.limits.kryssMin, &input.limits.tvaorMin,
-        &input.limits.ettorMax, &input.limits.kryssMax, &input.limits.tvaorMax};
-    for (int i = 0; i < 6; ++i)
-        *limits[i] = int(leadingNumber(c->countLabels[i]->text()));
+    input.limits = countLimits();
 
-    const QString warning = countWarning(input.countText);
-    if (!warning.isEmpty())
-        ui::showMessage(warning);
-    const QString refusal = countRefusal(input.countText);
-    if (!refusal.isEmpty()) {
-        ui::showMessage(refusal);
+    const RowCountAnswer answer = createRowsAnswer(input.countText);
+    for (const QString& message : answer.messages)
+        ui::showMessage(message);
+    if (!answer.taken)
         return;
-    }
 
-    c->Label24->show();
-    c->Label15->show();
-    c->List1->show();
-    c->antalrader->show();
-    c->Command2->show();
-    c->List1->clear();
+    c->rowsHeading->show();
+    c->rowCountCaption->show();
+    c->rowList->show();
+    c->rowCountLabel->show();
+    c->saveRowsButton->show();
+    c->rowList->clear();
 
     const GenerationOutcome outcome = runGeneration(arrays_, input, *random_);
     klaraRader_ = outcome.klaraRader;
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message);
-    c->List1->addItems(outcome.listRows);
-    c->antalrader->setText(outcome.antalraderText);
+    c->rowList->addItems(outcome.listRows);
+    c->rowCountLabel->setText(outcome.rowCountText);
 }
 
 void StartWindow::saveRows()
 {
-    StartForm* c = controls();
     SaveInput input;
     input.grundrad = arrays_.grundrad;
     input.rader = &arrays_.rader;
     input.n = klaraRader_;
-    input.labels.ettorMin = c->countLabels[0]->text();
-    input.labels.kryssMin = c->countLabels[1]->text();
-    input.labels.tvaorMin = c->countLabels[2]->text();
-    input.labels.ettorMax = c->countLabels[3]->text();
-    input.labels.kryssMax = c->countLabels[4]->text();
-    input.labels.tvaorMax = c->countLabels[5]->text();
+    input.limits = countLimits();
     brolvax::saveRows(input, today_, [](const QString& text) { ui::showMessage(text); });
 }
 

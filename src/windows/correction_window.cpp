@@ -1,13 +1,13 @@
-#include "correction/correction_window.h"
+#include "windows/correction_window.h"
 
-#include "correction/correction_form.h"
 #include "correction/correction_run.h"
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
-#include "main_window/navigator.h"
 #include "ui/appearance.h"
 #include "ui/message.h"
+#include "windows/correction_form.h"
+#include "windows/navigator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,9 +57,9 @@ CorrectionForm* CorrectionWindow::controls() const
 void CorrectionWindow::connectForm()
 {
     CorrectionForm* c = controls();
-    QObject::connect(c->C_tillbaka, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
-    QObject::connect(c->C_datum, &QPushButton::clicked, c, [this] { loadBaseRow(); });
-    QObject::connect(c->Command1, &QPushButton::clicked, c, [this] { correct(); });
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
+    QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
     for (int k = 1; k <= kMatchCount; ++k)
         QObject::connect(
             c->resultSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
@@ -78,7 +78,7 @@ void CorrectionWindow::load()
 void CorrectionWindow::loadBaseRow()
 {
     CorrectionForm* c = controls();
-    const QString dateText = c->indatum->text();
+    const QString dateText = c->dateEdit->text();
     // A date that cannot name a file here is refused before anything shows.
     if (!savedFileName(u'g', dateText)) {
         ui::showMessage(refusedDateMessage(dateText));
@@ -122,7 +122,7 @@ Signs CorrectionWindow::resultRow() const
 void CorrectionWindow::correct()
 {
     CorrectionForm* c = controls();
-    c->List1->clear();
+    c->correctedList->clear();
     c->showRunResults();
 
     const Signs result = resultRow();
@@ -131,7 +131,7 @@ void CorrectionWindow::correct()
     // A refused date, a missing or unreadable file and a missing stamp all
     // end the run here: the shown controls keep their texts and no result
     // file is written.
-    RowTextReading reading = readRowTexts(c->indatum->text());
+    RowTextReading reading = readRowTexts(c->dateEdit->text());
     if (reading.status != RowTextReading::Status::Read) {
         ui::showMessage(reading.message);
         return;
@@ -143,18 +143,18 @@ void CorrectionWindow::correct()
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
 
-    c->antalrader->setText(outcome.antalrader);
-    c->antrattgr->setText(outcome.antrattgr);
-    c->antejklar->setText(outcome.antejklar);
-    c->Label20->setText(outcome.label20);
-    if (outcome.maxrattShown)
-        c->Label21->setText(outcome.label21);
-    c->Label21->setVisible(outcome.maxrattShown);
-    c->maxratt->setVisible(outcome.maxrattShown);
-    c->List1->addItems(outcome.listLines);
-    c->rattnu->setText(outcome.rattnu);
-    c->maxratt->setText(outcome.maxratt);
-    c->visamaxtalong->setText(outcome.visamaxtalong);
+    c->rowCountLabel->setText(outcome.rowCountText);
+    c->baseCorrectLabel->setText(outcome.baseCorrectText);
+    c->unfinishedLabel->setText(outcome.unfinishedText);
+    c->bestCaption->setText(outcome.bestCaption);
+    if (outcome.reachableShown)
+        c->reachableCaption->setText(outcome.reachableCaption);
+    c->reachableCaption->setVisible(outcome.reachableShown);
+    c->reachableLabel->setVisible(outcome.reachableShown);
+    c->correctedList->addItems(outcome.listLines);
+    c->bestLabel->setText(outcome.bestText);
+    c->reachableLabel->setText(outcome.reachableText);
+    c->bestRowLabel->setText(outcome.bestRowText);
 
     ResultListing listing;
     listing.loadedBase = loadedBase_;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "file_bytes.h"
+#include "working_directory.h"
+
 #include "ui/message.h"
 
-#include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // What every window test shares: a temporary working directory (the program
 // reads and writes the current directory) and a message recorder that answers
@@ -20,19 +23,15 @@ protected:
     {
         messages.clear();
         brolvax::ui::setMessageHandlerForTesting([this](const QString& text) { messages << text; });
-        dir_ = std::make_unique<QTemporaryDir>();
+        dir_ = std::make_unique<brolvax::test::WorkingDirectory>();
         QVERIFY(dir_->isValid());
-        previousDir_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir_->path()));
     }
     void tearDownBase()
     {
-        QDir::setCurrent(previousDir_);
         dir_.reset();
         brolvax::ui::setMessageHandlerForTesting({});
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<brolvax::test::WorkingDirectory> dir_;
 };

@@ -1,4 +1,4 @@
-#include "main_window/window.h"
+#include "windows/window.h"
 
 namespace brolvax {
 

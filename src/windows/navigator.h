@@ -18,7 +18,7 @@ public:
     explicit Navigator(std::function<void()> end = {});
     ~Navigator();
 
-    void start();
+    // Opens the main window: at start-up, and from the other windows.
     void showStart();
     void showInformation();
     void showCorrection();

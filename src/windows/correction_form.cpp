@@ -1,4 +1,4 @@
-#include "correction/correction_form.h"
+#include "windows/correction_form.h"
 
 #include "correction/result_entry.h"
 #include "ui/appearance.h"
@@ -38,17 +38,19 @@ CorrectionForm::CorrectionForm()
     QWidget* c = client();
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
-    Label1 = ui::makeLabel(
+    dateCaption = ui::makeLabel(
         c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), 120, 240, 3975, 255);
-    indatum = new QLineEdit(c);
-    indatum->setObjectName(QStringLiteral("indatum"));
-    indatum->setAccessibleName(QStringLiteral("Datum på filen"));
-    ui::place(indatum, 4320, 200, 975, 285);
-    C_datum = ui::makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
-    Label3 = ui::makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
-    Label3->setWordWrap(true);
-    Label2 = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
-    Command1 = ui::makeButton(
+    dateEdit = new QLineEdit(c);
+    dateEdit->setObjectName(QStringLiteral("indatum"));
+    dateEdit->setAccessibleName(QStringLiteral("Datum på filen"));
+    ui::place(dateEdit, 4320, 200, 975, 285);
+    loadBaseRowButton
+        = ui::makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
+    resultCaption
+        = ui::makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
+    resultCaption->setWordWrap(true);
+    baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
+    correctButton = ui::makeButton(
         c, "Command1", QStringLiteral("Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
 
     for (int k = 1; k <= kMatchCount; ++k) {
@@ -77,43 +79,46 @@ CorrectionForm::CorrectionForm()
         resultLabels[k - 1] = result;
     }
 
-    Label17
+    rowCountCaption
         = ui::makeLabel(c, "Label17", QStringLiteral("Antal rader som har rättats"), 3240, 1560, 1935, 255);
-    antalrader = makeValueLabel(c, "antalrader", QStringLiteral("Antal rader som har rättats"),
+    rowCountLabel = makeValueLabel(c, "antalrader", QStringLiteral("Antal rader som har rättats"),
         QStringLiteral("10001"), 5760, 1560, 735, 255);
-    Label18 = ui::makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
-    antrattgr = makeValueLabel(c, "antrattgr", QStringLiteral("Antal rätt mot grundraden"),
+    baseCorrectCaption
+        = ui::makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
+    baseCorrectLabel = makeValueLabel(c, "antrattgr", QStringLiteral("Antal rätt mot grundraden"),
         QStringLiteral(" 13"), 5760, 1920, 735, 255);
-    Label19
+    unfinishedCaption
         = ui::makeLabel(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), 3240, 2280, 2175, 255);
-    antejklar = makeValueLabel(c, "antejklar", QStringLiteral("Antal matcher som ej är klara"),
+    unfinishedLabel = makeValueLabel(c, "antejklar", QStringLiteral("Antal matcher som ej är klara"),
         QStringLiteral(" 13"), 5760, 2280, 735, 255);
-    Label20 = ui::makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
+    bestCaption
+        = ui::makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
     // The run sets the longer of its two texts when every match is finished.
-    ui::setLongestText(Label20, QStringLiteral("Högsta antalet rätt du fick"));
-    rattnu = makeValueLabel(
+    ui::setLongestText(bestCaption, QStringLiteral("Högsta antalet rätt du fick"));
+    bestLabel = makeValueLabel(
         c, "rattnu", QStringLiteral("Mest rätt"), QStringLiteral("13"), 5760, 2640, 735, 255);
-    Label21
+    reachableCaption
         = ui::makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);
-    maxratt = makeValueLabel(c, "maxratt", QStringLiteral("Antal rätt du kan få som max"),
+    reachableLabel = makeValueLabel(c, "maxratt", QStringLiteral("Antal rätt du kan få som max"),
         QStringLiteral("13"), 5760, 3000, 735, 255);
-    Label22 = ui::makeLabel(c, "Label22",
+    bestRowCaption = ui::makeLabel(c, "Label22",
         QStringLiteral("En av raderna som ger ovan antal rätt, vilken väljs pga är den första jag hittar i "
                        "tips filen"),
         3240, 3360, 3195, 390);
-    Label22->setWordWrap(true);
-    visamaxtalong = makeValueLabel(c, "visamaxtalong", QStringLiteral("Rad med mest rätt"),
+    bestRowCaption->setWordWrap(true);
+    bestRowLabel = makeValueLabel(c, "visamaxtalong", QStringLiteral("Rad med mest rätt"),
         QStringLiteral(" X X X X X X X X X X X X X"), 3240, 3840, 3255, 255);
-    C_tillbaka = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
+    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
 
-    List1 = new QListWidget(c);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setUniformItemSizes(true);
-    List1->setAccessibleName(QStringLiteral("Rättade rader"));
-    ui::place(List1, 6600, 240, 1575, 4350);
+    correctedList = new QListWidget(c);
+    correctedList->setObjectName(QStringLiteral("List1"));
+    correctedList->setUniformItemSizes(true);
+    correctedList->setAccessibleName(QStringLiteral("Rättade rader"));
+    ui::place(correctedList, 6600, 240, 1575, 4350);
 
-    QWidget* hidden[] = {Label3, Label2, Command1, Label17, antalrader, Label18, antrattgr, Label19,
-        antejklar, Label20, rattnu, Label21, maxratt, Label22, visamaxtalong, List1};
+    QWidget* hidden[] = {resultCaption, baseRowHeading, correctButton, rowCountCaption, rowCountLabel,
+        baseCorrectCaption, baseCorrectLabel, unfinishedCaption, unfinishedLabel, bestCaption, bestLabel,
+        reachableCaption, reachableLabel, bestRowCaption, bestRowLabel, correctedList};
     for (QWidget* w : hidden)
         w->hide();
     for (int i = 0; i < kMatchCount; ++i) {
@@ -124,15 +129,15 @@ CorrectionForm::CorrectionForm()
 
     // Tab goes as the user works through the window: the date, loading the
     // base row, the result of each match, the correction, its rows, back.
-    std::vector<QWidget*> order {indatum, C_datum};
+    std::vector<QWidget*> order {dateEdit, loadBaseRowButton};
     order.insert(order.end(), resultSelectors.begin(), resultSelectors.end());
-    order.insert(order.end(), {Command1, List1, C_tillbaka});
+    order.insert(order.end(), {correctButton, correctedList, backButton});
     ui::setTabOrder(order);
 }
 
 void CorrectionForm::showBaseLabels()
 {
-    Label2->show();
+    baseRowHeading->show();
     for (QLabel* label : baseLabels)
         label->show();
 }
@@ -143,14 +148,15 @@ void CorrectionForm::showResultEntry()
         resultLabels[i]->show();
         resultSelectors[i]->show();
     }
-    Command1->show();
-    Label3->show();
+    correctButton->show();
+    resultCaption->show();
 }
 
 void CorrectionForm::showRunResults()
 {
-    QWidget* shown[] = {Label17, Label18, antrattgr, antalrader, antejklar, Label19, List1, rattnu, Label20,
-        maxratt, Label21, visamaxtalong, Label22};
+    QWidget* shown[] = {rowCountCaption, baseCorrectCaption, baseCorrectLabel, rowCountLabel, unfinishedLabel,
+        unfinishedCaption, correctedList, bestLabel, bestCaption, reachableLabel, reachableCaption,
+        bestRowLabel, bestRowCaption};
     for (QWidget* w : shown)
         w->show();
 }

@@ -1,9 +1,9 @@
-#include "main_window/navigator.h"
+#include "windows/navigator.h"
 
-#include "correction/correction_window.h"
-#include "main_window/info_window.h"
-#include "main_window/start_window.h"
 #include "ui/layout.h"
+#include "windows/correction_window.h"
+#include "windows/info_window.h"
+#include "windows/start_window.h"
 
 #include <QCoreApplication>
 
@@ -23,11 +23,6 @@ Navigator::Navigator(std::function<void()> end)
 }
 
 Navigator::~Navigator() = default;
-
-void Navigator::start()
-{
-    moveTo(*start_);
-}
 
 void Navigator::showStart()
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/count_limits.h"
 #include "core/row_arrays.h"
 #include "files/date_stamp.h"
-#include "main_window/window.h"
+#include "windows/window.h"
 
 #include <memory>
 
@@ -42,6 +43,9 @@ protected:
     void load() override;
 
 private:
+    // The six count settings as the count labels show them.
+    CountLimits countLimits() const;
+
     Navigator& navigator_;
     RowArrays arrays_;
     int klaraRader_ = 0;

@@ -1,4 +1,4 @@
-#include "main_window/start_form.h"
+#include "windows/start_form.h"
 
 #include "ui/appearance.h"
 #include "ui/controls.h"
@@ -49,26 +49,26 @@ const CountRow kCountRows[6] = {
 StartForm::StartForm()
     : ui::Form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), 4440, 6030, true)
 {
-    m_end = menuBar()->addAction(QStringLiteral("Avsluta"));
-    m_end->setObjectName(QStringLiteral("m_end"));
-    M_ra = menuBar()->addAction(QStringLiteral("Rätta"));
-    M_ra->setObjectName(QStringLiteral("M_ra"));
-    m_info = menuBar()->addAction(QStringLiteral("Information"));
-    m_info->setObjectName(QStringLiteral("m_info"));
+    endAction = menuBar()->addAction(QStringLiteral("Avsluta"));
+    endAction->setObjectName(QStringLiteral("m_end"));
+    correctionAction = menuBar()->addAction(QStringLiteral("Rätta"));
+    correctionAction->setObjectName(QStringLiteral("M_ra"));
+    informationAction = menuBar()->addAction(QStringLiteral("Information"));
+    informationAction->setObjectName(QStringLiteral("m_info"));
 
     QWidget* c = client();
 
-    Label14 = ui::makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
-    ui::giveSingleBorder(Label14);
-    ui::setBackground(Label14, QColor(255, 0, 0));
+    grundradHeading = ui::makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
+    ui::giveSingleBorder(grundradHeading);
+    ui::setBackground(grundradHeading, QColor(255, 0, 0));
     {
-        QPalette palette = Label14->palette();
+        QPalette palette = grundradHeading->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
-        Label14->setPalette(palette);
+        grundradHeading->setPalette(palette);
     }
-    Label19 = ui::makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
-    Label19->setWordWrap(true);
-    Label24 = ui::makeLabel(
+    lockHeading = ui::makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
+    lockHeading->setWordWrap(true);
+    rowsHeading = ui::makeLabel(
         c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
 
     for (int k = 1; k <= kMatchCount; ++k) {
@@ -92,29 +92,33 @@ StartForm::StartForm()
         lockBoxes[k - 1] = box;
     }
 
-    List1 = new QListWidget(c);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setUniformItemSizes(true);
-    List1->setAccessibleName(QStringLiteral("Skapade rader"));
-    ui::place(List1, 2040, 360, 2295, 2595);
+    rowList = new QListWidget(c);
+    rowList->setObjectName(QStringLiteral("List1"));
+    rowList->setUniformItemSizes(true);
+    rowList->setAccessibleName(QStringLiteral("Skapade rader"));
+    ui::place(rowList, 2040, 360, 2295, 2595);
 
-    Label15 = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
-    antalrader = ui::makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
-    ui::giveSingleBorder(antalrader);
-    antalrader->setAccessibleName(QStringLiteral("Antal rader som skapats"));
-    ui::setLongestText(antalrader, QStringLiteral("10000"));
-    Command2
+    rowCountCaption
+        = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
+    rowCountLabel = ui::makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
+    ui::giveSingleBorder(rowCountLabel);
+    rowCountLabel->setAccessibleName(QStringLiteral("Antal rader som skapats"));
+    ui::setLongestText(rowCountLabel, QStringLiteral("10000"));
+    saveRowsButton
         = ui::makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
-    Command1 = ui::makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
-    Command3 = ui::makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
+    createRowsButton = ui::makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
+    grundradOkButton = ui::makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
 
-    Label20 = ui::makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
-    Label20->setAlignment(Qt::AlignCenter);
-    Label21 = ui::makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
-    Label21->setAlignment(Qt::AlignCenter);
-    Label16 = ui::makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), 120, 4800, 1500, 255);
-    Label17 = ui::makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), 120, 5040, 1500, 255);
-    Label18 = ui::makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
+    minHeading = ui::makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
+    minHeading->setAlignment(Qt::AlignCenter);
+    maxHeading = ui::makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
+    maxHeading->setAlignment(Qt::AlignCenter);
+    ettorCaption
+        = ui::makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), 120, 4800, 1500, 255);
+    kryssCaption
+        = ui::makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), 120, 5040, 1500, 255);
+    tvaorCaption
+        = ui::makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
 
     for (int i = 0; i < 6; ++i) {
         const CountRow& row = kCountRows[i];
@@ -128,22 +132,22 @@ StartForm::StartForm()
         countLabels[i] = label;
     }
 
-    Label22 = ui::makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
-    t_antal_rader = new QLineEdit(c);
-    t_antal_rader->setObjectName(QStringLiteral("t_antal_rader"));
-    t_antal_rader->setAlignment(Qt::AlignCenter);
-    t_antal_rader->setAccessibleName(QStringLiteral("Antal rader"));
-    ui::place(t_antal_rader, 1800, 5640, 735, 285);
+    countTextCaption = ui::makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
+    countEdit = new QLineEdit(c);
+    countEdit->setObjectName(QStringLiteral("t_antal_rader"));
+    countEdit->setAlignment(Qt::AlignCenter);
+    countEdit->setAccessibleName(QStringLiteral("Antal rader"));
+    ui::place(countEdit, 1800, 5640, 735, 285);
 
-    Picture1 = new QLabel(c);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/brolvax/coupon.png")));
-    Picture1->setScaledContents(true);
-    Picture1->setAccessibleName(QStringLiteral("Stryktipskupong"));
-    ui::place(Picture1, 3480, 5640, 855, 345);
+    couponPicture = new QLabel(c);
+    couponPicture->setObjectName(QStringLiteral("Picture1"));
+    couponPicture->setPixmap(QPixmap(QStringLiteral(":/brolvax/coupon.png")));
+    couponPicture->setScaledContents(true);
+    couponPicture->setAccessibleName(QStringLiteral("Stryktipskupong"));
+    ui::place(couponPicture, 3480, 5640, 855, 345);
 
     setSettingsGroupVisible(false);
-    Command1->hide();
+    createRowsButton->hide();
     setResultGroupVisible(false);
 
     // Tab goes as the user works through the window: each sign with its lock
@@ -154,18 +158,19 @@ StartForm::StartForm()
         order.push_back(signSelectors[k]);
         order.push_back(lockBoxes[k]);
     }
-    order.push_back(Command3);
+    order.push_back(grundradOkButton);
     for (int i = 0; i < 3; ++i) {
         order.push_back(countSelectors[i]);
         order.push_back(countSelectors[i + 3]);
     }
-    order.insert(order.end(), {t_antal_rader, Command1, List1, Command2});
+    order.insert(order.end(), {countEdit, createRowsButton, rowList, saveRowsButton});
     ui::setTabOrder(order);
 }
 
 void StartForm::setSettingsGroupVisible(bool visible)
 {
-    QWidget* group[] = {Label19, Label16, Label17, Label18, Label20, Label21, Label22, t_antal_rader};
+    QWidget* group[] = {lockHeading, ettorCaption, kryssCaption, tvaorCaption, minHeading, maxHeading,
+        countTextCaption, countEdit};
     for (QWidget* w : group)
         w->setVisible(visible);
     for (QCheckBox* box : lockBoxes)
@@ -178,7 +183,7 @@ void StartForm::setSettingsGroupVisible(bool visible)
 
 void StartForm::setResultGroupVisible(bool visible)
 {
-    QWidget* group[] = {Label24, List1, Label15, antalrader, Command2};
+    QWidget* group[] = {rowsHeading, rowList, rowCountCaption, rowCountLabel, saveRowsButton};
     for (QWidget* w : group)
         w->setVisible(visible);
 }

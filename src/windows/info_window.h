@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/window.h"
+#include "windows/window.h"
 
 namespace brolvax {
 
@@ -13,14 +13,6 @@ public:
     explicit InfoWindow(Navigator& navigator);
 
     std::unique_ptr<ui::Form> buildForm() override;
-
-    static const QString kTextA;
-    static const QString kTextB;
-    static const QString kTextC;
-    static const QString kTextD;
-    static const QString kTextE;
-    static const QString kTextF;
-    static const QString kTextG;
 
 protected:
     void connectForm() override;

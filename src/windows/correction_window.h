@@ -2,7 +2,7 @@
 
 #include "core/signs.h"
 #include "files/date_stamp.h"
-#include "main_window/window.h"
+#include "windows/window.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // Space, and every selector and lock box has a name a screen reader can say.
 #include "window_fixture.h"
 
-#include "correction/correction_window.h"
+#include "windows/correction_window.h"
 
 using namespace brolvax;
 

@@ -1,33 +1,37 @@
-#include "main_window/info_window.h"
+#include "windows/info_window.h"
 
-#include "main_window/navigator.h"
 #include "ui/layout.h"
+#include "windows/navigator.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace brolvax {
 
-const QString InfoWindow::kTextA = QStringLiteral(
+namespace {
+
+const QString kTextA = QStringLiteral(
     "Du skriver in din grundrad tex 10 tidningars tips. Utifrån denna rad slumpas det fram ett antal "
     "rader som kan ge 13 rätt om din grundrad har sex rätt mot omgångens rätta stryktips rad.");
-const QString InfoWindow::kTextB = QStringLiteral(
+const QString kTextB = QStringLiteral(
     "Programmet väljer slumpvis en av matcherna 1-3 och ändrar den till ett annat tecken än det som "
     "står i grundraden. Sedan ändras på samma sätt ett tecken i matcherna 4-6, i matcherna 7-9 och i "
     "matcherna 10-13.");
-const QString InfoWindow::kTextC
+const QString kTextC
     = QStringLiteral("Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.");
-const QString InfoWindow::kTextD = QStringLiteral(
+const QString kTextD = QStringLiteral(
     "Chansen till 13 rätt beror på hur många rader du väljer att skapa. Högst 10000 rader kan skapas.");
-const QString InfoWindow::kTextE = QStringLiteral(
+const QString kTextE = QStringLiteral(
     "Tipsraderna som du skapar kan du föra över till Svenska Spel för ett riktigt spel. Se Svenska Spel - "
     "Egna rader och du måste ha ett kontot hos Svenska Spel. ");
-const QString InfoWindow::kTextF = QStringLiteral(
+const QString kTextF = QStringLiteral(
     "Jag kan dock inte ta något ansvar över dina skapade tipsrader, överföringen till Svenska Spel eller "
     "hur Svenska Spel hanterar dina rader. ");
-const QString InfoWindow::kTextG = QStringLiteral(
+const QString kTextG = QStringLiteral(
     "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och sparas som en text fil. "
     "Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en informationsfil.");
+
+}  // namespace
 
 InfoWindow::InfoWindow(Navigator& navigator)
     : navigator_(navigator)

@@ -2,11 +2,11 @@
 
 #include "gui_test_base.h"
 
-#include "main_window/navigator.h"
-#include "main_window/start_form.h"
-#include "main_window/start_window.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
+#include "windows/start_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,7 +33,7 @@ protected:
         endCalls = 0;
         nav = std::make_unique<brolvax::Navigator>([this] { ++endCalls; });
         brolvax::ui::setLayoutScale(nav->neededLayoutScale());
-        nav->start();
+        nav->showStart();
     }
     void stopProgram()
     {
@@ -44,12 +44,14 @@ protected:
     brolvax::StartWindow& start() { return nav->startWindow(); }
     brolvax::StartForm* form() { return start().controls(); }
 
-    template <typename T> T* control(const QString& name)
+    // A control of the open window by its object name.
+    template <typename T = QWidget> T* control(const QString& name)
     {
         QWidget* top = nav->current() ? nav->current()->form() : nullptr;
-        if (!top)
-            return nullptr;
-        return top->findChild<T*>(name);
+        T* found = top ? top->findChild<T*>(name) : nullptr;
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
     }
 
     void setSign(int match, int value)
@@ -70,17 +72,18 @@ protected:
         QVERIFY(box);
         box->setText(text);
     }
-    void click(const char* name)
+    // A click on a shown button of the open window, as the user makes it.
+    void click(const QString& name)
     {
-        auto button = control<QPushButton>(QLatin1String(name));
-        QVERIFY2(button, name);
-        QVERIFY2(!button->isHidden(), name);
-        button->click();
+        auto button = control<QPushButton>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY2(!button->isHidden(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
     }
-    bool shown(const char* name)
+    bool shown(const QString& name)
     {
-        QWidget* w = control<QWidget>(QLatin1String(name));
-        return w && !w->isHidden();
+        QWidget* w = control(name);
+        return w && !w->isHidden() && w->isVisibleTo(w->window());
     }
     QStringList listLines()
     {

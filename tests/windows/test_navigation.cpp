@@ -2,9 +2,9 @@
 // window object keeps across closing and reopening.
 #include "window_fixture.h"
 
-#include "correction/correction_window.h"
 #include "generation/random_source.h"
-#include "main_window/info_window.h"
+#include "windows/correction_window.h"
+#include "windows/info_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -75,9 +75,6 @@ private slots:
         trigger("m_info");
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->infoWindow()));
         QVERIFY(!start().isOpen());
-        QCOMPARE(control<QLabel>("Label2")->text(), InfoWindow::kTextA);
-        QCOMPARE(control<QLabel>("Label7")->text(), InfoWindow::kTextG);
-        QVERIFY(control<QLabel>("Label6")->text().endsWith("Svenska Spel. "));
         QCOMPARE(nav->infoWindow().form()->windowTitle(), QString());
 
         click("Command1");  // "Tillbaka"
@@ -86,6 +83,50 @@ private slots:
         QCOMPARE(start().rowArrays().rader, kept.rader);
         QCOMPARE(start().rowArrays().grundrad[1], QString("X"));
         QCOMPARE(endCalls, 0);
+    }
+
+    // The information window's texts, word for word, blanks at the end included.
+    void informationTexts_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label2")
+            << "Label2"
+            << "Du skriver in din grundrad tex 10 tidningars tips. Utifrån denna rad slumpas "
+               "det fram ett antal rader som kan ge 13 rätt om din grundrad har sex rätt mot "
+               "omgångens rätta stryktips rad.";
+        QTest::newRow("Label9")
+            << "Label9"
+            << "Programmet väljer slumpvis en av matcherna 1-3 och ändrar den till ett annat "
+               "tecken än det som står i grundraden. Sedan ändras på samma sätt ett tecken i "
+               "matcherna 4-6, i matcherna 7-9 och i matcherna 10-13.";
+        QTest::newRow("Label5") << "Label5"
+                                << "Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.";
+        QTest::newRow("Label3")
+            << "Label3"
+            << "Chansen till 13 rätt beror på hur många rader du väljer att skapa. Högst 10000 "
+               "rader kan skapas.";
+        QTest::newRow("Label6")
+            << "Label6"
+            << "Tipsraderna som du skapar kan du föra över till Svenska Spel för ett riktigt "
+               "spel. Se Svenska Spel - Egna rader och du måste ha ett kontot hos Svenska "
+               "Spel. ";
+        QTest::newRow("Label8")
+            << "Label8"
+            << "Jag kan dock inte ta något ansvar över dina skapade tipsrader, överföringen "
+               "till Svenska Spel eller hur Svenska Spel hanterar dina rader. ";
+        QTest::newRow("Label7")
+            << "Label7"
+            << "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och "
+               "sparas som en text fil. Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en "
+               "informationsfil.";
+    }
+    void informationTexts()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        trigger("m_info");
+        QCOMPARE(control<QLabel>(label)->text(), text);
     }
 
     void correctionAndBack()

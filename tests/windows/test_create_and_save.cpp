@@ -8,12 +8,14 @@
 #include "files/information_file.h"
 #include "files/row_file.h"
 #include "generation/generation_run.h"
+#include "generation/row_count.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 namespace {
 const QDate kDay(2004, 5, 14);
@@ -21,11 +23,6 @@ const QString kSavedG = "Har sparat grundraden i filen g05-14-2004.txt klart";
 const QString kSavedS = "Har sparat alla dina utvalda rader i filen s05-14-2004.txt klart";
 const QString kSavedI = "Har sparat din information om hur du valt dina rader i filen i05-14-2004.txt klart";
 
-QByteArray readAll(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 }  // namespace
 
 class TestCreateAndSave : public WindowFixture {
@@ -131,7 +128,7 @@ private slots:
         QTest::newRow("letters") << "abc" << 1;
         QTest::newRow("empty") << "" << 1;
         QTest::newRow("fraction") << "2.5" << 1;
-        QTest::newRow("above capacity") << "10001" << 2;  // the warning, then the refusal
+        QTest::newRow("above capacity") << "10001" << 1;  // the refusal alone, no warning
     }
     void refusedCountLeavesWindowAsItWas()
     {
@@ -171,11 +168,11 @@ private slots:
         QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
         QCOMPARE(QDir(workDir()).entryList(QDir::Files),
             (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
-        QCOMPARE(readAll("g05-14-2004.txt"), baseRowFileBytes(arrays.grundrad));
-        QCOMPARE(readAll("s05-14-2004.txt"), rowFileBytes(arrays.rader, 28));
-        QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * 28);
-        const CountLabelTexts defaults {"6", "6", "3", "3", "4", "4"};
-        QCOMPARE(readAll("i05-14-2004.txt"),
+        QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(arrays.grundrad));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(arrays.rader, 28));
+        QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * 28);
+        const CountLimits defaults {6, 3, 4, 6, 3, 4};
+        QCOMPARE(fileBytes("i05-14-2004.txt"),
             informationFileBytes("05-14-2004", arrays.grundrad, arrays.rader, 28, defaults));
         // The save changes nothing in the window.
         QVERIFY(shown("Command2"));
@@ -203,9 +200,9 @@ private slots:
         messages.clear();
         click("Command2");
         QCOMPARE(messages.size(), 3);
-        const RowFileContent read = parseRowFile(readAll("s05-14-2004.txt"));
+        const RowFileContent read = parseRowFile(fileBytes("s05-14-2004.txt"));
         QCOMPARE(int(read.rows.size()), n);
-        QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * n);
+        QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * n);
         const QStringList listed = listLines();
         for (int i = 0; i < n; ++i)
             QCOMPARE(QStringList("E") + read.rows[i], listed[i].split(','));
@@ -222,8 +219,8 @@ private slots:
         click("Command1");
         click("Command2");
         QCOMPARE(QDir(workDir()).entryList(QDir::Files).size(), 3);
-        QCOMPARE(readAll("g05-14-2004.txt").left(5), QByteArray("\"2\"\r\n"));
-        QCOMPARE(readAll("s05-14-2004.txt").size(), 15 + 29 * 5);
+        QCOMPARE(fileBytes("g05-14-2004.txt").left(5), QByteArray("\"2\"\r\n"));
+        QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * 5);
     }
 
     void failedWriteStopsTheSave()

@@ -258,7 +258,8 @@ private slots:
         QTest::addColumn<bool>("acceptedBefore");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("message");
-        const QString notNumber = "not a number";
+        const QString notWhole = "Antal rader måste anges som ett heltal med siffror, till exempel 28. "
+                                 "Ändra antalet och tryck på Grundrad OK igen.";
         for (bool before : {false, true}) {
             const char* tag = before ? " after an accepted press" : " at the first press";
             QTest::addRow("10000%s", tag) << "10000" << before << true << QString();
@@ -266,11 +267,15 @@ private slots:
             QTest::addRow("zero%s", tag) << "0" << before << true << QString();
             QTest::addRow("negative%s", tag) << "-5" << before << true << QString();
             QTest::addRow("10001%s", tag) << "10001" << before << false << kCapacity;
-            QTest::addRow("10000.5%s", tag) << "10000.5" << before << false << kCapacity;
             QTest::addRow("huge%s", tag) << "99999999999999999999" << before << false << kCapacity;
-            QTest::addRow("empty%s", tag) << "" << before << false << notNumber;
-            QTest::addRow("letters%s", tag) << "abc" << before << false << notNumber;
-            QTest::addRow("digits and letters%s", tag) << "12x" << before << false << notNumber;
+            QTest::addRow("empty%s", tag) << "" << before << false << notWhole;
+            QTest::addRow("letters%s", tag) << "abc" << before << false << notWhole;
+            QTest::addRow("digits and letters%s", tag) << "12x" << before << false << notWhole;
+            // Counts the run refuses are refused here too.
+            QTest::addRow("fraction%s", tag) << "28.5" << before << false << notWhole;
+            QTest::addRow("decimal comma%s", tag) << "28,5" << before << false << notWhole;
+            QTest::addRow("trailing point%s", tag) << "10000." << before << false << notWhole;
+            QTest::addRow("fraction above capacity%s", tag) << "10000.5" << before << false << notWhole;
         }
     }
     void rowCountCheck()
@@ -299,10 +304,7 @@ private slots:
             QCOMPARE(start().rowArrays().grundrad[0], acceptedBefore ? QString("2") : QString("1"));
         } else {
             QCOMPARE(messages.size(), 1);
-            if (message == "not a number")
-                QVERIFY2(messages[0].contains("siffror"), qPrintable(messages[0]));
-            else
-                QCOMPARE(messages[0], message);
+            QCOMPARE(messages[0], message);
             QCOMPARE(shown("Command1"), commandShownBefore);
             QCOMPARE(start().rowArrays().grundrad, before);
         }

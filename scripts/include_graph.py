@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Checks the include graph of src/: every include of another folder's header
+("folder/file.h") goes the allowed way, no two folders include each other, and
+each folder's CMakeLists.txt builds only its own files into its own target.
+
+Usage: include_graph.py [SRC_DIR]   (prints the graph; exit status 1 on a fault)
+"""
+import pathlib
+import re
+import sys
+
+# Who may include whom: app -> windows -> ui and the logic -> core.
+ALLOWED = {
+    "core": set(),
+    "generation": {"core"},
+    "files": {"core"},
+    "correction": {"core", "files"},
+    "statistics": {"core", "generation", "files", "correction"},
+    "ui": {"core"},
+    "windows": {"core", "generation", "files", "correction", "statistics", "ui"},
+    "app": {"windows", "ui"},
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
+
+
+def main():
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+    folders = sorted(p.name for p in src.iterdir() if p.is_dir())
+    graph = {f: {} for f in folders}
+    faults = []
+    for folder in folders:
+        for path in sorted((src / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            for target in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                if target == folder:
+                    continue
+                graph[folder].setdefault(target, []).append(path.relative_to(src).as_posix())
+                if target not in ALLOWED.get(folder, set()):
+                    faults.append(f"{path.relative_to(src)} includes {target}/, which {folder}/ may not")
+        cmake = src / folder / "CMakeLists.txt"
+        if cmake.exists():
+            text = cmake.read_text(encoding="utf-8")
+            if "target_sources" in text or ".." in text or "${PROJECT_SOURCE_DIR}/src/" in text:
+                faults.append(f"{cmake.relative_to(src)} builds files of another folder or into another target")
+    for a in folders:
+        for b in graph[a]:
+            if a < b and a in graph.get(b, {}):
+                faults.append(f"{a}/ and {b}/ include each other")
+
+    for folder in folders:
+        print(f"{folder} -> {', '.join(sorted(graph[folder])) or '(nothing)'}")
+    for fault in faults:
+        print(f"fault: {fault}", file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

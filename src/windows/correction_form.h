@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/signs.h"
+#include "ui/form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+namespace brolvax {
+
+// The controls of the correction window "M_ratta", built in their opening
+// state: only dateCaption, dateEdit, loadBaseRowButton and backButton shown.
+class CorrectionForm : public ui::Form {
+    Q_OBJECT
+public:
+    CorrectionForm();
+
+    std::array<QLabel*, kMatchCount> baseLabels {};  // gr0..gr12
+    std::array<QScrollBar*, kMatchCount> resultSelectors {};  // HScroll1..HScroll13
+    std::array<QLabel*, kMatchCount> resultLabels {};  // Label4..Label16
+
+    // Each member names the object name of its control in a comment.
+    QLabel* dateCaption = nullptr;  // Label1
+    QLineEdit* dateEdit = nullptr;  // indatum
+    QPushButton* loadBaseRowButton = nullptr;  // C_datum
+    QLabel* resultCaption = nullptr;  // Label3
+    QLabel* baseRowHeading = nullptr;  // Label2
+    QPushButton* correctButton = nullptr;  // Command1
+    QLabel* rowCountCaption = nullptr;  // Label17
+    QLabel* rowCountLabel = nullptr;  // antalrader
+    QLabel* baseCorrectCaption = nullptr;  // Label18
+    QLabel* baseCorrectLabel = nullptr;  // antrattgr
+    QLabel* unfinishedCaption = nullptr;  // Label19
+    QLabel* unfinishedLabel = nullptr;  // antejklar
+    QLabel* bestCaption = nullptr;  // Label20
+    QLabel* bestLabel = nullptr;  // rattnu
+    QLabel* reachableCaption = nullptr;  // Label21
+    QLabel* reachableLabel = nullptr;  // maxratt
+    QLabel* bestRowCaption = nullptr;  // Label22
+    QLabel* bestRowLabel = nullptr;  // visamaxtalong
+    QPushButton* backButton = nullptr;  // C_tillbaka
+    QListWidget* correctedList = nullptr;  // List1
+
+    // What "Läs in grundraden" shows: baseRowHeading and the base labels first, then
+    // the result entry with correctButton and resultCaption.
+    void showBaseLabels();
+    void showResultEntry();
+    // What a correction run shows before it reads the row file.
+    void showRunResults();
+};
+
+}  // namespace brolvax

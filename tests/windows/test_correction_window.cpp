@@ -1,0 +1,570 @@
+// The correction window as the user meets it: its opening state, loading the
+// grundrad of a typed date, entering the result with its colours, the
+// correction run with its texts, list, messages and result file, and what
+// stays with the window object when the user goes back and comes again.
+
+#include "correction/correction_fixture.h"
+#include "window_fixture.h"
+
+#include "core/tipsrad.h"
+#include "correction/correction_run.h"
+#include "correction/result_file.h"
+#include "files/base_row_file.h"
+#include "files/row_file.h"
+#include "ui/appearance.h"
+#include "windows/correction_form.h"
+#include "windows/correction_window.h"
+#include "windows/navigator.h"
+#include "windows/start_form.h"
+#include "windows/start_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+namespace {
+
+// The day of the correction; the saved files are of the day before.
+const QDate kToday(2024, 3, 2);
+const QString kResultName = "r03-02-2024.txt";
+const QString kResultSaved
+    = "Har sparat din information om hur du valt dina rader i filen r03-02-2024.txt klart";
+const QString kSaved = "03-01-2024";
+const QString kGrundrad = "1X2111X2112X1";
+
+const QColor kGreen(128, 255, 128);
+const QColor kRed(255, 128, 128);
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+// Row strings of a row file from 13-sign texts.
+std::vector<QString> raderOf(const QStringList& rows)
+{
+    std::vector<QString> rader;
+    for (const QString& row : rows)
+        rader.push_back(makeTipsrad(signsOf(row)));
+    return rader;
+}
+
+// The run's controls, each with the text it shows.
+const char* const kRunTexts[]
+    = {"antalrader", "antrattgr", "antejklar", "Label20", "rattnu", "Label21", "maxratt", "visamaxtalong"};
+
+}  // namespace
+
+class TestCorrectionWindow : public WindowFixture {
+    Q_OBJECT
+
+    CorrectionWindow& window() { return nav->correctionWindow(); }
+    QString text(const QString& name) { return control<QLabel>(name)->text(); }
+    QLabel* resultLabel(int match) { return control<QLabel>(QStringLiteral("Label%1").arg(match + 3)); }
+    QScrollBar* selector(int match) { return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match)); }
+    QColor background(QLabel* label) { return label->palette().color(QPalette::Window); }
+    QStringList baseLabelTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < 13; ++i)
+            texts << text(QStringLiteral("gr%1").arg(i));
+        return texts;
+    }
+    QStringList runTexts()
+    {
+        QStringList texts;
+        for (const char* name : kRunTexts)
+            texts << text(QLatin1String(name)) + (shown(QLatin1String(name)) ? "" : " (hidden)");
+        return texts;
+    }
+
+    void typeDate(const QString& date) { control<QLineEdit>("indatum")->setText(date); }
+    void loadBaseRow(const QString& date)
+    {
+        typeDate(date);
+        click("C_datum");
+    }
+
+    // Sets the result of the 13 matches from a text like "1X2E1X21EX211".
+    void enterResult(const QString& result)
+    {
+        const QString order = "E1X2";
+        for (int k = 1; k <= 13; ++k)
+            selector(k)->setValue(int(order.indexOf(result.at(k - 1))));
+    }
+
+    void saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
+    {
+        QVERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+    }
+
+    // The grundrad of kSaved loaded, its rows saved, the result entered.
+    void readyToCorrect(const QStringList& rows, const QString& result)
+    {
+        saveFiles(kSaved, kGrundrad, rows);
+        loadBaseRow(kSaved);
+        enterResult(result);
+        messages.clear();
+    }
+
+private slots:
+    void init()
+    {
+        startProgram();
+        // A button face unlike the window colour, so that the two cannot be
+        // mistaken for each other.
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, QColor(200, 190, 170));
+        QApplication::setPalette(palette);
+        window().setClockForTesting([] { return kToday; });
+        nav->showCorrection();
+        QVERIFY(window().isOpen());
+    }
+
+    void cleanup() { stopProgram(); }
+
+    void openingState()
+    {
+        ui::Form* form = window().form();
+        QCOMPARE(form->objectName(), QString("M_ratta"));
+        QCOMPARE(form->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
+        QCOMPARE(text("Label1"), QString("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"));
+        QCOMPARE(control<QPushButton>("C_datum")->text(), QString("Läs in grundraden"));
+        QCOMPARE(
+            control<QPushButton>("Command1")->text(), QString("Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(control<QPushButton>("C_tillbaka")->text(), QString("Tillbaka"));
+        QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
+        QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
+        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+
+        QStringList shownNames;
+        for (QWidget* w : form->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isHidden())
+                shownNames << w->objectName();
+        }
+        shownNames.sort();
+        QCOMPARE(shownNames, (QStringList {"C_datum", "C_tillbaka", "Label1", "indatum"}));
+
+        for (int k = 1; k <= 13; ++k) {
+            QCOMPARE(resultLabel(k)->text(), QString("E"));
+            QCOMPARE(background(resultLabel(k)), buttonFace());
+            QCOMPARE(selector(k)->value(), 0);
+            QCOMPARE(selector(k)->maximum(), 3);
+            QCOMPARE(selector(k)->orientation(), Qt::Horizontal);
+            QCOMPARE(selector(k)->accessibleName(), QStringLiteral("Resultat match %1").arg(k));
+            QVERIFY(text(QStringLiteral("gr%1").arg(k - 1)).isEmpty());
+        }
+        QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
+    }
+
+    void loadsTheSavedGrundrad()
+    {
+        saveFiles(kSaved, kGrundrad, {});
+        loadBaseRow(kSaved);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(baseLabelTexts(), signList(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
+        for (const char* name :
+            {"Label2", "Label3", "Command1", "gr0", "gr12", "HScroll1", "HScroll13", "Label4", "Label16"})
+            QVERIFY2(shown(QLatin1String(name)), name);
+        for (const char* name : kRunTexts)
+            QVERIFY2(!shown(QLatin1String(name)), name);
+        QVERIFY(!shown("List1"));
+        // "E" never equals a sign, so the result labels stay on the button face.
+        for (int k = 1; k <= 13; ++k)
+            QCOMPARE(background(resultLabel(k)), buttonFace());
+    }
+
+    void changeRuleColours_data()
+    {
+        QTest::addColumn<QList<int>>("values");  // set in turn on match 1, whose base sign is "1"
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen;
+        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed;
+        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed;
+        QTest::newRow("1, then back to E") << QList<int> {1, 0} << "E" << buttonFace();
+        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen;
+    }
+    void changeRuleColours()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QString, sign);
+        QFETCH(QColor, colour);
+        saveFiles(kSaved, kGrundrad, {});
+        loadBaseRow(kSaved);
+        QCOMPARE(text("gr0"), QString("1"));
+        for (int value : values)
+            selector(1)->setValue(value);
+        QCOMPARE(resultLabel(1)->text(), sign);
+        QCOMPARE(background(resultLabel(1)), colour);
+        // The other matches are untouched.
+        QCOMPARE(resultLabel(2)->text(), QString("E"));
+        QCOMPARE(background(resultLabel(2)), buttonFace());
+    }
+
+    void baseRowLoadColours()
+    {
+        saveFiles(kSaved, kGrundrad, {});
+        saveFiles("03-08-2024", "XX2111X2112X1", {});
+        loadBaseRow(kSaved);
+        selector(1)->setValue(2);  // "X" against "1"
+        selector(2)->setValue(1);  // "1" against "X"
+        selector(3)->setValue(3);  // "2" against "2"
+        QCOMPARE(background(resultLabel(1)), kRed);
+        QCOMPARE(background(resultLabel(2)), kRed);
+        QCOMPARE(background(resultLabel(3)), kGreen);
+
+        // Loading colours green or button face, never red.
+        loadBaseRow("03-08-2024");
+        QCOMPARE(background(resultLabel(1)), kGreen);
+        QCOMPARE(background(resultLabel(2)), buttonFace());
+        QCOMPARE(background(resultLabel(3)), kGreen);
+        // Moving a selector afterwards applies the change rule again.
+        selector(2)->setValue(3);
+        QCOMPARE(background(resultLabel(2)), kRed);
+    }
+
+    void loadingTwiceKeepsTheResult()
+    {
+        saveFiles(kSaved, kGrundrad, {});
+        saveFiles("03-08-2024", "2222222222222", {});
+        loadBaseRow(kSaved);
+        enterResult("1X2E1X21EX211");
+        loadBaseRow("03-08-2024");
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(baseLabelTexts(), signList("2222222222222"));
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
+        QStringList result;
+        for (int k = 1; k <= 13; ++k)
+            result << resultLabel(k)->text();
+        QCOMPARE(result.join(""), QString("1X2E1X21EX211"));
+        QCOMPARE(selector(1)->value(), 1);
+        QCOMPARE(selector(4)->value(), 0);
+        QCOMPARE(selector(13)->value(), 1);
+    }
+
+    void refusedLoads_data()
+    {
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("labelsShown");  // Label2 and the base labels after the failed load
+        const QString refused
+            = "Datumet \"%1\" kan inte bli ett filnamn i arbetsmappen, så ingen fil läses in. "
+              "Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
+        QTest::newRow("missing file, first load")
+            << false << "03-09-2024"
+            << "Kunde inte läsa filen g03-09-2024.txt: filen finns inte" << true;
+        QTest::newRow("missing file after a load")
+            << true << "03-09-2024"
+            << "Kunde inte läsa filen g03-09-2024.txt: filen finns inte" << true;
+        QTest::newRow("fewer than 13 items")
+            << true << "short"
+            << "Kunde inte läsa filen gshort.txt: filen har färre än 13 tecken" << true;
+        QTest::newRow("date in another order")
+            << false << "2024-03-01"
+            << "Kunde inte läsa filen g2024-03-01.txt: filen finns inte" << true;
+        QTest::newRow("trailing blank") << false << kSaved + " "
+                                        << "Kunde inte läsa filen g03-01-2024 .txt: filen finns inte" << true;
+        const QString outside = "x/../../g" + kSaved;
+        QTest::newRow("path separator, first load") << false << outside << refused.arg(outside) << false;
+        QTest::newRow("path separator after a load")
+            << true << "03/01/2024" << refused.arg("03/01/2024") << true;
+    }
+    void refusedLoads()
+    {
+        QFETCH(bool, loadedBefore);
+        QFETCH(QString, dateText);
+        QFETCH(QString, message);
+        QFETCH(bool, labelsShown);
+        // A base-row file outside the working directory, which the path of the
+        // first refused text would reach from the folder "gx" here.
+        saveFiles(kSaved, kGrundrad, {});
+        QVERIFY(QDir().mkpath("sub/gx"));
+        QVERIFY(QDir::setCurrent("sub"));
+        QVERIFY(QFile::exists("gx/../../g" + kSaved + ".txt"));
+        QVERIFY(putFile("gshort.txt", "\"1\"\r\n\"X\"\r\n\"2\"\r\n"));
+        if (loadedBefore) {
+            QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
+            loadBaseRow(kSaved);
+            QVERIFY(messages.isEmpty());
+        }
+        const QStringList before = baseLabelTexts();
+        const Signs loadedBefore13 = window().loadedBaseRow();
+
+        loadBaseRow(dateText);
+        QCOMPARE(messages, QStringList {message});
+        QCOMPARE(baseLabelTexts(), before);
+        QCOMPARE(window().loadedBaseRow(), loadedBefore13);
+        QCOMPARE(shown("Label2"), labelsShown);
+        QCOMPARE(shown("gr0"), labelsShown);
+        // Command1 and the result entry come only with a grundrad loaded in full.
+        QCOMPARE(shown("Command1"), loadedBefore);
+        QCOMPARE(shown("HScroll1"), loadedBefore);
+        QVERIFY(window().isOpen());
+    }
+
+    void correctionRun_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("texts");  // the run's controls, in the order of kRunTexts
+        QTest::addColumn<QStringList>("lines");
+
+        const QString most = "Mest rätt just nu";
+        const QString best = "Högsta antalet rätt du fick";
+        const QString max = "Antal rätt du kan få som max";
+        // Rows 1X21X21X21X21, 1111XX211X122, 1X2111X2112X1; the grundrad is
+        // 1X2111X2112X1, so the third row equals it.
+        QTest::newRow("some unfinished")
+            << "1X2E1X21EX211"
+            << QStringList {"3", " 6", " 2", most, "6", max, "8", " 1 X 2 1 1 1 X 2 1 1 2 X 1"}
+            << QStringList {"Talong  1= 4", "Talong  2= 5", "Talong  3= 6"};
+        QTest::newRow("every match unfinished")
+            << "EEEEEEEEEEEEE"
+            << QStringList {"3", " 0", " 13", most, "0", max, "13", " 1 X 2 1 X 2 1 X 2 1 X 2 1"}
+            << QStringList {"Talong  1= 0", "Talong  2= 0", "Talong  3= 0"};
+        QTest::newRow("every match finished")
+            << "1X2111X2112X1"
+            << QStringList {"3", " 13", " 0", best, "13", max + " (hidden)", "13 (hidden)",
+                   " 1 X 2 1 1 1 X 2 1 1 2 X 1"}
+            << QStringList {"Talong  1= 6", "Talong  2= 3", "Talong  3= 13"};
+    }
+    void correctionRun()
+    {
+        QFETCH(QString, result);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, lines);
+        const QStringList rows {"1X21X21X21X21", "1111XX211X122", kGrundrad};
+        readyToCorrect(rows, result);
+
+        click("Command1");
+        QCOMPARE(runTexts(), texts);
+        QCOMPARE(listLines(), lines);
+        for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
+            QVERIFY2(shown(QLatin1String(name)), name);
+        QCOMPARE(messages, QStringList {kResultSaved});
+
+        // The result file lists the rows against the loaded grundrad.
+        std::vector<QString> rowTexts;
+        std::vector<int> counts;
+        for (const QString& row : rows) {
+            rowTexts.push_back(rowText(signList(row)));
+            counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
+        }
+        QCOMPARE(window().readRows(), rowTexts);
+        ResultListing listing {
+            signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), int(result.count('E'))};
+        QCOMPARE(fileBytes(kResultName), resultFileBytes("03-02-2024", listing));
+    }
+
+    void noRows()
+    {
+        readyToCorrect({}, "1X2EEEEEEEEEE");
+        click("Command1");
+        QCOMPARE(runTexts(),
+            (QStringList {
+                "0", " 3", " 10", "Mest rätt just nu", "0", "Antal rätt du kan få som max", "10", ""}));
+        QVERIFY(listLines().isEmpty());
+        QCOMPARE(messages, QStringList {kResultSaved});
+        QCOMPARE(fileBytes(kResultName).count("\r\n"), 5);
+        QVERIFY(fileBytes(kResultName).startsWith("03-02-2024\r\n \r\n"));
+    }
+
+    void runEndsEarly_data()
+    {
+        QTest::addColumn<QString>("dateText");  // typed after loading the grundrad
+        QTest::addColumn<QByteArray>("rowFile");  // written as s03-05-2024.txt
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stamp in lower case")
+            << "03-05-2024" << QByteArray("\"stryktips\"\r\nE,1,X,2,1,1,1,X,2,1,1,2,X,1\r\n\r\n")
+            << "Du har inget Stryktips stämpel i filen. Vi avslutar";
+        QTest::newRow("empty row file")
+            << "03-05-2024" << QByteArray() << "Du har inget Stryktips stämpel i filen. Vi avslutar";
+        QTest::newRow("missing row file") << "03-06-2024" << QByteArray("\"Stryktips\"\r\n\r\n")
+                                          << "Kunde inte läsa filen s03-06-2024.txt: filen finns inte";
+        QTest::newRow("path separator")
+            << "./03-05-2024" << QByteArray("\"Stryktips\"\r\nE,1,X,2,1,1,1,X,2,1,1,2,X,1\r\n\r\n")
+            << "Datumet \"./03-05-2024\" kan inte bli ett filnamn i arbetsmappen, så ingen fil läses in. "
+               "Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
+    }
+    void runEndsEarly()
+    {
+        QFETCH(QString, dateText);
+        QFETCH(QByteArray, rowFile);
+        QFETCH(QString, message);
+        readyToCorrect({kGrundrad}, "1X2E1X21EX211");
+        QVERIFY(putFile("s03-05-2024.txt", rowFile));
+        typeDate(dateText);
+
+        click("Command1");
+        QCOMPARE(messages, QStringList {message});
+        QVERIFY(listLines().isEmpty());
+        QVERIFY(!QFile::exists(kResultName));
+        QVERIFY(window().readRows().empty());
+        // The run showed its controls before reading; they keep their texts.
+        QCOMPARE(runTexts(),
+            (QStringList {
+                "", "", "", "Rad med mest rätt just nu", "", "Antal rätt du kan få som max", "", ""}));
+        QVERIFY(shown("List1"));
+        QVERIFY(shown("Command1"));
+
+        // A good date afterwards runs as usual.
+        typeDate(kSaved);
+        messages.clear();
+        click("Command1");
+        QCOMPARE(messages, QStringList {kResultSaved});
+        QCOMPARE(listLines(), QStringList {"Talong  1= 6"});
+    }
+
+    void twoRunsShowTheSame()
+    {
+        readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
+        click("Command1");
+        const QStringList texts = runTexts();
+        const QStringList lines = listLines();
+        const QByteArray file = fileBytes(kResultName);
+        click("Command1");
+        QCOMPARE(runTexts(), texts);
+        QCOMPARE(listLines(), lines);
+        QCOMPARE(fileBytes(kResultName), file);
+        QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
+    }
+
+    void selectorChangeLeavesTheRun()
+    {
+        readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
+        click("Command1");
+        const QStringList texts = runTexts();
+        const QStringList lines = listLines();
+        selector(4)->setValue(1);
+        selector(1)->setValue(0);
+        QCOMPARE(resultLabel(4)->text(), QString("1"));
+        QCOMPARE(background(resultLabel(4)), kGreen);
+        QCOMPARE(resultLabel(1)->text(), QString("E"));
+        QCOMPARE(runTexts(), texts);
+        QCOMPARE(listLines(), lines);
+    }
+
+    void unwritableResultFile()
+    {
+        readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
+        QVERIFY(QDir().mkdir(kResultName));
+        click("Command1");
+        QCOMPARE(messages,
+            QStringList {"Kunde inte spara filen r03-02-2024.txt: det finns en mapp med det namnet"});
+        QCOMPARE(listLines(), (QStringList {"Talong  1= 4", "Talong  2= 6"}));
+        QCOMPARE(text("rattnu"), QString("6"));
+        QVERIFY(window().isOpen());
+
+        QVERIFY(QDir().rmdir(kResultName));
+        messages.clear();
+        click("Command1");
+        QCOMPARE(messages, QStringList {kResultSaved});
+        QVERIFY(QFileInfo(kResultName).isFile());
+    }
+
+    void backAndReopen()
+    {
+        readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
+        click("Command1");
+        click("C_tillbaka");
+        QCOMPARE(nav->current(), static_cast<Window*>(&nav->startWindow()));
+        QVERIFY(!window().isOpen());
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
+        QCOMPARE(window().readRows().size(), size_t(2));
+
+        nav->showCorrection();
+        QVERIFY(window().isOpen());
+        // The controls start afresh ...
+        QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
+        QVERIFY(!shown("Command1"));
+        QVERIFY(!shown("gr0"));
+        QVERIFY(text("gr0").isEmpty());
+        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        for (int k = 1; k <= 13; ++k) {
+            QCOMPARE(resultLabel(k)->text(), QString("E"));
+            QCOMPARE(selector(k)->value(), 0);
+            QCOMPARE(background(resultLabel(k)), buttonFace());
+        }
+        // ... while the object keeps its grundrad and the rows it read.
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
+        QCOMPARE(window().readRows().size(), size_t(2));
+    }
+
+    void roundTripThroughTheMainWindow()
+    {
+        // Create and save rows in the main window on the day of the correction.
+        nav->startWindow().setClockForTesting([] { return kToday; });
+        nav->showStart();
+        StartForm* start = nav->startWindow().controls();
+        const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};  // 1X2111X2112X1
+        for (int k = 0; k < 13; ++k)
+            start->signSelectors[k]->setValue(values[k]);
+        start->grundradOkButton->click();
+        start->createRowsButton->click();
+        start->saveRowsButton->click();
+        QCOMPARE(messages.size(), 3);
+        const int n = nav->startWindow().klaraRader();
+        QCOMPARE(n, 28);
+        const std::vector<QString> rader(
+            nav->startWindow().rowArrays().rader.begin(), nav->startWindow().rowArrays().rader.begin() + n);
+
+        // Then correct them in the correction window.
+        messages.clear();
+        start->correctionAction->trigger();
+        QCOMPARE(nav->current(), static_cast<Window*>(&window()));
+        loadBaseRow("03-02-2024");
+        QCOMPARE(baseLabelTexts(), signList(kGrundrad));
+        const QString result = "1X2E1X21EX211";
+        enterResult(result);
+        click("Command1");
+        QCOMPARE(messages, QStringList {kResultSaved});
+
+        QStringList lines;
+        std::vector<QString> rowTexts;
+        std::vector<int> counts;
+        int best = -1;
+        QString bestRow;
+        for (int i = 0; i < n; ++i) {
+            int count = 0;
+            QString text;
+            for (int k = 1; k <= 13; ++k) {
+                const QString sign = signOfMatch(rader[i], k);
+                count += sign == result.at(k - 1);
+                text += " " + sign;
+            }
+            lines << QStringLiteral("Talong  %1= %2").arg(i + 1).arg(count);
+            rowTexts.push_back(text);
+            counts.push_back(count);
+            if (count > best) {
+                best = count;
+                bestRow = text;
+            }
+        }
+        QCOMPARE(listLines(), lines);
+        QCOMPARE(text("antalrader"), QString("28"));
+        QCOMPARE(text("rattnu"), QString::number(best));
+        QCOMPARE(text("maxratt"), QString::number(best + 2));
+        QCOMPARE(text("visamaxtalong"), bestRow);
+
+        const QByteArray file = fileBytes(kResultName);
+        ResultListing listing {signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), 2};
+        QCOMPARE(file, resultFileBytes("03-02-2024", listing));
+        QCOMPARE(file.count("\r\n"), 5 + 4 * n);
+    }
+};
+
+QTEST_MAIN(TestCorrectionWindow)
+#include "test_correction_window.moc"
