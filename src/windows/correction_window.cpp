@@ -142,6 +142,7 @@ void CorrectionWindow::correct()
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
+    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
 
     c->rowCountLabel->setText(outcome.rowCountText);
     c->baseCorrectLabel->setText(outcome.baseCorrectText);

@@ -78,6 +78,18 @@ private slots:
         nav->showCorrection();
         checkEveryText(nav->current()->form());
     }
+
+    // The widest window: its texts and pictures fit, and at the layout
+    // scale the whole window fits a 1366x768 screen with a title bar.
+    void statisticsWindow()
+    {
+        nav->showStatistics();
+        QWidget* top = nav->current()->form();
+        checkEveryText(top);
+        const QSize size = top->sizeHint();
+        QVERIFY2(size.width() <= 1366 && size.height() <= 768 - 48,
+            qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+    }
 };
 
 QTEST_MAIN(TestLayout)

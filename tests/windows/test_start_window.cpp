@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 
 using namespace brolvax;
@@ -74,14 +75,18 @@ private slots:
         QMenuBar* bar = form()->menuBar();
         QVERIFY(bar);
         const QList<QAction*> actions = bar->actions();
-        QCOMPARE(actions.size(), 3);
-        const QStringList names {"m_end", "M_ra", "m_info"};
-        const QStringList texts {"Avsluta", "Rätta", "Information"};
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(actions.size(), 4);
+        const QStringList names {"m_end", "M_ra", "m_info", "m_statistik"};
+        const QStringList texts {"Avsluta", "Rätta", "Information", "&Statistik"};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(actions[i]->objectName(), names[i]);
             QCOMPARE(actions[i]->text(), texts[i]);
             QVERIFY(!actions[i]->menu());
+            if (i > 0)
+                QVERIFY(bar->actionGeometry(actions[i]).left() >= bar->actionGeometry(actions[i - 1]).right());
         }
+        // "Statistik" comes last, and Alt+S reaches it.
+        QCOMPARE(QKeySequence::mnemonic(actions[3]->text()), QKeySequence(Qt::ALT | Qt::Key_S));
     }
 
     void controlGeometry_data()
