@@ -164,13 +164,17 @@ StatisticsForm::StatisticsForm()
         = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kWidth - 2400, kButtonsTop, 2400, 420);
 }
 
+void FigureLabels::setVisible(bool shown) const
+{
+    caption->setVisible(shown);
+    value->setVisible(shown);
+}
+
 void StatisticsForm::setRowsShown(bool runShown, bool rowsShown)
 {
     noRunNote->setVisible(!runShown);
-    for (const FigureLabels& figure : runFigures) {
-        figure.caption->setVisible(runShown);
-        figure.value->setVisible(runShown);
-    }
+    for (const FigureLabels& figure : runFigures)
+        figure.setVisible(runShown);
     noRowsNote->setVisible(runShown && !rowsShown);
     for (QWidget* w : {static_cast<QWidget*>(matchChartCaption), static_cast<QWidget*>(matchChart),
              static_cast<QWidget*>(spreadChartCaption), static_cast<QWidget*>(spreadChart)})
@@ -180,17 +184,13 @@ void StatisticsForm::setRowsShown(bool runShown, bool rowsShown)
 void StatisticsForm::setCorrectionShown(bool correctionShown, bool rowsShown)
 {
     noCorrectionNote->setVisible(!correctionShown);
-    for (const FigureLabels& figure : correctionFigures) {
-        figure.caption->setVisible(correctionShown);
-        figure.value->setVisible(correctionShown);
-    }
+    for (const FigureLabels& figure : correctionFigures)
+        figure.setVisible(correctionShown);
     noCorrectedRowsNote->setVisible(correctionShown && !rowsShown);
     prizeChartCaption->setVisible(rowsShown);
     prizeChart->setVisible(rowsShown);
-    for (const FigureLabels& figure : bestFigures) {
-        figure.caption->setVisible(rowsShown);
-        figure.value->setVisible(rowsShown);
-    }
+    for (const FigureLabels& figure : bestFigures)
+        figure.setVisible(rowsShown);
 }
 
 }  // namespace brolvax

@@ -25,6 +25,7 @@ inline const QString kCopiedNote = QStringLiteral("Statistiken finns nu som text
 struct FigureLabels {
     QLabel* caption = nullptr;
     QLabel* value = nullptr;
+    void setVisible(bool shown) const;
 };
 
 // The controls of the statistics window "Statistik": the figures and

@@ -115,10 +115,8 @@ void StatisticsWindow::showCorrection()
 
     const Figures best = bestFigures(*correction_);
     showFigures(c->bestFigures.data(), best);
-    for (int i = int(best.size()); i < kMostBestFigures; ++i) {
-        c->bestFigures[i].caption->hide();
-        c->bestFigures[i].value->hide();
-    }
+    for (int i = int(best.size()); i < kMostBestFigures; ++i)
+        c->bestFigures[i].setVisible(false);
     const Figures levels = prizeFigures(*correction_);
     QList<ui::Bar> bars;
     for (int i = 0; i < levels.size(); ++i)

@@ -1,9 +1,9 @@
 #pragma once
 
 // Small runs worked out by hand for the statistics tests: rows written as
-// 13 signs and put into rader as row strings.
+// 13 signs (raderOf puts them into rader as row strings), the summaries the
+// windows keep.
 
-#include "core/tipsrad.h"
 #include "signs_text.h"
 #include "statistics/correction_figures.h"
 #include "statistics/row_figures.h"
@@ -13,16 +13,6 @@
 #include <vector>
 
 namespace brolvax::test {
-
-// rader as a run leaves it: the rows as row strings, then whatever else the
-// list holds (an unaccepted candidate, rows of earlier runs).
-inline std::vector<QString> raderOf(const QStringList& rows)
-{
-    std::vector<QString> rader;
-    for (const QString& row : rows)
-        rader.push_back(makeTipsrad(signsOf(row)));
-    return rader;
-}
 
 // Four rows whose per-match counts and spreads are easy to count by hand:
 // ones  7, 6, 0, 13; crosses 3, 3, 0, 0; twos 3, 4, 13, 0.

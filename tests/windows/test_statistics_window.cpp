@@ -5,7 +5,6 @@
 #include "signs_text.h"
 #include "window_fixture.h"
 
-#include "core/tipsrad.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
 #include "statistics/statistics_text.h"
@@ -63,11 +62,8 @@ class TestStatisticsWindow : public WindowFixture {
     // correction window against the result ("1X2E...") and goes back.
     void correctSavedRows(const QStringList& rows, const QString& result)
     {
-        std::vector<QString> rader;
-        for (const QString& row : rows)
-            rader.push_back(makeTipsrad(signsOf(row)));
         QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(rader, int(rows.size()))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
         nav->showCorrection();
         control<QLineEdit>("indatum")->setText(kSaved);
         click("C_datum");
