@@ -9,7 +9,8 @@ import pathlib
 import re
 import sys
 
-# Who may include whom: app -> windows -> ui and the logic -> core.
+# Who may include whom: app -> windows -> ui and the logic -> core; app
+# also enters the working folder (files) before any window exists.
 ALLOWED = {
     "core": set(),
     "generation": {"core"},
@@ -18,7 +19,7 @@ ALLOWED = {
     "statistics": {"core", "generation", "files", "correction"},
     "ui": {"core"},
     "windows": {"core", "generation", "files", "correction", "statistics", "ui"},
-    "app": {"windows", "ui"},
+    "app": {"windows", "ui", "files"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)

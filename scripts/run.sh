@@ -5,4 +5,4 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$repo/scripts/setup.sh"
-exec "${BROLVAX_BUILD_DIR:-$repo/build}/src/app/brolvax"
+exec "${BROLVAX_BUILD_DIR:-$repo/build}/src/app/brolvax" "$@"

@@ -13,11 +13,15 @@ build_dir="${BROLVAX_BUILD_DIR:-$repo/build}"
 # command and activation work as on a desktop), xdotool and imagemagick
 # drive and photograph the real program in the end-to-end tests. DejaVu
 # gives every text a font. clang and its runtime build the fuzz targets.
+# dpkg-dev (dpkg-shlibdeps) gives the Debian package its dependencies;
+# lintian, appstream, desktop-file-utils, groff-base, man-db and file check
+# the package and what it installs.
 packages=(
   build-essential g++ cmake ninja-build
   qt6-base-dev libgl-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
   python3 clang libclang-rt-14-dev
+  dpkg-dev lintian appstream desktop-file-utils groff-base man-db file
 )
 
 missing=()

@@ -5,7 +5,10 @@
 #      driven with xdotool, ctest -L e2e;
 #   3. the logic and window tests again, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer in build-asan/; any report fails them;
-#   4. a short fuzzing pass (scripts/fuzz_short.sh).
+#   4. a short fuzzing pass (scripts/fuzz_short.sh);
+#   5. the packaging checks (scripts/package_check.sh): the Debian package
+#      and what it installs, with lintian, appstreamcli, desktop-file-validate
+#      and the manual-page checks.
 # Every part runs even when an earlier one failed; the exit status is non-zero
 # when any part failed.
 set -uo pipefail
@@ -55,6 +58,9 @@ if [[ -f "$repo/scripts/fuzz_short.sh" ]]; then
 else
   echo "no scripts/fuzz_short.sh: skipped"
 fi
+
+part "packaging: the Debian package and what it installs"
+"$repo/scripts/package_check.sh" || failed+=("packaging")
 
 part "done"
 if ((${#failed[@]})); then

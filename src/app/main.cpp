@@ -1,13 +1,65 @@
+#include "app/command_line.h"
+#include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "windows/navigator.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    using namespace brolvax;
+
+    // Read before any application object exists: --help and --version need
+    // no display, and no option reaches Qt.
+    const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        print(stdout, commandLine.text);
+        return 0;
+    case CommandLine::Action::Refuse:
+        print(stderr, commandLine.text);
+        return kUsageError;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    const QString folder = commandLine.documentsFolder ? documentsWorkingFolder() : commandLine.folder;
+    if (!folder.isEmpty()) {
+        if (const auto reason = enterWorkingFolder(folder)) {
+            print(stderr, QStringLiteral("brolvax: cannot work in the folder %1: %2\n").arg(folder, *reason));
+            return kUsageError;
+        }
+    }
+
+    // Qt is given the program's name alone, so it reads none of its generic
+    // options (-reverse, -style, ...) from the command line; the environment,
+    // QT_QPA_PLATFORM among it, still chooses the platform.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Brolvax"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("se.brolvax.Brolvax"));
     // Moving between windows closes one before the next opens; only the
     // program's own end commands may end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -37,11 +37,22 @@ public:
 
 }  // namespace
 
+QIcon programIcon()
+{
+    initUiResources();
+    // Each size is drawn for itself, so a title bar or a task bar takes the
+    // drawing made for its size rather than a scaled-down large one.
+    QIcon icon;
+    for (const int size : kProgramIconSizes)
+        icon.addFile(QStringLiteral(":/brolvax/icon/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void applyAppearance()
 {
     initUiResources();
     QApplication::setStyle(new BrolvaxStyle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brolvax/coupon.png")));
+    QApplication::setWindowIcon(programIcon());
 }
 
 void giveSingleBorder(QLabel* label)

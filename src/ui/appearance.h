@@ -1,13 +1,22 @@
 #pragma once
 
+#include <array>
+
 class QColor;
+class QIcon;
 class QLabel;
 class QWidget;
 
 namespace brolvax::ui {
 
-// The same look on every desktop: the Fusion style, and the coupon picture
-// of the main window as every window's icon.
+// The sizes in pixels at which the program's icon is drawn.
+inline constexpr std::array kProgramIconSizes {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, the coupon drawn on a square, at each of the sizes above.
+QIcon programIcon();
+
+// The same look on every desktop: the Fusion style, and the program's icon
+// as every window's icon.
 void applyAppearance();
 
 // A label with a single border and centred text, as the sign and count labels have.

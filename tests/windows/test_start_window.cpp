@@ -3,8 +3,11 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenuBar>
+
+#include <functional>
 
 using namespace brolvax;
 
@@ -62,12 +65,39 @@ private slots:
 
     void openingState() { checkOpeningState(); }
 
-    void pictureIsTheWindowIcon()
+    // A title bar or task bar asks for a small size: it must get the square
+    // drawn for that size, on every window, not a scaled-down large picture.
+    void everyWindowShowsTheIconDrawnForEachSize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : brolvax::ui::kProgramIconSizes)
+            QTest::addRow("%d px", size) << size;
+    }
+    void everyWindowShowsTheIconDrawnForEachSize()
+    {
+        QFETCH(int, size);
+        const QSize square(size, size);
+        const QImage drawn = QImage(QStringLiteral(":/brolvax/icon/%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), square);
+        const std::function<void()> moves[]
+            = {[] {}, [this] { nav->showInformation(); }, [this] { nav->showCorrection(); }};
+        for (const auto& move : moves) {
+            move();
+            const QWidget* window = nav->current()->form();
+            QVERIFY(window->windowIcon().availableSizes().contains(square));
+            QCOMPARE(window->windowIcon().pixmap(square).toImage().convertToFormat(
+                         QImage::Format_ARGB32_Premultiplied),
+                drawn);
+        }
+    }
+
+    void pictureKeepsTheCoupon()
     {
         const QImage picture = control<QLabel>("Picture1")->pixmap().toImage();
-        QVERIFY(!picture.isNull());
-        const QImage icon = form()->windowIcon().pixmap(picture.size()).toImage();
-        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
+            QImage(QStringLiteral(":/brolvax/coupon.png")).convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(picture.width() > picture.height());
     }
 
     void menuEntriesAreDirectCommands()

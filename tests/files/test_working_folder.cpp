@@ -1,0 +1,126 @@
+// The working folder: entering a folder given at start, created when
+// missing, refused with the system's reason when it cannot be made or
+// entered, and the documents folder's "Brolvax" as the desktop's choice.
+#include "file_fixture.h"
+#include "files/working_folder.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+class TestWorkingFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entersTheFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("expected");  // relative to the folder the program was started in
+        QTest::newRow("existing") << QString("made") << QString("made");
+        QTest::newRow("missing") << QString("new") << QString("new");
+        QTest::newRow("missing with parents") << QString("a/b/c") << QString("a/b/c");
+        QTest::newRow("missing below an existing one") << QString("made/new") << QString("made/new");
+        QTest::newRow("dot segments") << QString("a/../made/./x") << QString("made/x");
+        QTest::newRow("the current folder") << QString(".") << QString(".");
+        QTest::newRow("absolute") << QString("<start>/abs") << QString("abs");
+        QTest::newRow("blank and non-ASCII letters")
+            << QString("Mina rader/tvåor") << QString("Mina rader/tvåor");
+    }
+
+    void entersTheFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, expected);
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkdir(QStringLiteral("made")));
+        folder.replace(QStringLiteral("<start>"), dir.path());
+
+        const auto error = enterWorkingFolder(folder);
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        const QString wanted = QFileInfo(QDir(dir.path()).filePath(expected)).canonicalFilePath();
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(workingFolder(), wanted);
+        QVERIFY(QFileInfo(workingFolder()).isAbsolute());
+    }
+
+    void refusesAFolderItCannotUse_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("asUser");  // without root's rights, which pass every check
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file of that name") << "file" << false << "Not a directory";
+        QTest::newRow("a file in the path") << "file/sub" << false << "Not a directory";
+        QTest::newRow("no right to create it") << "locked/new" << true << "Permission denied";
+        QTest::newRow("no right to enter it") << "closed" << true << "Permission denied";
+        QTest::newRow("no name") << "" << false << "no folder given";
+    }
+
+    void refusesAFolderItCannotUse()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, asUser);
+        QFETCH(QString, reason);
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(putFile(QStringLiteral("file"), "x"));
+        QVERIFY(QDir().mkdir(QStringLiteral("locked")) && ::chmod("locked", 0555) == 0);
+        QVERIFY(QDir().mkdir(QStringLiteral("closed")) && ::chmod("closed", 0600) == 0);
+        QVERIFY(::chmod(".", 0755) == 0);
+        const QString before = workingFolder();
+
+        std::optional<QString> error;
+        if (asUser) {
+            WithoutRootFileRights rights;
+            if (!rights.isActive())
+                QSKIP("the file rights of root cannot be given up here");
+            error = enterWorkingFolder(folder);
+        } else {
+            error = enterWorkingFolder(folder);
+        }
+        QVERIFY(error);
+        QVERIFY2(error->contains(reason), qPrintable(*error));
+        QCOMPARE(workingFolder(), before);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("locked/new")));
+        ::chmod("closed", 0755);
+    }
+
+    void documentsFolderFollowsTheUsersSetting_data()
+    {
+        QTest::addColumn<QByteArray>("userDirs");  // the user's user-dirs.dirs; empty: none
+        QTest::addColumn<QString>("expected");  // relative to the home folder
+        QTest::newRow("no setting") << QByteArray() << "Documents/Brolvax";
+        QTest::newRow("a Swedish desktop")
+            << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Dokument\"\n") << "Dokument/Brolvax";
+    }
+
+    void documentsFolderFollowsTheUsersSetting()
+    {
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QString, expected);
+        WorkingDirectory home;
+        QVERIFY(home.isValid());
+        QVERIFY(QDir().mkdir(QStringLiteral(".config")));
+        if (!userDirs.isEmpty())
+            QVERIFY(putFile(QStringLiteral(".config/user-dirs.dirs"), userDirs));
+        const QByteArray oldHome = qgetenv("HOME");
+        const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+        const QString folder = documentsWorkingFolder();
+        qputenv("HOME", oldHome);
+        if (hadConfig)
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(folder, QDir(home.path()).filePath(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkingFolder)
+#include "test_working_folder.moc"
