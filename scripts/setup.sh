@@ -11,8 +11,11 @@ build_dir="${BROLVAX_BUILD_DIR:-$repo/build}"
 # Compiler, build tools and Qt; libgl-dev because Qt6 Gui's CMake config
 # asks for OpenGL. Xvfb, a small window manager (openbox: the window close
 # command and activation work as on a desktop), xdotool and imagemagick
-# drive and photograph the real program in the end-to-end tests. DejaVu
-# gives every text a font. clang and its runtime build the fuzz targets.
+# drive and photograph the real program in the end-to-end tests; they find
+# and read its controls through the accessibility tree: dbus (a private
+# session bus), at-spi2-core (the accessibility bus), python3-gi and
+# gir1.2-atspi-2.0 (the reader in Debian's python3). DejaVu gives every text
+# a font. clang and its runtime build the fuzz targets.
 # dpkg-dev (dpkg-shlibdeps) gives the Debian package its dependencies;
 # lintian, appstream, desktop-file-utils, groff-base, man-db and file check
 # the package and what it installs.
@@ -20,7 +23,8 @@ packages=(
   build-essential g++ cmake ninja-build
   qt6-base-dev libgl-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
-  python3 clang libclang-rt-14-dev
+  python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus
+  clang libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils groff-base man-db file
 )
 

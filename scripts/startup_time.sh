@@ -7,28 +7,27 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-runs="${1:-9}"
 export BROLVAX_BIN="${BROLVAX_BIN:-${BROLVAX_BUILD_DIR:-$repo/build}/src/app/brolvax}"
-source "$repo/tests/e2e/e2e_lib.sh"
-e2e_setup startup
+PYTHONPATH="$repo/tests/e2e" PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 - "${1:-9}" <<'PY'
+import subprocess
+import sys
+import time
 
-times=()
-for ((run = 1; run <= runs; run++)); do
-  t0=$(date +%s%N)
-  (cd "$E2E_WORK" && exec "$BROLVAX_BIN") >"$E2E_TMP/app.log" 2>&1 &
-  APP_PID=$!
-  # Poll for the mapped main window; one poll costs a few milliseconds.
-  until xdotool search --onlyvisible --name "$START_TITLE" >/dev/null 2>&1; do
-    e2e_app_alive || e2e_fail "the program ended before showing its window"
-    (($(date +%s%N) - t0 < 10000000000)) || e2e_fail "no main window within 10 s"
-  done
-  t1=$(date +%s%N)
-  times+=($(((t1 - t0) / 1000000)))
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
-  APP_PID=""
-done
+from brolvax_e2e import MAIN_TITLE, Brolvax, wait_until
 
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "start to main window shown, ms: ${times[*]}"
-echo "median of $runs runs: ${sorted[runs / 2]} ms"
+runs = int(sys.argv[1])
+times = []
+for _ in range(runs):
+    app = Brolvax.start(name="startup", wait_for=None)
+    try:
+        # Poll for the mapped main window; one poll costs a few milliseconds.
+        wait_until(
+            lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
+                                   env=app.x_env, capture_output=True).returncode == 0,
+            10, "the main window", interval=0.001)
+        times.append(round((time.monotonic() - app.started_at) * 1000))
+    finally:
+        app.stop()
+print("start to main window shown, ms:", *times)
+print(f"median of {runs} runs: {sorted(times)[runs // 2]} ms")
+PY

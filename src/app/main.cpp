@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "files/working_folder.h"
 #include "ui/appearance.h"
+#include "ui/label_accessible.h"
 #include "ui/layout.h"
 #include "windows/navigator.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     // program's own end commands may end it.
     QApplication::setQuitOnLastWindowClosed(false);
     brolvax::ui::applyAppearance();
+    brolvax::ui::installLabelAccessibility();
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());

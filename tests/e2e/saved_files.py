@@ -1,26 +1,18 @@
-#!/usr/bin/env python3
-"""Helpers of the end-to-end tests that are easier in Python than in bash.
+"""The files of the end-to-end cases, checked and made outside the program.
 
-  text-runs IMAGE.ppm         the horizontal runs of dark text in a strip of
-                              the screen (the menu bar's entries), "x0 x1" a line
-  frame-box "X Y W H L R T B ;..."
-                              the screen box that holds the given windows with
-                              their frames, as an ImageMagick crop geometry
-  check-save DIR DATE [options]
-                              the three files of "Spara raderna till disk"
-                              follow from the saved rows and the settings
-  check-result DIR DATE ROWDATE --result SIGNS [--count N]
-                              the result file follows from the rows of the row
-                              file (read as the program reads it), the saved
-                              base row and the result row
-  write-file KIND PATH        a base-row or row file for a bad-input case
+  check_save(folder, date, ...)    the three files of "Spara raderna till
+                                   disk" follow from the saved rows and the
+                                   settings, byte for byte
+  check_result(folder, date, rowdate, result, count)
+                                   the result file follows from the rows of
+                                   the row file (read as the program reads
+                                   it), the saved base row and the result row
+  write_file(kind, path, ...)      a base-row or row file for a bad-input case
 
 Only the standard library is used.
 """
 
-import argparse
 import random
-import sys
 from pathlib import Path
 
 CRLF = b"\r\n"
@@ -32,86 +24,12 @@ EXPLANATION = (
 HEADING = "  M 1-3     M 4-6     M 7-9     M 10-13    M1-3 M4-6 M7-9 M10-13"
 
 
-class CheckError(Exception):
+class CheckError(AssertionError):
     pass
 
 
 def fail(message):
     raise CheckError(message)
-
-
-# --- screen helpers --------------------------------------------------------
-
-
-def read_ppm(path):
-    data = Path(path).read_bytes()
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while data[pos : pos + 1].isspace():
-            pos += 1
-        if data[pos : pos + 1] == b"#":
-            pos = data.index(b"\n", pos) + 1
-            continue
-        end = pos
-        while not data[end : end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    if fields[0] != b"P6" or fields[3] != b"255":
-        fail(f"{path}: not an 8-bit binary PPM")
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[pos + 1 :]
-    return width, height, pixels
-
-
-def text_runs(path):
-    width, height, pixels = read_ppm(path)
-    dark = []
-    for x in range(width):
-        column_dark = False
-        for y in range(2, height - 2):
-            i = 3 * (y * width + x)
-            r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
-            if 0.3 * r + 0.59 * g + 0.11 * b < 110:
-                column_dark = True
-                break
-        dark.append(column_dark)
-    runs = []
-    gap_joins = 6  # the letters of one entry stand closer than this
-    start = last = None
-    for x, d in enumerate(dark):
-        if not d:
-            continue
-        if start is not None and x - last <= gap_joins:
-            last = x
-            continue
-        if start is not None:
-            runs.append((start, last))
-        start = last = x
-    if start is not None:
-        runs.append((start, last))
-    for x0, x1 in runs:
-        print(x0, x1)
-
-
-def frame_box(windows):
-    boxes = []
-    for part in windows.split(";"):
-        numbers = [int(v) for v in part.split()]
-        if len(numbers) < 4:
-            continue
-        x, y, w, h = numbers[:4]
-        left, right, top, bottom = (numbers[4:8] + [0, 0, 0, 0])[:4]
-        boxes.append((x - left, y - top, x + w + right, y + h + bottom))
-    if not boxes:
-        fail("no window to photograph")
-    margin = 4
-    x0 = max(0, min(b[0] for b in boxes) - margin)
-    y0 = max(0, min(b[1] for b in boxes) - margin)
-    x1 = max(b[2] for b in boxes) + margin
-    y1 = max(b[3] for b in boxes) + margin
-    print(f"{x1 - x0}x{y1 - y0}+{x0}+{y0}")
 
 
 # --- file checks -------------------------------------------------------------
@@ -257,17 +175,16 @@ def compare_lines(path, expected):
         fail(f"{path.name}: bytes differ from the expected file")
 
 
-def check_save(args):
-    folder = Path(args.dir)
-    date = args.date
+def check_save(folder, date, base_row=None, count=None, limits=(6, 3, 4, 6, 3, 4), locked=()):
+    """limits: least ettor, kryss, tvaor, then most; locked: match numbers.
+    Returns the saved rows, each a list of 13 signs."""
+    folder = Path(folder)
     base = read_base_row_file(folder / f"g{date}.txt")
-    if args.base and base != list(args.base):
-        fail(f"g{date}.txt holds {''.join(base)}, the base row entered was {args.base}")
-    rows = read_row_file(folder / f"s{date}.txt", args.count)
+    if base_row and base != list(base_row):
+        fail(f"g{date}.txt holds {''.join(base)}, the base row entered was {base_row}")
+    rows = read_row_file(folder / f"s{date}.txt", count)
 
     # What the generation settings imply for every row.
-    limits = [int(v) for v in args.limits.split(",")]  # ettor, kryss, tvaor min, then max
-    locked = [int(v) for v in args.locked.split(",") if v] if args.locked else []
     seen = set()
     for i, row in enumerate(rows, start=1):
         text = "".join(row)
@@ -304,24 +221,25 @@ def check_save(args):
     for row in rows:
         expected += [quoted(*in_blocks(base)), row_line(base, row), quoted(" ")]
     compare_lines(folder / f"i{date}.txt", expected)
-    print(f"saved files of {date}: base row {''.join(base)}, {len(rows)} rows, settings {args.limits}: as implied")
+    return rows
 
 
-def check_result(args):
-    folder = Path(args.dir)
-    base = [item for item, _ in items_of((folder / f"g{args.rowdate}.txt").read_bytes())][:13]
-    row_texts = program_rows(folder / f"s{args.rowdate}.txt")
+def check_result(folder, date, rowdate, result_row, count=None):
+    """Returns the best correct count of any row."""
+    folder = Path(folder)
+    base = [item for item, _ in items_of((folder / f"g{rowdate}.txt").read_bytes())][:13]
+    row_texts = program_rows(folder / f"s{rowdate}.txt")
     if row_texts is None:
-        fail(f"s{args.rowdate}.txt has no stamp; no result file was due")
-    if args.count is not None and len(row_texts) != args.count:
-        fail(f"s{args.rowdate}.txt reads as {len(row_texts)} rows, expected {args.count}")
+        fail(f"s{rowdate}.txt has no stamp; no result file was due")
+    if count is not None and len(row_texts) != count:
+        fail(f"s{rowdate}.txt reads as {len(row_texts)} rows, expected {count}")
     rows = [[text[2 * k - 1] if 2 * k - 1 < len(text) else "" for k in range(1, 14)] for text in row_texts]
-    result = list(args.result)
+    result = list(result_row)
     if len(result) != 13 or any(r not in "E1X2" for r in result):
-        fail(f"result row {args.result!r} is not 13 result signs")
+        fail(f"result row {result_row!r} is not 13 result signs")
     unfinished = result.count("E")
     expected = [
-        args.date,
+        date,
         " ",
         EXPLANATION,
         " ",
@@ -339,32 +257,31 @@ def check_result(args):
             result_pieces + f"  Antal r\u00e4tt = {' ' + str(right) + ' '} Max = {' ' + str(unfinished + right) + ' '}",
             " ",
         ]
-    compare_lines(folder / f"r{args.date}.txt", expected)
-    print(f"result file of {args.date}: {len(rows)} rows against {args.result}, best {best}: as implied")
+    compare_lines(folder / f"r{date}.txt", expected)
+    return best
 
 
-def write_file(args):
+def write_file(kind, path, signs="1X211X211X212", rows=20):
     """Files for the bad-input cases, made the same way at every run."""
-    path = Path(args.path)
+    path = Path(path)
     rng = random.Random(20040514)
 
     def row_line_bytes():
         return ("E," + ",".join(rng.choice("1X2") for _ in range(13))).encode() + CRLF
 
-    kind = args.kind
     if kind == "base-row":
-        data = b"".join(b'"' + sign.encode() + b'"' + CRLF for sign in args.signs)
+        data = b"".join(b'"' + sign.encode() + b'"' + CRLF for sign in signs)
     elif kind == "base-row-5-items":
         data = b"".join(b'"' + sign.encode() + b'"' + CRLF for sign in "1X21X")
     elif kind == "rows":
-        data = b'"Stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(args.rows)) + CRLF
+        data = b'"Stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(rows)) + CRLF
     elif kind == "rows-no-stamp":
-        data = b"".join(row_line_bytes() for _ in range(args.rows)) + CRLF
+        data = b"".join(row_line_bytes() for _ in range(rows)) + CRLF
     elif kind == "rows-lower-case-stamp":
-        data = b'"stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(args.rows)) + CRLF
+        data = b'"stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(rows)) + CRLF
     elif kind == "rows-truncated":
         # The last row line is cut in the middle: no line end, no empty line.
-        data = b'"Stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(args.rows)) + b"E,1,X,2"
+        data = b'"Stryktips"' + CRLF + b"".join(row_line_bytes() for _ in range(rows)) + b"E,1,X,2"
     elif kind == "garbage":
         data = bytes(rng.randrange(256) for _ in range(4096))
     elif kind == "stamp-then-garbage":
@@ -372,50 +289,3 @@ def write_file(args):
     else:
         fail(f"no file kind {kind}")
     path.write_bytes(data)
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    sub = parser.add_subparsers(dest="command", required=True)
-    p = sub.add_parser("text-runs")
-    p.add_argument("image")
-    p = sub.add_parser("frame-box")
-    p.add_argument("windows")
-    p = sub.add_parser("check-save")
-    p.add_argument("dir")
-    p.add_argument("date")
-    p.add_argument("--base", help="the 13 signs entered, e.g. 1X21...")
-    p.add_argument("--count", type=int)
-    p.add_argument("--limits", default="6,3,4,6,3,4", help="ettor,kryss,tvaor min then max")
-    p.add_argument("--locked", default="", help="locked matches, e.g. 1,5")
-    p = sub.add_parser("check-result")
-    p.add_argument("dir")
-    p.add_argument("date")
-    p.add_argument("rowdate")
-    p.add_argument("--result", required=True)
-    p.add_argument("--count", type=int, help="the rows the row file must read as")
-    p = sub.add_parser("write-file")
-    p.add_argument("kind")
-    p.add_argument("path")
-    p.add_argument("--signs", default="1X211X211X212")
-    p.add_argument("--rows", type=int, default=20)
-    args = parser.parse_args()
-    try:
-        if args.command == "text-runs":
-            text_runs(args.image)
-        elif args.command == "frame-box":
-            frame_box(args.windows)
-        elif args.command == "check-save":
-            check_save(args)
-        elif args.command == "check-result":
-            check_result(args)
-        else:
-            write_file(args)
-    except CheckError as error:
-        print(f"check failed: {error}", file=sys.stderr)
-        return 1
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())

@@ -1,0 +1,107 @@
+"""Row-count texts that are not a count the program can make, each typed
+into "Ange antal rader" of one running program. Each case must show its
+message, word for word, where one is due, leave "Skapa  rader" and the save
+command as they should be, and leave the window usable: 5 rows can be
+created and saved after it."""
+
+import unittest
+
+import saved_files
+from brolvax_e2e import MAIN_TITLE, Brolvax, button, press, set_sign, shown_value, today
+
+NOT_WHOLE = ("Antal rader måste anges som ett heltal med siffror, till exempel 28. Ändra antalet och tryck på "
+             "Grundrad OK igen.")
+CAPACITY = "10000 rader är max antal valda rader som du kan ange i denna version."
+
+# text | messages at "Grundrad OK" | at "Skapa  rader" | rows saved after
+# it (None when the save command is hidden). "Grundrad OK" refuses what the
+# run would refuse, so "Skapa  rader" stays hidden after each refusal.
+CASES = [
+    ("", [NOT_WHOLE], [], None),
+    ("abc", [NOT_WHOLE], [], None),
+    ("12x", [NOT_WHOLE], [], None),
+    ("2.5", [NOT_WHOLE], [], None),
+    ("10000.", [NOT_WHOLE], [], None),
+    ("10001", [CAPACITY], [], None),
+    ("-5", [], [], 0),
+    ("99999999999999999999", [CAPACITY], [], None),
+]
+
+
+def shot_name(text):
+    safe = "".join(c if c.isalnum() or c in ".-" else "_" for c in (text or "empty"))[:24]
+    return f"bad-input/bad-count-{safe}"
+
+
+class BadCounts(unittest.TestCase):
+    def test_counts_refused_and_window_usable(self):
+        with Brolvax.start(name="bad-counts") as app:
+            self.app = app
+            main = app.window(MAIN_TITLE)
+            # The box is hidden until the first "Grundrad OK".
+            press(app, "Grundrad OK")
+            app.expect_no_message(0.3, "the first Grundrad OK")
+            # One program goes through the cases in turn: each leaves the
+            # window as the next one finds it, so the first failure ends the run.
+            for text, at_ok, at_create, saved in CASES:
+                try:
+                    self.try_count(text, at_ok, at_create, saved)
+                    self.expect_usable(text)
+                except AssertionError as error:
+                    raise AssertionError(f"count text {text!r}: {error}") from error
+            app.close_window(main)
+            app.wait_end(10)
+
+    def try_count(self, text, at_ok, at_create, saved):
+        app = self.app
+        # Typed while the box is shown, then a sign change hides the
+        # settings and "Skapa  rader": the next "Grundrad OK" meets the text
+        # as it stands.
+        app.set_text(app.control(name="Antal rader", role="text"), text)
+        set_sign(app, 13, "X")
+        set_sign(app, 13, "2")
+        app.wait_until(lambda: not app.controls(name="Skapa  rader"), what="Skapa  rader to be hidden")
+
+        press(app, "Grundrad OK")
+        app.close_messages(at_ok, screenshot=f"{shot_name(text)}-ok")
+        app.expect_no_message(0.3, f"Grundrad OK with {text!r}")
+        if app.controls(name="Skapa  rader", role="push button"):
+            press(app, "Skapa  rader")
+            app.close_messages(at_create, screenshot=f"{shot_name(text)}-create")
+            app.expect_no_message(0.3, f"Skapa  rader with {text!r}")
+        else:
+            self.assertEqual(at_create, [], f"Skapa  rader is hidden after Grundrad OK with {text!r}")
+
+        if saved is None:
+            self.assertFalse(app.controls(name="Spara raderna till disk"), f"the save command after {text!r}")
+        else:
+            self.assertEqual(shown_value(app, "Antal rader som skapats"),
+                             text)
+            press(app, "Spara raderna till disk")
+            self.assertEqual(len(app.close_messages([None, None, None])), 3)
+            saved_files.check_save(app.work, today(), count=saved)
+            self.clear_work()
+        self.assertEqual(sorted(p.name for p in app.work.iterdir()), [], f"files written after {text!r}")
+
+    def expect_usable(self, after):
+        app = self.app
+        app.set_text(app.control(name="Antal rader", role="text"), "5")
+        press(app, "Grundrad OK")
+        app.expect_no_message(0.3, f"Grundrad OK with 5 after {after!r}")
+        press(app, "Skapa  rader")
+        app.expect_no_message(0.3, f"Skapa  rader with 5 after {after!r}")
+        self.assertEqual(shown_value(app, "Antal rader som skapats"), "5")
+        self.assertEqual(len(app.control(name="Skapade rader", role="list").lines), 5)
+        self.assertTrue(button(app, "Spara raderna till disk").showing)
+        press(app, "Spara raderna till disk")
+        app.close_messages([None, None, None])
+        saved_files.check_save(app.work, today(), count=5)
+        self.clear_work()
+
+    def clear_work(self):
+        for path in self.app.work.glob("*.txt"):
+            path.unlink()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,97 @@
+"""Saved files that are not as the save command writes them, each under a
+date text of its own, loaded and corrected in one running correction
+window: a row file without its stamp, with a lower-case stamp, with a
+truncated last line, with 20000 rows, of garbage bytes, with garbage after
+its stamp, replaced by a directory; a base-row file with 5 items. Each case
+shows its message, word for word, and the window stays usable; where the
+rows can be read, the result file must follow from them."""
+
+import unittest
+
+import saved_files
+from brolvax_e2e import Brolvax, enter_result_row, go_to_correction, press, shown_value, today
+
+CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
+RESULT_ROW = "1X2E1X2E1X2E1"
+NO_STAMP = "Du har inget Stryktips stämpel i filen. Vi avslutar"
+
+
+def done(day):
+    return f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart"
+
+
+class BadFiles(unittest.TestCase):
+    def test_files_not_as_saved(self):
+        day = today()
+        # date text | row file | its message | rows the correction reads
+        # (None: no result file; "any": a result file, of rows not known)
+        cases = [
+            ("01-01-2001", "rows-no-stamp", NO_STAMP, None),
+            ("01-02-2001", "rows-lower-case-stamp", NO_STAMP, None),
+            ("01-03-2001", "rows-truncated", done(day), 19),
+            ("01-04-2001", "rows-20000", done(day), 10001),
+            ("01-05-2001", "garbage", NO_STAMP, None),
+            ("01-06-2001", "stamp-then-garbage", done(day), "any"),
+            ("01-07-2001", "directory", "Kunde inte läsa filen s01-07-2001.txt: det är en mapp och ingen fil", None),
+        ]
+        with Brolvax.start(name="bad-files") as app:
+            work = app.work
+            for date, kind, _, _ in cases:
+                saved_files.write_file("base-row", work / f"g{date}.txt")
+                row_file = work / f"s{date}.txt"
+                if kind == "directory":
+                    row_file.mkdir()
+                elif kind == "rows-truncated":
+                    saved_files.write_file(kind, row_file, rows=19)
+                elif kind == "rows-20000":
+                    saved_files.write_file("rows", row_file, rows=20000)
+                else:
+                    saved_files.write_file(kind, row_file)
+            saved_files.write_file("base-row-5-items", work / "g02-01-2001.txt")
+            saved_files.write_file("rows", work / "s02-01-2001.txt")
+
+            window = go_to_correction(app)
+            # The base-row file with 5 items: a message, and no base row to
+            # correct with.
+            app.set_text(app.control(name="Datum på filen", role="text"), "02-01-2001")
+            press(app, "Läs in grundraden")
+            app.close_message("Kunde inte läsa filen g02-01-2001.txt: filen har färre än 13 tecken",
+                              screenshot="bad-input/bad-file-base-row-5-items-1")
+            app.expect_no_message(0.3, "the base-row file of 5 items")
+            self.assertFalse(app.controls(name=CORRECT, window=window))
+
+            for date, kind, message, rows in cases:
+                try:
+                    self.correct(app, window, date, kind, message, rows)
+                except AssertionError as error:
+                    raise AssertionError(f"row file {kind}: {error}") from error
+                # Back to "E" for the next case: the result selectors keep
+                # their values while the program runs.
+                press(app, "Tillbaka", window)
+                window = go_to_correction(app)
+            app.close_window(window)
+            app.wait_end(10)
+
+    def correct(self, app, window, date, kind, message, rows):
+        day = today()
+        app.set_text(app.control(name="Datum på filen", role="text"), date)
+        press(app, "Läs in grundraden")
+        app.expect_no_message(0.3, f"loading the base row of {date}")
+        enter_result_row(app, RESULT_ROW)
+        press(app, CORRECT, window)
+        app.close_message(message, screenshot=f"bad-input/bad-file-{kind}-1")
+        app.expect_no_message(0.3, f"correcting {kind}")
+        result_file = app.work / f"r{day}.txt"
+        if rows is None:
+            self.assertFalse(result_file.exists(), "a result file was written")
+        elif rows == "any":
+            self.assertTrue(result_file.is_file(), "no result file")
+        else:
+            saved_files.check_result(app.work, day, date, RESULT_ROW, rows)
+            shown = shown_value(app, "Antal rader som har rättats", window)
+            self.assertEqual(shown, str(rows))
+        result_file.unlink(missing_ok=True)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

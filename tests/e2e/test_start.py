@@ -1,0 +1,42 @@
+"""Start and close: the program opens its main window "Brolvax ver 3.1" with
+its menu bar on a real X display; closing a window with the window system's
+close command ends the program, which has written no file. Tried on each of
+the three windows, as the only one open."""
+
+import unittest
+
+from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, go_to_information
+
+
+class StartAndClose(unittest.TestCase):
+    def test_main_window_opens_with_its_menu(self):
+        with Brolvax.start(name="start") as app:
+            main = app.window(MAIN_TITLE)
+            menus = [n.name for n in app.controls(role="menu item", window=main)]
+            self.assertEqual(menus, ["Avsluta", "Rätta", "Information"])
+            bar = app.control(role="menu bar", window=main)
+            self.assertGreater(bar.extents[3], 0, "the menu bar has no height")
+            self.assertEqual(app.text(app.control(name="Ange grundrad", role="label")), "Ange grundrad")
+            self.assertEqual(app.text(app.control(name="Grundrad OK", role="push button")), "Grundrad OK")
+            # The opening state: the settings and the result group are hidden.
+            for hidden in ("Skapa  rader", "Spara raderna till disk"):
+                self.assertFalse(app.controls(name=hidden, window=main), f"{hidden!r} is shown at the start")
+            app.screenshot("main-opening")
+
+    def test_close_command_ends_the_program(self):
+        # window opened before closing it | what is closed
+        cases = [
+            ("main window", lambda app: app.window(MAIN_TITLE)),
+            ("information window", go_to_information),
+            ("correction window", go_to_correction),
+        ]
+        for what, open_window in cases:
+            with self.subTest(what), Brolvax.start(name="close") as app:
+                window = open_window(app)
+                app.close_window(window)
+                self.assertEqual(app.wait_end(10), 0, f"exit status after closing the {what}")
+                self.assertEqual(sorted(p.name for p in app.work.iterdir()), [], f"files after closing the {what}")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
