@@ -136,7 +136,7 @@ Figures bestFigures(const CorrectionFigures& figures)
     return {
         {kMostRightNow, number(figures.best)},
         {kMostReachable, number(figures.bestReachable)},
-        {QStringLiteral("Antal matcher som ej är klara"), number(figures.unfinished)},
+        {kUnfinishedName, number(figures.unfinished)},
     };
 }
 

@@ -24,6 +24,9 @@ using Figures = QList<Figure>;
 inline const QString kCreatedRowsHeading = QStringLiteral("Skapade rader");
 inline const QString kCorrectionHeading = QStringLiteral("Senaste rättningen");
 
+// The name of the number of unfinished matches, as the correction window has it.
+inline const QString kUnfinishedName = QStringLiteral("Antal matcher som ej är klara");
+
 // What stands in the place of the figures when there are none.
 inline const QString kNoRunYet = QStringLiteral("Inga rader har skapats ännu.");
 inline const QString kRunMadeNoRows = QStringLiteral("Den senaste körningen skapade inga rader.");

@@ -136,8 +136,8 @@ StatisticsForm::StatisticsForm()
 
     // The best figures change their names with the unfinished matches; each
     // caption gets room for the longest.
-    const QString bestNames[kMostBestFigures][2] = {{kMostRightNow, kMostRightAtAll},
-        {kMostReachable, kMostReachable}, {QStringLiteral("Antal matcher som ej är klara"), QString()}};
+    const QString bestNames[kMostBestFigures][2]
+        = {{kMostRightNow, kMostRightAtAll}, {kMostReachable, kMostReachable}, {kUnfinishedName, QString()}};
     for (int i = 0; i < kMostBestFigures; ++i) {
         bestFigures[i] = makeFigure(
             c, {bestNames[i][0], QString()}, numbered(i, "basta_"), kBestColumn, figuresTop + i * kLine);
