@@ -50,7 +50,7 @@ void saveRowsOf10000(benchmark::State& state)
     const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
     const SaveInput input {grundrad(), &rader, kRows, kLimits};
     const Clock today = [] { return QDate(2004, 5, 14); };
-    const MessageSink noMessages = [](const QString&) {};
+    const MessageSink noMessages = [](const QString&, SaveReport) {};
     for (auto _ : state)
         benchmark::DoNotOptimize(saveRows(input, today, noMessages));
 }

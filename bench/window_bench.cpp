@@ -44,7 +44,7 @@ brolvax::StartForm* readyToCreate(brolvax::Navigator& nav, int rows)
 
 void BM_CreateRowsClick(benchmark::State& state)
 {
-    brolvax::ui::setMessageHandlerForTesting([](const QString&) {});
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
     brolvax::Navigator nav([] {});
     brolvax::StartForm* form = readyToCreate(nav, int(state.range(0)));
     for (auto _ : state) {
@@ -64,7 +64,7 @@ void BM_OpenStatistics(benchmark::State& state)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    brolvax::ui::setMessageHandlerForTesting([](const QString&) {});
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
     brolvax::Navigator nav([] {});
 
     // n rows created and saved, then corrected in the correction window.

@@ -14,10 +14,10 @@ bool saveStep(const QString& name, const QByteArray& bytes, const QString& messa
     const Clock& today, const MessageSink& show)
 {
     if (const std::optional<FileError> error = writeWholeFile(name, bytes)) {
-        show(error->message());
+        show(error->message(), SaveReport::Failed);
         return false;
     }
-    show(messageOpening + fileName(letter, dateStamp(today)) + QStringLiteral(" klart"));
+    show(messageOpening + fileName(letter, dateStamp(today)) + QStringLiteral(" klart"), SaveReport::Saved);
     return true;
 }
 

@@ -20,8 +20,12 @@ struct SaveInput {
     CountLimits limits;
 };
 
+// What a message of the save command reports: a file saved, or a file that
+// could not be written.
+enum class SaveReport { Saved, Failed };
+
 // Shows a message to the user and returns when the user has closed it.
-using MessageSink = std::function<void(const QString&)>;
+using MessageSink = std::function<void(const QString& text, SaveReport report)>;
 
 // "Spara raderna till disk": writes the base-row file, the row file and the
 // information file in this order, each named by a date stamp of its own and

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace brolvax::ui {
 
@@ -22,10 +23,18 @@ QPushButton* makeButton(
 {
     auto button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    // Enter in the text boxes must not press a button of its own accord.
-    button->setAutoDefault(false);
+    // Return or Enter presses the button that has the focus, as Space does.
+    // The windows are no dialogs, so Return in a text box presses nothing of
+    // its own accord; a window says where it leads.
+    button->setAutoDefault(true);
     place(button, left, top, width, height);
     return button;
+}
+
+void pressOnEscape(QPushButton* button)
+{
+    auto escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
 }
 
 int matchLineTop(int firstTop, int match)

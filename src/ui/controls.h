@@ -14,6 +14,9 @@ QLabel* makeLabel(
 QPushButton* makeButton(
     QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height);
 
+// Escape anywhere in the button's window presses it: the way back of a window.
+void pressOnEscape(QPushButton* button);
+
 // Top of the line of match k (1..13) when the first line lies at firstTop:
 // 240 twips a match and 120 more between the match blocks.
 int matchLineTop(int firstTop, int match);

@@ -33,14 +33,15 @@ QString wrappable(const QString& text)
 }
 }  // namespace
 
-void showMessage(const QString& text)
+void showMessage(const QString& text, MessageKind kind)
 {
     if (testHandler()) {
-        testHandler()(text);
+        testHandler()(text, kind);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brolvax"), wrappable(text), QMessageBox::Ok,
-        QApplication::activeWindow());
+    const QMessageBox::Icon icon = kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QMessageBox box(
+        icon, QStringLiteral("Brolvax"), wrappable(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("brolvaxMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

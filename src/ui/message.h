@@ -6,11 +6,16 @@
 
 namespace brolvax::ui {
 
+// What a message tells: a success or a plain fact, or a failure or refusal
+// (a file that could not be read or written, a count the program will not
+// take). A warning shows the warning icon, so it cannot pass for a success.
+enum class MessageKind { Information, Warning };
+
 // Every modal message of the program: title "Brolvax", the text, one OK
 // button; returns when the user has pressed OK.
-void showMessage(const QString& text);
+void showMessage(const QString& text, MessageKind kind);
 
-using MessageHandler = std::function<void(const QString&)>;
+using MessageHandler = std::function<void(const QString& text, MessageKind kind)>;
 
 // Use only for testing: routes every message to the handler instead of the
 // modal box. An empty handler restores the real box.

@@ -66,6 +66,8 @@ CorrectionForm::CorrectionForm()
 
         auto selector = new ui::Selector(QStringLiteral("HScroll%1").arg(k), kResultSelectorMax, c);
         selector->setAccessibleName(QStringLiteral("Resultat match %1").arg(k));
+        selector->setValueTexts(
+            {resultSignOfValue(0), resultSignOfValue(1), resultSignOfValue(2), resultSignOfValue(3)});
         ui::place(selector, 1080, top, 615, 255);
         resultSelectors[k - 1] = selector;
 

@@ -2,6 +2,7 @@
 
 #include "core/signs.h"
 #include "ui/form.h"
+#include "ui/selector.h"
 
 #include <array>
 
@@ -9,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
 
 namespace brolvax {
 
@@ -21,7 +21,7 @@ public:
     CorrectionForm();
 
     std::array<QLabel*, kMatchCount> baseLabels {};  // gr0..gr12
-    std::array<QScrollBar*, kMatchCount> resultSelectors {};  // HScroll1..HScroll13
+    std::array<ui::Selector*, kMatchCount> resultSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> resultLabels {};  // Label4..Label16
 
     // Each member names the object name of its control in a comment.

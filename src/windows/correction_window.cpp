@@ -5,7 +5,9 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "ui/appearance.h"
+#include "ui/controls.h"
 #include "ui/message.h"
+#include "ui/selector.h"
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
@@ -58,11 +60,32 @@ void CorrectionWindow::connectForm()
 {
     CorrectionForm* c = controls();
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    ui::pressOnEscape(c->backButton);
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
+    QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
-    for (int k = 1; k <= kMatchCount; ++k)
-        QObject::connect(
-            c->resultSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
+    for (int k = 1; k <= kMatchCount; ++k) {
+        ui::Selector* selector = c->resultSelectors[k - 1];
+        QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
+        // A typed result moves on to the next match, after the last to the correction.
+        QObject::connect(selector, &ui::Selector::valueTyped, c, [c, k] {
+            QWidget* next = k < kMatchCount ? static_cast<QWidget*>(c->resultSelectors[k]) : c->correctButton;
+            if (next->isVisibleTo(c))
+                next->setFocus(Qt::TabFocusReason);
+        });
+    }
+}
+
+void CorrectionWindow::focusAtOpening()
+{
+    focusDate();
+}
+
+void CorrectionWindow::focusDate()
+{
+    QLineEdit* dateEdit = controls()->dateEdit;
+    dateEdit->setFocus(Qt::OtherFocusReason);
+    dateEdit->selectAll();
 }
 
 void CorrectionWindow::load()
@@ -81,15 +104,18 @@ void CorrectionWindow::loadBaseRow()
     const QString dateText = c->dateEdit->text();
     // A date that cannot name a file here is refused before anything shows.
     if (!savedFileName(u'g', dateText)) {
-        ui::showMessage(refusedDateMessage(dateText));
+        ui::showMessage(refusedDateMessage(dateText), ui::MessageKind::Warning);
+        focusDate();
         return;
     }
 
     c->showBaseLabels();
     const BaseRowLoad load = brolvax::loadBaseRow(dateText);
     if (load.status != BaseRowLoad::Status::Loaded) {
-        // The base labels and the loaded grundrad stay as they were.
-        ui::showMessage(load.message);
+        // The base labels and the loaded grundrad stay as they were; the
+        // date is ready to be typed over.
+        ui::showMessage(load.message, ui::MessageKind::Warning);
+        focusDate();
         return;
     }
     loadedBase_ = load.items;
@@ -101,6 +127,8 @@ void CorrectionWindow::loadBaseRow()
         QLabel* result = c->resultLabels[i];
         ui::setBackground(result, colourOf(colourOnBaseRowLoad(result->text(), c->baseLabels[i]->text())));
     }
+    // The results come next, from match 1.
+    c->resultSelectors[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void CorrectionWindow::resultSelectorChanged(int match)
@@ -133,7 +161,7 @@ void CorrectionWindow::correct()
     // file is written.
     RowTextReading reading = readRowTexts(c->dateEdit->text());
     if (reading.status != RowTextReading::Status::Read) {
-        ui::showMessage(reading.message);
+        ui::showMessage(reading.message, ui::MessageKind::Warning);
         return;
     }
     rowTexts_ = std::move(reading.rowTexts);
@@ -165,7 +193,8 @@ void CorrectionWindow::correct()
     listing.u = outcome.u;
     // A result file that cannot be written is reported the same way; what
     // the run showed stays.
-    ui::showMessage(writeResultFile(listing, today_).message);
+    const ResultFileOutcome written = writeResultFile(listing, today_);
+    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information);
 }
 
 }  // namespace brolvax

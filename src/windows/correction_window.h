@@ -46,8 +46,10 @@ public:
 protected:
     void connectForm() override;
     void load() override;
+    void focusAtOpening() override;
 
 private:
+    void focusDate();
     Signs resultRow() const;
 
     Navigator& navigator_;

@@ -1,5 +1,6 @@
 #include "windows/info_window.h"
 
+#include "ui/controls.h"
 #include "ui/layout.h"
 #include "windows/navigator.h"
 
@@ -65,16 +66,24 @@ std::unique_ptr<ui::Form> InfoWindow::buildForm()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui::place(label, 120, t.top, t.width, t.height);
     }
-    auto back = new QPushButton(QStringLiteral("Tillbaka"), c);
-    back->setObjectName(QStringLiteral("Command1"));
-    ui::place(back, 480, 6240, 5655, 495);
+    ui::makeButton(c, "Command1", QStringLiteral("Tillbaka"), 480, 6240, 5655, 495);
     return form;
 }
 
 void InfoWindow::connectForm()
 {
-    auto back = form()->findChild<QPushButton*>(QStringLiteral("Command1"));
-    QObject::connect(back, &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+    QObject::connect(backButton(), &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
+    ui::pressOnEscape(backButton());
+}
+
+void InfoWindow::focusAtOpening()
+{
+    backButton()->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* InfoWindow::backButton() const
+{
+    return form()->findChild<QPushButton*>(QStringLiteral("Command1"));
 }
 
 }  // namespace brolvax

@@ -2,6 +2,8 @@
 
 #include "windows/window.h"
 
+class QPushButton;
+
 namespace brolvax {
 
 class Navigator;
@@ -16,8 +18,11 @@ public:
 
 protected:
     void connectForm() override;
+    void focusAtOpening() override;
 
 private:
+    QPushButton* backButton() const;
+
     Navigator& navigator_;
 };
 

@@ -7,6 +7,7 @@
 #include "windows/statistics_window.h"
 
 #include <QCoreApplication>
+#include <QShortcut>
 
 namespace brolvax {
 
@@ -75,6 +76,9 @@ void Navigator::moveTo(Window& target)
         current_->close();
     current_ = &target;
     target.open();
+    // Ctrl+Q ends the program from whichever window is open, as "Avsluta" does.
+    auto quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), target.form());
+    QObject::connect(quit, &QShortcut::activated, target.form(), [this] { endProgram(); });
 }
 
 }  // namespace brolvax

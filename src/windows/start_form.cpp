@@ -20,7 +20,7 @@ namespace brolvax {
 
 namespace {
 
-QScrollBar* makeSelector(QWidget* parent, const QString& name, int max, int l, int t, int w, int h)
+ui::Selector* makeSelector(QWidget* parent, const QString& name, int max, int l, int t, int w, int h)
 {
     auto bar = new ui::Selector(name, max, parent);
     ui::place(bar, l, t, w, h);
@@ -49,11 +49,12 @@ const CountRow kCountRows[6] = {
 StartForm::StartForm()
     : ui::Form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), 4440, 6030, true)
 {
-    endAction = menuBar()->addAction(QStringLiteral("Avsluta"));
+    // Alt and the first letter reach each entry; the menu bar underlines it.
+    endAction = menuBar()->addAction(QStringLiteral("&Avsluta"));
     endAction->setObjectName(QStringLiteral("m_end"));
-    correctionAction = menuBar()->addAction(QStringLiteral("Rätta"));
+    correctionAction = menuBar()->addAction(QStringLiteral("&Rätta"));
     correctionAction->setObjectName(QStringLiteral("M_ra"));
-    informationAction = menuBar()->addAction(QStringLiteral("Information"));
+    informationAction = menuBar()->addAction(QStringLiteral("&Information"));
     informationAction->setObjectName(QStringLiteral("m_info"));
     statisticsAction = menuBar()->addAction(QStringLiteral("&Statistik"));
     statisticsAction->setObjectName(QStringLiteral("m_statistik"));
@@ -75,8 +76,9 @@ StartForm::StartForm()
 
     for (int k = 1; k <= kMatchCount; ++k) {
         const int top = ui::matchLineTop(360, k);
-        QScrollBar* selector = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, 240, top, 615, 255);
+        ui::Selector* selector = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, 240, top, 615, 255);
         selector->setAccessibleName(QStringLiteral("Match %1").arg(k));
+        selector->setValueTexts({signFromCode(0), signFromCode(1), signFromCode(2)});
         signSelectors[k - 1] = selector;
 
         auto label = new QLabel(c);
@@ -124,7 +126,8 @@ StartForm::StartForm()
 
     for (int i = 0; i < 6; ++i) {
         const CountRow& row = kCountRows[i];
-        QScrollBar* selector = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
+        ui::Selector* selector
+            = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
         selector->setAccessibleName(QString::fromUtf8(row.accessibleName));
         countSelectors[i] = selector;
         QLabel* label = ui::makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);

@@ -2,6 +2,7 @@
 
 #include "core/signs.h"
 #include "ui/form.h"
+#include "ui/selector.h"
 
 #include <array>
 
@@ -11,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
 
 namespace brolvax {
 
@@ -27,13 +27,13 @@ public:
     QAction* informationAction = nullptr;  // m_info
     QAction* statisticsAction = nullptr;  // m_statistik
 
-    std::array<QScrollBar*, kMatchCount> signSelectors {};  // HScroll1..HScroll13
+    std::array<ui::Selector*, kMatchCount> signSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> signLabels {};  // Label1..Label13
     std::array<QCheckBox*, kMatchCount> lockBoxes {};  // Check1..Check13
 
     // HScroll14..HScroll19 and their count labels, in the order ettor min,
     // kryss min, tvåor min, ettor max, kryss max, tvåor max.
-    std::array<QScrollBar*, 6> countSelectors {};
+    std::array<ui::Selector*, 6> countSelectors {};
     std::array<QLabel*, 6> countLabels {};
 
     QLabel* grundradHeading = nullptr;  // Label14

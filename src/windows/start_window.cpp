@@ -7,6 +7,7 @@
 #include "generation/random_source.h"
 #include "generation/row_count.h"
 #include "ui/message.h"
+#include "ui/selector.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 
@@ -56,13 +57,23 @@ void StartWindow::connectForm()
     QObject::connect(c->correctionAction, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
     QObject::connect(c->informationAction, &QAction::triggered, c, [this] { navigator_.showInformation(); });
     QObject::connect(c->statisticsAction, &QAction::triggered, c, [this] { navigator_.showStatistics(); });
-    for (int k = 1; k <= kMatchCount; ++k)
+    for (int k = 1; k <= kMatchCount; ++k) {
+        ui::Selector* selector = c->signSelectors[k - 1];
+        QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });
+        // A typed sign moves on to the next match, after the last to "Grundrad OK".
+        QWidget* next = k < kMatchCount ? static_cast<QWidget*>(c->signSelectors[k]) : c->grundradOkButton;
         QObject::connect(
-            c->signSelectors[k - 1], &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });
+            selector, &ui::Selector::valueTyped, c, [next] { next->setFocus(Qt::TabFocusReason); });
+    }
     for (int i = 0; i < 6; ++i)
         QObject::connect(
             c->countSelectors[i], &QScrollBar::valueChanged, c, [this, i] { countSelectorChanged(i); });
     QObject::connect(c->grundradOkButton, &QPushButton::clicked, c, [this] { grundradOk(); });
+    // Return in the row count starts the run once "Skapa  rader" is offered.
+    QObject::connect(c->countEdit, &QLineEdit::returnPressed, c, [c] {
+        if (c->createRowsButton->isVisibleTo(c))
+            c->createRowsButton->click();
+    });
     QObject::connect(c->createRowsButton, &QPushButton::clicked, c, [this] { createRows(); });
     QObject::connect(c->saveRowsButton, &QPushButton::clicked, c, [this] { saveRows(); });
 }
@@ -75,6 +86,18 @@ void StartWindow::load()
     random_->seed(seedFromTimeOfDay());
     c->countEdit->setText(QStringLiteral("28"));
     // The sign selectors already stand at 0, so no change rule runs here.
+}
+
+void StartWindow::focusAtOpening()
+{
+    controls()->signSelectors[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void StartWindow::focusRowCount()
+{
+    QLineEdit* countEdit = controls()->countEdit;
+    countEdit->setFocus(Qt::OtherFocusReason);
+    countEdit->selectAll();
 }
 
 void StartWindow::signSelectorChanged(int match)
@@ -97,13 +120,22 @@ void StartWindow::grundradOk()
         c->countSelectors[i]->setValue(kCountDefaults[i]);
 
     const RowCountAnswer answer = grundradOkAnswer(c->countEdit->text());
-    for (const QString& message : answer.messages)
-        ui::showMessage(message);
+    showCountMessages(answer);
+    // The row count comes next, typed over, whether it was taken or must be changed.
+    focusRowCount();
     if (!answer.taken)
         return;
     c->createRowsButton->show();
     for (int k = 0; k < kMatchCount; ++k)
         arrays_.grundrad[k] = c->signLabels[k]->text();
+}
+
+void StartWindow::showCountMessages(const RowCountAnswer& answer)
+{
+    // A refused count is a warning; a taken one only tells how long the run may take.
+    const ui::MessageKind kind = answer.taken ? ui::MessageKind::Information : ui::MessageKind::Warning;
+    for (const QString& message : answer.messages)
+        ui::showMessage(message, kind);
 }
 
 void StartWindow::countSelectorChanged(int index)
@@ -131,10 +163,11 @@ void StartWindow::createRows()
     input.limits = countLimits();
 
     const RowCountAnswer answer = createRowsAnswer(input.countText);
-    for (const QString& message : answer.messages)
-        ui::showMessage(message);
-    if (!answer.taken)
+    showCountMessages(answer);
+    if (!answer.taken) {
+        focusRowCount();
         return;
+    }
 
     c->rowsHeading->show();
     c->rowCountCaption->show();
@@ -146,10 +179,13 @@ void StartWindow::createRows()
     const GenerationOutcome outcome = runGeneration(arrays_, input, *random_);
     klaraRader_ = outcome.klaraRader;
     lastRun_ = GenerationSummary {arrays_.grundrad, input.locked, input.limits, klaraRader_};
+    // A run that stopped early could not make every row it was asked for.
     for (const QString& message : outcome.stopMessages)
-        ui::showMessage(message);
+        ui::showMessage(message, ui::MessageKind::Warning);
     c->rowList->addItems(outcome.listRows);
     c->rowCountLabel->setText(outcome.rowCountText);
+    if (klaraRader_ > 0)
+        c->saveRowsButton->setFocus(Qt::OtherFocusReason);
 }
 
 void StartWindow::saveRows()
@@ -159,7 +195,10 @@ void StartWindow::saveRows()
     input.rader = &arrays_.rader;
     input.n = klaraRader_;
     input.limits = countLimits();
-    brolvax::saveRows(input, today_, [](const QString& text) { ui::showMessage(text); });
+    brolvax::saveRows(input, today_, [](const QString& text, SaveReport report) {
+        ui::showMessage(
+            text, report == SaveReport::Failed ? ui::MessageKind::Warning : ui::MessageKind::Information);
+    });
 }
 
 }  // namespace brolvax

@@ -14,6 +14,7 @@ namespace brolvax {
 class Navigator;
 class RandomSource;
 class StartForm;
+struct RowCountAnswer;
 
 // The main window "Start": base-row entry, the generation settings, the
 // generation run and the save command. The row data lives in the object and
@@ -46,8 +47,12 @@ public:
 protected:
     void connectForm() override;
     void load() override;
+    void focusAtOpening() override;
 
 private:
+    void focusRowCount();
+    void showCountMessages(const RowCountAnswer& answer);
+
     // The six count settings as the count labels show them.
     CountLimits countLimits() const;
 

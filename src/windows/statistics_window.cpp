@@ -2,6 +2,7 @@
 
 #include "statistics/statistics_text.h"
 #include "ui/bar_chart.h"
+#include "ui/controls.h"
 #include "ui/match_signs_chart.h"
 #include "ui/spread_chart.h"
 #include "windows/correction_window.h"
@@ -11,10 +12,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace brolvax {
 
@@ -61,8 +60,12 @@ void StatisticsWindow::connectForm()
     StatisticsForm* c = controls();
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
-    auto escape = new QShortcut(QKeySequence(Qt::Key_Escape), c);
-    QObject::connect(escape, &QShortcut::activated, c, [this] { navigator_.showStart(); });
+    ui::pressOnEscape(c->backButton);
+}
+
+void StatisticsWindow::focusAtOpening()
+{
+    controls()->backButton->setFocus(Qt::OtherFocusReason);
 }
 
 void StatisticsWindow::load()

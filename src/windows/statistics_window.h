@@ -30,6 +30,7 @@ public:
 protected:
     void connectForm() override;
     void load() override;
+    void focusAtOpening() override;
 
 private:
     void showRows();

@@ -16,6 +16,7 @@ void Window::open()
     connectForm();
     load();
     form_->show();
+    focusAtOpening();
 }
 
 void Window::close()

@@ -28,6 +28,8 @@ protected:
     // Connects the controls of a freshly built form to the window's handlers.
     virtual void connectForm() { }
     virtual void load() { }
+    // Gives the focus to the control the user starts with, once the window shows.
+    virtual void focusAtOpening() { }
     virtual void formClosed() { }
 
 private:

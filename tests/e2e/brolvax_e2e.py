@@ -836,14 +836,15 @@ def enter_result_row(app, signs):
 
 
 def enter_result_row_by_keys(app, signs):
-    """Correction window, from "Läs in grundraden" having the focus: Tab to
-    the result selector of match 1, the right arrow key once per step, Tab on
-    to the next match."""
+    """Correction window, right after a full load of the base row (which
+    leaves the focus on the result selector of match 1): the right arrow key
+    once per step, Tab on to the next match."""
     for match, sign in enumerate(signs, start=1):
-        app.keys("Tab")
+        if match > 1:
+            app.keys("Tab")
         selector = app.wait_until(
             lambda: (lambda f: f if f is not None and f.name == f"Resultat match {match}" else None)(app.focused()),
-            5, f"Tab to reach the result selector of match {match}", found=lambda: repr(app.focused()))
+            5, f"the focus on the result selector of match {match}", found=lambda: repr(app.focused()))
         if RESULT_VALUES[sign]:
             app.keys(*["Right"] * RESULT_VALUES[sign])
         app.wait_until(lambda: selector.value == RESULT_VALUES[sign], STEP_TIMEOUT, f"result of match {match} at {sign}",

@@ -84,7 +84,7 @@ class WholeFlow(unittest.TestCase):
 
     def run_correction(self, app):
         # By keyboard: the date typed, Tab to "Läs in grundraden", Space
-        # presses it, Tab on to the result selectors, arrow keys.
+        # presses it, the result selectors with arrow keys and Tab.
         day = today()
         window = go_to_correction(app)
         app.screenshot("correction-opened")

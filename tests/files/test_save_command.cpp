@@ -28,12 +28,17 @@ QString informationMessage(const QString& stamp)
     return "Har sparat din information om hur du valt dina rader i filen i" + stamp + ".txt klart";
 }
 
-// The messages the user is shown, in order, each closed at once.
+// The messages the user is shown, in order, each closed at once, and what
+// each reports.
 struct MessageRecorder {
     QStringList texts;
+    QList<SaveReport> reports;
     MessageSink sink()
     {
-        return [this](const QString& text) { texts.append(text); };
+        return [this](const QString& text, SaveReport report) {
+            texts.append(text);
+            reports.append(report);
+        };
     }
 };
 
@@ -76,6 +81,7 @@ private slots:
         QCOMPARE(messages.texts,
             (QStringList {
                 baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")}));
+        QCOMPARE(messages.reports, QList<SaveReport>(3, SaveReport::Saved));
         QVERIFY(rader == unchanged);
     }
 
@@ -154,6 +160,10 @@ private slots:
         QVERIFY(!saveRows(SaveInput {grundrad_, &rader, 5, kLimits}, may14_, recorder.sink()));
 
         QCOMPARE(recorder.texts, messages);
+        // Every file before the blocked one is reported saved, the blocked one failed.
+        QList<SaveReport> reports(messages.size() - 1, SaveReport::Saved);
+        reports << SaveReport::Failed;
+        QCOMPARE(recorder.reports, reports);
         QCOMPARE(dir_->entries(), files);
         QVERIFY(QFileInfo(blocked).isDir());
     }

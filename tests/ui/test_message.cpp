@@ -1,5 +1,6 @@
 // The one message function shows a real modal box: title "Brolvax", the
-// text, a single OK button, and it returns once OK is pressed (Enter does it).
+// text, a single OK button, the warning icon for a failure or refusal and
+// none for a success, and it returns once OK is pressed (Enter does it).
 #include "ui/appearance.h"
 #include "ui/message.h"
 
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+using brolvax::ui::MessageKind;
 
 class TestMessage : public QObject {
     Q_OBJECT
@@ -30,12 +33,39 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
             closedByEnter = true;
         });
-        brolvax::ui::showMessage(QStringLiteral("Har sparat grundraden i filen g05-14-2004.txt klart"));
+        brolvax::ui::showMessage(
+            QStringLiteral("Har sparat grundraden i filen g05-14-2004.txt klart"), MessageKind::Information);
         QVERIFY(closedByEnter);
         QCOMPARE(title, QString("Brolvax"));
         QCOMPARE(text, QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
         QCOMPARE(buttons, 1);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void iconTellsTheKind_data()
+    {
+        QTest::addColumn<MessageKind>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("information") << MessageKind::Information << int(QMessageBox::NoIcon);
+        QTest::newRow("warning") << MessageKind::Warning << int(QMessageBox::Warning);
+    }
+    void iconTellsTheKind()
+    {
+        QFETCH(MessageKind, kind);
+        QFETCH(int, icon);
+        int shownIcon = -1;
+        bool iconPainted = false;
+        QTimer::singleShot(0, [&] {
+            auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownIcon = int(box->icon());
+            iconPainted = !box->iconPixmap().isNull();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        brolvax::ui::showMessage(
+            QStringLiteral("Kunde inte spara filen s05-14-2004.txt: det finns en mapp med det namnet"), kind);
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(iconPainted, icon != int(QMessageBox::NoIcon));
     }
 
     void longWordStaysOnScreen()
@@ -53,7 +83,8 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         brolvax::ui::showMessage(
-            QStringLiteral("Kunde inte läsa filen ") + name + QStringLiteral(": filen finns inte"));
+            QStringLiteral("Kunde inte läsa filen ") + name + QStringLiteral(": filen finns inte"),
+            MessageKind::Warning);
         QVERIFY2(width <= screenWidth, qPrintable(QString("%1 > %2").arg(width).arg(screenWidth)));
         // Nothing but invisible break opportunities is added to the text.
         QCOMPARE(shown.remove(QChar(0x200B)),
@@ -63,11 +94,13 @@ private slots:
     void recorderTakesTheBoxesPlace()
     {
         QStringList seen;
-        brolvax::ui::setMessageHandlerForTesting([&](const QString& t) { seen << t; });
-        brolvax::ui::showMessage("a");
-        brolvax::ui::showMessage("b");
+        brolvax::ui::setMessageHandlerForTesting([&](const QString& t, MessageKind kind) {
+            seen << t + (kind == MessageKind::Warning ? " (warning)" : " (information)");
+        });
+        brolvax::ui::showMessage("a", MessageKind::Warning);
+        brolvax::ui::showMessage("b", MessageKind::Information);
         brolvax::ui::setMessageHandlerForTesting({});
-        QCOMPARE(seen, (QStringList {"a", "b"}));
+        QCOMPARE(seen, (QStringList {"a (warning)", "b (information)"}));
     }
 };
 

@@ -12,17 +12,22 @@
 
 // What every window test shares: a temporary working directory (the program
 // reads and writes the current directory) and a message recorder that answers
-// OK at once and keeps the texts in order.
+// OK at once and keeps the texts, and beside them their kinds, in order.
 class GuiTestBase : public QObject {
     Q_OBJECT
 protected:
     QStringList messages;
+    QList<brolvax::ui::MessageKind> messageKinds;
     QString workDir() const { return dir_->path(); }
 
     void setUpBase()
     {
         messages.clear();
-        brolvax::ui::setMessageHandlerForTesting([this](const QString& text) { messages << text; });
+        messageKinds.clear();
+        brolvax::ui::setMessageHandlerForTesting([this](const QString& text, brolvax::ui::MessageKind kind) {
+            messages << text;
+            messageKinds << kind;
+        });
         dir_ = std::make_unique<brolvax::test::WorkingDirectory>();
         QVERIFY(dir_->isValid());
     }

@@ -107,10 +107,12 @@ private slots:
         const QList<QAction*> actions = bar->actions();
         QCOMPARE(actions.size(), 4);
         const QStringList names {"m_end", "M_ra", "m_info", "m_statistik"};
-        const QStringList texts {"Avsluta", "Rätta", "Information", "&Statistik"};
+        // The texts stay; Alt and the first letter reach each entry.
+        const QStringList texts {"Avsluta", "Rätta", "Information", "Statistik"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(actions[i]->objectName(), names[i]);
-            QCOMPARE(actions[i]->text(), texts[i]);
+            QCOMPARE(actions[i]->text(), "&" + texts[i]);
+            QCOMPARE(actions[i]->iconText(), texts[i]);
             QVERIFY(!actions[i]->menu());
             if (i > 0)
                 QVERIFY(bar->actionGeometry(actions[i]).left() >= bar->actionGeometry(actions[i - 1]).right());

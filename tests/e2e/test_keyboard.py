@@ -1,0 +1,145 @@
+"""The whole job by keyboard, no click at all: the base row typed as 13 keys,
+Return on "Grundrad OK", a row count typed over (first one the program
+refuses, then 30), Return to create and to save, Alt+R to the correction
+window, the date and Return, the result typed as 13 keys, Return to correct,
+Escape back, Alt+I to the information window, Escape back, and Ctrl+Q to
+end. The four files are checked byte for byte. A second case reads what a
+screen reader hears of a sign selector and a result selector."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+import gi
+
+import saved_files
+from brolvax_e2e import CORRECTION_TITLE, MAIN_TITLE, Brolvax, today
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+BASE_ROW = "1X211X211X212"
+RESULT_ROW = "1X2E1X2E21X21"
+ROW_COUNT = 30
+# The X key names that type each sign, lower and upper case both used.
+SIGN_KEYS = {"1": ["1"], "X": ["x", "X"], "2": ["2"], "E": ["e", "E"]}
+
+
+def keys_for(signs):
+    """One key a sign, taking turns between the two cases of a letter."""
+    keys = []
+    for i, sign in enumerate(signs):
+        choices = SIGN_KEYS[sign]
+        keys.append(choices[i % len(choices)])
+    return keys
+
+
+def selected_text(node):
+    """The selected part of a text box, as the accessibility tree tells it."""
+    if Atspi.Text.get_n_selections(node.accessible) < 1:
+        return ""
+    selection = Atspi.Text.get_selection(node.accessible, 0)
+    return Atspi.Text.get_text(node.accessible, selection.start_offset, selection.end_offset)
+
+
+class KeyboardOnly(unittest.TestCase):
+    def expect_focus(self, app, name, role):
+        """Waits for the keyboard focus on the control of that name and role."""
+        return app.wait_until(
+            lambda: (lambda f: f if f is not None and f.name == name and f.role == role else None)(app.focused()),
+            5, f"the focus on {role} {name!r}", found=lambda: repr(app.focused()))
+
+    def test_whole_job_by_keys(self):
+        day = today()
+        with Brolvax.start(name="keyboard") as app:
+            app.window(MAIN_TITLE)
+            self.expect_focus(app, "Match 1", "scroll bar")
+            app.keys(*keys_for(BASE_ROW))
+            self.expect_focus(app, "Grundrad OK", "push button")
+            signs = [app.control(name=f"Match {k}", role="scroll bar").description for k in range(1, 14)]
+            self.assertEqual("".join(signs), BASE_ROW)
+
+            app.keys("Return")
+            count = self.expect_focus(app, "Antal rader", "text")
+            app.wait_until(lambda: selected_text(count) == "28", 5, "the row count 28 selected",
+                           found=lambda: repr(selected_text(count)))
+            # A count over the capacity is refused, as a warning; the count
+            # is ready to be typed over again.
+            app.type_text("20000")
+            app.keys("Return")
+            app.close_message("10000 rader är max antal valda rader som du kan ange i denna version.",
+                              screenshot="warning-message")
+            self.expect_focus(app, "Antal rader", "text")
+            app.wait_until(lambda: selected_text(count) == "20000", 5, "the refused count selected",
+                           found=lambda: repr(selected_text(count)))
+            app.type_text(str(ROW_COUNT))
+            app.keys("Return")
+            self.expect_focus(app, "Spara raderna till disk", "push button")
+            app.expect_no_message(0.3, f"creating {ROW_COUNT} rows")
+
+            app.keys("Return")
+            app.close_messages([
+                f"Har sparat grundraden i filen g{day}.txt klart",
+                f"Har sparat alla dina utvalda rader i filen s{day}.txt klart",
+                f"Har sparat din information om hur du valt dina rader i filen i{day}.txt klart",
+            ])
+            saved_files.check_save(app.work, day, BASE_ROW, ROW_COUNT)
+
+            app.keys("alt+r")
+            app.window(CORRECTION_TITLE)
+            self.expect_focus(app, "Datum på filen", "text")
+            app.type_text(day)
+            app.keys("Return")
+            self.expect_focus(app, "Resultat match 1", "scroll bar")
+            app.keys(*keys_for(RESULT_ROW))
+            self.expect_focus(app, "Rätta enligt ovan angiven och inlämnad fil", "push button")
+            app.keys("Return")
+            app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart")
+            saved_files.check_result(app.work, day, day, RESULT_ROW, ROW_COUNT)
+
+            app.keys("Escape")
+            app.window(MAIN_TITLE)
+            self.expect_focus(app, "Match 1", "scroll bar")
+            app.keys("alt+i")
+            self.expect_focus(app, "Tillbaka", "push button")
+            app.keys("Escape")
+            app.window(MAIN_TITLE)
+            self.expect_focus(app, "Match 1", "scroll bar")
+            app.keys("ctrl+q")
+            self.assertEqual(app.wait_end(10), 0)
+            self.assertEqual(sorted(p.name for p in app.work.iterdir()),
+                             [f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
+
+    def test_selectors_say_their_meaning(self):
+        # What a screen reader gets of a selector: its name, the meaning of
+        # its value as the description, the number as the value.
+        with tempfile.TemporaryDirectory() as work:
+            saved_files.write_file("base-row", Path(work) / "g05-14-2004.txt")
+            with Brolvax.start(name="selectors", cwd=work) as app:
+                app.window(MAIN_TITLE)
+                self.expect_focus(app, "Match 1", "scroll bar")
+                app.keys("1", "x", "2")
+                # match | what it says | its value
+                for match, sign, value in [(1, "1", 0), (2, "X", 1), (3, "2", 2), (4, "1", 0)]:
+                    selector = app.control(name=f"Match {match}", role="scroll bar")
+                    self.assertEqual((selector.description, selector.value), (sign, value), f"match {match}")
+                app.keys("Right")  # match 4 on to X: what it says follows
+                match4 = app.control(name="Match 4", role="scroll bar")
+                app.wait_until(lambda: match4.description == "X", 5, "match 4 to say X",
+                               found=lambda: repr(match4.description))
+
+                app.keys("alt+r")
+                app.window(CORRECTION_TITLE)
+                self.expect_focus(app, "Datum på filen", "text")
+                app.type_text("05-14-2004")
+                app.keys("Return")
+                self.expect_focus(app, "Resultat match 1", "scroll bar")
+                app.keys("x", "2")
+                for match, sign, value in [(1, "X", 2), (2, "2", 3), (3, "E", 0)]:
+                    selector = app.control(name=f"Resultat match {match}", role="scroll bar")
+                    self.assertEqual((selector.description, selector.value), (sign, value),
+                                     f"result of match {match}")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
