@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/match_signs_chart.h"
+#include "ui/spoken_value.h"
 #include "ui/spread_chart.h"
 
 #include <QLabel>
@@ -17,14 +18,19 @@ namespace {
 // Positions in twips. The pictures take their sizes from the font; these
 // places give them their least size at the layout scale the font needs.
 constexpr int kLeft = 120;
-constexpr int kWidth = 12120;
+constexpr int kWidth = 11040;
 constexpr int kLine = 270;
 constexpr int kLabelHeight = 255;
 constexpr int kFiguresTop = 450;
 constexpr int kChartsTop = 1320;
 constexpr int kChartHeight = 3120;
+constexpr int kMatchChartWidth = 6600;
+constexpr int kSpreadLeft = kLeft + kMatchChartWidth + 120;
 constexpr int kCorrectionTop = 4860;
 constexpr int kButtonsTop = 6600;
+// Labels no wider than their texts need, so that on a small screen each
+// can be scrolled whole into view.
+constexpr int kNoteWidth = 5700;
 
 // Where each run figure stands: three columns of three, the caption's left
 // edge and width, then the value's.
@@ -49,9 +55,9 @@ const QString kRunLongest[kRunFigureCount]
 constexpr Column kCorrectionColumn = {kLeft, 2640, 2820, 2340};
 const QString kCorrectionLongest[kCorrectionFigureCount] = {QStringLiteral("12-31-2026"),
     QStringLiteral("E E E E E E E E E E E E E"), QStringLiteral("10000"), QStringLiteral("10000 kr")};
-constexpr Column kBestColumn = {5280, 2760, 8100, 480};
-constexpr int kPrizeLeft = 8700;
-constexpr int kPrizeWidth = 3540;
+constexpr Column kBestColumn = {5280, 2520, 7860, 480};
+constexpr int kPrizeLeft = 8460;
+constexpr int kPrizeWidth = kWidth - kPrizeLeft;
 
 QString numbered(int index, const char* base)
 {
@@ -68,7 +74,7 @@ FigureLabels makeFigure(
     labels.value
         = ui::makeLabel(parent, "", figure.value, column.valueLeft, top, column.valueWidth, kLabelHeight);
     labels.value->setObjectName(name);
-    labels.value->setAccessibleName(figure.name);
+    ui::setValueName(labels.value, figure.name);
     return labels;
 }
 
@@ -97,7 +103,7 @@ StatisticsForm::StatisticsForm()
     QWidget* c = client();
 
     rowsHeading = makeHeading(c, "rubrik_rader", kCreatedRowsHeading, 120);
-    noRunNote = makeNote(c, "ingen_korning", kNoRunYet, kLeft, kFiguresTop, kWidth - kLeft);
+    noRunNote = makeNote(c, "ingen_korning", kNoRunYet, kLeft, kFiguresTop, kNoteWidth);
     // The names come from the figures themselves; the values are set on opening.
     const Figures runNames = brolvax::runFigures(RowFigures {});
     for (int i = 0; i < kRunFigureCount; ++i) {
@@ -106,33 +112,34 @@ StatisticsForm::StatisticsForm()
             c, runNames[i], numbered(i, "rader_"), column, kFiguresTop + kRunPlaces[i].line * kLine);
         ui::setLongestText(runFigures[i].value, kRunLongest[i]);
     }
-    noRowsNote = makeNote(c, "inga_rader", kRunMadeNoRows, kLeft, kChartsTop, kWidth - kLeft);
+    noRowsNote = makeNote(c, "inga_rader", kRunMadeNoRows, kLeft, kChartsTop, kNoteWidth);
 
     matchChartCaption = ui::makeLabel(c, "rubrik_tecken_per_match",
-        QStringLiteral("Ettor, kryss och tvåor i varje match"), kLeft, kChartsTop, 7200, kLabelHeight);
+        QStringLiteral("Ettor, kryss och tvåor i varje match"), kLeft, kChartsTop, 4800, kLabelHeight);
     matchChart = new ui::MatchSignsChart(c);
     matchChart->setObjectName(QStringLiteral("tecken_per_match"));
     matchChart->setAccessibleName(matchChartCaption->text());
-    ui::place(matchChart, kLeft, kChartsTop + 300, 7200, kChartHeight);
+    ui::place(matchChart, kLeft, kChartsTop + 300, kMatchChartWidth, kChartHeight);
 
     spreadChartCaption = ui::makeLabel(c, "rubrik_tecken_per_rad",
-        QStringLiteral("Antal ettor, kryss och tvåor i varje rad"), 7440, kChartsTop, 4680, kLabelHeight);
+        QStringLiteral("Antal ettor, kryss och tvåor i varje rad"), kSpreadLeft, kChartsTop,
+        kWidth - kSpreadLeft, kLabelHeight);
     spreadChart = new ui::SpreadChart(c);
     spreadChart->setObjectName(QStringLiteral("tecken_per_rad"));
     spreadChart->setAccessibleName(spreadChartCaption->text());
-    ui::place(spreadChart, 7440, kChartsTop + 300, 4680, kChartHeight);
+    ui::place(spreadChart, kSpreadLeft, kChartsTop + 300, kWidth - kSpreadLeft, kChartHeight);
 
     correctionHeading = makeHeading(c, "rubrik_rattning", kCorrectionHeading, kCorrectionTop);
     const int figuresTop = kCorrectionTop + 330;
-    noCorrectionNote = makeNote(c, "ingen_rattning", kNoCorrectionYet, kLeft, figuresTop, kWidth - kLeft);
+    noCorrectionNote = makeNote(c, "ingen_rattning", kNoCorrectionYet, kLeft, figuresTop, kNoteWidth);
     const Figures correctionNames = correctionFigureList(CorrectionFigures {});
     for (int i = 0; i < kCorrectionFigureCount; ++i) {
         correctionFigures[i] = makeFigure(
             c, correctionNames[i], numbered(i, "rattning_"), kCorrectionColumn, figuresTop + i * kLine);
         ui::setLongestText(correctionFigures[i].value, kCorrectionLongest[i]);
     }
-    noCorrectedRowsNote = makeNote(c, "inga_rattade_rader", kCorrectedNoRows, kBestColumn.captionLeft,
-        figuresTop, kWidth - kBestColumn.captionLeft);
+    noCorrectedRowsNote = makeNote(
+        c, "inga_rattade_rader", kCorrectedNoRows, kBestColumn.captionLeft, figuresTop, kNoteWidth);
 
     // The best figures change their names with the unfinished matches; each
     // caption gets room for the longest.

@@ -20,8 +20,7 @@ class SpreadChart;
 inline const QString kCopiedNote = QStringLiteral("Statistiken finns nu som text i urklipp.");
 
 // A figure shown as its name in one label and its value in another; the
-// value label carries the name as its accessible name, so a screen reader
-// says "Antal rader: 28".
+// value label says both, so a screen reader says "Antal rader: 28".
 struct FigureLabels {
     QLabel* caption = nullptr;
     QLabel* value = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/bar_chart.h"
 #include "ui/controls.h"
 #include "ui/match_signs_chart.h"
+#include "ui/spoken_value.h"
 #include "ui/spread_chart.h"
 #include "windows/correction_window.h"
 #include "windows/navigator.h"
@@ -23,8 +24,8 @@ void showFigures(const FigureLabels* labels, const Figures& figures)
 {
     for (int i = 0; i < figures.size(); ++i) {
         labels[i].caption->setText(figures[i].name);
-        labels[i].value->setText(figures[i].value);
-        labels[i].value->setAccessibleName(figures[i].name);
+        ui::setValueName(labels[i].value, figures[i].name);
+        ui::showValue(labels[i].value, figures[i].value);
     }
 }
 
@@ -65,7 +66,9 @@ void StatisticsWindow::connectForm()
 
 void StatisticsWindow::focusAtOpening()
 {
-    controls()->backButton->setFocus(Qt::OtherFocusReason);
+    // The button at the start of the window, so that a window scrolled on a
+    // small screen opens at its start.
+    controls()->copyButton->setFocus(Qt::OtherFocusReason);
 }
 
 void StatisticsWindow::load()

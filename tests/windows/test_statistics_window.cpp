@@ -197,7 +197,7 @@ void TestStatisticsWindow::figuresOfTheLastRun()
     for (int i = 1; i <= kRunFigureCount; ++i)
         values << control<QLabel>(QStringLiteral("rader_%1").arg(i))->text();
     QCOMPARE(values, (QStringList {"28", "1 1 1 1 1 1 1 1 1 1 1 1 1", "6", "3", "4", "6", "3", "4", "3, 7"}));
-    QCOMPARE(control<QLabel>("rader_9")->accessibleName(), QString("Låsta matcher"));
+    QCOMPARE(control<QLabel>("rader_9")->accessibleName(), QString("Låsta matcher: 3, 7"));
 
     auto matches = control<ui::MatchSignsChart>("tecken_per_match");
     QVERIFY(matches && !matches->isHidden());
