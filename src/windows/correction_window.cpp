@@ -166,6 +166,7 @@ void CorrectionWindow::correct()
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
+    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
 
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);

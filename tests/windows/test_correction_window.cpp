@@ -51,15 +51,6 @@ QColor buttonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
-// Row strings of a row file from 13-sign texts.
-std::vector<QString> raderOf(const QStringList& rows)
-{
-    std::vector<QString> rader;
-    for (const QString& row : rows)
-        rader.push_back(makeTipsrad(signsOf(row)));
-    return rader;
-}
-
 // The run's controls, each with the text it shows.
 const char* const kRunTexts[]
     = {"antalrader", "antrattgr", "antejklar", "Label20", "rattnu", "Label21", "maxratt", "visamaxtalong"};
