@@ -51,6 +51,7 @@ protected:
 private:
     void focusDate();
     Signs resultRow() const;
+    void offerSavedDates();
 
     Navigator& navigator_;
     Signs loadedBase_;
