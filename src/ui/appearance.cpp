@@ -1,12 +1,16 @@
 #include "ui/appearance.h"
 
+#include "ui/colours.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 
 // The compiled-in images live in this static library; make sure they are registered.
 static void initUiResources()
@@ -33,6 +37,26 @@ public:
             return 9;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+    // The arrows as the style draws them; the track and thumb in colours
+    // that tell them apart in light and dark palettes alike.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        const auto bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider arrows = *bar;
+        arrows.subControls = bar->subControls & (SC_ScrollBarAddLine | SC_ScrollBarSubLine);
+        QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+        const ScrollBarColours colours = scrollBarColours(bar->palette);
+        if (bar->subControls & SC_ScrollBarGroove)
+            painter->fillRect(subControlRect(control, bar, SC_ScrollBarGroove, widget), colours.track);
+        if (bar->subControls & SC_ScrollBarSlider)
+            painter->fillRect(subControlRect(control, bar, SC_ScrollBarSlider, widget), colours.thumb);
+    }
 };
 
 }  // namespace
@@ -52,6 +76,7 @@ void applyAppearance()
 {
     initUiResources();
     QApplication::setStyle(new BrolvaxStyle);
+    applyPaletteAskedFor();
     QApplication::setWindowIcon(programIcon());
 }
 
@@ -67,6 +92,8 @@ void setBackground(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, colour);
+    // The background is the program's, not the desktop's: so is the text on it.
+    palette.setColor(QPalette::WindowText, readableTextOn(colour));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }

@@ -22,7 +22,8 @@ void applyAppearance();
 // A label with a single border and centred text, as the sign and count labels have.
 void giveSingleBorder(QLabel* label);
 
-// Fills the control's background with the colour.
+// Fills the control's background with the colour and writes its text in
+// black or white, whichever reads better on it, whatever the palette.
 void setBackground(QWidget* control, const QColor& colour);
 
 }  // namespace brolvax::ui

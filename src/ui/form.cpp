@@ -2,17 +2,49 @@
 
 #include "ui/layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace brolvax::ui {
+
+namespace {
+
+// The frame the window manager last put around one of the program's
+// windows: a window about to be shown for the first time has none yet, and
+// the next one will most likely get the same.
+QMargins g_lastFrame;
+
+}  // namespace
+
+FormFit fitClientArea(QSize client, QSize room, int scrollBarExtent)
+{
+    FormFit fit;
+    fit.scrollsAcross = client.width() > room.width();
+    fit.scrollsDown = client.height() > room.height();
+    // A scroll bar one way takes room the other way.
+    if (fit.scrollsDown && !fit.scrollsAcross)
+        fit.scrollsAcross = client.width() + scrollBarExtent > room.width();
+    if (fit.scrollsAcross && !fit.scrollsDown)
+        fit.scrollsDown = client.height() + scrollBarExtent > room.height();
+    const QSize bars(fit.scrollsDown ? scrollBarExtent : 0, fit.scrollsAcross ? scrollBarExtent : 0);
+    fit.viewport = client.boundedTo(room - bars);
+    return fit;
+}
 
 Form::Form(const QString& objectName, const QString& title, int clientWidthTwips, int clientHeightTwips,
     bool withMenuBar)
 {
     setObjectName(objectName);
     setWindowTitle(title);
+    // A window of fixed size has nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,11 +55,85 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
         menuBar_->setNativeMenuBar(false);
         layout->setMenuBar(menuBar_);
     }
-    client_ = new QWidget(this);
+    client_ = new QWidget;
     client_->setObjectName(objectName + QStringLiteral("_client"));
     client_->setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
-    layout->addWidget(client_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Where the window fits, the scroll area has no frame and no scroll
+    // bars, and the window looks as the bare client area would.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(objectName + QStringLiteral("_scroll"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(false);
+    scrollArea_->setWidget(client_);
+    // Tab goes from control to control; the scrolled area follows the focus.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(scrollArea_);
+
+    // Tab, and every step that moves the focus itself, may land on a control
+    // scrolled out of view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now))
+            scrollArea_->ensureWidgetVisible(now);
+    });
+    fitToScreen();
+}
+
+QMargins Form::expectedFrame() const
+{
+    const QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    return frame.isNull() ? g_lastFrame : frame;
+}
+
+void Form::fitToScreen()
+{
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    const QMargins frame = expectedFrame();
+    const QSize free = where->availableGeometry().size()
+        - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const int extent = scrollArea_->verticalScrollBar()->sizeHint().width();
+
+    // The menu bar is as high as its entries need at the window's width.
+    auto menuHeight = [this](int width) { return menuBar_ ? menuBar_->heightForWidth(width) : 0; };
+    FormFit fit = fitClientArea(client_->size(), free - QSize(0, menuHeight(client_->width())), extent);
+    int width = fit.viewport.width() + (fit.scrollsDown ? extent : 0);
+    fit = fitClientArea(client_->size(), free - QSize(0, menuHeight(width)), extent);
+    width = fit.viewport.width() + (fit.scrollsDown ? extent : 0);
+    const int height = fit.viewport.height() + (fit.scrollsAcross ? extent : 0) + menuHeight(width);
+
+    fittedFrame_ = frame;
+    // Scroll bars exactly where the fit needs them: left to themselves they
+    // may stay on from a larger fit tried before the frame was known.
+    auto policy = [](bool needed) { return needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    scrollArea_->setHorizontalScrollBarPolicy(policy(fit.scrollsAcross));
+    scrollArea_->setVerticalScrollBarPolicy(policy(fit.scrollsDown));
+    setFixedSize(width, height);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    fitToScreen();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &Form::fitToScreen, Qt::UniqueConnection);
+    QWidget::showEvent(event);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    // The window manager's frame is known once the window is on the screen;
+    // fit again if it is not the frame the window was fitted with.
+    if (const QWindow* window = windowHandle()) {
+        const QMargins frame = window->frameMargins();
+        if (!frame.isNull()) {
+            g_lastFrame = frame;
+            if (frame != fittedFrame_)
+                fitToScreen();
+        }
+    }
+    QWidget::moveEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <QMargins>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
 
 class QMenuBar;
+class QScrollArea;
 
 namespace brolvax::ui {
 
+// How a window of a fixed client area is fitted into the room a screen
+// leaves it: the client area's own size where it fits, else as much as fits
+// with scroll bars for the rest.
+struct FormFit {
+    QSize viewport;  // the part of the client area on view
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
+};
+FormFit fitClientArea(QSize client, QSize room, int scrollBarExtent);
+
 // The top-level widget of an open window: a fixed client area in twips, an
 // optional menu bar above it, and a hook for the window system's close control.
+// The window has a fixed size and no maximise button. When it would not fit
+// the screen's free area at the present layout scale, the client area keeps
+// its size and scrolls inside a window that fits; the focused control is
+// always scrolled into view.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -19,16 +36,28 @@ public:
     // Controls are placed on the client area, in twips.
     QWidget* client() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
 
     // Called when the user closes the window with the window system's close control.
     void setOnCloseControl(std::function<void()> handler) { onCloseControl_ = std::move(handler); }
 
+    // Sizes the window to fit its screen's free area, frame included.
+    void fitToScreen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The frame around this window, or while it has none yet the last one
+    // the window manager put around a window of the program.
+    QMargins expectedFrame() const;
+
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    QMargins fittedFrame_;
     std::function<void()> onCloseControl_;
 };
 

@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/selector.h"
+#include "ui/spoken_value.h"
 #include "ui/tab_order.h"
 
 #include <QApplication>
@@ -19,14 +20,41 @@ namespace brolvax {
 namespace {
 
 // A label with a single border that shows one of the run's values.
-QLabel* makeValueLabel(QWidget* parent, const char* name, const QString& accessibleName,
-    const QString& longest, int l, int t, int w, int h)
+QLabel* makeValueLabel(QWidget* parent, const char* name, const QString& valueName, const QString& longest,
+    int l, int t, int w, int h)
 {
     QLabel* label = ui::makeLabel(parent, name, QString(), l, t, w, h);
     ui::giveSingleBorder(label);
-    label->setAccessibleName(accessibleName);
+    ui::setValueName(label, valueName);
     ui::setLongestText(label, longest);
     return label;
+}
+
+QColor colourOf(ResultColour colour)
+{
+    switch (colour) {
+    case ResultColour::LightGreen:
+        return QColor(128, 255, 128);
+    case ResultColour::LightRed:
+        return QColor(255, 128, 128);
+    case ResultColour::ButtonFace:
+        break;
+    }
+    return QApplication::palette().color(QPalette::Button);
+}
+
+// What the colour tells, for those who cannot see it.
+QString cueOf(ResultColour colour)
+{
+    switch (colour) {
+    case ResultColour::LightGreen:
+        return QStringLiteral("rätt");
+    case ResultColour::LightRed:
+        return QStringLiteral("fel");
+    case ResultColour::ButtonFace:
+        break;
+    }
+    return QStringLiteral("ej klar");
 }
 
 }  // namespace
@@ -36,7 +64,6 @@ CorrectionForm::CorrectionForm()
         QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280, 4845, false)
 {
     QWidget* c = client();
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
     dateCaption = ui::makeLabel(
         c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), 120, 240, 3975, 255);
@@ -59,7 +86,7 @@ CorrectionForm::CorrectionForm()
         auto base = new QLabel(c);
         base->setObjectName(QStringLiteral("gr%1").arg(k - 1));
         ui::giveSingleBorder(base);
-        base->setAccessibleName(QStringLiteral("Grundrad match %1").arg(k));
+        ui::setValueName(base, QStringLiteral("Grundrad match %1").arg(k));
         ui::setLongestText(base, QStringLiteral("X"));
         ui::place(base, 240, top, 615, 255);
         baseLabels[k - 1] = base;
@@ -74,11 +101,11 @@ CorrectionForm::CorrectionForm()
         auto result = new QLabel(c);
         result->setObjectName(QStringLiteral("Label%1").arg(k + 3));
         ui::giveSingleBorder(result);
-        ui::setBackground(result, buttonFace);
-        result->setAccessibleName(QStringLiteral("Resultattecken match %1").arg(k));
+        ui::setValueName(result, QStringLiteral("Resultattecken match %1").arg(k));
         ui::setLongestText(result, QStringLiteral("X"));
         ui::place(result, 1920, top, 615, 255);
         resultLabels[k - 1] = result;
+        showResultColour(k - 1, ResultColour::ButtonFace);
     }
 
     rowCountCaption
@@ -97,12 +124,12 @@ CorrectionForm::CorrectionForm()
         = ui::makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
     // The run sets the longer of its two texts when every match is finished.
     ui::setLongestText(bestCaption, QStringLiteral("Högsta antalet rätt du fick"));
-    bestLabel = makeValueLabel(
-        c, "rattnu", QStringLiteral("Mest rätt"), QStringLiteral("13"), 5760, 2640, 735, 255);
+    // The best and the reachable count are said with their captions, which the run may change.
+    bestLabel = makeValueLabel(c, "rattnu", bestCaption->text(), QStringLiteral("13"), 5760, 2640, 735, 255);
     reachableCaption
         = ui::makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);
-    reachableLabel = makeValueLabel(c, "maxratt", QStringLiteral("Antal rätt du kan få som max"),
-        QStringLiteral("13"), 5760, 3000, 735, 255);
+    reachableLabel
+        = makeValueLabel(c, "maxratt", reachableCaption->text(), QStringLiteral("13"), 5760, 3000, 735, 255);
     bestRowCaption = ui::makeLabel(c, "Label22",
         QStringLiteral("En av raderna som ger ovan antal rätt, vilken väljs pga är den första jag hittar i "
                        "tips filen"),
@@ -161,6 +188,16 @@ void CorrectionForm::showRunResults()
         bestRowLabel, bestRowCaption};
     for (QWidget* w : shown)
         w->show();
+}
+
+void CorrectionForm::showResultColour(int index, ResultColour colour)
+{
+    QLabel* label = resultLabels[index];
+    ui::setBackground(label, colourOf(colour));
+    // Besides the colour: a screen reader says the verdict, and a wrong
+    // result has a thicker border.
+    label->setAccessibleDescription(cueOf(colour));
+    label->setLineWidth(colour == ResultColour::LightRed ? 3 : 1);
 }
 
 }  // namespace brolvax

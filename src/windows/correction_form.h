@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
+#include "correction/result_entry.h"
 #include "ui/form.h"
 #include "ui/selector.h"
 
@@ -52,6 +53,10 @@ public:
     void showResultEntry();
     // What a correction run shows before it reads the row file.
     void showRunResults();
+
+    // Colours the result label of a match (index 0..12) and gives it the
+    // cues that tell the same without colour.
+    void showResultColour(int index, ResultColour colour);
 };
 
 }  // namespace brolvax

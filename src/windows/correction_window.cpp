@@ -8,35 +8,17 @@
 #include "ui/controls.h"
 #include "ui/message.h"
 #include "ui/selector.h"
+#include "ui/spoken_value.h"
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace brolvax {
-
-namespace {
-
-QColor colourOf(ResultColour colour)
-{
-    switch (colour) {
-    case ResultColour::LightGreen:
-        return QColor(128, 255, 128);
-    case ResultColour::LightRed:
-        return QColor(255, 128, 128);
-    case ResultColour::ButtonFace:
-        break;
-    }
-    return QApplication::palette().color(QPalette::Button);
-}
-
-}  // namespace
 
 CorrectionWindow::CorrectionWindow(Navigator& navigator)
     : navigator_(navigator)
@@ -95,7 +77,7 @@ void CorrectionWindow::load()
     for (QScrollBar* selector : c->resultSelectors)
         selector->setValue(0);
     for (QLabel* label : c->resultLabels)
-        label->setText(kUnfinished);
+        ui::showValue(label, kUnfinished);
 }
 
 void CorrectionWindow::loadBaseRow()
@@ -122,11 +104,9 @@ void CorrectionWindow::loadBaseRow()
 
     c->showResultEntry();
     for (int i = 0; i < kMatchCount; ++i)
-        c->baseLabels[i]->setText(loadedBase_[i]);
-    for (int i = 0; i < kMatchCount; ++i) {
-        QLabel* result = c->resultLabels[i];
-        ui::setBackground(result, colourOf(colourOnBaseRowLoad(result->text(), c->baseLabels[i]->text())));
-    }
+        ui::showValue(c->baseLabels[i], loadedBase_[i]);
+    for (int i = 0; i < kMatchCount; ++i)
+        c->showResultColour(i, colourOnBaseRowLoad(c->resultLabels[i]->text(), c->baseLabels[i]->text()));
     // The results come next, from match 1.
     c->resultSelectors[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -135,8 +115,8 @@ void CorrectionWindow::resultSelectorChanged(int match)
 {
     CorrectionForm* c = controls();
     QLabel* result = c->resultLabels[match - 1];
-    result->setText(resultSignOfValue(c->resultSelectors[match - 1]->value()));
-    ui::setBackground(result, colourOf(colourOnChange(result->text(), c->baseLabels[match - 1]->text())));
+    ui::showValue(result, resultSignOfValue(c->resultSelectors[match - 1]->value()));
+    c->showResultColour(match - 1, colourOnChange(result->text(), c->baseLabels[match - 1]->text()));
 }
 
 Signs CorrectionWindow::resultRow() const
@@ -171,18 +151,21 @@ void CorrectionWindow::correct()
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
 
-    c->rowCountLabel->setText(outcome.rowCountText);
-    c->baseCorrectLabel->setText(outcome.baseCorrectText);
-    c->unfinishedLabel->setText(outcome.unfinishedText);
+    ui::showValue(c->rowCountLabel, outcome.rowCountText);
+    ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);
+    ui::showValue(c->unfinishedLabel, outcome.unfinishedText);
     c->bestCaption->setText(outcome.bestCaption);
-    if (outcome.reachableShown)
+    ui::setValueName(c->bestLabel, outcome.bestCaption);
+    if (outcome.reachableShown) {
         c->reachableCaption->setText(outcome.reachableCaption);
+        ui::setValueName(c->reachableLabel, outcome.reachableCaption);
+    }
     c->reachableCaption->setVisible(outcome.reachableShown);
     c->reachableLabel->setVisible(outcome.reachableShown);
     c->correctedList->addItems(outcome.listLines);
-    c->bestLabel->setText(outcome.bestText);
-    c->reachableLabel->setText(outcome.reachableText);
-    c->bestRowLabel->setText(outcome.bestRowText);
+    ui::showValue(c->bestLabel, outcome.bestText);
+    ui::showValue(c->reachableLabel, outcome.reachableText);
+    ui::showValue(c->bestRowLabel, outcome.bestRowText);
 
     ResultListing listing;
     listing.loadedBase = loadedBase_;

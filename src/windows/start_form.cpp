@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/selector.h"
+#include "ui/spoken_value.h"
 #include "ui/tab_order.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ StartForm::StartForm()
         auto label = new QLabel(c);
         label->setObjectName(QStringLiteral("Label%1").arg(k));
         ui::giveSingleBorder(label);
-        label->setAccessibleName(QStringLiteral("Tecken match %1").arg(k));
+        ui::setValueName(label, QStringLiteral("Tecken match %1").arg(k));
         ui::setLongestText(label, QStringLiteral("X"));
         ui::place(label, 1080, top, 375, 255);
         signLabels[k - 1] = label;
@@ -104,7 +105,7 @@ StartForm::StartForm()
         = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
     rowCountLabel = ui::makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
     ui::giveSingleBorder(rowCountLabel);
-    rowCountLabel->setAccessibleName(QStringLiteral("Antal rader som skapats"));
+    ui::setValueName(rowCountLabel, QStringLiteral("Antal rader som skapats"));
     ui::setLongestText(rowCountLabel, QStringLiteral("10000"));
     saveRowsButton
         = ui::makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
@@ -130,7 +131,7 @@ StartForm::StartForm()
         countSelectors[i] = selector;
         QLabel* label = ui::makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);
         ui::giveSingleBorder(label);
-        label->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        ui::setValueName(label, QString::fromUtf8(row.accessibleName));
         ui::setLongestText(label, QStringLiteral("13"));
         countLabels[i] = label;
     }

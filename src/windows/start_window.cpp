@@ -8,6 +8,7 @@
 #include "generation/row_count.h"
 #include "ui/message.h"
 #include "ui/selector.h"
+#include "ui/spoken_value.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 
@@ -81,7 +82,7 @@ void StartWindow::load()
 {
     StartForm* c = controls();
     for (QLabel* label : c->signLabels)
-        label->setText(QStringLiteral("1"));
+        ui::showValue(label, QStringLiteral("1"));
     random_->seed(seedFromTimeOfDay());
     c->countEdit->setText(QStringLiteral("28"));
     // The sign selectors already stand at 0, so no change rule runs here.
@@ -102,7 +103,7 @@ void StartWindow::focusRowCount()
 void StartWindow::signSelectorChanged(int match)
 {
     StartForm* c = controls();
-    c->signLabels[match - 1]->setText(signFromCode(c->signSelectors[match - 1]->value()));
+    ui::showValue(c->signLabels[match - 1], signFromCode(c->signSelectors[match - 1]->value()));
     c->setSettingsGroupVisible(false);
     c->createRowsButton->hide();
     c->setResultGroupVisible(false);
@@ -141,7 +142,7 @@ void StartWindow::countSelectorChanged(int index)
 {
     StartForm* c = controls();
     c->setResultGroupVisible(false);
-    c->countLabels[index]->setText(QString::number(c->countSelectors[index]->value()));
+    ui::showValue(c->countLabels[index], QString::number(c->countSelectors[index]->value()));
 }
 
 CountLimits StartWindow::countLimits() const
@@ -181,7 +182,7 @@ void StartWindow::createRows()
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message, ui::MessageKind::Warning);
     c->rowList->addItems(outcome.listRows);
-    c->rowCountLabel->setText(outcome.rowCountText);
+    ui::showValue(c->rowCountLabel, outcome.rowCountText);
     if (klaraRader_ > 0)
         c->saveRowsButton->setFocus(Qt::OtherFocusReason);
 }

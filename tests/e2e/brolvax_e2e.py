@@ -471,6 +471,11 @@ class Brolvax:
             raise E2EError(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    def x(self, *command, check=True):
+        """Runs an X tool (xprop, xwininfo, xdotool, import) on this run's
+        display and returns what it printed."""
+        return self._x(*command, check=check)
+
     # --- life of the program
 
     @property
@@ -916,12 +921,22 @@ def press(app, name, window=None):
     app.click(button(app, name, window))
 
 
+def value_label(app, name, window=None):
+    """A label that shows a value, found by what the value is: its
+    accessible name is that name, followed by ": " and the value once it
+    shows one ("Antal rader som skapats: 28"). It offers what it shows as its
+    text; the caption beside it, which reads the same words, does not."""
+
+    def find():
+        for node in app.controls(role="label", window=window):
+            if (node.name == name or node.name.startswith(name + ": ")) and "Text" in node.interfaces:
+                return node
+        return None
+
+    return app.wait_until(find, 5, f"a value label named {name!r}",
+                          found=lambda: repr(app.controls(role="label", window=window)[:12]))
+
+
 def shown_value(app, name, window=None):
-    """What a value label shows ("Antal rader som skapats" -> "28"): the
-    label of that accessible name that offers its shown text, not the
-    caption beside it that reads the same."""
-    label = app.wait_until(
-        lambda: next((n for n in app.controls(name=name, role="label", window=window) if "Text" in n.interfaces),
-                     None),
-        5, f"a value label named {name!r}", found=lambda: repr(app.controls(name=name, window=window)))
-    return label.text
+    """What a value label shows ("Antal rader som skapats" -> "28")."""
+    return value_label(app, name, window).text

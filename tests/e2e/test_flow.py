@@ -120,7 +120,7 @@ class WholeFlow(unittest.TestCase):
         self.assertEqual(shown("Antal rader som har rättats"), str(ROW_COUNT))
         self.assertEqual(shown("Antal rätt mot grundraden"), f" {base_right}")
         self.assertEqual(shown("Antal matcher som ej är klara"), f" {unfinished}")
-        self.assertEqual(shown("Mest rätt"), str(best))
+        self.assertEqual(shown("Mest rätt just nu"), str(best))
         self.assertEqual(shown("Antal rätt du kan få som max"), str(unfinished + best))
         self.assertEqual(shown("Rad med mest rätt"),
                          row_text(best_row))

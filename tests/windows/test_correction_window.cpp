@@ -186,32 +186,44 @@ private slots:
             QCOMPARE(background(resultLabel(k)), buttonFace());
     }
 
+    // Each colour has two cues besides: what a screen reader says of the
+    // label, and a thicker border on a wrong result.
     void changeRuleColours_data()
     {
         QTest::addColumn<QList<int>>("values");  // set in turn on match 1, whose base sign is "1"
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen;
-        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed;
-        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed;
-        QTest::newRow("1, then back to E") << QList<int> {1, 0} << "E" << buttonFace();
-        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen;
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<int>("border");
+        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen << "rätt" << 1;
+        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed << "fel" << 3;
+        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed << "fel" << 3;
+        QTest::newRow("1, then back to E") << QList<int> {1, 0} << "E" << buttonFace() << "ej klar" << 1;
+        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen << "rätt" << 1;
     }
     void changeRuleColours()
     {
         QFETCH(QList<int>, values);
         QFETCH(QString, sign);
         QFETCH(QColor, colour);
+        QFETCH(QString, cue);
+        QFETCH(int, border);
         saveFiles(kSaved, kGrundrad, {});
         loadBaseRow(kSaved);
         QCOMPARE(text("gr0"), QString("1"));
+        QCOMPARE(control("gr0")->accessibleName(), QString("Grundrad match 1: 1"));
         for (int value : values)
             selector(1)->setValue(value);
         QCOMPARE(resultLabel(1)->text(), sign);
         QCOMPARE(background(resultLabel(1)), colour);
+        QCOMPARE(resultLabel(1)->accessibleDescription(), cue);
+        QCOMPARE(resultLabel(1)->lineWidth(), border);
+        QCOMPARE(resultLabel(1)->accessibleName(), "Resultattecken match 1: " + sign);
         // The other matches are untouched.
         QCOMPARE(resultLabel(2)->text(), QString("E"));
         QCOMPARE(background(resultLabel(2)), buttonFace());
+        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("ej klar"));
+        QCOMPARE(resultLabel(2)->lineWidth(), 1);
     }
 
     void baseRowLoadColours()
@@ -226,14 +238,20 @@ private slots:
         QCOMPARE(background(resultLabel(2)), kRed);
         QCOMPARE(background(resultLabel(3)), kGreen);
 
-        // Loading colours green or button face, never red.
+        QCOMPARE(resultLabel(2)->lineWidth(), 3);
+
+        // Loading colours green or button face, never red; the cues follow the colours.
         loadBaseRow("03-08-2024");
         QCOMPARE(background(resultLabel(1)), kGreen);
         QCOMPARE(background(resultLabel(2)), buttonFace());
         QCOMPARE(background(resultLabel(3)), kGreen);
+        QCOMPARE(resultLabel(1)->accessibleDescription(), QString("rätt"));
+        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("ej klar"));
+        QCOMPARE(resultLabel(2)->lineWidth(), 1);
         // Moving a selector afterwards applies the change rule again.
         selector(2)->setValue(3);
         QCOMPARE(background(resultLabel(2)), kRed);
+        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("fel"));
     }
 
     void loadingTwiceKeepsTheResult()
@@ -352,6 +370,12 @@ private slots:
         click("Command1");
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
+        // A screen reader hears each value with its caption as the run left it.
+        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
+                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
+            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        QCOMPARE(control("visamaxtalong")->accessibleName(),
+            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
         for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
             QVERIFY2(shown(QLatin1String(name)), name);
         QCOMPARE(messages, QStringList {kResultSaved});
@@ -438,6 +462,12 @@ private slots:
         click("Command1");
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
+        // A screen reader hears each value with its caption as the run left it.
+        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
+                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
+            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        QCOMPARE(control("visamaxtalong")->accessibleName(),
+            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
         QCOMPARE(fileBytes(kResultName), file);
         QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
     }

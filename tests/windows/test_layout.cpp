@@ -1,10 +1,15 @@
 // No text is clipped: at the platform's default font and the layout scale
 // the program computes, every label and button of every window shows its
 // whole text, and the longest texts the program puts there fit as well.
+// And at any layout scale every window fits the screen with every control
+// within reach.
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace brolvax;
 
@@ -25,6 +30,21 @@ class TestLayout : public WindowFixture {
                 qPrintable(top->objectName() + "/" + control->objectName() + " (longest text)"));
         }
         QVERIFY(checked > 0);
+    }
+
+    // Scrolls as a user would to see the part of the client area: whole, or
+    // from its start where it is larger than the view.
+    static void scrollTo(QScrollArea* area, const QRect& part)
+    {
+        auto along = [](QScrollBar* bar, int start, int length, int view) {
+            if (length >= view || start < bar->value())
+                bar->setValue(start);
+            else if (start + length > bar->value() + view)
+                bar->setValue(start + length - view);
+        };
+        const QSize view = area->viewport()->size();
+        along(area->horizontalScrollBar(), part.left(), part.width(), view.width());
+        along(area->verticalScrollBar(), part.top(), part.height(), view.height());
     }
 
 private slots:
@@ -71,6 +91,53 @@ private slots:
     {
         nav->showInformation();
         checkEveryText(nav->current()->form());
+    }
+
+    void everyWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("scale");  // 0: as the program computes it
+        for (const char* window : {"Start", "m_visa", "M_ratta"}) {
+            QTest::addRow("%s, computed scale", window) << QString(window) << 0.0;
+            QTest::addRow("%s, scale 3", window) << QString(window) << 3.0;
+        }
+    }
+    void everyWindowFitsTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(double, scale);
+        if (scale > 0)
+            ui::setLayoutScale(scale);
+        // Built afresh at that scale.
+        nav->showInformation();
+        if (window == QLatin1String("Start"))
+            nav->showStart();
+        else if (window == QLatin1String("M_ratta"))
+            nav->showCorrection();
+        ui::Form* form = nav->current()->form();
+        QCOMPARE(form->objectName(), window);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY2(screen.contains(form->frameGeometry()), qPrintable(window));
+
+        // Each control, shown or not yet, can be scrolled to.
+        QScrollArea* area = form->scrollArea();
+        for (QWidget* control : form->client()->findChildren<QWidget*>()) {
+            if (ui::twipsGeometry(control).isEmpty())
+                continue;
+            scrollTo(area, QRect(control->mapTo(form->client(), QPoint(0, 0)), control->size()));
+            const QRect where(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            const QRect view = area->viewport()->rect();
+            QVERIFY2(view.intersected(where).size() == where.size().boundedTo(view.size()),
+                qPrintable(QString("%1/%2 at %3,%4 %5x%6 in view %7x%8")
+                               .arg(window, control->objectName())
+                               .arg(where.x())
+                               .arg(where.y())
+                               .arg(where.width())
+                               .arg(where.height())
+                               .arg(view.width())
+                               .arg(view.height())));
+        }
     }
 
     void correctionWindow()

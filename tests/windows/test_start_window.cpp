@@ -186,6 +186,35 @@ private slots:
         QCOMPARE(control<QLabel>("Label6")->text(), QString("1"));
     }
 
+    // What a screen reader hears of the labels that show a value, through
+    // the stages of the window.
+    void valueLabelsSayWhatTheyShow()
+    {
+        auto spoken
+            = [this](const char* name) { return control<QLabel>(QLatin1String(name))->accessibleName(); };
+        auto spokenCounts = [&] {
+            QStringList names;
+            for (const char* label : kCountLabels)
+                names << spoken(label);
+            return names;
+        };
+        QCOMPARE(spoken("Label1"), QString("Tecken match 1: 1"));
+        QCOMPARE(spoken("Label13"), QString("Tecken match 13: 1"));
+        QCOMPARE(spoken("antal_ettor_min"), QString("Minsta antal ettor"));
+        QCOMPARE(spoken("antalrader"), QString("Antal rader som skapats"));
+
+        setSign(13, 2);
+        QCOMPARE(spoken("Label13"), QString("Tecken match 13: 2"));
+        pressGrundradOk();
+        QCOMPARE(spokenCounts(),
+            QStringList({"Minsta antal ettor: 6", "Minsta antal kryss: 3", "Minsta antal tvåor: 4",
+                "Högsta antal ettor: 6", "Högsta antal kryss: 3", "Högsta antal tvåor: 4"}));
+        control<QScrollBar>("HScroll19")->setValue(9);
+        QCOMPARE(spoken("antal_tvaor_max"), QString("Högsta antal tvåor: 9"));
+        click("Command1");
+        QCOMPARE(spoken("antalrader"), QString("Antal rader som skapats: 28"));
+    }
+
     void signChangeWithdrawsEverything()
     {
         pressGrundradOk();

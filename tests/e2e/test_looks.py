@@ -1,0 +1,84 @@
+"""What a screen reader hears and what a dark desktop shows: the program in
+a dark palette, read through the accessibility tree. Each label that shows
+a value is named by what it is and what it shows ("Antal rader som
+skapats: 28"); each result label says whether its match is right, wrong or
+not finished ("rätt", "fel", "ej klar"), and a wrong one has a thicker
+border. A screenshot of each window in the dark palette."""
+
+import subprocess
+import unittest
+
+import saved_files
+from brolvax_e2e import (
+    MAIN_TITLE, Brolvax, enter_base_row, go_to_correction, go_to_information, press, set_result, shown_value,
+    today, value_label,
+)
+
+BASE_ROW = "1X211X211X212"
+# Match 1 right, match 2 wrong, match 3 not finished, the rest right.
+RESULT_ROW = "11E11X211X212"
+
+
+def border_width(app, label):
+    """How many pixels of the label's left edge, at the middle of its
+    height, are dark: the width of its border on a light result colour."""
+    x, y, w, h = app.place(label)
+    picture = app.tmp / "border.png"
+    app.x("import", "-window", "root", "-crop", f"8x1+{x}+{y + h // 2}", "+repage", str(picture))
+    pixels = subprocess.run(["convert", str(picture), "-depth", "8", "txt:-"], capture_output=True, text=True,
+                            check=True).stdout.splitlines()[1:]
+    colours = [line.split("#", 1)[1][:6] for line in pixels]
+    # The border is drawn in the label's text colour, black on the result colours.
+    return sum(1 for c in colours if max(int(c[i:i + 2], 16) for i in (0, 2, 4)) < 64)
+
+
+class DarkDesktopWithAScreenReader(unittest.TestCase):
+    def test_values_and_cues_in_a_dark_palette(self):
+        with Brolvax.start(name="looks", env={"BROLVAX_PALETTE": "dark"}) as app:
+            app.window(MAIN_TITLE)
+            enter_base_row(app, BASE_ROW)
+            self.assertEqual(value_label(app, "Tecken match 2").name, "Tecken match 2: X")
+            press(app, "Grundrad OK")
+            self.assertEqual(value_label(app, "Minsta antal kryss").name, "Minsta antal kryss: 3")
+            press(app, "Skapa  rader")
+            app.wait_until(lambda: value_label(app, "Antal rader som skapats").name == "Antal rader som skapats: 28",
+                           what="the spoken count of rows", found=lambda: value_label(app, "Antal rader som skapats"))
+            self.assertEqual(shown_value(app, "Antal rader som skapats"), "28")
+            app.screenshot("dark-main")
+
+            day = today()
+            press(app, "Spara raderna till disk")
+            for _ in range(3):
+                app.close_message()
+
+            window = go_to_information(app)
+            app.screenshot("dark-information")
+            press(app, "Tillbaka", window)
+
+            go_to_correction(app)
+            app.set_text(app.control(name="Datum på filen", role="text"), day)
+            press(app, "Läs in grundraden")
+            for match, sign in enumerate(RESULT_ROW, start=1):
+                if sign != "E":
+                    set_result(app, match, sign)
+            self.assertEqual(value_label(app, "Grundrad match 2").name, "Grundrad match 2: X")
+            # match | the result it says | its description | its border in pixels (None: not measured)
+            for match, spoken, cue, border in [(1, "1", "rätt", 1), (2, "1", "fel", 3), (3, "E", "ej klar", None)]:
+                label = value_label(app, f"Resultattecken match {match}")
+                self.assertEqual(label.name, f"Resultattecken match {match}: {spoken}")
+                self.assertEqual(label.description, cue, f"match {match}")
+                if border is not None:  # measured on the light green and red only
+                    self.assertEqual(border_width(app, label), border, f"border of match {match}")
+
+            press(app, "Rätta enligt ovan angiven och inlämnad fil")
+            app.close_message()
+            best = saved_files.check_result(app.work, day, day, RESULT_ROW, 28)
+            self.assertEqual(value_label(app, "Antal rader som har rättats").name, "Antal rader som har rättats: 28")
+            self.assertEqual(value_label(app, "Mest rätt just nu").name, f"Mest rätt just nu: {best}")
+            self.assertEqual(value_label(app, "Antal rätt du kan få som max").name,
+                             f"Antal rätt du kan få som max: {best + 1}")
+            app.screenshot("dark-correction")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
