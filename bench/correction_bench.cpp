@@ -9,7 +9,7 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/base_row_file.h"
-#include "files/file_io.h"
+#include "files/file_writing.h"
 #include "files/line_writer.h"
 #include "files/listing_lines.h"
 #include "files/row_file.h"

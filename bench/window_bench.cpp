@@ -1,36 +1,52 @@
 // The click on "Skapa  rader" in the real main window, offscreen: from the
-// click to the filled list with 10000 rows, the list painted once.
+// click to the filled list with 10000 rows, the list painted once. And the
+// opening of the statistics window after 10000 rows were created, saved and
+// corrected, to its figures and pictures painted once.
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
+#include "windows/correction_form.h"
+#include "windows/correction_window.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 #include "windows/start_window.h"
+#include "windows/statistics_window.h"
+
+#include "files/date_stamp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_CreateRowsClick(benchmark::State& state)
+// The main window open with the settings shown, every count allowed, so a
+// run makes all the rows it is asked for.
+brolvax::StartForm* readyToCreate(brolvax::Navigator& nav, int rows)
 {
-    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
-    brolvax::Navigator nav([] {});
     brolvax::ui::setLayoutScale(nav.neededLayoutScale());
     nav.showStart();
     brolvax::StartForm* form = nav.startWindow().controls();
     form->grundradOkButton->click();
-    // Every count allowed, so the run makes all the rows it is asked for.
     for (int i = 0; i < 3; ++i) {
         form->countSelectors[i]->setValue(0);
         form->countSelectors[i + 3]->setValue(13);
     }
-    form->countEdit->setText(QString::number(state.range(0)));
+    form->countEdit->setText(QString::number(rows));
+    return form;
+}
+
+void BM_CreateRowsClick(benchmark::State& state)
+{
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
+    brolvax::Navigator nav([] {});
+    brolvax::StartForm* form = readyToCreate(nav, int(state.range(0)));
     for (auto _ : state) {
         form->createRowsButton->click();
         form->rowList->repaint();
@@ -41,6 +57,43 @@ void BM_CreateRowsClick(benchmark::State& state)
     brolvax::ui::setMessageHandlerForTesting({});
 }
 BENCHMARK(BM_CreateRowsClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStatistics(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
+    brolvax::Navigator nav([] {});
+
+    // n rows created and saved, then corrected in the correction window.
+    brolvax::StartForm* start = readyToCreate(nav, n);
+    start->createRowsButton->click();
+    start->saveRowsButton->click();
+    nav.showCorrection();
+    brolvax::CorrectionForm* correction = nav.correctionWindow().controls();
+    correction->dateEdit->setText(brolvax::dateStamp(brolvax::systemToday()));
+    correction->loadBaseRowButton->click();
+    for (int k = 0; k < brolvax::kMatchCount; ++k)
+        correction->resultSelectors[k]->setValue(k % 4);
+    correction->correctButton->click();
+    const auto& corrected = nav.correctionWindow().lastCorrection();
+    if (nav.startWindow().klaraRader() != n || !corrected || int(corrected->counts.size()) != n)
+        state.SkipWithError("the rows were not all created and corrected");
+
+    for (auto _ : state) {
+        nav.showStatistics();
+        nav.current()->form()->repaint();
+        state.PauseTiming();
+        nav.showStart();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    brolvax::ui::setMessageHandlerForTesting({});
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_OpenStatistics)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

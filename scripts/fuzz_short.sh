@@ -1,9 +1,11 @@
 #!/bin/sh
-# A short fuzzing pass over the item reader, the row-file reading and the
-# base-row reading: builds the libFuzzer target with clang in build-fuzz and
-# runs it from the seed corpus for a bounded number of inputs. Exits non-zero
-# when an input crashes, hangs or breaks a check of the target.
-#   scripts/fuzz_short.sh [runs]     (default 20000)
+# A short fuzzing pass over both fuzz targets: files_fuzz (the item reader,
+# the row-file reading and the base-row reading of any bytes) and
+# correction_fuzz (a typed date's two files on disk through the correction
+# run to the result file). Builds them with clang in build-fuzz and runs each
+# from its seed corpus for a bounded number of inputs. Exits non-zero when an
+# input crashes, hangs or breaks a check of a target.
+#   scripts/fuzz_short.sh [runs]     (default 20000 for each target)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,11 +16,19 @@ if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DBROLVAX_BUILD_FUZZ=ON \
         -DBROLVAX_BUILD_TESTS=OFF -DBROLVAX_BUILD_BENCH=OFF
 fi
-cmake --build "$build" --target files_fuzz
+cmake --build "$build" -j8 --target files_fuzz correction_fuzz
 
-# New inputs go to a scratch folder; the corpus in the repository is only read.
+# New inputs go to scratch folders; the corpora in the repository are only read.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$build/fuzz/files_fuzz" -runs="$runs" -max_total_time=60 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz/" "$work" "$root/fuzz/corpus"
+fuzz() {
+    target=$1
+    corpus=$2
+    mkdir -p "$work/$target"
+    echo "== $target"
+    "$build/fuzz/$target" -runs="$runs" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$build/fuzz/$target-" "$work/$target" "$root/fuzz/$corpus"
+}
+fuzz files_fuzz corpus
+fuzz correction_fuzz correction_corpus

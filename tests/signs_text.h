@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/signs.h"
+#include "core/tipsrad.h"
 
 #include <QStringList>
+
+#include <vector>
 
 // Rows written the short way in tests: "1X21112X11XX2" for 13 signs; a
 // shorter text leaves the last matches empty.
@@ -29,4 +32,13 @@ inline QStringList signList(const QString& text)
     for (const QChar c : text)
         list << QString(c);
     return list;
+}
+
+// Row strings, as rader holds them, of rows written the short way.
+inline std::vector<QString> raderOf(const QStringList& rows)
+{
+    std::vector<QString> rader;
+    for (const QString& row : rows)
+        rader.push_back(brolvax::makeTipsrad(signsOf(row)));
+    return rader;
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -29,6 +30,7 @@ void print(std::FILE* stream, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write with a message, not the program
     using namespace brolvax;
 
     // Read before any application object exists: --help and --version need

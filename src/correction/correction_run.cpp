@@ -12,11 +12,15 @@ QString rowText(const QStringList& signs)
     qsizetype size = 0;
     for (const QString& sign : signs)
         size += 1 + sign.size();
+    size = std::min(size, kRowTextBound);
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
+    QChar* const end = out + size;
     for (const QString& sign : signs) {
+        if (out == end)
+            break;
         *out++ = QLatin1Char(' ');
-        out = std::copy(sign.cbegin(), sign.cend(), out);
+        out = std::copy_n(sign.cbegin(), std::min(sign.size(), qsizetype(end - out)), out);
     }
     return text;
 }
@@ -58,7 +62,7 @@ int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow)
 {
     int count = 0;
     for (int i = 0; i < kMatchCount; ++i) {
-        if (resultRow[i] == baseTexts[i])
+        if (resultRow[i] != kUnfinished && resultRow[i] == baseTexts[i])
             ++count;
     }
     return count;

@@ -12,8 +12,14 @@ namespace brolvax {
 // A read row as the correction window holds it: every sign of the row, each
 // after one blank (" 1 X 2 ..."), so the sign of match k is the character at
 // 1-based position 2k. A row that collected more than 13 signs keeps them
-// all; only positions 2 to 26 are ever compared or written.
+// all up to kRowTextBound characters; only positions 2 to 26 are ever
+// compared or written.
 QString rowText(const QStringList& signs);
+
+// The longest row text: a blank and a sign for each of the 25 signs a row
+// keeps (files/row_file.h), so that an odd row file cannot send a text of
+// any length to the window.
+inline constexpr qsizetype kRowTextBound = 50;
 
 // The character at position 2k of a row text, or an empty text when the row
 // text is shorter.
@@ -27,7 +33,8 @@ void fillSignsOfRowText(const QString& rowText, Signs& signs);
 // "E" equals no sign, so an unfinished match adds nothing.
 int correctCount(const QString& rowText, const Signs& resultRow);
 
-// G: the matches whose result sign equals the text of the base label.
+// G: the matches whose result sign equals the text of the base label. An
+// unfinished match is never right, even against a base label showing "E".
 int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow);
 
 // U: the matches whose result sign is "E".

@@ -26,7 +26,8 @@ enum class ResultColour {
 ResultColour colourOnChange(const QString& resultSign, const QString& baseText);
 
 // "Läs in grundraden" recolours the results with its own rule: green when
-// the result equals the new base text, button face otherwise, never red.
+// the result equals the new base text, button face otherwise, never red. An
+// unfinished match is never green, even where the base-row file holds "E".
 ResultColour colourOnBaseRowLoad(const QString& resultSign, const QString& baseText);
 
 }  // namespace brolvax

@@ -2,7 +2,7 @@
 
 #include "core/signs.h"
 #include "files/date_stamp.h"
-#include "files/file_io.h"
+#include "files/file_writing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +30,14 @@ struct ResultListing {
 // written as a blank, then "  Antal rätt = ", the count, " Max = " and the
 // maximum, each number with a blank on either side.
 QString resultLine(const Signs& resultRow, int count, int u);
+
+// The largest result file a run can write: the five heading lines (221
+// bytes), then for each of the 10001 rows a row file can give (the reader's
+// capacity, files/row_file.h) a base-row line of 75 bytes, a row line of
+// 103, a result line of 55 and " " (3). Every base item is one character at
+// most (files/base_row_file.h) and only one character of each sign reaches
+// the file, so no run can pass it: 2360457 bytes.
+inline constexpr qsizetype kResultFileBound = 221 + qsizetype(75 + 103 + 55 + 3) * 10001;
 
 // The whole file: the stamp line, " ", the explanation, " ", the heading,
 // then four lines a row (the grundrad, the row with its change counts, the

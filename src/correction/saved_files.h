@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
-#include "files/file_io.h"
+#include "files/file_error.h"
 
 #include <QChar>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "files/base_row_file.h"
 
+#include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
 
@@ -22,8 +23,16 @@ BaseRowContent parseBaseRowFile(const QByteArray& data)
     for (int i = 0; i < kMatchCount; ++i) {
         std::optional<ItemReader::Item> item = reader.next();
         if (!item) {
-            content.error = FileError {
-                QString(), QStringLiteral("filen har färre än 13 tecken"), FileError::Action::Read};
+            content.error
+                = readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate);
+            return content;
+        }
+        if (item->text.size() > kBaseRowItemBound) {
+            content.error = readError(QString(),
+                QStringLiteral("tecknet för match %1 är längre än ett tecken, och så ser ingen sparad "
+                               "grundradsfil ut")
+                    .arg(i + 1),
+                kCheckTheDate);
             return content;
         }
         items[i] = std::move(item->text);
@@ -34,7 +43,7 @@ BaseRowContent parseBaseRowFile(const QByteArray& data)
 
 BaseRowContent readBaseRowFile(const QString& fileName)
 {
-    FileRead read = readWholeFile(fileName);
+    FileRead read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
         return BaseRowContent {std::move(read.error), Signs()};
     BaseRowContent content = parseBaseRowFile(read.data);

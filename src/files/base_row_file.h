@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
-#include "files/file_io.h"
+#include "files/file_error.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,9 +14,20 @@ namespace brolvax {
 // quotes; 65 bytes.
 QByteArray baseRowFileBytes(const Signs& grundrad);
 
+// The largest base-row file that is read. A save writes 65 bytes (13 lines
+// of a quoted sign); 1 KiB leaves room for the same 13 signs written by hand
+// or by another program (LF or CR LF, with quotes or without, blanks, a line
+// or two more), and a file far beyond anything a save makes is refused.
+inline constexpr qsizetype kBaseRowFileBound = 1024;
+
+// Every item of a saved base-row file is one sign: one character. A longer
+// item is refused, since the result file repeats the base row above every
+// row and must never grow beyond what a saved day makes.
+inline constexpr qsizetype kBaseRowItemBound = 1;
+
 struct BaseRowContent {
-    // Set when the file is missing or unreadable or holds fewer than 13
-    // items; items is then left empty.
+    // Set when the file is missing, unreadable or too large, holds fewer
+    // than 13 items or an item longer than a sign; items is then left empty.
     std::optional<FileError> error;
     Signs items;  // the first 13 items in match order, taken unchanged
 };

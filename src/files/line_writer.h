@@ -9,7 +9,7 @@
 namespace brolvax {
 
 // Builds the bytes of one file in memory, line by line, in Windows-1252 with
-// CR LF after every line. The file is then written whole (file_io.h).
+// CR LF after every line. The file is then written whole (file_writing.h).
 class LineWriter {
 public:
     // One item of a quoted-item line: a text, written in double quotes, or a

@@ -2,6 +2,7 @@
 
 #include "core/signs.h"
 #include "core/tipsrad.h"
+#include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
 
@@ -43,14 +44,15 @@ RowFileContent parseRowFile(const QByteArray& data)
     };
     while (static_cast<int>(content.rows.size()) < kRowFileCapacity) {
         const std::optional<ItemReader::Item> item = reader.next();
-        if (!item)
+        if (!item || (item->atEnd && item->text.isEmpty()))
             break;
         if (item->text.size() == 1 && item->text.front() == u'E') {
             signCount = 0;
         } else {
             if (row.isEmpty())
                 row.reserve(kMatchCount);
-            row.append(item->text);
+            if (row.size() < kRowSignsKept)
+                row.append(item->text);
             ++signCount;
         }
         if (signCount == kMatchCount)
@@ -63,7 +65,7 @@ RowFileContent parseRowFile(const QByteArray& data)
 
 RowFileContent readRowFile(const QString& fileName)
 {
-    FileRead read = readWholeFile(fileName);
+    FileRead read = readRegularFile(fileName, kRowFileBound);
     if (read.error) {
         RowFileContent content;
         content.status = RowFileContent::Status::Unreadable;

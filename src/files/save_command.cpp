@@ -1,27 +1,13 @@
 #include "files/save_command.h"
 
 #include "files/base_row_file.h"
-#include "files/file_io.h"
+#include "files/earlier_save.h"
+#include "files/file_writing.h"
 #include "files/row_file.h"
 
+#include <optional>
+
 namespace brolvax {
-
-namespace {
-
-// Writes one file and shows its message; false, after showing the failure,
-// when the file could not be written.
-bool saveStep(const QString& name, const QByteArray& bytes, const QString& messageOpening, QChar letter,
-    const Clock& today, const MessageSink& show)
-{
-    if (const std::optional<FileError> error = writeWholeFile(name, bytes)) {
-        show(error->message(), SaveReport::Failed);
-        return false;
-    }
-    show(messageOpening + fileName(letter, dateStamp(today)) + QStringLiteral(" klart"), SaveReport::Saved);
-    return true;
-}
-
-}  // namespace
 
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
 {
@@ -30,20 +16,49 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     const int n = input.rader ? input.n : 0;
 
     const QString baseRowName = fileName(u'g', dateStamp(today));
-    if (!saveStep(baseRowName, baseRowFileBytes(input.grundrad),
-            QStringLiteral("Har sparat grundraden i filen "), u'g', today, show))
-        return false;
-
-    const QString rowName = fileName(u's', dateStamp(today));
-    if (!saveStep(rowName, rowFileBytes(rader, n),
-            QStringLiteral("Har sparat alla dina utvalda rader i filen "), u's', today, show))
-        return false;
-
+    const QString rowStamp = dateStamp(today);
+    const QString rowName = fileName(u's', rowStamp);
     const QString informationName = fileName(u'i', dateStamp(today));
-    const QByteArray information
-        = informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits);
-    return saveStep(informationName, information,
-        QStringLiteral("Har sparat din information om hur du valt dina rader i filen "), u'i', today, show);
+    const QByteArray rowBytes = rowFileBytes(rader, n);
+
+    // All three files are complete beside their names before the first of
+    // them replaces anything, so a failure (or the end of the program) while
+    // they are written leaves the earlier three as they were.
+    std::optional<StagedFile> files[3];
+    files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
+    files[1].emplace(rowName, rowBytes);
+    files[2].emplace(
+        informationName, informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits));
+    for (const std::optional<StagedFile>& file : files) {
+        if (file->error()) {
+            show(file->error()->message(), SaveReport::Failed);
+            return false;
+        }
+    }
+
+    // The earlier rows of the day may be handed in already: they are kept
+    // before they are replaced.
+    if (const std::optional<FileError> error = keepEarlierSave(rowStamp, rowBytes)) {
+        show(error->message(), SaveReport::Failed);
+        return false;
+    }
+    for (std::optional<StagedFile>& file : files) {
+        if (const std::optional<FileError> error = file->commit()) {
+            show(error->message(), SaveReport::Failed);
+            return false;
+        }
+    }
+
+    show(QStringLiteral("Har sparat grundraden i filen ") + fileName(u'g', dateStamp(today))
+            + QStringLiteral(" klart"),
+        SaveReport::Saved);
+    show(QStringLiteral("Har sparat alla dina utvalda rader i filen ") + fileName(u's', dateStamp(today))
+            + QStringLiteral(" klart"),
+        SaveReport::Saved);
+    show(QStringLiteral("Har sparat din information om hur du valt dina rader i filen ")
+            + fileName(u'i', dateStamp(today)) + QStringLiteral(" klart"),
+        SaveReport::Saved);
+    return true;
 }
 
 }  // namespace brolvax

@@ -28,10 +28,14 @@ enum class SaveReport { Saved, Failed };
 using MessageSink = std::function<void(const QString& text, SaveReport report)>;
 
 // "Spara raderna till disk": writes the base-row file, the row file and the
-// information file in this order, each named by a date stamp of its own and
-// followed by its message, which takes a date stamp of its own too. A file
-// that cannot be written is reported through show and ends the save there.
-// Returns whether all three files were written.
+// information file, each named by a date stamp of its own, and shows their
+// three messages in this order, each taking a date stamp of its own too.
+// The three files are all written beside their names before the first one
+// replaces anything; the earlier files of the day are kept under a numbered
+// date text first when the new rows differ from the day's row file
+// (earlier_save.h). A file that cannot be written is reported through show
+// and ends the save with every earlier file as it was. Returns whether all
+// three files were written.
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show);
 
 }  // namespace brolvax

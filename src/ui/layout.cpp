@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include "ui/chart.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -31,6 +33,11 @@ bool fitsIn(const QWidget* control, QSize size)
                 && label->minimumSizeHint().width() <= size.width();
         const QSize hint = label->sizeHint();
         return hint.width() <= size.width() && hint.height() <= size.height();
+    }
+    // A picture lays itself out in the font's sizes and needs its least size.
+    if (auto chart = qobject_cast<const Chart*>(control)) {
+        const QSize least = chart->minimumSizeHint();
+        return least.width() <= size.width() && least.height() <= size.height();
     }
     if (auto button = qobject_cast<const QAbstractButton*>(control)) {
         if (button->text().isEmpty())

@@ -31,10 +31,11 @@ QRect twipsGeometry(const QWidget* control);
 
 // The smallest layout scale (in steps of 0.05, at least 1.0) at which every
 // label and button of the form shows its whole text, wrapped where the
-// control wraps.
+// control wraps, and every picture (ui::Chart) gets its least size.
 double scaleNeededFor(QWidget* form);
 
-// Whether a placed label or button shows its whole text at its present size.
+// Whether a placed label or button shows its whole text at its present size,
+// or a placed picture has its least size.
 bool textFits(const QWidget* control);
 
 // Whether it also shows the longest text recorded for it at its present size.

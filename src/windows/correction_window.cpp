@@ -4,6 +4,8 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
+#include "files/saved_dates.h"
+#include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/message.h"
@@ -12,6 +14,7 @@
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +81,19 @@ void CorrectionWindow::load()
         selector->setValue(0);
     for (QLabel* label : c->resultLabels)
         ui::showValue(label, kUnfinished);
+    offerSavedDates();
+}
+
+void CorrectionWindow::offerSavedDates()
+{
+    // The dates of the row files in the working folder complete what the
+    // user types, in the box itself: the newest date that begins so, the
+    // rest selected, to be typed over. A list below the box would cover "Läs
+    // in grundraden". The box takes any text all the same.
+    QLineEdit* dateEdit = controls()->dateEdit;
+    auto completer = new QCompleter(rowFileDateTexts(workingFolder()), dateEdit);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    dateEdit->setCompleter(completer);
 }
 
 void CorrectionWindow::loadBaseRow()
@@ -150,6 +166,7 @@ void CorrectionWindow::correct()
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
+    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
 
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);

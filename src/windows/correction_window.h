@@ -2,10 +2,12 @@
 
 #include "core/signs.h"
 #include "files/date_stamp.h"
+#include "statistics/correction_figures.h"
 #include "windows/window.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace brolvax {
@@ -29,6 +31,9 @@ public:
     const Signs& loadedBaseRow() const { return loadedBase_; }
     // The row texts of the last correction run that read its row file.
     const std::vector<QString>& readRows() const { return rowTexts_; }
+    // The last correction run since the program started that corrected a
+    // row file: its date text, the result row and every row's count.
+    const std::optional<CorrectionSummary>& lastCorrection() const { return lastCorrection_; }
 
     // Use only for testing: a fixed clock for the result file.
     void setClockForTesting(Clock today) { today_ = std::move(today); }
@@ -46,10 +51,12 @@ protected:
 private:
     void focusDate();
     Signs resultRow() const;
+    void offerSavedDates();
 
     Navigator& navigator_;
     Signs loadedBase_;
     std::vector<QString> rowTexts_;
+    std::optional<CorrectionSummary> lastCorrection_;
     Clock today_;
 };
 

@@ -1,10 +1,14 @@
 #include "windows/info_window.h"
 
+#include "files/working_folder.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/message.h"
 #include "windows/navigator.h"
 
+#include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace brolvax {
@@ -36,6 +40,7 @@ const QString kTextG = QStringLiteral(
 
 InfoWindow::InfoWindow(Navigator& navigator)
     : navigator_(navigator)
+    , openFolder_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
 }
 
@@ -66,6 +71,19 @@ std::unique_ptr<ui::Form> InfoWindow::buildForm()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui::place(label, 120, t.top, t.width, t.height);
     }
+
+    // The free band between the last text and "Tillbaka": where the files
+    // are. The folder stands in a read-only text box, so that a path of any
+    // length is there in full, to be read, scrolled and copied.
+    ui::makeLabel(c, "arbetsmapp_text", QStringLiteral("Dina filer sparas i mappen"), 120, 4920, 6375, 255);
+    auto folder = new QLineEdit(workingFolder(), c);
+    folder->setObjectName(QStringLiteral("arbetsmapp"));
+    folder->setAccessibleName(QStringLiteral("Mappen med dina filer"));
+    folder->setReadOnly(true);
+    folder->setCursorPosition(0);
+    ui::place(folder, 120, 5220, 6615, 285);
+    ui::makeButton(c, "oppna_mappen", QStringLiteral("Öppna mappen"), 480, 5640, 2775, 375);
+
     ui::makeButton(c, "Command1", QStringLiteral("Tillbaka"), 480, 6240, 5655, 495);
     return form;
 }
@@ -74,6 +92,18 @@ void InfoWindow::connectForm()
 {
     QObject::connect(backButton(), &QPushButton::clicked, form(), [this] { navigator_.showStart(); });
     ui::pressOnEscape(backButton());
+    auto open = form()->findChild<QPushButton*>(QStringLiteral("oppna_mappen"));
+    QObject::connect(open, &QPushButton::clicked, form(), [this] { openFolder(); });
+}
+
+void InfoWindow::openFolder()
+{
+    const QString folder = workingFolder();
+    if (!openFolder_(QUrl::fromLocalFile(folder)))
+        ui::showMessage(QStringLiteral("Kunde inte öppna mappen %1: det finns inget program här som visar "
+                                       "mappar. Dina filer ligger där ändå.")
+                            .arg(folder),
+            ui::MessageKind::Warning);
 }
 
 void InfoWindow::focusAtOpening()

@@ -4,6 +4,7 @@
 #include "windows/correction_window.h"
 #include "windows/info_window.h"
 #include "windows/start_window.h"
+#include "windows/statistics_window.h"
 
 #include <QCoreApplication>
 #include <QShortcut>
@@ -15,11 +16,11 @@ Navigator::Navigator(std::function<void()> end)
     , start_(std::make_unique<StartWindow>(*this))
     , info_(std::make_unique<InfoWindow>(*this))
     , correction_(std::make_unique<CorrectionWindow>(*this))
+    , statistics_(std::make_unique<StatisticsWindow>(*this))
 {
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
-    for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
-             static_cast<Window*>(correction_.get())})
+    for (Window* window : windows())
         window->setOnCloseControl([this] { endProgram(); });
 }
 
@@ -40,6 +41,11 @@ void Navigator::showCorrection()
     moveTo(*correction_);
 }
 
+void Navigator::showStatistics()
+{
+    moveTo(*statistics_);
+}
+
 void Navigator::endProgram()
 {
     // Nothing is asked and nothing is written: the open window just goes.
@@ -52,12 +58,16 @@ void Navigator::endProgram()
 double Navigator::neededLayoutScale()
 {
     double needed = 1.0;
-    for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
-             static_cast<Window*>(correction_.get())}) {
+    for (Window* window : windows()) {
         const std::unique_ptr<ui::Form> form = window->buildForm();
         needed = std::max(needed, ui::scaleNeededFor(form.get()));
     }
     return needed;
+}
+
+std::array<Window*, 4> Navigator::windows() const
+{
+    return {start_.get(), info_.get(), correction_.get(), statistics_.get()};
 }
 
 void Navigator::moveTo(Window& target)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -8,9 +9,10 @@ namespace brolvax {
 class CorrectionWindow;
 class InfoWindow;
 class StartWindow;
+class StatisticsWindow;
 class Window;
 
-// Owns the three window objects and makes the moves between them: close the
+// Owns the four window objects and makes the moves between them: close the
 // window that is open, then open the target. Exactly one window is open.
 class Navigator {
 public:
@@ -22,24 +24,29 @@ public:
     void showStart();
     void showInformation();
     void showCorrection();
+    void showStatistics();
     void endProgram();
 
     StartWindow& startWindow() { return *start_; }
     InfoWindow& infoWindow() { return *info_; }
     CorrectionWindow& correctionWindow() { return *correction_; }
+    StatisticsWindow& statisticsWindow() { return *statistics_; }
     Window* current() const { return current_; }
 
-    // The layout scale at which every text of the three windows fits the
+    // The layout scale at which every text of the four windows fits the
     // platform's default font.
     double neededLayoutScale();
 
 private:
     void moveTo(Window& target);
+    // Every window object, the main window first.
+    std::array<Window*, 4> windows() const;
 
     std::function<void()> endProgram_;
     std::unique_ptr<StartWindow> start_;
     std::unique_ptr<InfoWindow> info_;
     std::unique_ptr<CorrectionWindow> correction_;
+    std::unique_ptr<StatisticsWindow> statistics_;
     Window* current_ = nullptr;
 };
 

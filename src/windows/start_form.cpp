@@ -57,6 +57,8 @@ StartForm::StartForm()
     correctionAction->setObjectName(QStringLiteral("M_ra"));
     informationAction = menuBar()->addAction(QStringLiteral("&Information"));
     informationAction->setObjectName(QStringLiteral("m_info"));
+    statisticsAction = menuBar()->addAction(QStringLiteral("&Statistik"));
+    statisticsAction->setObjectName(QStringLiteral("m_statistik"));
 
     QWidget* c = client();
 

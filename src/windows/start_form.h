@@ -25,6 +25,7 @@ public:
     QAction* endAction = nullptr;  // m_end
     QAction* correctionAction = nullptr;  // M_ra
     QAction* informationAction = nullptr;  // m_info
+    QAction* statisticsAction = nullptr;  // m_statistik
 
     std::array<ui::Selector*, kMatchCount> signSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> signLabels {};  // Label1..Label13

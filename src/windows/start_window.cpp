@@ -57,6 +57,7 @@ void StartWindow::connectForm()
     QObject::connect(c->endAction, &QAction::triggered, c, [this] { navigator_.endProgram(); });
     QObject::connect(c->correctionAction, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
     QObject::connect(c->informationAction, &QAction::triggered, c, [this] { navigator_.showInformation(); });
+    QObject::connect(c->statisticsAction, &QAction::triggered, c, [this] { navigator_.showStatistics(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->signSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });
@@ -178,6 +179,7 @@ void StartWindow::createRows()
 
     const GenerationOutcome outcome = runGeneration(arrays_, input, *random_);
     klaraRader_ = outcome.klaraRader;
+    lastRun_ = GenerationSummary {arrays_.grundrad, input.locked, input.limits, klaraRader_};
     // A run that stopped early could not make every row it was asked for.
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message, ui::MessageKind::Warning);

@@ -3,9 +3,11 @@
 #include "core/count_limits.h"
 #include "core/row_arrays.h"
 #include "files/date_stamp.h"
+#include "statistics/row_figures.h"
 #include "windows/window.h"
 
 #include <memory>
+#include <optional>
 
 namespace brolvax {
 
@@ -27,6 +29,9 @@ public:
 
     const RowArrays& rowArrays() const { return arrays_; }
     int klaraRader() const { return klaraRader_; }
+    // What the last generation run since the program started was made with
+    // and made (its rows are rader(0 .. K - 1)); nothing before one.
+    const std::optional<GenerationSummary>& lastRun() const { return lastRun_; }
 
     // Use only for testing: a scripted random source, and a fixed clock.
     void setRandomSourceForTesting(std::unique_ptr<RandomSource> random);
@@ -54,6 +59,7 @@ private:
     Navigator& navigator_;
     RowArrays arrays_;
     int klaraRader_ = 0;
+    std::optional<GenerationSummary> lastRun_;
     std::unique_ptr<RandomSource> random_;
     Clock today_;
 };

@@ -49,10 +49,11 @@ private slots:
                                      << "1" << C::ButtonFace << C::ButtonFace;
         QTest::newRow("before any base row") << "X"
                                              << "" << C::LightRed << C::ButtonFace;
-        // A base item is shown unchanged, whatever it holds; only the change
-        // rule keeps "E" on the button face.
+        // A base item is shown unchanged, whatever it holds, but an
+        // unfinished match is never right: "E" stays on the button face
+        // against it too.
         QTest::newRow("E against base item E") << "E"
-                                               << "E" << C::ButtonFace << C::LightGreen;
+                                               << "E" << C::ButtonFace << C::ButtonFace;
     }
     void colours()
     {
@@ -77,6 +78,14 @@ private slots:
         QCOMPARE(shorter, QString(" 1  X"));
         QCOMPARE(signOfRowText(shorter, 2), QString(" "));
         QCOMPARE(signOfRowText(shorter, 3), QString());
+
+        // However many signs a row collected and however long they are, the
+        // text that reaches the window and the result file is bounded.
+        const QString kept = rowText(signList("1X21X21X21X2X1X21X21X21X2X1X2"));
+        QCOMPARE(kept.size(), kRowTextBound);
+        QVERIFY(kept.startsWith(text));
+        const QString longItem = rowText(QStringList {"1", QString(1000 * 1000, 'X'), "2"});
+        QCOMPARE(longItem, " 1 " + QString(kRowTextBound - 3, 'X'));
     }
 
     void outcome_data()
@@ -118,6 +127,12 @@ private slots:
             << QStringList {"111XXXXXXXXXXXXX"} << base << "XXXXXXXXXXXXX" << QList<int> {10} << 4 << 0 << 0
             << "Högsta antalet rätt du fick" << false << "10"
             << "10";
+        // A base-row file holding "E": an unfinished match is right neither
+        // for the base row nor for any row.
+        QTest::newRow("base row with E where the result is E")
+            << QStringList {"1X21X21X21X21"} << "EX21X21X21X2E"
+            << "EX21X21X21X2E" << QList<int> {11} << 11 << 2 << 0 << "Mest rätt just nu" << true << "11"
+            << "13";
         QTest::newRow("no rows") << QStringList {} << base << "1X2EEEEEEEEEE" << QList<int> {} << 3 << 10
                                  << -1 << "Mest rätt just nu" << true << "0"
                                  << "10";

@@ -4,6 +4,7 @@
 #include "correction/correction_run.h"
 #include "correction/result_file.h"
 #include "correction_fixture.h"
+#include "files/row_file.h"
 
 #include <QFile>
 #include <QTest>
@@ -169,9 +170,22 @@ private slots:
         const ResultFileOutcome outcome = writeResultFile(run.listing, clock.clock());
         QVERIFY(outcome.error);
         QCOMPARE(outcome.message,
-            QString("Kunde inte spara filen r05-14-2004.txt: det finns en mapp med det namnet"));
+            "Kunde inte spara filen r05-14-2004.txt i mappen " + QDir::currentPath()
+                + ": det finns en mapp med det namnet.");
         QVERIFY(QFileInfo("r05-14-2004.txt").isDir());
         QCOMPARE(dir.entries(), QStringList {"r05-14-2004.txt"});
+    }
+
+    // As many rows as a row file can give, each with every count at its
+    // widest: the file is exactly the bound, which no run can pass.
+    void theLargestResultFile()
+    {
+        const QStringList rows(kRowFileCapacity, "X1XXX1XXX1XXX");
+        const Listing run("1X211X211X211", rows, "X1XXX1XXX1XXX");
+        QCOMPARE(run.counts.front(), 13);
+        const QByteArray bytes = resultFileBytes("05-14-2004", run.listing);
+        QCOMPARE(bytes.size(), kResultFileBound);
+        QVERIFY(bytes.endsWith("  Antal r\xE4tt =  13  Max =  13 \r\n \r\n"));
     }
 };
 

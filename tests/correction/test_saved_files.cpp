@@ -10,8 +10,57 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace brolvax;
 using namespace brolvax::test;
+
+namespace {
+
+// What can stand in the place of a saved file, set up under the given name:
+// the bytes as a file, or one of the things a file of the day must not be.
+void putInThePlace(const QString& name, const QString& kind, const QByteArray& bytes)
+{
+    if (kind == "file") {
+        QVERIFY(putFile(name, bytes));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(name));
+    } else if (kind.startsWith("/dev/")) {
+        QVERIFY(QFile::link(kind, name));
+    } else if (kind == "100 MB") {
+        // Its size alone refuses it: the bytes are never read.
+        QVERIFY(putFile(name, bytes));
+        QVERIFY(QFile::resize(name, 100 * 1000 * 1000));
+    }
+}
+
+// The failures a user can meet, read from the working folder; the folder
+// is named in the message, here %folder.
+void addBadPlaces(const QString& name, const QString& missingStep)
+{
+    QTest::addColumn<QString>("dateText");
+    QTest::addColumn<QString>("kind");  // what stands under the name of 05-14-2004
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString at = name + "05-14-2004.txt i mappen %folder: ";
+    const QString notRegular = at + "det finns ingen vanlig fil med det namnet. " + missingStep;
+    QTest::newRow("missing") << "05-15-2004"
+                             << "none" << QByteArray()
+                             << name + "05-15-2004.txt i mappen %folder: filen finns inte. " + missingStep;
+    QTest::newRow("a named pipe") << "05-14-2004"
+                                  << "fifo" << QByteArray() << notRegular;
+    QTest::newRow("a folder") << "05-14-2004"
+                              << "folder" << QByteArray()
+                              << at + "det är en mapp och ingen fil. Kontrollera datumet.";
+    QTest::newRow("a link to /dev/zero") << "05-14-2004"
+                                         << "/dev/zero" << QByteArray() << notRegular;
+    QTest::newRow("a link to /dev/urandom") << "05-14-2004"
+                                            << "/dev/urandom" << QByteArray() << notRegular;
+}
+
+}  // namespace
 
 class TestSavedFiles : public QObject {
     Q_OBJECT
@@ -22,7 +71,6 @@ private slots:
         dir_ = std::make_unique<WorkingDirectory>();
         QVERIFY(dir_->isValid());
     }
-
     void cleanup() { dir_.reset(); }
 
     void fileNames_data()
@@ -71,31 +119,32 @@ private slots:
 
     void baseRowFailures_data()
     {
-        QTest::addColumn<QString>("dateText");
-        QTest::addColumn<QByteArray>("file");  // written as g05-14-2004.txt, unless empty
-        QTest::addColumn<BaseRowLoad::Status>("status");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "05-15-2004" << QByteArray("\"1\"\r\n") << BaseRowLoad::Status::Failed
-                                 << "Kunde inte läsa filen g05-15-2004.txt: filen finns inte";
-        QTest::newRow("fewer than 13 items")
-            << "05-14-2004" << QByteArray("\"1\"\r\n\"X\"\r\n") << BaseRowLoad::Status::Failed
-            << "Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken";
-        QTest::newRow("path separator")
-            << "../05-14-2004" << QByteArray() << BaseRowLoad::Status::Refused
-            << "Datumet \"../05-14-2004\" kan inte bli ett filnamn i arbetsmappen, så ingen fil läses in. "
-               "Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
+        addBadPlaces("g", "Kontrollera datumet, eller spara raderna först.");
+        const QString at = "g05-14-2004.txt i mappen %folder: ";
+        QTest::newRow("fewer than 13 items") << "05-14-2004"
+                                             << "file" << QByteArray("\"1\"\r\n\"X\"\r\n")
+                                             << at + "filen har färre än 13 tecken. Kontrollera datumet.";
+        QTest::newRow("one item of 1 MB") << "05-14-2004"
+                                          << "file" << QByteArray(1000 * 1000, 'X')
+                                          << at
+                + "filen är större än 1024 byte, och så stor blir ingen fil "
+                  "som Brolvax sparar. Kontrollera datumet.";
+        QTest::newRow("an item of two signs") << "05-14-2004"
+                                              << "file" << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,12\r\n")
+                                              << at
+                + "tecknet för match 13 är längre än ett tecken, och så ser ingen sparad grundradsfil ut. "
+                  "Kontrollera datumet.";
     }
     void baseRowFailures()
     {
         QFETCH(QString, dateText);
-        QFETCH(QByteArray, file);
-        QFETCH(BaseRowLoad::Status, status);
-        QFETCH(QString, message);
-        if (!file.isEmpty())
-            QVERIFY(putFile("g05-14-2004.txt", file));
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        putInThePlace("g05-14-2004.txt", kind, bytes);
         const BaseRowLoad load = loadBaseRow(dateText);
-        QCOMPARE(load.status, status);
-        QCOMPARE(load.message, message);
+        QCOMPARE(load.status, BaseRowLoad::Status::Failed);
+        QCOMPARE(load.message, "Kunde inte läsa filen " + reason.replace("%folder", QDir::currentPath()));
         QCOMPARE(load.items, Signs());
     }
 
@@ -122,33 +171,50 @@ private slots:
 
     void rowFileFailures_data()
     {
-        QTest::addColumn<QString>("dateText");
-        QTest::addColumn<QByteArray>("file");  // written as s05-14-2004.txt, unless empty
-        QTest::addColumn<RowTextReading::Status>("status");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("stamp in lower case")
-            << "05-14-2004" << QByteArray("\"stryktips\"\r\nE,1,1,1,1,1,X,X,2,2,1,2,X,2\r\n\r\n")
-            << RowTextReading::Status::NoStamp << "Du har inget Stryktips stämpel i filen. Vi avslutar";
-        QTest::newRow("missing") << "05-15-2004" << QByteArray("\"Stryktips\"\r\n\r\n")
-                                 << RowTextReading::Status::Unreadable
-                                 << "Kunde inte läsa filen s05-15-2004.txt: filen finns inte";
-        QTest::newRow("path separator")
-            << "x/05-14-2004" << QByteArray() << RowTextReading::Status::Refused
-            << "Datumet \"x/05-14-2004\" kan inte bli ett filnamn i arbetsmappen, så ingen fil läses in. "
-               "Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
+        addBadPlaces("s", "Kontrollera datumet, eller spara raderna först.");
+        QByteArray pattern("\"Stryktips\"\r\n");
+        for (int i = 0; i < 1000; ++i)
+            pattern += "1,1,1,1,1,1,1,1,1,1,1,1,E,";
+        QTest::newRow("100 MB of rows that never complete")
+            << "05-14-2004"
+            << "100 MB" << pattern
+            << "s05-14-2004.txt i mappen %folder: filen är större än 1048576 byte, och så stor blir ingen "
+               "fil "
+               "som Brolvax sparar. Kontrollera datumet.";
     }
     void rowFileFailures()
     {
         QFETCH(QString, dateText);
-        QFETCH(QByteArray, file);
-        QFETCH(RowTextReading::Status, status);
-        QFETCH(QString, message);
-        if (!file.isEmpty())
-            QVERIFY(putFile("s05-14-2004.txt", file));
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        putInThePlace("s05-14-2004.txt", kind, bytes);
         const RowTextReading reading = readRowTexts(dateText);
-        QCOMPARE(reading.status, status);
-        QCOMPARE(reading.message, message);
+        QCOMPARE(reading.status, RowTextReading::Status::Unreadable);
+        QCOMPARE(reading.message, "Kunde inte läsa filen " + reason.replace("%folder", QDir::currentPath()));
         QVERIFY(reading.rowTexts.empty());
+    }
+
+    void noStamp()
+    {
+        QVERIFY(putFile("s05-14-2004.txt", "\"stryktips\"\r\nE,1,1,1,1,1,X,X,2,2,1,2,X,2\r\n\r\n"));
+        const RowTextReading reading = readRowTexts("05-14-2004");
+        QCOMPARE(reading.status, RowTextReading::Status::NoStamp);
+        QCOMPARE(reading.message, QString("Du har inget Stryktips stämpel i filen. Vi avslutar"));
+        QVERIFY(reading.rowTexts.empty());
+    }
+
+    void refusedDate()
+    {
+        const QString message
+            = "Datumet \"../05-14-2004\" kan inte bli ett filnamn i arbetsmappen, så ingen fil "
+              "läses in. Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
+        const BaseRowLoad load = loadBaseRow("../05-14-2004");
+        QCOMPARE(load.status, BaseRowLoad::Status::Refused);
+        QCOMPARE(load.message, message);
+        const RowTextReading reading = readRowTexts("../05-14-2004");
+        QCOMPARE(reading.status, RowTextReading::Status::Refused);
+        QCOMPARE(reading.message, message);
     }
 
 private:

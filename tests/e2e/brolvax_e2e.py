@@ -43,6 +43,7 @@ REPO = Path(__file__).resolve().parents[2]
 SCREENSHOTS = REPO / "docs" / "screenshots"
 MAIN_TITLE = "Brolvax ver 3.1"
 CORRECTION_TITLE = "Rätta dina rader utifrån sparad fil"
+STATISTICS_TITLE = "Statistik"
 MESSAGE_TITLE = "Brolvax"
 # Roles Qt gives a top-level window and a message box.
 WINDOW_ROLES = ("frame", "filler", "dialog", "alert", "window")
@@ -903,6 +904,13 @@ def enter_result_row_by_keys(app, signs):
 def go_to_correction(app):
     app.click(app.menu("Rätta", window=app.window(MAIN_TITLE)))
     return app.window(CORRECTION_TITLE)
+
+
+def go_to_statistics(app):
+    main = app.window(MAIN_TITLE)
+    app.click(app.menu("Statistik", window=main))
+    app.wait_window_gone(main)
+    return app.window(STATISTICS_TITLE)
 
 
 def go_to_information(app):

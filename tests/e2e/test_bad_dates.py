@@ -5,6 +5,7 @@ before any base row is loaded (its message, word for word, and the
 correction button stays hidden) and at the correction run after a good load
 (its message, no result file). After each case the window must still work."""
 
+import os
 import unittest
 
 import saved_files
@@ -14,7 +15,9 @@ CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 
 
 def missing(letter, date):
-    return f"Kunde inte läsa filen {letter}{date}.txt: filen finns inte"
+    """The message of a missing file; %folder stands for the working folder."""
+    return (f"Kunde inte läsa filen {letter}{date}.txt i mappen %folder: filen finns inte. "
+            "Kontrollera datumet, eller spara raderna först.")
 
 
 def refused(date):
@@ -50,11 +53,12 @@ class BadDates(unittest.TestCase):
             app.close_messages([None, None, None])
             window = go_to_correction(app)
             date_box = app.control(name="Datum på filen", role="text")
+            folder = os.path.realpath(app.work)
 
             for name, date, at_load, _ in cases:
                 app.set_text(date_box, date)
                 press(app, "Läs in grundraden")
-                app.close_message(at_load, screenshot=f"bad-input/bad-date-{name}-load-1")
+                app.close_message(at_load.replace("%folder", folder), screenshot=f"bad-input/bad-date-{name}-load-1")
                 app.expect_no_message(0.3, f"the load of {name}")
                 # Without a loaded base row the correction button is not there.
                 self.assertFalse(app.controls(name=CORRECT, window=window), f"{CORRECT!r} after {name}")
@@ -65,7 +69,8 @@ class BadDates(unittest.TestCase):
             for name, date, _, at_correction in cases:
                 app.set_text(date_box, date)
                 press(app, CORRECT)
-                app.close_message(at_correction, screenshot=f"bad-input/bad-date-{name}-correct-1")
+                app.close_message(at_correction.replace("%folder", folder),
+                                  screenshot=f"bad-input/bad-date-{name}-correct-1")
                 self.assertFalse((app.work / f"r{day}.txt").exists(), f"a result file for the date {name}")
 
             # Still usable: today's rows are corrected against an

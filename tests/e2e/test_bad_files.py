@@ -6,6 +6,7 @@ its stamp, replaced by a directory; a base-row file with 5 items. Each case
 shows its message, word for word, and the window stays usable; where the
 rows can be read, the result file must follow from them."""
 
+import os
 import unittest
 
 import saved_files
@@ -32,7 +33,9 @@ class BadFiles(unittest.TestCase):
             ("01-04-2001", "rows-20000", done(day), 10001),
             ("01-05-2001", "garbage", NO_STAMP, None),
             ("01-06-2001", "stamp-then-garbage", done(day), "any"),
-            ("01-07-2001", "directory", "Kunde inte läsa filen s01-07-2001.txt: det är en mapp och ingen fil", None),
+            ("01-07-2001", "directory",
+             "Kunde inte läsa filen s01-07-2001.txt i mappen %folder: det är en mapp och ingen fil. "
+             "Kontrollera datumet.", None),
         ]
         with Brolvax.start(name="bad-files") as app:
             work = app.work
@@ -55,7 +58,8 @@ class BadFiles(unittest.TestCase):
             # correct with.
             app.set_text(app.control(name="Datum på filen", role="text"), "02-01-2001")
             press(app, "Läs in grundraden")
-            app.close_message("Kunde inte läsa filen g02-01-2001.txt: filen har färre än 13 tecken",
+            app.close_message(f"Kunde inte läsa filen g02-01-2001.txt i mappen {os.path.realpath(work)}: filen har "
+                              "färre än 13 tecken. Kontrollera datumet.",
                               screenshot="bad-input/bad-file-base-row-5-items-1")
             app.expect_no_message(0.3, "the base-row file of 5 items")
             self.assertFalse(app.controls(name=CORRECT, window=window))
@@ -79,7 +83,8 @@ class BadFiles(unittest.TestCase):
         app.expect_no_message(0.3, f"loading the base row of {date}")
         enter_result_row(app, RESULT_ROW)
         press(app, CORRECT, window)
-        app.close_message(message, screenshot=f"bad-input/bad-file-{kind}-1")
+        app.close_message(message.replace("%folder", os.path.realpath(app.work)),
+                          screenshot=f"bad-input/bad-file-{kind}-1")
         app.expect_no_message(0.3, f"correcting {kind}")
         result_file = app.work / f"r{day}.txt"
         if rows is None:

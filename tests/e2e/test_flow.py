@@ -18,9 +18,11 @@ from brolvax_e2e import (
 BASE_ROW = "1X211X211X212"
 RESULT_ROW = "1X2E1X2E21X21"
 ROW_COUNT = 30
-# "Antal ettor" least 5 (one step down from 6), "Antal tvåor" most 5 (one up
-# from 4); crosses stay at 3..3. Matches 1 and 5 locked.
-LIMITS = (5, 3, 4, 6, 3, 5)
+# "Antal ettor" least 5 (one step down from 6), "Antal kryss" most 4 and
+# "Antal tvåor" most 5 (one up from 3 and 4). Matches 1 and 5 locked. With
+# crosses held at exactly 3 as well, about one run in 500 stops early for
+# attempts; with these limits none did in 20000 seeded runs.
+LIMITS = (5, 3, 4, 6, 4, 5)
 LOCKED = (1, 5)
 
 
@@ -55,6 +57,7 @@ class WholeFlow(unittest.TestCase):
         for match in LOCKED:
             toggle_lock(app, match)
         app.click_arrow(count_selector(app, 0), "left")
+        app.click_arrow(count_selector(app, 4), "right")
         app.click_arrow(count_selector(app, 5), "right")
         app.wait_until(lambda: shown_value(app, "Högsta antal tvåor") == "5",
                        what="Högsta antal tvåor to show 5")

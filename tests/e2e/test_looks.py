@@ -10,8 +10,8 @@ import unittest
 
 import saved_files
 from brolvax_e2e import (
-    MAIN_TITLE, Brolvax, enter_base_row, go_to_correction, go_to_information, press, set_result, shown_value,
-    today, value_label,
+    MAIN_TITLE, Brolvax, enter_base_row, go_to_correction, go_to_information, go_to_statistics, press, set_result,
+    shown_value, today, value_label,
 )
 
 BASE_ROW = "1X211X211X212"
@@ -78,6 +78,13 @@ class DarkDesktopWithAScreenReader(unittest.TestCase):
             self.assertEqual(value_label(app, "Antal rätt du kan få som max").name,
                              f"Antal rätt du kan få som max: {best + 1}")
             app.screenshot("dark-correction")
+
+            # The pictures of the statistics follow the palette too.
+            press(app, "Tillbaka")
+            window = go_to_statistics(app)
+            self.assertEqual(value_label(app, "Antal rader som har rättats", window).name,
+                             "Antal rader som har rättats: 28")
+            app.screenshot("dark-statistics")
 
 
 if __name__ == "__main__":

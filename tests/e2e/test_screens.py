@@ -9,7 +9,8 @@ import unittest
 
 import saved_files
 from brolvax_e2e import (
-    CORRECTION_TITLE, MAIN_TITLE, Brolvax, E2EError, Node, button, go_to_correction, go_to_information)
+    CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, E2EError, Node, button, go_to_correction,
+    go_to_information, go_to_statistics)
 
 FOCUSABLE = ("push button", "scroll bar", "check box", "text", "list")
 DAY = "01-02-2003"
@@ -193,6 +194,13 @@ class AnyScreen(unittest.TestCase):
                 app.screenshot("correction-scale-2")
             self.check_fits(app, CORRECTION_TITLE)
             self.check_reachable(app, window, f"correction window, {what}")
+
+            # The statistics of those rows and of that correction.
+            self.tab_to(app, window, "Tillbaka")
+            app.keys("space")
+            window = go_to_statistics(app)
+            self.check_fits(app, STATISTICS_TITLE)
+            self.check_reachable(app, window, f"statistics window, {what}")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

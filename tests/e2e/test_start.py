@@ -1,11 +1,11 @@
 """Start and close: the program opens its main window "Brolvax ver 3.1" with
 its menu bar on a real X display; closing a window with the window system's
 close command ends the program, which has written no file. Tried on each of
-the three windows, as the only one open."""
+the four windows, as the only one open."""
 
 import unittest
 
-from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, go_to_information
+from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, go_to_information, go_to_statistics
 
 
 class StartAndClose(unittest.TestCase):
@@ -13,7 +13,7 @@ class StartAndClose(unittest.TestCase):
         with Brolvax.start(name="start") as app:
             main = app.window(MAIN_TITLE)
             menus = [n.name for n in app.controls(role="menu item", window=main)]
-            self.assertEqual(menus, ["Avsluta", "Rätta", "Information"])
+            self.assertEqual(menus, ["Avsluta", "Rätta", "Information", "Statistik"])
             bar = app.control(role="menu bar", window=main)
             self.assertGreater(bar.extents[3], 0, "the menu bar has no height")
             self.assertEqual(app.text(app.control(name="Ange grundrad", role="label")), "Ange grundrad")
@@ -29,6 +29,7 @@ class StartAndClose(unittest.TestCase):
             ("main window", lambda app: app.window(MAIN_TITLE)),
             ("information window", go_to_information),
             ("correction window", go_to_correction),
+            ("statistics window", go_to_statistics),
         ]
         for what, open_window in cases:
             with self.subTest(what), Brolvax.start(name="close") as app:

@@ -6,6 +6,7 @@ program goes on: once the directory is writable again the same command
 succeeds. The program runs without the right to override a folder's rights,
 so these hold for it even when the tests run as root."""
 
+import os
 import unittest
 
 import saved_files
@@ -24,6 +25,7 @@ class Unwritable(unittest.TestCase):
         ]
         with Brolvax.start(name="unwritable", without_file_override=True) as app:
             work = app.work
+            folder = os.path.realpath(work)
             press(app, "Grundrad OK")
             press(app, "Skapa  rader")
             app.expect_no_message(0.3, "creating 28 rows")
@@ -31,20 +33,21 @@ class Unwritable(unittest.TestCase):
             # Read-only at the save: the first file fails, the rest are not tried.
             work.chmod(0o555)
             press(app, "Spara raderna till disk")
-            app.close_message(f"Kunde inte spara filen g{day}.txt: ingen skrivrättighet i mappen",
+            app.close_message(f"Kunde inte spara filen g{day}.txt i mappen {folder}: ingen skrivrättighet i mappen.",
                               screenshot="bad-input/unwritable-save-1")
             app.expect_no_message(0.4, "the failed save")
             self.assertEqual(list(work.iterdir()), [])
 
-            # The row file's name taken by a directory: the base-row file is
-            # saved, the row file fails, the information file is not tried.
+            # The row file's name taken by a directory: one message, and no
+            # file is written, since a save replaces nothing until all three
+            # files can be written.
             work.chmod(0o755)
             (work / f"s{day}.txt").mkdir()
             press(app, "Spara raderna till disk")
-            app.close_messages([saved[0], f"Kunde inte spara filen s{day}.txt: det finns en mapp med det namnet"],
-                               screenshot="bad-input/row-file-directory-save")
+            app.close_message(f"Kunde inte spara filen s{day}.txt i mappen {folder}: det finns en mapp med det namnet.",
+                              screenshot="bad-input/row-file-directory-save-1")
             app.expect_no_message(0.4, "the save onto a directory")
-            self.assertTrue((work / f"g{day}.txt").is_file())
+            self.assertFalse((work / f"g{day}.txt").exists())
             self.assertTrue((work / f"s{day}.txt").is_dir())
             self.assertFalse((work / f"i{day}.txt").exists())
 
@@ -62,7 +65,7 @@ class Unwritable(unittest.TestCase):
             app.expect_no_message(0.3, "loading the base row")
             work.chmod(0o555)
             press(app, CORRECT, window)
-            app.close_message(f"Kunde inte spara filen r{day}.txt: ingen skrivrättighet i mappen",
+            app.close_message(f"Kunde inte spara filen r{day}.txt i mappen {folder}: ingen skrivrättighet i mappen.",
                               screenshot="bad-input/unwritable-correction-1")
             self.assertFalse((work / f"r{day}.txt").exists())
             self.assertEqual(len(app.control(name="Rättade rader", role="list").lines), 28)

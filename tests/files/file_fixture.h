@@ -13,8 +13,10 @@
 #include <QString>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 namespace brolvax::test {
@@ -49,6 +51,32 @@ public:
 private:
     bool active_ = false;
     bool changed_ = false;
+};
+
+// While it lives: the working folder with the given rights, and the file
+// rights of an ordinary user for this thread, so that the folder refuses the
+// test as it would refuse the user. Afterwards the folder is open again.
+class OrdinaryUserInFolder {
+public:
+    explicit OrdinaryUserInFolder(mode_t folderMode)
+    {
+        ok_ = ::chmod(".", folderMode) == 0;
+        rights_.emplace();
+    }
+    ~OrdinaryUserInFolder()
+    {
+        rights_.reset();
+        ::chmod(".", 0755);
+    }
+    OrdinaryUserInFolder(const OrdinaryUserInFolder&) = delete;
+    OrdinaryUserInFolder& operator=(const OrdinaryUserInFolder&) = delete;
+
+    // False when the rights could not be given up; the test should skip.
+    bool isActive() const { return ok_ && rights_->isActive(); }
+
+private:
+    std::optional<WithoutRootFileRights> rights_;
+    bool ok_ = false;
 };
 
 // Row i of a made-up run: the base-3 digits of a number that differs per row.

@@ -36,8 +36,8 @@ private slots:
         QTest::newRow("more than 13 items: the first 13")
             << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n") << example;
         QTest::newRow("other texts taken unchanged")
-            << QByteArray("\"E\",x,\"1 \",,1,1,X,2,1,1,2,X,1\r\n")
-            << QStringList {"E", "x", "1 ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+            << QByteArray("\"E\",x,\" \",,1,1,X,2,1,1,2,X,1\r\n")
+            << QStringList {"E", "x", " ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
     }
     void reading()
     {
@@ -62,27 +62,49 @@ private slots:
     void reportsWhatWentWrong_data()
     {
         QTest::addColumn<QByteArray>("bytes");  // a null array: no such file
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing file")
-            << QByteArray() << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen finns inte");
-        QTest::newRow("empty file") << QByteArray(
-            "") << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken");
-        QTest::newRow("12 items")
-            << QByteArray("1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
-            << QString::fromUtf8("Kunde inte läsa filen g05-14-2004.txt: filen har färre än 13 tecken");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("nextStep");
+        const QString fewer = "filen har färre än 13 tecken";
+        QTest::newRow("missing file") << QByteArray() << "filen finns inte"
+                                      << "Kontrollera datumet, eller spara raderna först.";
+        QTest::newRow("empty file") << QByteArray("") << fewer << "Kontrollera datumet.";
+        QTest::newRow("12 items") << QByteArray(
+            "1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
+                                  << fewer << "Kontrollera datumet.";
+        // The result file repeats the base row above every row: an item longer
+        // than a sign would make it larger than any saved day can.
+        QTest::newRow("an item longer than a sign")
+            << QByteArray("1,X,2,1,11,1,X,2,1,1,2,X,1\r\n")
+            << "tecknet för match 5 är längre än ett tecken, och så ser ingen sparad grundradsfil ut"
+            << "Kontrollera datumet.";
+        QTest::newRow("a file above the bound")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(kBaseRowFileBound + 1, ' ')
+            << "filen är större än 1024 byte, och så stor blir ingen fil som Brolvax sparar"
+            << "Kontrollera datumet.";
+        QTest::newRow("exactly the bound, a long item beyond the 13th")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,").leftJustified(kBaseRowFileBound, '1') << QString()
+            << QString();
     }
     void reportsWhatWentWrong()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        QFETCH(QString, nextStep);
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
         if (!bytes.isNull())
             QVERIFY(putFile("g05-14-2004.txt", bytes));
 
         const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        if (reason.isEmpty()) {
+            QVERIFY(!content.error);
+            QCOMPARE(content.items, signsOf("1X2111X2112X1"));
+            return;
+        }
         QVERIFY(content.error);
-        QCOMPARE(content.error->message(), message);
+        QCOMPARE(content.error->message(),
+            "Kunde inte läsa filen g05-14-2004.txt i mappen " + QDir::currentPath() + ": " + reason + ". "
+                + nextStep);
         QCOMPARE(content.items, Signs());  // nothing is taken
     }
 };

@@ -51,7 +51,6 @@ private slots:
         QTest::newRow("28 rows") << 28;
         QTest::newRow("10000 rows") << 10000;
     }
-
     // The file as the save command writes it reads back as exactly its n rows.
     void sizeAndReadBack()
     {
@@ -144,9 +143,22 @@ private slots:
         QTest::newRow("row cut short at the end is dropped")
             << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\nE,1,1,2\r\n") << Status::Read
             << QList<QStringList> {signs1};
+        // Only a complete last row counts: the closing empty line is no sign.
+        QTest::newRow("last row cut to 12 signs before the closing empty line")
+            << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2.chopped(2) + "\r\n\r\n") << Status::Read
+            << QList<QStringList> {signs1};
+        QTest::newRow("last row cut to 12 signs and a closing comma")
+            << QByteArray("\"Stryktips\"\r\n" + row1 + "\r\n" + row2.chopped(1) + "\r\n") << Status::Read
+            << QList<QStringList> {signs1};
         QTest::newRow("late E keeps the signs collected before it")
             << QByteArray("\"Stryktips\"\r\nE,1,X,E," + row1.mid(2) + "\r\n\r\n") << Status::Read
             << QList<QStringList> {signList("1X11111XX2212X2")};
+        // A row that starts its count again and again keeps its first 25 signs.
+        QTest::newRow("signs beyond 25 are counted, not kept")
+            << QByteArray("\"Stryktips\"\r\n1,1,1,1,1,1,1,1,1,1,1,1,E,X,X,X,X,X,X,X,X,X,X,X,X,E,"
+                          "2,2,2,2,2,2,2,2,2,2,2,2,2\r\n"
+                   + row1 + "\r\n\r\n")
+            << Status::Read << QList<QStringList> {signList("111111111111XXXXXXXXXXXX2"), signs1};
         QTest::newRow("quoted items holding commas")
             << QByteArray("\"Stryktips\"\r\n\"E\",\"1,1\",\"X\",1,1,1,1,1,1,1,1,1,1,1\r\n\r\n")
             << Status::Read << QList<QStringList> {QStringList {"1,1", "X"} + signList("11111111111")};
@@ -193,7 +205,8 @@ private slots:
         QVERIFY(content.rows.empty());
         QVERIFY(content.error);
         QCOMPARE(content.error->message(),
-            QString::fromUtf8("Kunde inte läsa filen s5-14-2004.txt: filen finns inte"));
+            "Kunde inte läsa filen s5-14-2004.txt i mappen " + QDir::currentPath()
+                + ": filen finns inte. Kontrollera datumet, eller spara raderna först.");
     }
 };
 

@@ -8,6 +8,10 @@
 
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace brolvax;
 using namespace brolvax::test;
 
@@ -48,6 +52,9 @@ class TestSaveCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does at start: a file-size limit fails the write.
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+
     void init()
     {
         dir_ = std::make_unique<WorkingDirectory>();
@@ -86,7 +93,8 @@ private slots:
     }
 
     // Seven stamps, each from a clock that has moved on a day since the last:
-    // file name, message, file name, message, file name, first line, message.
+    // the three file names, the first line of the information file, then the
+    // three messages, which come once all three files are in place.
     void everyStampIsTakenAtItsOwnMoment()
     {
         QDate day(2004, 5, 14);
@@ -100,72 +108,153 @@ private slots:
 
         QVERIFY(saveRows(SaveInput {grundrad_, &rader, 3, kLimits}, midnightEveryTime, messages.sink()));
 
-        QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-18-2004.txt", "s05-16-2004.txt"}));
+        QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-16-2004.txt", "s05-15-2004.txt"}));
+        QVERIFY(fileBytes("i05-16-2004.txt").startsWith("\"05-17-2004\"\r\n"));
         QCOMPARE(messages.texts,
             (QStringList {
-                baseRowMessage("05-15-2004"), rowMessage("05-17-2004"), informationMessage("05-20-2004")}));
-        QVERIFY(fileBytes("i05-18-2004.txt").startsWith("\"05-19-2004\"\r\n"));
+                baseRowMessage("05-18-2004"), rowMessage("05-19-2004"), informationMessage("05-20-2004")}));
         QCOMPARE(day, QDate(2004, 5, 21));
     }
 
-    void aSecondSaveTheSameDayReplacesAllThree()
+    // Three saves of other rows on one day: today's files hold the last, and the
+    // two before are kept whole under (1) and (2); the messages stay the
+    // Part's three for every save.
+    void savesOfOtherRowsTheSameDayKeepTheEarlierOnes()
     {
-        const std::vector<QString> longer = madeUpRader(40);
-        std::vector<QString> shorter = longer;
-        for (int i = 0; i < 28; ++i)
-            shorter[i] = madeUpRow(500 + i);
-        const Signs otherGrundrad = signsOf("2222222222222");
+        const Signs grundrader[] = {grundrad_, signsOf("2222222222222"), signsOf("XXXXXXXXXXXXX")};
+        const std::vector<QString> rader[] = {madeUpRader(40), madeUpRader(28), madeUpRader(kRaderCapacity)};
+        const int counts[] = {40, 28, 10000};
+        QList<QByteArray> saved[3];
         MessageRecorder messages;
+        for (int save = 0; save < 3; ++save) {
+            QVERIFY(saveRows(
+                SaveInput {grundrader[save], &rader[save], counts[save], kLimits}, may14_, messages.sink()));
+            saved[save]
+                = {fileBytes("g05-14-2004.txt"), fileBytes("s05-14-2004.txt"), fileBytes("i05-14-2004.txt")};
+        }
 
-        QVERIFY(saveRows(SaveInput {grundrad_, &longer, 40, kLimits}, may14_, messages.sink()));
-        QVERIFY(saveRows(SaveInput {otherGrundrad, &shorter, 28, kLimits}, may14_, messages.sink()));
+        QCOMPARE(dir_->entries(),
+            (QStringList {"g05-14-2004 (1).txt", "g05-14-2004 (2).txt", "g05-14-2004.txt",
+                "i05-14-2004 (1).txt", "i05-14-2004 (2).txt", "i05-14-2004.txt", "s05-14-2004 (1).txt",
+                "s05-14-2004 (2).txt", "s05-14-2004.txt"}));
+        QCOMPARE(saved[2][1], rowFileBytes(rader[2], 10000));
+        for (int save = 0; save < 2; ++save) {
+            const QString numbered = QStringLiteral(" (%1).txt").arg(save + 1);
+            QCOMPARE(fileBytes("g05-14-2004" + numbered), saved[save][0]);
+            QCOMPARE(fileBytes("s05-14-2004" + numbered), saved[save][1]);
+            QCOMPARE(fileBytes("i05-14-2004" + numbered), saved[save][2]);
+        }
+        QCOMPARE(fileBytes("s05-14-2004 (2).txt"), rowFileBytes(rader[1], 28));
+        const QStringList oneSave {
+            baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")};
+        QCOMPARE(messages.texts, oneSave + oneSave + oneSave);
+    }
 
+    void aSecondSaveOfTheSameRowsKeepsNoCopy()
+    {
+        const std::vector<QString> rader = madeUpRader(28);
+        MessageRecorder messages;
+        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, messages.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, messages.sink()));
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
-        QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(otherGrundrad));
-        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(shorter, 28));
-        QCOMPARE(readRowFile("s05-14-2004.txt").rows.size(), std::size_t(28));
-        QCOMPARE(fileBytes("i05-14-2004.txt"),
-            informationFileBytes("05-14-2004", otherGrundrad, shorter, 28, kLimits));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, 28));
         QCOMPARE(messages.texts.size(), 6);
     }
 
+    // Nothing is replaced and no message of success is shown until all three
+    // files could be written.
     void aFileThatCannotBeWrittenEndsTheSave_data()
     {
         QTest::addColumn<QString>("blocked");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QStringList>("files");
-        const QString isFolder = ": det finns en mapp med det namnet";
-        QTest::newRow("base-row file")
-            << "g05-14-2004.txt" << QStringList {"Kunde inte spara filen g05-14-2004.txt" + isFolder}
-            << QStringList {"g05-14-2004.txt"};
-        QTest::newRow("row file") << "s05-14-2004.txt"
-                                  << QStringList {baseRowMessage("05-14-2004"),
-                                         "Kunde inte spara filen s05-14-2004.txt" + isFolder}
-                                  << QStringList {"g05-14-2004.txt", "s05-14-2004.txt"};
-        QTest::newRow("information file")
-            << "i05-14-2004.txt"
-            << QStringList {baseRowMessage("05-14-2004"), rowMessage("05-14-2004"),
-                   "Kunde inte spara filen i05-14-2004.txt" + isFolder}
-            << QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"};
+        QTest::newRow("base-row file") << "g05-14-2004.txt";
+        QTest::newRow("row file") << "s05-14-2004.txt";
+        QTest::newRow("information file") << "i05-14-2004.txt";
     }
     void aFileThatCannotBeWrittenEndsTheSave()
     {
         QFETCH(QString, blocked);
-        QFETCH(QStringList, messages);
-        QFETCH(QStringList, files);
         QVERIFY(QDir().mkdir(blocked));
         const std::vector<QString> rader = madeUpRader(5);
         MessageRecorder recorder;
 
         QVERIFY(!saveRows(SaveInput {grundrad_, &rader, 5, kLimits}, may14_, recorder.sink()));
 
-        QCOMPARE(recorder.texts, messages);
-        // Every file before the blocked one is reported saved, the blocked one failed.
-        QList<SaveReport> reports(messages.size() - 1, SaveReport::Saved);
-        reports << SaveReport::Failed;
-        QCOMPARE(recorder.reports, reports);
-        QCOMPARE(dir_->entries(), files);
+        QCOMPARE(recorder.texts,
+            QStringList {"Kunde inte spara filen " + blocked + " i mappen " + QDir::currentPath()
+                + ": det finns en mapp med det namnet."});
+        QCOMPARE(dir_->entries(), QStringList {blocked});
+        QCOMPARE(recorder.reports, QList<SaveReport> {SaveReport::Failed});
         QVERIFY(QFileInfo(blocked).isDir());
+    }
+
+    // A save of other rows under a file-size limit that the information file
+    // exceeds: the earlier save of the day is as it was, and no copy of it and
+    // no temporary file is left.
+    void aFailureLeavesTheEarlierSaveAsItWas()
+    {
+        const std::vector<QString> earlier = madeUpRader(5);
+        const std::vector<QString> rader = madeUpRader(200);
+        MessageRecorder recorder;
+        QVERIFY(saveRows(SaveInput {grundrad_, &earlier, 5, kLimits}, may14_, recorder.sink()));
+        const QList<QByteArray> before {
+            fileBytes("g05-14-2004.txt"), fileBytes("s05-14-2004.txt"), fileBytes("i05-14-2004.txt")};
+        recorder.texts.clear();
+
+        rlimit old {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit limit = old;
+        limit.rlim_cur = 16 * 1024;  // the row file fits, the information file does not
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool saved
+            = saveRows(SaveInput {signsOf("2222222222222"), &rader, 200, kLimits}, may14_, recorder.sink());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+
+        QVERIFY(!saved);
+        QCOMPARE(recorder.texts,
+            QStringList {"Kunde inte spara filen i05-14-2004.txt i mappen " + QDir::currentPath()
+                + ": filen blir större än den gräns för filstorlek som gäller här."});
+        QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
+        QCOMPARE((QList<QByteArray> {fileBytes("g05-14-2004.txt"), fileBytes("s05-14-2004.txt"),
+                     fileBytes("i05-14-2004.txt")}),
+            before);
+    }
+
+    // A folder where this user may add no files, with the day's three files
+    // writable: the same rows are saved again in place; other rows would need
+    // the earlier ones kept, which cannot be done there, so nothing changes.
+    void writesInPlaceWhereTheFolderRefusesNewFiles()
+    {
+        const std::vector<QString> rader = madeUpRader(28);
+        const std::vector<QString> other = madeUpRader(30);
+        MessageRecorder recorder;
+        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, recorder.sink()));
+        const QStringList files {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"};
+        for (const QString& name : files)
+            QVERIFY(::chmod(QFile::encodeName(name).constData(), 0666) == 0);
+        QVERIFY(putFile("g05-14-2004.txt", "an older base row"));
+        recorder.texts.clear();
+
+        bool sameSaved = false;
+        bool otherSaved = true;
+        {
+            OrdinaryUserInFolder user(0555);
+            if (!user.isActive())
+                QSKIP("the file rights of root cannot be given up here");
+            sameSaved = saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, recorder.sink());
+            otherSaved = saveRows(SaveInput {grundrad_, &other, 30, kLimits}, may14_, recorder.sink());
+        }
+
+        QVERIFY(sameSaved);
+        QVERIFY(!otherSaved);
+        QCOMPARE(recorder.texts,
+            (QStringList {baseRowMessage("05-14-2004"), rowMessage("05-14-2004"),
+                informationMessage("05-14-2004"),
+                "Kunde inte spara filen g05-14-2004.txt i mappen " + QDir::currentPath()
+                    + ": den tidigare filen med det namnet kunde inte sparas undan, och den ersätts inte "
+                      "(ingen skrivrättighet i mappen)."}));
+        QCOMPARE(dir_->entries(), files);
+        QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(grundrad_));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, 28));
     }
 
 private:

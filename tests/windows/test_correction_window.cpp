@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,15 +49,6 @@ const QColor kRed(255, 128, 128);
 QColor buttonFace()
 {
     return QApplication::palette().color(QPalette::Button);
-}
-
-// Row strings of a row file from 13-sign texts.
-std::vector<QString> raderOf(const QStringList& rows)
-{
-    std::vector<QString> rader;
-    for (const QString& row : rows)
-        rader.push_back(makeTipsrad(signsOf(row)));
-    return rader;
 }
 
 // The run's controls, each with the text it shows.
@@ -166,6 +158,46 @@ private slots:
             QVERIFY(text(QStringLiteral("gr%1").arg(k - 1)).isEmpty());
         }
         QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
+    }
+
+    // The date box offers the dates of the row files present as the window
+    // opens: what is typed is completed in the box to the newest date that
+    // begins so, and any other text can still be typed and is used.
+    void dateBoxOffersTheSavedDates()
+    {
+        for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
+            QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
+        QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
+        click("C_tillbaka");
+        nav->showCorrection();
+
+        auto box = control<QLineEdit>("indatum");
+        QVERIFY(box->completer());
+        QStringList offered;
+        for (int row = 0; row < box->completer()->model()->rowCount(); ++row)
+            offered << box->completer()->model()->index(row, 0).data().toString();
+        QCOMPARE(offered, (QStringList {"03-01-2024", "03-01-2024 (1)", "02-28-2024"}));
+
+        window().form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClicks(box, "0");
+        QCOMPARE(box->text(), QString("03-01-2024"));
+        QCOMPARE(box->selectedText(), QString("3-01-2024"));
+        QTest::keyClicks(box, "3-01-2024 (");
+        QCOMPARE(box->text(), QString("03-01-2024 (1)"));
+        QCOMPARE(box->selectedText(), QString("1)"));
+        box->clear();
+        QTest::keyClicks(box, "02");
+        QCOMPARE(box->text(), QString("02-28-2024"));
+
+        box->clear();
+        QTest::keyClicks(box, "2024-03-01");
+        QCOMPARE(box->text(), QString("2024-03-01"));
+        click("C_datum");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
     }
 
     void loadsTheSavedGrundrad()
@@ -284,18 +316,27 @@ private slots:
               "Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
         QTest::newRow("missing file, first load")
             << false << "03-09-2024"
-            << "Kunde inte läsa filen g03-09-2024.txt: filen finns inte" << true;
+            << "Kunde inte läsa filen g03-09-2024.txt i mappen %folder: filen finns inte. Kontrollera "
+               "datumet, eller spara raderna först."
+            << true;
         QTest::newRow("missing file after a load")
             << true << "03-09-2024"
-            << "Kunde inte läsa filen g03-09-2024.txt: filen finns inte" << true;
-        QTest::newRow("fewer than 13 items")
-            << true << "short"
-            << "Kunde inte läsa filen gshort.txt: filen har färre än 13 tecken" << true;
+            << "Kunde inte läsa filen g03-09-2024.txt i mappen %folder: filen finns inte. Kontrollera "
+               "datumet, eller spara raderna först."
+            << true;
+        QTest::newRow("fewer than 13 items") << true << "short"
+                                             << "Kunde inte läsa filen gshort.txt i mappen %folder: filen "
+                                                "har färre än 13 tecken. Kontrollera datumet."
+                                             << true;
         QTest::newRow("date in another order")
             << false << "2024-03-01"
-            << "Kunde inte läsa filen g2024-03-01.txt: filen finns inte" << true;
+            << "Kunde inte läsa filen g2024-03-01.txt i mappen %folder: filen finns inte. Kontrollera "
+               "datumet, eller spara raderna först."
+            << true;
         QTest::newRow("trailing blank") << false << kSaved + " "
-                                        << "Kunde inte läsa filen g03-01-2024 .txt: filen finns inte" << true;
+                                        << "Kunde inte läsa filen g03-01-2024 .txt i mappen %folder: filen "
+                                           "finns inte. Kontrollera datumet, eller spara raderna först."
+                                        << true;
         const QString outside = "x/../../g" + kSaved;
         QTest::newRow("path separator, first load") << false << outside << refused.arg(outside) << false;
         QTest::newRow("path separator after a load")
@@ -323,7 +364,8 @@ private slots:
         const Signs loadedBefore13 = window().loadedBaseRow();
 
         loadBaseRow(dateText);
-        QCOMPARE(messages, QStringList {message});
+        // Failures name the folder where the file was looked for.
+        QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
         QCOMPARE(window().loadedBaseRow(), loadedBefore13);
         QCOMPARE(shown("Label2"), labelsShown);
@@ -417,7 +459,8 @@ private slots:
         QTest::newRow("empty row file")
             << "03-05-2024" << QByteArray() << "Du har inget Stryktips stämpel i filen. Vi avslutar";
         QTest::newRow("missing row file") << "03-06-2024" << QByteArray("\"Stryktips\"\r\n\r\n")
-                                          << "Kunde inte läsa filen s03-06-2024.txt: filen finns inte";
+                                          << "Kunde inte läsa filen s03-06-2024.txt i mappen %folder: filen "
+                                             "finns inte. Kontrollera datumet, eller spara raderna först.";
         QTest::newRow("path separator")
             << "./03-05-2024" << QByteArray("\"Stryktips\"\r\nE,1,X,2,1,1,1,X,2,1,1,2,X,1\r\n\r\n")
             << "Datumet \"./03-05-2024\" kan inte bli ett filnamn i arbetsmappen, så ingen fil läses in. "
@@ -433,7 +476,7 @@ private slots:
         typeDate(dateText);
 
         click("Command1");
-        QCOMPARE(messages, QStringList {message});
+        QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QVERIFY(listLines().isEmpty());
         QVERIFY(!QFile::exists(kResultName));
         QVERIFY(window().readRows().empty());
@@ -493,7 +536,8 @@ private slots:
         QVERIFY(QDir().mkdir(kResultName));
         click("Command1");
         QCOMPARE(messages,
-            QStringList {"Kunde inte spara filen r03-02-2024.txt: det finns en mapp med det namnet"});
+            QStringList {"Kunde inte spara filen r03-02-2024.txt i mappen " + QDir::currentPath()
+                + ": det finns en mapp med det namnet."});
         QCOMPARE(listLines(), (QStringList {"Talong  1= 4", "Talong  2= 6"}));
         QCOMPARE(text("rattnu"), QString("6"));
         QVERIFY(window().isOpen());

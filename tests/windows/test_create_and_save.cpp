@@ -208,6 +208,7 @@ private slots:
             QCOMPARE(QStringList("E") + read.rows[i], listed[i].split(','));
     }
 
+    // The earlier save of the day had other rows: it is kept as (1).
     void secondSaveReplacesAllThree()
     {
         confirmBaseRow();
@@ -218,8 +219,9 @@ private slots:
         setCountText("5");
         click("Command1");
         click("Command2");
-        QCOMPARE(QDir(workDir()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(workDir()).entryList(QDir::Files).size(), 6);
         QCOMPARE(fileBytes("g05-14-2004.txt").left(5), QByteArray("\"2\"\r\n"));
+        QCOMPARE(fileBytes("g05-14-2004 (1).txt").left(5), QByteArray("\"1\"\r\n"));
         QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * 5);
     }
 
@@ -229,9 +231,10 @@ private slots:
         click("Command1");
         QVERIFY(QDir(workDir()).mkdir("s05-14-2004.txt"));
         click("Command2");
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages[0], kSavedG);
-        QVERIFY2(messages[1].contains("s05-14-2004.txt"), qPrintable(messages[1]));
+        // Nothing is replaced until all three files can be written.
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("s05-14-2004.txt"), qPrintable(messages[0]));
+        QVERIFY(!QFile::exists("g05-14-2004.txt"));
         QVERIFY(!QFile::exists("i05-14-2004.txt"));
         // The window goes on as before and can save again once the way is clear.
         QVERIFY(shown("Command2"));

@@ -97,7 +97,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("scale");  // 0: as the program computes it
-        for (const char* window : {"Start", "m_visa", "M_ratta"}) {
+        for (const char* window : {"Start", "m_visa", "M_ratta", "Statistik"}) {
             QTest::addRow("%s, computed scale", window) << QString(window) << 0.0;
             QTest::addRow("%s, scale 3", window) << QString(window) << 3.0;
         }
@@ -114,6 +114,8 @@ private slots:
             nav->showStart();
         else if (window == QLatin1String("M_ratta"))
             nav->showCorrection();
+        else if (window == QLatin1String("Statistik"))
+            nav->showStatistics();
         ui::Form* form = nav->current()->form();
         QCOMPARE(form->objectName(), window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -144,6 +146,19 @@ private slots:
     {
         nav->showCorrection();
         checkEveryText(nav->current()->form());
+    }
+
+    // The widest window: its texts and pictures fit, and at the layout
+    // scale the whole window fits a 1024x768 screen with a title bar
+    // without scrolling.
+    void statisticsWindow()
+    {
+        nav->showStatistics();
+        QWidget* top = nav->current()->form();
+        checkEveryText(top);
+        const QSize size = top->sizeHint();
+        QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,
+            qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
     }
 };
 

@@ -75,8 +75,10 @@ private slots:
                                      << QStringList {"warning"};
         QTest::newRow("three files saved")
             << saved << QStringList {"information", "information", "information"};
+        // Nothing is saved, and so nothing reported saved, until all three
+        // files can be written.
         QTest::newRow("row file not written")
-            << QStringList {"block s05-14-2004.txt"} + saved << QStringList {"information", "warning"};
+            << QStringList {"block s05-14-2004.txt"} + saved << QStringList {"warning"};
         QTest::newRow("date that names no file here")
             << QStringList {"correction", "date ../05-14-2004", "load"} << QStringList {"warning"};
         QTest::newRow("no base-row file")

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QUrl>
 
 using namespace brolvax;
 
@@ -127,6 +128,53 @@ private slots:
         QFETCH(QString, text);
         trigger("m_info");
         QCOMPARE(control<QLabel>(label)->text(), text);
+    }
+
+    // Below the texts, in the free band above "Tillbaka": the working folder
+    // in full, and a button that opens it.
+    void informationNamesTheWorkingFolder()
+    {
+        trigger("m_info");
+        auto folder = control<QLineEdit>("arbetsmapp");
+        QVERIFY(folder);
+        QCOMPARE(folder->text(), QDir::currentPath());
+        QVERIFY(folder->isReadOnly());
+        QCOMPARE(control<QLabel>("arbetsmapp_text")->text(), QString("Dina filer sparas i mappen"));
+        QCOMPARE(control<QPushButton>("oppna_mappen")->text(), QString("Öppna mappen"));
+        const int lastTextBottom = ui::twipsGeometry(control("Label7")).bottom();
+        const int tillbakaTop = ui::twipsGeometry(control("Command1")).top();
+        for (const char* name : {"arbetsmapp_text", "arbetsmapp", "oppna_mappen"}) {
+            const QRect place = ui::twipsGeometry(control(QLatin1String(name)));
+            QVERIFY2(place.top() > lastTextBottom && place.bottom() < tillbakaTop, name);
+        }
+        // The keyboard starts at "Tillbaka", as before the folder was named.
+        QCOMPARE(nav->infoWindow().form()->focusWidget(), control("Command1"));
+    }
+
+    void openFolder_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a file manager opens it") << true << QStringList();
+        QTest::newRow("nothing to open it with")
+            << false
+            << QStringList {"Kunde inte öppna mappen %folder: det finns inget program här som visar mappar. "
+                            "Dina filer ligger där ändå."};
+    }
+    void openFolder()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QStringList, shown);
+        QList<QUrl> asked;
+        nav->infoWindow().setFolderOpenerForTesting([&](const QUrl& url) {
+            asked << url;
+            return opened;
+        });
+        trigger("m_info");
+        click("oppna_mappen");
+        QCOMPARE(asked, QList<QUrl> {QUrl::fromLocalFile(QDir::currentPath())});
+        QCOMPARE(messages, shown.replaceInStrings("%folder", QDir::currentPath()));
+        QVERIFY(nav->infoWindow().isOpen());
     }
 
     void correctionAndBack()

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include <functional>
@@ -104,16 +105,20 @@ private slots:
         QMenuBar* bar = form()->menuBar();
         QVERIFY(bar);
         const QList<QAction*> actions = bar->actions();
-        QCOMPARE(actions.size(), 3);
-        const QStringList names {"m_end", "M_ra", "m_info"};
+        QCOMPARE(actions.size(), 4);
+        const QStringList names {"m_end", "M_ra", "m_info", "m_statistik"};
         // The texts stay; Alt and the first letter reach each entry.
-        const QStringList texts {"Avsluta", "Rätta", "Information"};
-        for (int i = 0; i < 3; ++i) {
+        const QStringList texts {"Avsluta", "Rätta", "Information", "Statistik"};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(actions[i]->objectName(), names[i]);
             QCOMPARE(actions[i]->text(), "&" + texts[i]);
             QCOMPARE(actions[i]->iconText(), texts[i]);
             QVERIFY(!actions[i]->menu());
+            if (i > 0)
+                QVERIFY(bar->actionGeometry(actions[i]).left() >= bar->actionGeometry(actions[i - 1]).right());
         }
+        // "Statistik" comes last, and Alt+S reaches it.
+        QCOMPARE(QKeySequence::mnemonic(actions[3]->text()), QKeySequence(Qt::ALT | Qt::Key_S));
     }
 
     void controlGeometry_data()

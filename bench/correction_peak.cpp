@@ -1,0 +1,63 @@
+// The whole correction of a typed date, from its two files in the current
+// folder to the result file, as the correction window does it, for measuring
+// the peak memory on files a user or an attacker may put there
+// (scripts/peak_memory.sh). Prints what the user would be told, the number
+// of rows corrected, the size of the result file and the peak resident size.
+//   correction_peak DATE-TEXT
+
+#include "correction/correction_run.h"
+#include "correction/result_file.h"
+#include "correction/saved_files.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace brolvax;
+
+namespace {
+
+long peakKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::signal(SIGXFSZ, SIG_IGN);  // as the program does
+    QTextStream out(stdout);
+    if (argc != 2) {
+        out << "usage: correction_peak DATE-TEXT\n";
+        return 2;
+    }
+    const QString dateText = QString::fromLocal8Bit(argv[1]);
+    const auto report = [&](const QString& shown, int rows, qint64 resultBytes) {
+        out << "shown: " << shown << "\nrows: " << rows << "\nresult file bytes: " << resultBytes
+            << "\npeak kB: " << peakKilobytes() << "\n";
+    };
+
+    const BaseRowLoad load = loadBaseRow(dateText);
+    if (load.status != BaseRowLoad::Status::Loaded) {
+        report(load.message, 0, 0);
+        return 0;
+    }
+    RowTextReading reading = readRowTexts(dateText);
+    if (reading.status != RowTextReading::Status::Read) {
+        report(reading.message, 0, 0);
+        return 0;
+    }
+    Signs result;
+    for (int i = 0; i < kMatchCount; ++i)
+        result[i] = QStringLiteral("1");
+    const CorrectionOutcome outcome = correctRows(reading.rowTexts, load.items, result);
+    ResultListing listing {load.items, &reading.rowTexts, &outcome.counts, result, outcome.u};
+    const ResultFileOutcome written = writeResultFile(listing, systemToday);
+    report(written.message, outcome.n, written.error ? 0 : QFileInfo(written.fileName).size());
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "files/file_error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace brolvax {
+
+// The date text under which an earlier save of a day is kept: the stamp, a
+// blank and the number in brackets, "05-14-2004 (1)". Typed into the date
+// box of the correction window it names that save's files like any date.
+QString numberedDateText(const QString& stamp, int number);
+
+// The smallest number from 1 up for which the day has none of the three
+// files g, s and i under its numbered date text.
+int nextFreeNumber(const QString& stamp);
+
+// The largest earlier information file that is kept: a save of 10000 rows
+// writes at most 1830383 bytes (383 for the 9 opening lines, then 183 a
+// row); the bound leaves room above it, as for the other files.
+inline constexpr qsizetype kInformationFileBound = 4 * 1024 * 1024;
+
+// Before a save replaces the files of the day stamp: when that day's row
+// file exists and holds other bytes than newRowFile, the rows in it may
+// already be handed in, so its g, s and i files are first copied, whole,
+// under the day's next free numbered date text. The same rows saved again
+// keep no copy. Only regular files are copied; a link or anything else in
+// their place is no file of an earlier save. An earlier file that cannot be
+// copied stops the save (the error), and the copies already made are taken
+// back: nothing is replaced that is not kept.
+std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray& newRowFile);
+
+}  // namespace brolvax

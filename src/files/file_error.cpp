@@ -1,0 +1,29 @@
+#include "files/file_error.h"
+
+#include <QFileInfo>
+
+namespace brolvax {
+
+QString FileError::message() const
+{
+    const QString opening = action == Action::Write ? QStringLiteral("Kunde inte spara filen ")
+                                                    : QStringLiteral("Kunde inte läsa filen ");
+    const QFileInfo file(fileName);
+    QString text = opening + file.fileName() + QStringLiteral(" i mappen ") + file.absolutePath()
+        + QStringLiteral(": ") + reason + QLatin1Char('.');
+    if (!nextStep.isEmpty())
+        text += QLatin1Char(' ') + nextStep;
+    return text;
+}
+
+FileError writeError(const QString& fileName, const QString& reason)
+{
+    return FileError {fileName, reason, FileError::Action::Write, QString()};
+}
+
+FileError readError(const QString& fileName, const QString& reason, const QString& nextStep)
+{
+    return FileError {fileName, reason, FileError::Action::Read, nextStep};
+}
+
+}  // namespace brolvax

@@ -1,0 +1,126 @@
+#include "files/file_reading.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brolvax {
+
+namespace {
+
+const QString kMissing = QStringLiteral("filen finns inte");
+const QString kIsFolder = QStringLiteral("det är en mapp och ingen fil");
+const QString kNotRegular = QStringLiteral("det finns ingen vanlig fil med det namnet");
+const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
+const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
+
+// Closes the descriptor when the reading ends, however it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+FileRead failed(const QString& fileName, const QString& reason, const QString& nextStep = QString())
+{
+    return {QByteArray(), readError(fileName, reason, nextStep)};
+}
+
+FileRead failedToOpen(const QString& fileName, int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return failed(fileName, kMissing, kCheckTheDateOrSave);
+    case EACCES:
+        return failed(fileName, kNotReadable);
+    case ELOOP:  // a link refused, or a loop of links
+    case ENXIO:  // a socket
+    case ENODEV:
+        return failed(fileName, kNotRegular, kCheckTheDateOrSave);
+    default:
+        return failed(fileName, kReadFailed);
+    }
+}
+
+QString tooLarge(qsizetype maxBytes)
+{
+    return QStringLiteral("filen är större än %1 byte, och så stor blir ingen fil som Brolvax sparar")
+        .arg(maxBytes);
+}
+
+FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes)
+{
+    if (fileName.isEmpty())
+        return failed(fileName, kMissing, kCheckTheDateOrSave);
+    // O_NONBLOCK: opening a named pipe with no writer, or a device, must not
+    // wait. A regular file reads the same with or without it.
+    const Descriptor fd(::open(
+        QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
+    if (fd.get() < 0)
+        return failedToOpen(fileName, errno);
+
+    struct stat info { };
+    if (::fstat(fd.get(), &info) != 0)
+        return failed(fileName, kReadFailed);
+    if (S_ISDIR(info.st_mode))
+        return failed(fileName, kIsFolder, kCheckTheDate);
+    if (!S_ISREG(info.st_mode))
+        return failed(fileName, kNotRegular, kCheckTheDateOrSave);
+    if (info.st_size > maxBytes)
+        return failed(fileName, tooLarge(maxBytes), kCheckTheDate);
+
+    // One byte more than allowed is asked for, so that a file that grew
+    // since fstat is seen to be too large without reading it all.
+    QByteArray data(qMax<qsizetype>(info.st_size, 0) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == data.size()) {
+            if (size > maxBytes)
+                break;
+            data.resize(qMin(maxBytes + 1, 2 * size + 4096));
+        }
+        const ssize_t got = ::read(fd.get(), data.data() + size, std::size_t(data.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failed(fileName, kReadFailed);
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > maxBytes)
+        return failed(fileName, tooLarge(maxBytes), kCheckTheDate);
+    data.truncate(size);
+    return {std::move(data), std::nullopt};
+}
+
+}  // namespace
+
+FileRead readRegularFile(const QString& fileName, qsizetype maxBytes)
+{
+    return readOpened(fileName, 0, maxBytes);
+}
+
+FileRead readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
+{
+    return readOpened(fileName, O_NOFOLLOW, maxBytes);
+}
+
+}  // namespace brolvax

@@ -1,0 +1,283 @@
+#include "files/file_writing.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brolvax {
+
+namespace {
+
+const QString kIsFolder = QStringLiteral("det finns en mapp med det namnet");
+const QString kNoFolder = QStringLiteral("mappen finns inte");
+const QString kFolderNotWritable = QStringLiteral("ingen skrivrättighet i mappen");
+const QString kFileNotWritable = QStringLiteral("filen är skrivskyddad");
+const QString kAlreadyThere = QStringLiteral("det finns redan en fil med det namnet");
+const QString kSizeLimit = QStringLiteral("filen blir större än den gräns för filstorlek som gäller här");
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("disken är full");
+    case EDQUOT:
+        return QStringLiteral("diskkvoten är slut");
+    case EFBIG:
+        return kSizeLimit;
+    case EROFS:
+        return QStringLiteral("disken är skrivskyddad");
+    case EACCES:
+    case EPERM:
+        return kFolderNotWritable;
+    case ENOENT:
+    case ENOTDIR:
+        return kNoFolder;
+    case EISDIR:
+        return kIsFolder;
+    case EEXIST:
+        return kAlreadyThere;
+    default:
+        return QStringLiteral("filen kunde inte skrivas klart (%1)").arg(qt_error_string(error));
+    }
+}
+
+// Writes all bytes at the descriptor's position; the errno of the failure,
+// or 0.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t done = ::write(fd, data, std::size_t(left));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return errno;
+        data += done;
+        left -= done;
+    }
+    return 0;
+}
+
+// A hidden name beside the final one that no other file has yet.
+QByteArray temporaryPathFor(const QString& fileName)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(fileName);
+    QByteArray suffix(8, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName()) + '.' + suffix;
+}
+
+bool mayWrite(const QByteArray& path)
+{
+    return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+bool exceedsFileSizeLimit(qsizetype size)
+{
+    rlimit limit {};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && rlim_t(size) > limit.rlim_cur;
+}
+
+}  // namespace
+
+WriteWay writeWayWhenFolderRefuses(int createError, bool earlierFileWritable)
+{
+    const bool wantOfRights = createError == EACCES || createError == EPERM;
+    return wantOfRights && earlierFileWritable ? WriteWay::InPlace : WriteWay::Refused;
+}
+
+StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
+    : m_fileName(fileName)
+    , m_finalPath(QFile::encodeName(fileName))
+{
+    // What stands in the place of the file now. A link is looked at as a
+    // link: it is replaced, its target is never touched.
+    struct stat earlier { };
+    int mode = -1;
+    if (::lstat(m_finalPath.constData(), &earlier) == 0) {
+        if (S_ISDIR(earlier.st_mode)) {
+            m_error = writeError(fileName, kIsFolder);
+            return;
+        }
+        if (S_ISREG(earlier.st_mode)) {
+            // The earlier file's own rights say whether it may be replaced,
+            // as they would for writing it directly; the new one keeps them.
+            if (!mayWrite(m_finalPath)) {
+                m_error = writeError(fileName, kFileNotWritable);
+                return;
+            }
+            mode = int(earlier.st_mode & 0777);
+        }
+    } else if (errno != ENOENT) {
+        m_error = writeError(fileName, reasonOf(errno));
+        return;
+    }
+    stageBeside(bytes, mode);
+}
+
+StagedFile::~StagedFile()
+{
+    removeTemporary();
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void StagedFile::stageBeside(const QByteArray& bytes, int mode)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        m_temporaryPath = temporaryPathFor(m_fileName);
+        fd = ::open(m_temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int createError = errno;
+        m_temporaryPath.clear();
+        stageInPlace(bytes, createError);
+        return;
+    }
+    if (mode >= 0)
+        ::fchmod(fd, mode_t(mode));
+
+    int error = writeAll(fd, bytes);
+    // The bytes are on the disk before the name points at them, so that a
+    // crash after the rename cannot leave an empty file of that name.
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        removeTemporary();
+        m_error = writeError(m_fileName, reasonOf(error));
+    }
+}
+
+void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
+{
+    // Only a file that is nothing but this name in this folder is written in
+    // place: through a second name (a hard link) the same file may stand
+    // outside the folder.
+    struct stat earlier { };
+    const bool earlierWritable = ::lstat(m_finalPath.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode)
+        && earlier.st_nlink == 1 && mayWrite(m_finalPath);
+    if (writeWayWhenFolderRefuses(createError, earlierWritable) == WriteWay::Refused) {
+        m_error = writeError(m_fileName, reasonOf(createError));
+        return;
+    }
+    const int fd = ::open(m_finalPath.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
+        const int error = fd < 0 ? errno : EACCES;
+        if (fd >= 0)
+            ::close(fd);
+        m_error = writeError(m_fileName, reasonOf(error));
+        return;
+    }
+    // The earlier file is not touched until commit, and by then the room for
+    // every byte is taken, so a full disk or a size limit leaves it as it was.
+    if (exceedsFileSizeLimit(bytes.size())) {
+        ::close(fd);
+        m_error = writeError(m_fileName, kSizeLimit);
+        return;
+    }
+    if (!bytes.isEmpty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
+        const int error = errno;
+        if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+            ::close(fd);
+            m_error = writeError(m_fileName, reasonOf(error));
+            return;
+        }
+        // A file system that cannot reserve room is written all the same.
+    }
+    m_fd = fd;
+    m_bytes = bytes;
+    m_way = WriteWay::InPlace;
+}
+
+std::optional<FileError> StagedFile::commit()
+{
+    if (m_error)
+        return m_error;
+    if (m_way == WriteWay::InPlace) {
+        int error = ::lseek(m_fd, 0, SEEK_SET) == 0 ? writeAll(m_fd, m_bytes) : errno;
+        if (error == 0 && ::ftruncate(m_fd, off_t(m_bytes.size())) != 0)
+            error = errno;
+        if (error == 0 && ::fdatasync(m_fd) != 0)
+            error = errno;
+        if (::close(m_fd) != 0 && error == 0)
+            error = errno;
+        m_fd = -1;
+        if (error != 0)
+            return writeError(m_fileName, reasonOf(error));
+        return std::nullopt;
+    }
+    // rename() replaces whatever entry has the final name, a link included,
+    // and never follows it.
+    if (::rename(m_temporaryPath.constData(), m_finalPath.constData()) != 0) {
+        const int error = errno;
+        removeTemporary();
+        return writeError(m_fileName, reasonOf(error));
+    }
+    m_temporaryPath.clear();
+    return std::nullopt;
+}
+
+std::optional<FileError> StagedFile::commitAsNew()
+{
+    if (m_error)
+        return m_error;
+    if (::renameat2(
+            AT_FDCWD, m_temporaryPath.constData(), AT_FDCWD, m_finalPath.constData(), RENAME_NOREPLACE)
+        == 0) {
+        m_temporaryPath.clear();
+        return std::nullopt;
+    }
+    int error = errno;
+    // A file system without that kind of rename: a second name for the new
+    // file can only be made where there is none yet, too.
+    if (error == EINVAL || error == ENOSYS)
+        error = ::link(m_temporaryPath.constData(), m_finalPath.constData()) == 0 ? 0 : errno;
+    removeTemporary();
+    if (error != 0)
+        return writeError(m_fileName, reasonOf(error));
+    return std::nullopt;
+}
+
+void StagedFile::removeTemporary()
+{
+    if (!m_temporaryPath.isEmpty())
+        ::unlink(m_temporaryPath.constData());
+    m_temporaryPath.clear();
+}
+
+std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes)
+{
+    StagedFile file(fileName, bytes);
+    return file.commit();
+}
+
+std::optional<FileError> writeNewFile(const QString& fileName, const QByteArray& bytes)
+{
+    struct stat earlier { };
+    if (::lstat(QFile::encodeName(fileName).constData(), &earlier) == 0)
+        return writeError(fileName, kAlreadyThere);
+    StagedFile file(fileName, bytes);
+    if (file.error())
+        return file.error();
+    if (file.way() != WriteWay::Replace)
+        return writeError(fileName, kFolderNotWritable);
+    return file.commitAsNew();
+}
+
+}  // namespace brolvax

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/signs.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace brolvax {
+
+// What the correction window keeps of its last correction run that read a
+// row file: the date text the row file was named by, the result row it was
+// corrected against, and the correct count of every row in file order.
+struct CorrectionSummary {
+    QString rowFileDate;
+    Signs resultRow;
+    std::vector<int> counts;
+};
+
+// A row costs 1 krona.
+inline constexpr int kStakePerRow = 1;
+
+// The prize levels counted: 13, 12, 11 and 10 right, then every row with fewer.
+inline constexpr int kPrizeLevelCount = 5;
+inline constexpr std::array<int, kPrizeLevelCount - 1> kPrizeRights = {13, 12, 11, 10};
+
+struct CorrectionFigures {
+    QString rowFileDate;
+    Signs resultRow;
+    int rowCount = 0;
+    int stake = 0;  // kronor
+    std::array<int, kPrizeLevelCount> prizeLevels {};  // 13, 12, 11, 10 right, fewer
+    int unfinished = 0;  // matches whose result is "E"
+    int best = 0;  // the highest correct count of any row, 0 with no rows
+    // The most any row can still reach: every unfinished match may still go
+    // its way, and none of them counts yet.
+    int bestReachable = 0;
+};
+
+CorrectionFigures correctionFigures(const CorrectionSummary& summary);
+
+}  // namespace brolvax

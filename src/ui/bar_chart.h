@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/chart.h"
+
+#include <QList>
+#include <QString>
+
+namespace brolvax::ui {
+
+struct Bar {
+    QString name;
+    int value = 0;
+};
+
+// Bars lying side by side, one a line: the name, a bar as long as its
+// share of the largest value, and the value.
+class BarChart final : public Chart {
+    Q_OBJECT
+public:
+    explicit BarChart(QWidget* parent = nullptr);
+
+    void setBars(const QList<Bar>& bars);
+    const QList<Bar>& bars() const { return bars_; }
+    // The widest value to leave room for, so the picture keeps its shape
+    // whatever the values are.
+    void setWidestValue(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int nameWidth() const;
+    int valueWidth() const;
+
+    QList<Bar> bars_;
+    QString widestValue_ = QStringLiteral("10000");
+};
+
+}  // namespace brolvax::ui

@@ -1,0 +1,81 @@
+#include "ui/chart.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+namespace brolvax::ui {
+
+namespace {
+
+QColor mixed(const QColor& a, const QColor& b, double shareOfB)
+{
+    const auto mix = [shareOfB](int x, int y) { return int(x + (y - x) * shareOfB + 0.5); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+int luminance(const QColor& c)
+{
+    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+}
+
+// Every chart is offered to screen readers in the chart role, with the
+// widget's own accessible name and description.
+QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Chart::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return nullptr;
+}
+
+}  // namespace
+
+Chart::Chart(QWidget* parent)
+    : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(chartAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QColor Chart::signColour(int code) const
+{
+    const QPalette& p = palette();
+    switch (code) {
+    case 0:
+        return p.color(QPalette::Highlight);
+    case 1:
+        return mixed(p.color(QPalette::Highlight), p.color(QPalette::Base), 0.55);
+    default:
+        return mixed(p.color(QPalette::Text), p.color(QPalette::Base), 0.6);
+    }
+}
+
+QColor Chart::textOn(const QColor& fill) const
+{
+    const QColor text = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    const int y = luminance(fill);
+    return std::abs(luminance(text) - y) >= std::abs(luminance(base) - y) ? text : base;
+}
+
+int Chart::lineHeight() const
+{
+    return fontMetrics().height() + 2 * gap();
+}
+
+int Chart::gap() const
+{
+    return std::max(2, fontMetrics().height() / 6);
+}
+
+void Chart::paintGround(QPainter& painter) const
+{
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace brolvax::ui

@@ -1,0 +1,103 @@
+#include "ui/spread_chart.h"
+
+#include <QPainter>
+
+namespace brolvax::ui {
+
+namespace {
+
+const QString kNames[3] = {QStringLiteral("Ettor"), QStringLiteral("Kryss"), QStringLiteral("Tvåor")};
+const QString kNumberHeading = QStringLiteral("Antal");
+constexpr int kLineCount = kMatchCount + 2;
+
+}  // namespace
+
+SpreadChart::SpreadChart(QWidget* parent)
+    : Chart(parent)
+{
+}
+
+void SpreadChart::setSpread(const SpreadCounts& spread)
+{
+    spread_ = spread;
+    update();
+}
+
+int SpreadChart::numberWidth() const
+{
+    return std::max(fontMetrics().horizontalAdvance(kNumberHeading),
+               fontMetrics().horizontalAdvance(QStringLiteral("13")))
+        + 2 * gap();
+}
+
+int SpreadChart::countWidth() const
+{
+    // Room for the largest count a run can make.
+    return fontMetrics().horizontalAdvance(QStringLiteral("10000")) + 2 * gap();
+}
+
+QSize SpreadChart::minimumSizeHint() const
+{
+    // A sign's column holds its name beside the colour key, or a bar as
+    // long as a count and the count.
+    int name = 0;
+    for (const QString& n : kNames)
+        name = std::max(name, fontMetrics().horizontalAdvance(n));
+    const int column = std::max(lineHeight() + name + 2 * gap(), 2 * countWidth());
+    return QSize(numberWidth() + 3 * column + gap(), kLineCount * lineHeight());
+}
+
+QSize SpreadChart::sizeHint() const
+{
+    return minimumSizeHint() + QSize(3 * countWidth(), 0);
+}
+
+void SpreadChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintGround(painter);
+    const QPalette& p = palette();
+    const int h = lineHeight();
+    const int column = (width() - numberWidth() - gap()) / 3;
+    const int barRoom = column - countWidth() - gap();
+
+    int highest = 0;
+    for (const auto& counts : spread_)
+        for (const int count : counts)
+            highest = std::max(highest, count);
+
+    // Heading: over the numbers, then each sign's colour and name.
+    painter.setPen(p.color(QPalette::Text));
+    painter.drawText(
+        QRect(gap(), 0, numberWidth() - gap(), h), Qt::AlignLeft | Qt::AlignVCenter, kNumberHeading);
+    for (int code = 0; code < 3; ++code) {
+        const int left = numberWidth() + code * column;
+        const QRect key(left, gap(), h - 2 * gap(), h - 2 * gap());
+        painter.fillRect(key, signColour(code));
+        painter.setPen(p.color(QPalette::Text));
+        painter.drawText(
+            QRect(key.right() + gap(), 0, column - h, h), Qt::AlignLeft | Qt::AlignVCenter, kNames[code]);
+    }
+
+    for (int n = 0; n <= kMatchCount; ++n) {
+        const int top = (n + 1) * h;
+        painter.setPen(p.color(QPalette::Text));
+        painter.drawText(QRect(gap(), top, numberWidth() - 2 * gap(), h), Qt::AlignRight | Qt::AlignVCenter,
+            QString::number(n));
+        for (int code = 0; code < 3; ++code) {
+            const int count = spread_[code][n];
+            const int left = numberWidth() + code * column;
+            // Any count above 0 gets a bar that can be seen.
+            const int length = highest > 0 ? int((qint64(barRoom) * count + highest - 1) / highest) : 0;
+            if (length > 0)
+                painter.fillRect(QRect(left, top + gap(), length, h - 2 * gap()), signColour(code));
+            // A count of no rows is written faint, so the lines that hold
+            // rows stand out.
+            painter.setPen(p.color(count > 0 ? QPalette::Text : QPalette::PlaceholderText));
+            painter.drawText(QRect(left + length + gap(), top, countWidth(), h),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
+        }
+    }
+}
+
+}  // namespace brolvax::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/signs.h"
+#include "ui/chart.h"
+
+#include <array>
+
+namespace brolvax::ui {
+
+// How many rows hold 0, 1, ..., 13 of each sign, by sign code.
+using SpreadCounts = std::array<std::array<int, kMatchCount + 1>, 3>;
+
+// A line for each number of a sign in a row (0 to 13), and on it a column
+// per sign: a bar as long as its share of the highest count of the three,
+// and the count. Its 15 lines (a heading and 0 to 13) stand as high as the
+// per-match picture beside it.
+class SpreadChart final : public Chart {
+    Q_OBJECT
+public:
+    explicit SpreadChart(QWidget* parent = nullptr);
+
+    void setSpread(const SpreadCounts& spread);
+    const SpreadCounts& spread() const { return spread_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int numberWidth() const;
+    int countWidth() const;
+
+    SpreadCounts spread_ {};
+};
+
+}  // namespace brolvax::ui

@@ -1,0 +1,203 @@
+#include "windows/statistics_form.h"
+
+#include "correction/correction_run.h"
+#include "ui/bar_chart.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/match_signs_chart.h"
+#include "ui/spoken_value.h"
+#include "ui/spread_chart.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace brolvax {
+
+namespace {
+
+// Positions in twips. The pictures take their sizes from the font; these
+// places give them their least size at the layout scale the font needs.
+constexpr int kLeft = 120;
+constexpr int kWidth = 11040;
+constexpr int kLine = 270;
+constexpr int kLabelHeight = 255;
+constexpr int kFiguresTop = 450;
+constexpr int kChartsTop = 1320;
+constexpr int kChartHeight = 3120;
+constexpr int kMatchChartWidth = 6600;
+constexpr int kSpreadLeft = kLeft + kMatchChartWidth + 120;
+constexpr int kCorrectionTop = 4860;
+constexpr int kButtonsTop = 6600;
+// Labels no wider than their texts need, so that on a small screen each
+// can be scrolled whole into view.
+constexpr int kNoteWidth = 5700;
+
+// Where each run figure stands: three columns of three, the caption's left
+// edge and width, then the value's.
+struct Place {
+    int column;
+    int line;
+};
+struct Column {
+    int captionLeft, captionWidth, valueLeft, valueWidth;
+};
+constexpr Column kRunColumns[]
+    = {{kLeft, 1200, 1380, 3120}, {4680, 2520, 7260, 480}, {7860, 2520, 10440, 480}};
+// Count, grundrad, ettor/kryss/tvåor min, ettor/kryss/tvåor max, locks.
+constexpr Place kRunPlaces[kRunFigureCount]
+    = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {0, 2}};
+// The longest value each run figure can show.
+const QString kRunLongest[kRunFigureCount]
+    = {QStringLiteral("10000"), QStringLiteral("1 X 2 1 X 2 1 X 2 1 X 2 1"), QStringLiteral("13"),
+        QStringLiteral("13"), QStringLiteral("13"), QStringLiteral("13"), QStringLiteral("13"),
+        QStringLiteral("13"), QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13")};
+
+constexpr Column kCorrectionColumn = {kLeft, 2640, 2820, 2340};
+const QString kCorrectionLongest[kCorrectionFigureCount] = {QStringLiteral("12-31-2026"),
+    QStringLiteral("E E E E E E E E E E E E E"), QStringLiteral("10000"), QStringLiteral("10000 kr")};
+constexpr Column kBestColumn = {5280, 2520, 7860, 480};
+constexpr int kPrizeLeft = 8460;
+constexpr int kPrizeWidth = kWidth - kPrizeLeft;
+
+QString numbered(int index, const char* base)
+{
+    return QLatin1String(base) + QString::number(index + 1);
+}
+
+FigureLabels makeFigure(
+    QWidget* parent, const Figure& figure, const QString& name, const Column& column, int top)
+{
+    FigureLabels labels;
+    labels.caption
+        = ui::makeLabel(parent, "", figure.name, column.captionLeft, top, column.captionWidth, kLabelHeight);
+    labels.caption->setObjectName(name + QStringLiteral("_namn"));
+    labels.value
+        = ui::makeLabel(parent, "", figure.value, column.valueLeft, top, column.valueWidth, kLabelHeight);
+    labels.value->setObjectName(name);
+    ui::setValueName(labels.value, figure.name);
+    return labels;
+}
+
+QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, int top)
+{
+    QLabel* heading = ui::makeLabel(parent, name, text, kLeft, top, 5400, 285);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    return heading;
+}
+
+QLabel* makeNote(QWidget* parent, const char* name, const QString& text, int left, int top, int width)
+{
+    QLabel* note = ui::makeLabel(parent, name, text, left, top, width, kLabelHeight);
+    note->setAccessibleName(text);
+    return note;
+}
+
+}  // namespace
+
+StatisticsForm::StatisticsForm()
+    : ui::Form(
+        QStringLiteral("Statistik"), QStringLiteral("Statistik"), kWidth + 120, kButtonsTop + 540, false)
+{
+    QWidget* c = client();
+
+    rowsHeading = makeHeading(c, "rubrik_rader", kCreatedRowsHeading, 120);
+    noRunNote = makeNote(c, "ingen_korning", kNoRunYet, kLeft, kFiguresTop, kNoteWidth);
+    // The names come from the figures themselves; the values are set on opening.
+    const Figures runNames = brolvax::runFigures(RowFigures {});
+    for (int i = 0; i < kRunFigureCount; ++i) {
+        const Column& column = kRunColumns[kRunPlaces[i].column];
+        runFigures[i] = makeFigure(
+            c, runNames[i], numbered(i, "rader_"), column, kFiguresTop + kRunPlaces[i].line * kLine);
+        ui::setLongestText(runFigures[i].value, kRunLongest[i]);
+    }
+    noRowsNote = makeNote(c, "inga_rader", kRunMadeNoRows, kLeft, kChartsTop, kNoteWidth);
+
+    matchChartCaption = ui::makeLabel(c, "rubrik_tecken_per_match",
+        QStringLiteral("Ettor, kryss och tvåor i varje match"), kLeft, kChartsTop, 4800, kLabelHeight);
+    matchChart = new ui::MatchSignsChart(c);
+    matchChart->setObjectName(QStringLiteral("tecken_per_match"));
+    matchChart->setAccessibleName(matchChartCaption->text());
+    ui::place(matchChart, kLeft, kChartsTop + 300, kMatchChartWidth, kChartHeight);
+
+    spreadChartCaption = ui::makeLabel(c, "rubrik_tecken_per_rad",
+        QStringLiteral("Antal ettor, kryss och tvåor i varje rad"), kSpreadLeft, kChartsTop,
+        kWidth - kSpreadLeft, kLabelHeight);
+    spreadChart = new ui::SpreadChart(c);
+    spreadChart->setObjectName(QStringLiteral("tecken_per_rad"));
+    spreadChart->setAccessibleName(spreadChartCaption->text());
+    ui::place(spreadChart, kSpreadLeft, kChartsTop + 300, kWidth - kSpreadLeft, kChartHeight);
+
+    correctionHeading = makeHeading(c, "rubrik_rattning", kCorrectionHeading, kCorrectionTop);
+    const int figuresTop = kCorrectionTop + 330;
+    noCorrectionNote = makeNote(c, "ingen_rattning", kNoCorrectionYet, kLeft, figuresTop, kNoteWidth);
+    const Figures correctionNames = correctionFigureList(CorrectionFigures {});
+    for (int i = 0; i < kCorrectionFigureCount; ++i) {
+        correctionFigures[i] = makeFigure(
+            c, correctionNames[i], numbered(i, "rattning_"), kCorrectionColumn, figuresTop + i * kLine);
+        ui::setLongestText(correctionFigures[i].value, kCorrectionLongest[i]);
+    }
+    noCorrectedRowsNote = makeNote(
+        c, "inga_rattade_rader", kCorrectedNoRows, kBestColumn.captionLeft, figuresTop, kNoteWidth);
+
+    // The best figures change their names with the unfinished matches; each
+    // caption gets room for the longest.
+    const QString bestNames[kMostBestFigures][2]
+        = {{kMostRightNow, kMostRightAtAll}, {kMostReachable, kMostReachable}, {kUnfinishedName, QString()}};
+    for (int i = 0; i < kMostBestFigures; ++i) {
+        bestFigures[i] = makeFigure(
+            c, {bestNames[i][0], QString()}, numbered(i, "basta_"), kBestColumn, figuresTop + i * kLine);
+        ui::setLongestText(bestFigures[i].caption, bestNames[i][1]);
+        ui::setLongestText(bestFigures[i].value, QStringLiteral("13"));
+    }
+
+    prizeChartCaption = ui::makeLabel(c, "rubrik_antal_ratt", QStringLiteral("Rader per antal rätt"),
+        kPrizeLeft, kCorrectionTop, kPrizeWidth, kLabelHeight);
+    prizeChart = new ui::BarChart(c);
+    prizeChart->setObjectName(QStringLiteral("antal_ratt"));
+    prizeChart->setAccessibleName(prizeChartCaption->text());
+    QList<ui::Bar> levels;
+    for (const Figure& level : prizeFigures(CorrectionFigures {}))
+        levels.append({level.name, 0});
+    prizeChart->setBars(levels);
+    ui::place(prizeChart, kPrizeLeft, figuresTop, kPrizeWidth, 1140);
+
+    copyButton
+        = ui::makeButton(c, "kopiera", QStringLiteral("Kopiera som text"), kLeft, kButtonsTop, 2400, 420);
+    copiedNote = ui::makeLabel(c, "kopierat", QString(), 2640, kButtonsTop + 75, 5000, kLabelHeight);
+    ui::setLongestText(copiedNote, kCopiedNote);
+    backButton
+        = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kWidth - 2400, kButtonsTop, 2400, 420);
+}
+
+void FigureLabels::setVisible(bool shown) const
+{
+    caption->setVisible(shown);
+    value->setVisible(shown);
+}
+
+void StatisticsForm::setRowsShown(bool runShown, bool rowsShown)
+{
+    noRunNote->setVisible(!runShown);
+    for (const FigureLabels& figure : runFigures)
+        figure.setVisible(runShown);
+    noRowsNote->setVisible(runShown && !rowsShown);
+    for (QWidget* w : {static_cast<QWidget*>(matchChartCaption), static_cast<QWidget*>(matchChart),
+             static_cast<QWidget*>(spreadChartCaption), static_cast<QWidget*>(spreadChart)})
+        w->setVisible(rowsShown);
+}
+
+void StatisticsForm::setCorrectionShown(bool correctionShown, bool rowsShown)
+{
+    noCorrectionNote->setVisible(!correctionShown);
+    for (const FigureLabels& figure : correctionFigures)
+        figure.setVisible(correctionShown);
+    noCorrectedRowsNote->setVisible(correctionShown && !rowsShown);
+    prizeChartCaption->setVisible(rowsShown);
+    prizeChart->setVisible(rowsShown);
+    for (const FigureLabels& figure : bestFigures)
+        figure.setVisible(rowsShown);
+}
+
+}  // namespace brolvax

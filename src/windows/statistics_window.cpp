@@ -1,0 +1,140 @@
+#include "windows/statistics_window.h"
+
+#include "statistics/statistics_text.h"
+#include "ui/bar_chart.h"
+#include "ui/controls.h"
+#include "ui/match_signs_chart.h"
+#include "ui/spoken_value.h"
+#include "ui/spread_chart.h"
+#include "windows/correction_window.h"
+#include "windows/navigator.h"
+#include "windows/start_window.h"
+#include "windows/statistics_form.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace brolvax {
+
+namespace {
+
+void showFigures(const FigureLabels* labels, const Figures& figures)
+{
+    for (int i = 0; i < figures.size(); ++i) {
+        labels[i].caption->setText(figures[i].name);
+        ui::setValueName(labels[i].value, figures[i].name);
+        ui::showValue(labels[i].value, figures[i].value);
+    }
+}
+
+QString figureLines(const Figures& figures)
+{
+    QStringList out;
+    for (const Figure& figure : figures)
+        out.append(figure.line());
+    return out.join(u'\n');
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Navigator& navigator)
+    : navigator_(navigator)
+{
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+std::unique_ptr<ui::Form> StatisticsWindow::buildForm()
+{
+    return std::make_unique<StatisticsForm>();
+}
+
+StatisticsForm* StatisticsWindow::controls() const
+{
+    return static_cast<StatisticsForm*>(form());
+}
+
+void StatisticsWindow::connectForm()
+{
+    StatisticsForm* c = controls();
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    ui::pressOnEscape(c->backButton);
+}
+
+void StatisticsWindow::focusAtOpening()
+{
+    // The button at the start of the window, so that a window scrolled on a
+    // small screen opens at its start.
+    controls()->copyButton->setFocus(Qt::OtherFocusReason);
+}
+
+void StatisticsWindow::load()
+{
+    const StartWindow& start = navigator_.startWindow();
+    rows_.reset();
+    if (const std::optional<GenerationSummary>& run = start.lastRun())
+        rows_ = rowFigures(*run, start.rowArrays().rader);
+    correction_.reset();
+    if (const std::optional<CorrectionSummary>& summary = navigator_.correctionWindow().lastCorrection())
+        correction_ = correctionFigures(*summary);
+    showRows();
+    showCorrection();
+}
+
+void StatisticsWindow::showRows()
+{
+    StatisticsForm* c = controls();
+    c->setRowsShown(rows_.has_value(), rows_ && rows_->rowCount > 0);
+    if (!rows_)
+        return;
+    showFigures(c->runFigures.data(), runFigures(*rows_));
+    if (rows_->rowCount == 0)
+        return;
+
+    std::array<ui::MatchSignsLine, kMatchCount> lines {};
+    for (int i = 0; i < kMatchCount; ++i) {
+        const MatchFigures& m = rows_->matches[i];
+        lines[i].rows = m.rows;
+        for (int code = 0; code < kSignCount; ++code)
+            lines[i].texts[code] = countWithShare(m.rows[code], rows_->rowCount);
+        lines[i].baseCode = m.baseCode;
+        lines[i].locked = m.locked;
+    }
+    c->matchChart->setLines(lines);
+    c->matchChart->setAccessibleDescription(figureLines(matchFigures(*rows_)));
+    c->spreadChart->setSpread(rows_->spread);
+    c->spreadChart->setAccessibleDescription(figureLines(spreadFigures(*rows_)));
+}
+
+void StatisticsWindow::showCorrection()
+{
+    StatisticsForm* c = controls();
+    c->setCorrectionShown(correction_.has_value(), correction_ && correction_->rowCount > 0);
+    if (!correction_)
+        return;
+    showFigures(c->correctionFigures.data(), correctionFigureList(*correction_));
+    if (correction_->rowCount == 0)
+        return;
+
+    const Figures best = bestFigures(*correction_);
+    showFigures(c->bestFigures.data(), best);
+    for (int i = int(best.size()); i < kMostBestFigures; ++i)
+        c->bestFigures[i].setVisible(false);
+    const Figures levels = prizeFigures(*correction_);
+    QList<ui::Bar> bars;
+    for (int i = 0; i < levels.size(); ++i)
+        bars.append({levels[i].name, correction_->prizeLevels[i]});
+    c->prizeChart->setBars(bars);
+    c->prizeChart->setAccessibleDescription(figureLines(levels));
+}
+
+void StatisticsWindow::copyAsText()
+{
+    QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_));
+    controls()->copiedNote->setText(kCopiedNote);
+}
+
+}  // namespace brolvax

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "statistics/correction_figures.h"
+#include "statistics/row_figures.h"
+#include "windows/window.h"
+
+#include <optional>
+
+namespace brolvax {
+
+class Navigator;
+class StatisticsForm;
+
+// The statistics window "Statistik": what the created rows hold and how the
+// corrected rows did, as figures and pictures. It holds no rows: on opening
+// it reads the rows and the last run's settings that the main window object
+// holds, and the summary of the last correction run that the correction
+// window object keeps.
+class StatisticsWindow final : public Window {
+public:
+    explicit StatisticsWindow(Navigator& navigator);
+    ~StatisticsWindow() override;
+
+    std::unique_ptr<ui::Form> buildForm() override;
+    StatisticsForm* controls() const;
+
+    // The operations of the window, as its controls trigger them.
+    void copyAsText();
+
+protected:
+    void connectForm() override;
+    void load() override;
+    void focusAtOpening() override;
+
+private:
+    void showRows();
+    void showCorrection();
+
+    Navigator& navigator_;
+    // The figures of the opening, for the copied text; dropped on closing.
+    std::optional<RowFigures> rows_;
+    std::optional<CorrectionFigures> correction_;
+};
+
+}  // namespace brolvax

@@ -1,0 +1,102 @@
+"""The statistics window as a person uses it: "Statistik" on the main
+window before anything was made (both parts say so), again after rows were
+created and saved (a figure of the rows read from the accessibility tree,
+the per-match picture's description worked out from the saved rows), and
+after those rows were corrected (the prize-level counts of the bar picture
+and the best counts, worked out from the rows and the result). Escape and
+"Tillbaka" lead back to the main window. A screenshot of both states."""
+
+import unittest
+
+import saved_files
+from brolvax_e2e import (
+    CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
+    press, shown_value, today,
+)
+
+BASE_ROW = "1X211X211X212"
+RESULT_ROW = "1X2E1X2E21X21"
+ROW_COUNT = 40
+SIGN_WORDS = ("ettor", "kryss", "tvåor")
+
+
+def share(part, whole):
+    """A share as the window writes it: one decimal, a decimal comma."""
+    tenths = (1000 * part + whole // 2) // whole
+    return f"{tenths // 10},{tenths % 10} %"
+
+
+def match_lines(rows, base_row):
+    lines = []
+    for k in range(13):
+        parts = []
+        for word, sign in zip(SIGN_WORDS, "1X2"):
+            n = sum(1 for row in rows if row[k] == sign)
+            parts.append(f"{word} {n} ({share(n, len(rows))})")
+        parts.append(f"grundrad {base_row[k]}")
+        lines.append(f"Match {k + 1}: " + ", ".join(parts))
+    return "\n".join(lines)
+
+
+class Statistics(unittest.TestCase):
+    def test_rows_then_their_correction(self):
+        with Brolvax.start(screen=(1366, 768), name="statistics") as app:
+            window = go_to_statistics(app)
+            for note in ("Inga rader har skapats ännu.", "Ingen rättning har gjorts ännu."):
+                app.control(name=note, role="label", window=window)
+            self.assertEqual(app.controls(role="chart", window=window), [])
+            app.screenshot("statistics-empty")
+            app.keys("Escape")
+            app.wait_window_gone(window)
+
+            app.window(MAIN_TITLE)
+            enter_base_row(app, BASE_ROW)
+            press(app, "Grundrad OK")
+            app.set_text(app.control(name="Antal rader", role="text"), str(ROW_COUNT))
+            press(app, "Skapa  rader")
+            app.expect_no_message(0.5, f"creating {ROW_COUNT} rows")
+            press(app, "Spara raderna till disk")
+            app.close_messages([None, None, None])
+            day = today()
+            rows = saved_files.read_row_file(app.work / f"s{day}.txt", ROW_COUNT)
+
+            window = go_to_statistics(app)
+            self.assertEqual(shown_value(app, "Antal rader", window), str(ROW_COUNT))
+            self.assertEqual(shown_value(app, "Grundrad", window), " ".join(BASE_ROW))
+            matches = app.control(name="Ettor, kryss och tvåor i varje match", role="chart", window=window)
+            self.assertEqual(matches.description, match_lines(rows, BASE_ROW))
+            app.control(name="Ingen rättning har gjorts ännu.", role="label", window=window)
+            press(app, "Tillbaka", window)
+            app.wait_window_gone(window)
+
+            correction = go_to_correction(app)
+            app.set_text(app.control(name="Datum på filen", role="text", window=correction), day)
+            press(app, "Läs in grundraden", correction)
+            enter_result_row(app, RESULT_ROW)
+            press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+            app.close_message()
+            press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+
+            right = [sum(1 for k in range(13) if row[k] == RESULT_ROW[k]) for row in rows]
+            levels = [right.count(13), right.count(12), right.count(11), right.count(10),
+                      sum(1 for r in right if r < 10)]
+            unfinished = RESULT_ROW.count("E")
+            window = go_to_statistics(app)
+            prizes = app.control(name="Rader per antal rätt", role="chart", window=window)
+            self.assertEqual(prizes.description,
+                             f"13 rätt: {levels[0]}\n12 rätt: {levels[1]}\n11 rätt: {levels[2]}\n"
+                             f"10 rätt: {levels[3]}\nFärre än 10 rätt: {levels[4]}")
+            self.assertEqual(shown_value(app, "Radfilens datum", window), day)
+            self.assertEqual(shown_value(app, "Antal rader som har rättats", window), str(ROW_COUNT))
+            self.assertEqual(shown_value(app, "Insats", window), f"{ROW_COUNT} kr")
+            self.assertEqual(shown_value(app, "Mest rätt just nu", window), str(max(right)))
+            self.assertEqual(shown_value(app, "Antal rätt du kan få som max", window), str(max(right) + unfinished))
+            self.assertEqual(shown_value(app, "Antal matcher som ej är klara", window), str(unfinished))
+            app.screenshot("statistics-full")
+            press(app, "Tillbaka", window)
+            app.wait_window_gone(window)
+            app.window(MAIN_TITLE)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

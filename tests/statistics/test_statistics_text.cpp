@@ -1,0 +1,175 @@
+// The texts of the figures: shares with a decimal comma, the per-match and
+// spread lines, and the whole text "Kopiera som text" puts on the clipboard.
+
+#include "statistics/statistics_text.h"
+#include "statistics_fixture.h"
+
+#include <QTest>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+class TestStatisticsText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void share_data();
+    void share();
+    void figureLines();
+    void copiedText_data();
+    void copiedText();
+};
+
+void TestStatisticsText::share_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a third") << 1 << 3 << "33,3 %";
+    QTest::newRow("two thirds round up") << 2 << 3 << "66,7 %";
+    QTest::newRow("an eighth, half rounds up") << 1 << 8 << "12,5 %";
+    QTest::newRow("all") << 28 << 28 << "100,0 %";
+    QTest::newRow("none") << 0 << 28 << "0,0 %";
+    QTest::newRow("5 of 10000") << 5 << 10000 << "0,1 %";
+    QTest::newRow("4 of 10000") << 4 << 10000 << "0,0 %";
+    QTest::newRow("of no rows") << 0 << 0 << "0,0 %";
+}
+
+void TestStatisticsText::share()
+{
+    QFETCH(int, part);
+    QFETCH(int, whole);
+    QFETCH(QString, text);
+    QCOMPARE(shareText(part, whole), text);
+}
+
+void TestStatisticsText::figureLines()
+{
+    const RowFigures figures = rowFigures(runOf(QStringLiteral("1X2111X2111X2"), 4, {2}), raderOf(kFourRows));
+    QCOMPARE(matchFigure(figures, 1).line(),
+        QStringLiteral("Match 1: ettor 3 (75,0 %), kryss 0 (0,0 %), tvåor 1 (25,0 %), grundrad 1"));
+    QCOMPARE(matchFigure(figures, 2).line(),
+        QStringLiteral("Match 2: ettor 2 (50,0 %), kryss 1 (25,0 %), tvåor 1 (25,0 %), grundrad X, låst"));
+    QCOMPARE(matchFigures(figures).size(), kMatchCount);
+
+    // A spread of one sign in a row takes the singular word.
+    const RowFigures single = rowFigures(runOf(QStringLiteral("1111111111111"), 2),
+        raderOf({QStringLiteral("1X22222222222"), QStringLiteral("1111111111112")}));
+    QCOMPARE(runFigures(single).size(), kRunFigureCount);
+    QCOMPARE(runFigures(single).last().line(), QStringLiteral("Låsta matcher: inga"));
+    QStringList lines;
+    for (const Figure& figure : spreadFigures(single))
+        lines.append(figure.line());
+    QCOMPARE(lines,
+        (QStringList {"Rader med 1 etta: 1", "Rader med 12 ettor: 1", "Rader med 0 kryss: 1",
+            "Rader med 1 kryss: 1", "Rader med 1 tvåa: 1", "Rader med 11 tvåor: 1"}));
+}
+
+void TestStatisticsText::copiedText_data()
+{
+    QTest::addColumn<std::optional<RowFigures>>("rows");
+    QTest::addColumn<std::optional<CorrectionFigures>>("correction");
+    QTest::addColumn<QString>("text");
+
+    const QString noCorrection = QStringLiteral("\nSenaste rättningen\nIngen rättning har gjorts ännu.\n");
+    const QString defaults = QStringLiteral("Antal ettor i varje rad, min: 6\n"
+                                            "Antal kryss i varje rad, min: 3\n"
+                                            "Antal tvåor i varje rad, min: 4\n"
+                                            "Antal ettor i varje rad, max: 6\n"
+                                            "Antal kryss i varje rad, max: 3\n"
+                                            "Antal tvåor i varje rad, max: 4\n");
+
+    QTest::newRow("nothing yet") << std::optional<RowFigures>() << std::optional<CorrectionFigures>()
+                                 << QStringLiteral("Skapade rader\nInga rader har skapats ännu.\n")
+            + noCorrection;
+
+    QTest::newRow("a run that made no rows")
+        << std::optional(rowFigures(runOf(QStringLiteral("1X21X21X21X21"), 0, {1, 2, 3}), raderOf({})))
+        << std::optional<CorrectionFigures>()
+        << QStringLiteral("Skapade rader\nDen senaste körningen skapade inga rader.\nAntal rader: 0\n"
+                          "Grundrad: 1 X 2 1 X 2 1 X 2 1 X 2 1\n")
+            + defaults + QStringLiteral("Låsta matcher: 1, 2, 3\n") + noCorrection;
+
+    const QStringList twoRows = {QStringLiteral("1X2111X2111X2"), QStringLiteral("111XXX2221112")};
+    QTest::newRow("rows, and a finished round")
+        << std::optional(rowFigures(runOf(QStringLiteral("1111111111111"), 2, {1}), raderOf(twoRows)))
+        << std::optional(correctionFigures(correctionOf(QStringLiteral("05-14-2004"), twoRows[0], {13, 6})))
+        << QStringLiteral("Skapade rader\nAntal rader: 2\nGrundrad: 1 1 1 1 1 1 1 1 1 1 1 1 1\n") + defaults
+            + QStringLiteral(
+                "Låsta matcher: 1\n"
+                "Match 1: ettor 2 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1, låst\n"
+                "Match 2: ettor 1 (50,0 %), kryss 1 (50,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 3: ettor 1 (50,0 %), kryss 0 (0,0 %), tvåor 1 (50,0 %), grundrad 1\n"
+                "Match 4: ettor 1 (50,0 %), kryss 1 (50,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 5: ettor 1 (50,0 %), kryss 1 (50,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 6: ettor 1 (50,0 %), kryss 1 (50,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 7: ettor 0 (0,0 %), kryss 1 (50,0 %), tvåor 1 (50,0 %), grundrad 1\n"
+                "Match 8: ettor 0 (0,0 %), kryss 0 (0,0 %), tvåor 2 (100,0 %), grundrad 1\n"
+                "Match 9: ettor 1 (50,0 %), kryss 0 (0,0 %), tvåor 1 (50,0 %), grundrad 1\n"
+                "Match 10: ettor 2 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 11: ettor 2 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 12: ettor 1 (50,0 %), kryss 1 (50,0 %), tvåor 0 (0,0 %), grundrad 1\n"
+                "Match 13: ettor 0 (0,0 %), kryss 0 (0,0 %), tvåor 2 (100,0 %), grundrad 1\n"
+                "Rader med 6 ettor: 1\n"
+                "Rader med 7 ettor: 1\n"
+                "Rader med 3 kryss: 2\n"
+                "Rader med 3 tvåor: 1\n"
+                "Rader med 4 tvåor: 1\n"
+                "\n"
+                "Senaste rättningen\n"
+                "Radfilens datum: 05-14-2004\n"
+                "Resultatrad: 1 X 2 1 1 1 X 2 1 1 1 X 2\n"
+                "Antal rader som har rättats: 2\n"
+                "Insats: 2 kr\n"
+                "13 rätt: 1\n"
+                "12 rätt: 0\n"
+                "11 rätt: 0\n"
+                "10 rätt: 0\n"
+                "Färre än 10 rätt: 1\n"
+                "Högsta antalet rätt du fick: 13\n");
+
+    QTest::newRow("no run, a round with unfinished matches")
+        << std::optional<RowFigures>()
+        << std::optional(
+               correctionFigures(correctionOf(QStringLiteral("12-24-2026"), "1X2E1X21EX211", {11, 10, 3})))
+        << QStringLiteral("Skapade rader\n"
+                          "Inga rader har skapats ännu.\n"
+                          "\n"
+                          "Senaste rättningen\n"
+                          "Radfilens datum: 12-24-2026\n"
+                          "Resultatrad: 1 X 2 E 1 X 2 1 E X 2 1 1\n"
+                          "Antal rader som har rättats: 3\n"
+                          "Insats: 3 kr\n"
+                          "13 rätt: 0\n"
+                          "12 rätt: 0\n"
+                          "11 rätt: 1\n"
+                          "10 rätt: 1\n"
+                          "Färre än 10 rätt: 1\n"
+                          "Mest rätt just nu: 11\n"
+                          "Antal rätt du kan få som max: 13\n"
+                          "Antal matcher som ej är klara: 2\n");
+
+    QTest::newRow("a round of a file without rows")
+        << std::optional<RowFigures>()
+        << std::optional(correctionFigures(correctionOf(QStringLiteral("12-24-2026"), "1X2E1X21EX211", {})))
+        << QStringLiteral("Skapade rader\n"
+                          "Inga rader har skapats ännu.\n"
+                          "\n"
+                          "Senaste rättningen\n"
+                          "Radfilen som rättades hade inga rader.\n"
+                          "Radfilens datum: 12-24-2026\n"
+                          "Resultatrad: 1 X 2 E 1 X 2 1 E X 2 1 1\n"
+                          "Antal rader som har rättats: 0\n"
+                          "Insats: 0 kr\n");
+}
+
+void TestStatisticsText::copiedText()
+{
+    QFETCH(std::optional<RowFigures>, rows);
+    QFETCH(std::optional<CorrectionFigures>, correction);
+    QFETCH(QString, text);
+    QCOMPARE(statisticsText(rows, correction), text);
+}
+
+QTEST_GUILESS_MAIN(TestStatisticsText)
+#include "test_statistics_text.moc"

@@ -1,0 +1,302 @@
+// The statistics window as the user meets it: the menu entry that opens it
+// and the ways back, what it says before any run or correction, the figures
+// of the last run and of the last correction, and the copied text.
+
+#include "signs_text.h"
+#include "window_fixture.h"
+
+#include "files/base_row_file.h"
+#include "files/row_file.h"
+#include "statistics/statistics_text.h"
+#include "ui/bar_chart.h"
+#include "ui/match_signs_chart.h"
+#include "ui/spread_chart.h"
+#include "windows/correction_window.h"
+#include "windows/statistics_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+namespace {
+
+const QString kSaved = "03-01-2024";
+const QString kGrundrad = "1X2111X2112X1";
+// Against the grundrad itself these have 13, 12, 10 and 3 right.
+const QStringList kSavedRows = {"1X2111X2112X1", "1X2111X2112XX", "1X2111X21XXXX", "2222222222222"};
+
+const QString kNothingYet = "Skapade rader\n"
+                            "Inga rader har skapats ännu.\n"
+                            "\n"
+                            "Senaste rättningen\n"
+                            "Ingen rättning har gjorts ännu.\n";
+
+}  // namespace
+
+class TestStatisticsWindow : public WindowFixture {
+    Q_OBJECT
+
+    StatisticsWindow& window() { return nav->statisticsWindow(); }
+    QString text(const QString& name) { return control<QLabel>(name)->text(); }
+
+    void openStatistics()
+    {
+        QVERIFY(start().isOpen());
+        form()->statisticsAction->trigger();
+        QVERIFY(window().isOpen());
+    }
+
+    void createRows(const QString& count, const QList<int>& locked = {})
+    {
+        pressGrundradOk();
+        for (const int match : locked)
+            control<QCheckBox>(QStringLiteral("Check%1").arg(match))->setChecked(true);
+        setCountText(count);
+        click("Command1");
+    }
+
+    // Saves the grundrad and the rows for kSaved, then corrects them in the
+    // correction window against the result ("1X2E...") and goes back.
+    void correctSavedRows(const QStringList& rows, const QString& result)
+    {
+        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+        nav->showCorrection();
+        control<QLineEdit>("indatum")->setText(kSaved);
+        click("C_datum");
+        const QString order = "E1X2";
+        for (int k = 1; k <= kMatchCount; ++k)
+            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
+                ->setValue(int(order.indexOf(result.at(k - 1))));
+        click("Command1");
+        QVERIFY(nav->correctionWindow().lastCorrection().has_value());
+        click("C_tillbaka");
+    }
+
+    // The names of the controls among `names` that are shown.
+    QStringList shownOf(const QStringList& names)
+    {
+        QStringList out;
+        for (const QString& name : names) {
+            if (shown(name))
+                out << name;
+        }
+        return out;
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void emptyStates_data();
+    void emptyStates();
+    void movesInAndOut_data();
+    void movesInAndOut();
+    void figuresOfTheLastRun();
+    void figuresOfTheLastCorrection_data();
+    void figuresOfTheLastCorrection();
+    void copiedText();
+};
+
+void TestStatisticsWindow::emptyStates_data()
+{
+    QTest::addColumn<QString>("count");  // rows to create first, or none
+    QTest::addColumn<bool>("corrected");  // a row file without rows corrected first
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notes");  // the texts of the shown notes
+
+    QTest::newRow("nothing yet") << QString() << false << QStringList {"ingen_korning", "ingen_rattning"}
+                                 << QStringList {
+                                        "Inga rader har skapats ännu.", "Ingen rättning har gjorts ännu."};
+    QTest::newRow("a run that made no rows")
+        << "0" << false << QStringList {"rader_1", "inga_rader", "ingen_rattning"}
+        << QStringList {"0", "Den senaste körningen skapade inga rader.", "Ingen rättning har gjorts ännu."};
+    QTest::newRow("a row file without rows")
+        << QString() << true << QStringList {"ingen_korning", "rattning_3", "inga_rattade_rader"}
+        << QStringList {"Inga rader har skapats ännu.", "0", "Radfilen som rättades hade inga rader."};
+}
+
+void TestStatisticsWindow::emptyStates()
+{
+    QFETCH(QString, count);
+    QFETCH(bool, corrected);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notes);
+    if (!count.isEmpty())
+        createRows(count);
+    if (corrected)
+        correctSavedRows({}, kGrundrad);
+    openStatistics();
+
+    const QStringList names = {"ingen_korning", "rader_1", "inga_rader", "tecken_per_match", "tecken_per_rad",
+        "ingen_rattning", "rattning_3", "inga_rattade_rader", "antal_ratt", "basta_1"};
+    QCOMPARE(shownOf(names), shown);
+    QStringList texts;
+    for (const QString& name : shown)
+        texts << text(name);
+    QCOMPARE(texts, notes);
+}
+
+void TestStatisticsWindow::movesInAndOut_data()
+{
+    QTest::addColumn<bool>("byKey");  // Alt+S instead of a click on the entry
+    QTest::addColumn<QString>("back");  // the button, or empty for Escape
+    QTest::newRow("menu, Tillbaka") << false << "tillbaka";
+    QTest::newRow("menu, Escape") << false << QString();
+    QTest::newRow("Alt+S, Tillbaka") << true << "tillbaka";
+    QTest::newRow("Alt+S, Escape") << true << QString();
+}
+
+void TestStatisticsWindow::movesInAndOut()
+{
+    QFETCH(bool, byKey);
+    QFETCH(QString, back);
+    createRows("28");
+    const std::vector<QString> rader = start().rowArrays().rader;
+
+    if (byKey) {
+        QVERIFY(QTest::qWaitForWindowActive(form()));
+        QTest::keyClick(form(), Qt::Key_S, Qt::AltModifier);
+    } else {
+        form()->statisticsAction->trigger();
+    }
+    // The main window closed first; the statistics window is the open one.
+    QVERIFY(!start().isOpen());
+    QVERIFY(window().isOpen());
+    QCOMPARE(nav->current(), &window());
+    QCOMPARE(text("rader_1"), QString("28"));
+
+    if (back.isEmpty()) {
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        QTest::keyClick(window().form(), Qt::Key_Escape);
+    } else {
+        click(back);
+    }
+    QVERIFY(!window().isOpen());
+    QVERIFY(start().isOpen());
+    QCOMPARE(endCalls, 0);
+    // The main window's data stays, and the statistics read it again.
+    QVERIFY(start().rowArrays().rader == rader);
+    openStatistics();
+    QCOMPARE(text("rader_1"), QString("28"));
+}
+
+// The figures are those of the run, even after the grundrad changed and was
+// confirmed again without a new run.
+void TestStatisticsWindow::figuresOfTheLastRun()
+{
+    createRows("28", {3, 7});
+    setSign(1, 1);
+    pressGrundradOk();
+    openStatistics();
+
+    QStringList values;
+    for (int i = 1; i <= kRunFigureCount; ++i)
+        values << control<QLabel>(QStringLiteral("rader_%1").arg(i))->text();
+    QCOMPARE(values, (QStringList {"28", "1 1 1 1 1 1 1 1 1 1 1 1 1", "6", "3", "4", "6", "3", "4", "3, 7"}));
+    QCOMPARE(control<QLabel>("rader_9")->accessibleName(), QString("Låsta matcher: 3, 7"));
+
+    auto matches = control<ui::MatchSignsChart>("tecken_per_match");
+    QVERIFY(matches && !matches->isHidden());
+    for (int i = 0; i < kMatchCount; ++i) {
+        const ui::MatchSignsLine& line = matches->lines()[i];
+        QCOMPARE(line.rows[0] + line.rows[1] + line.rows[2], 28);
+        QCOMPARE(line.baseCode, 0);
+        QCOMPARE(line.locked, i == 2 || i == 6);
+    }
+    QCOMPARE(matches->lines()[2].texts, (std::array<QString, 3> {"28 (100,0 %)", "0 (0,0 %)", "0 (0,0 %)"}));
+    QVERIFY(matches->accessibleDescription().contains(
+        "\nMatch 3: ettor 28 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1, låst\n"));
+
+    // The default limits allow exactly six ones, three crosses and four twos.
+    auto spread = control<ui::SpreadChart>("tecken_per_rad");
+    QCOMPARE(spread->spread()[0][6], 28);
+    QCOMPARE(spread->accessibleDescription(),
+        QString("Rader med 6 ettor: 28\nRader med 3 kryss: 28\nRader med 4 tvåor: 28"));
+}
+
+void TestStatisticsWindow::figuresOfTheLastCorrection_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("correction");  // rattning_1 .. rattning_4
+    QTest::addColumn<QStringList>("best");  // captions and values of the shown best figures
+    QTest::addColumn<QList<int>>("levels");  // 13, 12, 11, 10 right, fewer
+
+    QTest::newRow("a finished round")
+        << kGrundrad << QStringList {kSaved, "1 X 2 1 1 1 X 2 1 1 2 X 1", "4", "4 kr"}
+        << QStringList {"Högsta antalet rätt du fick", "13"} << QList<int> {1, 1, 0, 1, 1};
+    QTest::newRow("match 13 unfinished")
+        << "1X2111X2112XE" << QStringList {kSaved, "1 X 2 1 1 1 X 2 1 1 2 X E", "4", "4 kr"}
+        << QStringList {"Mest rätt just nu", "12", "Antal rätt du kan få som max", "13",
+               "Antal matcher som ej är klara", "1"}
+        << QList<int> {0, 2, 0, 1, 1};
+}
+
+void TestStatisticsWindow::figuresOfTheLastCorrection()
+{
+    QFETCH(QString, result);
+    QFETCH(QStringList, correction);
+    QFETCH(QStringList, best);
+    QFETCH(QList<int>, levels);
+    correctSavedRows(kSavedRows, result);
+    openStatistics();
+
+    QStringList values;
+    for (int i = 1; i <= kCorrectionFigureCount; ++i)
+        values << text(QStringLiteral("rattning_%1").arg(i));
+    QCOMPARE(values, correction);
+    QStringList shownBest;
+    for (int i = 1; i <= kMostBestFigures; ++i) {
+        const QString name = QStringLiteral("basta_%1").arg(i);
+        if (shown(name))
+            shownBest << text(name + "_namn") << text(name);
+    }
+    QCOMPARE(shownBest, best);
+
+    auto prizes = control<ui::BarChart>("antal_ratt");
+    QList<int> shownLevels;
+    for (const ui::Bar& bar : prizes->bars())
+        shownLevels << bar.value;
+    QCOMPARE(shownLevels, levels);
+    QCOMPARE(prizes->bars().last().name, QString("Färre än 10 rätt"));
+    QVERIFY(prizes->accessibleDescription().startsWith(
+        QStringLiteral("13 rätt: %1\n12 rätt: %2\n").arg(levels[0]).arg(levels[1])));
+}
+
+void TestStatisticsWindow::copiedText()
+{
+    openStatistics();
+    QCOMPARE(text("kopierat"), QString());
+    click("kopiera");
+    QCOMPARE(QGuiApplication::clipboard()->text(), kNothingYet);
+    QCOMPARE(text("kopierat"), QString("Statistiken finns nu som text i urklipp."));
+
+    click("tillbaka");
+    correctSavedRows(kSavedRows, "1X2111X2112XE");
+    openStatistics();
+    QCOMPARE(text("kopierat"), QString());
+    click("kopiera");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QString("Skapade rader\n"
+                "Inga rader har skapats ännu.\n"
+                "\n"
+                "Senaste rättningen\n"
+                "Radfilens datum: 03-01-2024\n"
+                "Resultatrad: 1 X 2 1 1 1 X 2 1 1 2 X E\n"
+                "Antal rader som har rättats: 4\n"
+                "Insats: 4 kr\n"
+                "13 rätt: 0\n"
+                "12 rätt: 2\n"
+                "11 rätt: 0\n"
+                "10 rätt: 1\n"
+                "Färre än 10 rätt: 1\n"
+                "Mest rätt just nu: 12\n"
+                "Antal rätt du kan få som max: 13\n"
+                "Antal matcher som ej är klara: 1\n"));
+}
+
+QTEST_MAIN(TestStatisticsWindow)
+#include "test_statistics_window.moc"
