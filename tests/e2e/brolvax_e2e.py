@@ -48,10 +48,20 @@ MESSAGE_TITLE = "Brolvax"
 # Roles Qt gives a top-level window and a message box.
 WINDOW_ROLES = ("frame", "filler", "dialog", "alert", "window")
 MESSAGE_ROLES = ("dialog", "alert")
+# A list and its lines; a list of 10000 rows has 10000 lines in the tree.
+LIST_ROLES = ("list", "table")
+LINE_ROLES = ("list item", "table cell")
 ZERO_WIDTH_SPACE = "\u200b"
 # How long one step may take to show its effect: generous, since a loaded
 # two-core machine may be slow, and it costs time only when a step fails.
 STEP_TIMEOUT = 10
+# How long one read of the tree waits for the program's answer. The reader
+# library's own limit is 0.8 s (1.6 s for some reads) once a program has run
+# for 15 s, and a read that runs out answers as if the control were gone: an
+# empty name, no states, no children, empty extents. A loaded machine can keep
+# the program from answering that long, so a read waits as long as a step may
+# take; a program that does not answer in that time fails the step.
+CALL_TIMEOUT = STEP_TIMEOUT
 
 
 class E2EError(AssertionError):
@@ -129,6 +139,7 @@ class _Session:
             stderr=subprocess.DEVNULL,
         )
         Atspi.init()
+        Atspi.set_timeout(CALL_TIMEOUT * 1000, CALL_TIMEOUT * 1000)
         self.desktop = Atspi.get_desktop(0)
         # Read every property afresh: the tests poll for changes.
         self.desktop.set_cache_mask(Atspi.Cache.NONE)
@@ -204,10 +215,18 @@ class Node:
         self.accessible = accessible
 
     def _safe(self, read, default):
+        started = time.monotonic()
         try:
-            return read()
+            value = read()
         except Exception:  # the object went away (a window closed)
-            return default
+            value = default
+        # A read that took the whole reply time got no answer, whatever the
+        # reader library made of that (often an empty name or no states
+        # without an error): the program is stuck, and reading that as
+        # "gone" would make a control vanish or a window seem closed.
+        if time.monotonic() - started >= CALL_TIMEOUT:
+            raise E2EError(f"the program did not answer a read of the accessibility tree within {CALL_TIMEOUT}s")
+        return value
 
     @property
     def name(self):
@@ -285,22 +304,26 @@ class Node:
         return self._safe(self.accessible.get_process_id, -1)
 
     def children(self):
-        def read():
-            return [Node(self.accessible.get_child_at_index(i)) for i in range(self.accessible.get_child_count())]
+        # Each child on its own: one that went away while the list is read
+        # (the tree changes under it) leaves out that child, not its siblings.
+        count = self._safe(self.accessible.get_child_count, 0)
+        found = (self._safe(lambda: self.accessible.get_child_at_index(i), None) for i in range(count))
+        return [Node(child) for child in found if child is not None]
 
-        return [c for c in self._safe(read, []) if c.accessible is not None]
-
-    def descendants(self):
+    def descendants(self, into_lists=True):
+        """Every node below this one, in tree order; without the lines of
+        lists when into_lists is false."""
         stack = list(reversed(self.children()))
         while stack:
             node = stack.pop()
             yield node
-            stack.extend(reversed(node.children()))
+            if into_lists or node.role not in LIST_ROLES:
+                stack.extend(reversed(node.children()))
 
     @property
     def lines(self):
         """The lines of a list, top to bottom, as their texts."""
-        return [c.name for c in self.children() if c.role in ("list item", "table cell")]
+        return [c.name for c in self.children() if c.role in LINE_ROLES]
 
     def __repr__(self):
         return f"<{self.role} {self.name!r} at {self.extents}{' showing' if self.showing else ''}>"
@@ -558,7 +581,11 @@ class Brolvax:
     def controls(self, name=None, role=None, window=None, showing=True, object_name=None):
         """The controls that match, in tree order, at this moment."""
         roots = [window] if window is not None else self.windows()
-        return [n for root in roots for n in root.descendants() if _matches(n, name, role, showing, object_name)]
+        # A search by a role other than a line's does not read every line of
+        # a long list.
+        into_lists = role is None or role in LINE_ROLES
+        return [n for root in roots for n in root.descendants(into_lists)
+                if _matches(n, name, role, showing, object_name)]
 
     def control(self, name=None, role=None, window=None, showing=True, timeout=STEP_TIMEOUT, index=0, object_name=None):
         """Waits for a control by accessible name and role (either may be
@@ -654,13 +681,41 @@ class Brolvax:
         self.wait_until(lambda: node.text == text, STEP_TIMEOUT, f"{node.name!r} to hold {text!r}",
                         found=lambda: repr(node.text))
 
+    def _x_windows(self):
+        """The program's shown X windows: (id, (x, y, width, height) of the
+        client area on the screen), as xwininfo reports them (xdotool's
+        place counts the frame's offset twice)."""
+        found = []
+        for wid in self._x("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False).split():
+            values = {}
+            for line in self._x("xwininfo", "-id", wid, check=False).splitlines():
+                key, _, number = line.strip().rpartition(":")
+                values[key] = number.strip()
+            keys = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+            if all(k in values for k in keys):
+                found.append((wid, tuple(int(values[k]) for k in keys)))
+        return found
+
     def activate(self, window):
-        """Brings a window to the front the way the window manager would."""
-        wids = self._x("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False).split()
-        for wid in wids:
-            if self._x("xdotool", "getwindowname", wid, check=False).rstrip("\n") == window.name:
-                self._x("xdotool", "windowactivate", "--sync", wid, check=False)
-                return
+        """Brings a window to the front the way the window manager would, and
+        waits until the program has it as its active window, so that keys go
+        to it. The X window is the one at the window's place: titles do not
+        tell them apart (the information window has none in the tree and the
+        program's name on the screen, as a message box has). Until the window
+        manager has placed a new window, the places differ: this waits."""
+        # Rounding to the program's pixels and back at a scale factor.
+        slack = 1 + round(self.scale)
+
+        def x_window():
+            x, y, w, h = self.place(window)
+            return next((wid for wid, box in self._x_windows()
+                         if all(abs(a - b) <= slack for a, b in zip(box, (x, y, w, h)))), None)
+
+        wid = self.wait_until(x_window, STEP_TIMEOUT, f"the X window at the place of {window!r}",
+                              found=lambda: repr(self._x_windows()))
+        self._x("xdotool", "windowactivate", "--sync", wid, check=False)
+        self.wait_until(lambda: window.has_state(Atspi.StateType.ACTIVE), STEP_TIMEOUT,
+                        f"{window.name!r} to be the active window", found=self.describe_windows)
 
     def close_window(self, window):
         """Closes a window with the window system's close command (Alt+F4 of
@@ -751,21 +806,11 @@ class Brolvax:
         # Let a window just changed be painted.
         time.sleep(0.3)
         boxes = []
-        for wid in self._x("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False).split():
-            # xwininfo's absolute place is that of the client area inside
-            # the frame (xdotool's counts the frame's offset twice).
-            info = self._x("xwininfo", "-id", wid, check=False)
-            values = {}
-            for line in info.splitlines():
-                key, _, number = line.strip().rpartition(":")
-                values[key] = number.strip()
-            if "Absolute upper-left X" not in values:
-                continue
+        for wid, (x, y, w, h) in self._x_windows():
             frame = self._x("xprop", "-id", wid, "_NET_FRAME_EXTENTS", check=False)
             left = right = top = bottom = 0
             if "=" in frame:
                 left, right, top, bottom = (int(v) for v in frame.split("=", 1)[1].replace(",", " ").split())
-            x, y, w, h = (int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
             boxes.append((x - left, y - top, x + w + right, y + h + bottom))
         if not boxes:
             raise E2EError(f"no window of the program to photograph for {name}")
