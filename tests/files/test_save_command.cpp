@@ -117,8 +117,8 @@ private slots:
     }
 
     // Three saves of other rows on one day: today's files hold the last, and the
-    // two before are kept whole under (1) and (2); the messages stay the
-    // Part's three for every save.
+    // two before are kept whole under (1) and (2); every save shows the same
+    // three messages as a first save does.
     void savesOfOtherRowsTheSameDayKeepTheEarlierOnes()
     {
         const Signs grundrader[] = {grundrad_, signsOf("2222222222222"), signsOf("XXXXXXXXXXXXX")};
