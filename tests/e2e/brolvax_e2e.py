@@ -719,9 +719,21 @@ class Brolvax:
 
     def close_window(self, window):
         """Closes a window with the window system's close command (Alt+F4 of
-        the window manager), as a person would."""
-        self.activate(window)
-        self.keys("alt+F4")
+        the window manager), as a person would. On a loaded machine the
+        window manager has been seen to miss the key once, with the window
+        active; a person presses it again, and so does this, while the window
+        is still shown a few seconds later."""
+        tries = 3
+        for attempt in range(1, tries + 1):
+            self.activate(window)
+            self.keys("alt+F4")
+            try:
+                self.wait_until(lambda: not self.alive or not window.showing, 3,
+                                f"{window.name!r} to close after Alt+F4")
+                return
+            except E2EError:
+                if attempt == tries:
+                    raise
 
     def wait_until(self, condition, timeout=10, what="the condition", found=None):
         return wait_until(condition, timeout, what, found=found)
