@@ -110,21 +110,21 @@ CorrectionForm::CorrectionForm()
 
     rowCountCaption
         = ui::makeLabel(c, "Label17", QStringLiteral("Antal rader som har rättats"), 3240, 1560, 1935, 255);
-    rowCountLabel = makeValueLabel(c, "antalrader", QStringLiteral("Antal rader som har rättats"),
-        QStringLiteral("10001"), 5760, 1560, 735, 255);
+    rowCountLabel = makeValueLabel(
+        c, "antalrader", rowCountCaption->text(), QStringLiteral("10001"), 5760, 1560, 735, 255);
     baseCorrectCaption
         = ui::makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
-    baseCorrectLabel = makeValueLabel(c, "antrattgr", QStringLiteral("Antal rätt mot grundraden"),
-        QStringLiteral(" 13"), 5760, 1920, 735, 255);
+    baseCorrectLabel = makeValueLabel(
+        c, "antrattgr", baseCorrectCaption->text(), QStringLiteral(" 13"), 5760, 1920, 735, 255);
     unfinishedCaption
         = ui::makeLabel(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), 3240, 2280, 2175, 255);
-    unfinishedLabel = makeValueLabel(c, "antejklar", QStringLiteral("Antal matcher som ej är klara"),
-        QStringLiteral(" 13"), 5760, 2280, 735, 255);
+    unfinishedLabel = makeValueLabel(
+        c, "antejklar", unfinishedCaption->text(), QStringLiteral(" 13"), 5760, 2280, 735, 255);
     bestCaption
         = ui::makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
     // The run sets the longer of its two texts when every match is finished.
     ui::setLongestText(bestCaption, QStringLiteral("Högsta antalet rätt du fick"));
-    // The best and the reachable count are said with their captions, which the run may change.
+    // The best and the reachable count keep being said with their captions, which the run may change.
     bestLabel = makeValueLabel(c, "rattnu", bestCaption->text(), QStringLiteral("13"), 5760, 2640, 735, 255);
     reachableCaption
         = ui::makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);

@@ -110,6 +110,16 @@ class TestCorrectionWindow : public WindowFixture {
         messages.clear();
     }
 
+    // A screen reader hears each value with its caption as the run left it.
+    void verifySpokenRunValues()
+    {
+        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
+                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
+            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        QCOMPARE(control("visamaxtalong")->accessibleName(),
+            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
+    }
+
 private slots:
     void init()
     {
@@ -412,12 +422,7 @@ private slots:
         click("Command1");
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
-        // A screen reader hears each value with its caption as the run left it.
-        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
-                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
-            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
-        QCOMPARE(control("visamaxtalong")->accessibleName(),
-            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
+        verifySpokenRunValues();
         for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
             QVERIFY2(shown(QLatin1String(name)), name);
         QCOMPARE(messages, QStringList {kResultSaved});
@@ -505,12 +510,7 @@ private slots:
         click("Command1");
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
-        // A screen reader hears each value with its caption as the run left it.
-        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
-                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
-            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
-        QCOMPARE(control("visamaxtalong")->accessibleName(),
-            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
+        verifySpokenRunValues();
         QCOMPARE(fileBytes(kResultName), file);
         QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
     }
