@@ -27,21 +27,4 @@ int codeOfSign(QStringView sign)
     return -1;
 }
 
-int blockOfMatch(int match)
-{
-    if (match < 1 || match > kMatchCount)
-        return 0;
-    return match >= 10 ? 4 : (match - 1) / 3 + 1;
-}
-
-int blockSize(int block)
-{
-    return block == 4 ? 4 : 3;
-}
-
-int matchIndexInBlock(int block, int p)
-{
-    return 3 * (block - 1) + p - 1;
-}
-
 }  // namespace brolvax

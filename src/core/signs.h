@@ -9,6 +9,8 @@ namespace brolvax {
 // A coupon has 13 matches, numbered 1..13; per-match arrays use index = match - 1.
 inline constexpr int kMatchCount = 13;
 inline constexpr int kBlockCount = 4;
+// A match ends as one of three signs: "1", "X" or "2".
+inline constexpr int kSignCount = 3;
 
 // One text per match: a sign ("1", "X", "2") in a row, or whatever a file held.
 using Signs = std::array<QString, kMatchCount>;
@@ -18,10 +20,30 @@ QString signFromCode(int code);
 // The code of a sign, or -1 when the text is no sign.
 int codeOfSign(QStringView sign);
 
-// Match blocks: 1 = matches 1-3, 2 = 4-6, 3 = 7-9, 4 = 10-13.
-int blockOfMatch(int match);
-int blockSize(int block);
+// Match blocks: 1 = matches 1-3, 2 = 4-6, 3 = 7-9, 4 = 10-13; 0 for a
+// number that is no match.
+constexpr int blockOfMatch(int match)
+{
+    if (match < 1 || match > kMatchCount)
+        return 0;
+    return match >= 10 ? 4 : (match - 1) / 3 + 1;
+}
+
+constexpr int blockSize(int block)
+{
+    return block == kBlockCount ? 4 : 3;
+}
+
 // Index (0..12) of the p-th match (p from 1) of a block.
-int matchIndexInBlock(int block, int p);
+constexpr int matchIndexInBlock(int block, int p)
+{
+    return 3 * (block - 1) + p - 1;
+}
+
+// Does the match at index i (0..12) open a block (matches 1, 4, 7, 10)?
+constexpr bool opensBlock(int i)
+{
+    return matchIndexInBlock(blockOfMatch(i + 1), 1) == i;
+}
 
 }  // namespace brolvax

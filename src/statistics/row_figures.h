@@ -11,7 +11,6 @@
 namespace brolvax {
 
 // Per-sign figures are indexed by sign code: 0 "1", 1 "X", 2 "2".
-inline constexpr int kSignCount = 3;
 
 // What the main window keeps of its last generation run beside the rows in
 // rader: the grundrad, locks and limits the rows were made with, and K.
