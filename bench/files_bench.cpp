@@ -33,15 +33,15 @@ const CountLimits kLimits {4, 2, 3, 7, 5, 6};
 class BenchDirectory {
 public:
     BenchDirectory()
-        : m_previous(QDir::currentPath())
+        : previous_(QDir::currentPath())
     {
-        QDir::setCurrent(m_dir.path());
+        QDir::setCurrent(dir_.path());
     }
-    ~BenchDirectory() { QDir::setCurrent(m_previous); }
+    ~BenchDirectory() { QDir::setCurrent(previous_); }
 
 private:
-    QString m_previous;
-    QTemporaryDir m_dir;
+    QString previous_;
+    QTemporaryDir dir_;
 };
 
 void saveRowsOf10000(benchmark::State& state)

@@ -43,24 +43,24 @@ void check(bool holds)
 class Input {
 public:
     Input(const std::uint8_t* bytes, std::size_t size)
-        : m_bytes(reinterpret_cast<const char*>(bytes))
-        , m_size(qsizetype(size))
+        : bytes_(reinterpret_cast<const char*>(bytes))
+        , size_(qsizetype(size))
     {
     }
-    int byte() { return m_pos < m_size ? static_cast<unsigned char>(m_bytes[m_pos++]) : 0; }
+    int byte() { return pos_ < size_ ? static_cast<unsigned char>(bytes_[pos_++]) : 0; }
     QByteArray take(qsizetype count)
     {
-        count = qMin(count, m_size - m_pos);
-        const QByteArray taken(m_bytes + m_pos, count);
-        m_pos += count;
+        count = qMin(count, size_ - pos_);
+        const QByteArray taken(bytes_ + pos_, count);
+        pos_ += count;
         return taken;
     }
-    QByteArray rest() { return take(m_size - m_pos); }
+    QByteArray rest() { return take(size_ - pos_); }
 
 private:
-    const char* m_bytes;
-    qsizetype m_size;
-    qsizetype m_pos = 0;
+    const char* bytes_;
+    qsizetype size_;
+    qsizetype pos_ = 0;
 };
 
 void putFile(const QString& name, const QByteArray& bytes)

@@ -21,20 +21,20 @@ const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
 class Descriptor {
 public:
     explicit Descriptor(int fd)
-        : m_fd(fd)
+        : fd_(fd)
     {
     }
     ~Descriptor()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
+    int get() const { return fd_; }
 
 private:
-    int m_fd;
+    int fd_;
 };
 
 FileRead failed(const QString& fileName, const QString& reason, const QString& nextStep = QString())

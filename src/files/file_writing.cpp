@@ -98,29 +98,29 @@ WriteWay writeWayWhenFolderRefuses(int createError, bool earlierFileWritable)
 }
 
 StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
-    : m_fileName(fileName)
-    , m_finalPath(QFile::encodeName(fileName))
+    : fileName_(fileName)
+    , finalPath_(QFile::encodeName(fileName))
 {
     // What stands in the place of the file now. A link is looked at as a
     // link: it is replaced, its target is never touched.
     struct stat earlier { };
     int mode = -1;
-    if (::lstat(m_finalPath.constData(), &earlier) == 0) {
+    if (::lstat(finalPath_.constData(), &earlier) == 0) {
         if (S_ISDIR(earlier.st_mode)) {
-            m_error = writeError(fileName, kIsFolder);
+            error_ = writeError(fileName, kIsFolder);
             return;
         }
         if (S_ISREG(earlier.st_mode)) {
             // The earlier file's own rights say whether it may be replaced,
             // as they would for writing it directly; the new one keeps them.
-            if (!mayWrite(m_finalPath)) {
-                m_error = writeError(fileName, kFileNotWritable);
+            if (!mayWrite(finalPath_)) {
+                error_ = writeError(fileName, kFileNotWritable);
                 return;
             }
             mode = int(earlier.st_mode & 0777);
         }
     } else if (errno != ENOENT) {
-        m_error = writeError(fileName, reasonOf(errno));
+        error_ = writeError(fileName, reasonOf(errno));
         return;
     }
     stageBeside(bytes, mode);
@@ -129,22 +129,22 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
 StagedFile::~StagedFile()
 {
     removeTemporary();
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void StagedFile::stageBeside(const QByteArray& bytes, int mode)
 {
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        m_temporaryPath = temporaryPathFor(m_fileName);
-        fd = ::open(m_temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        temporaryPath_ = temporaryPathFor(fileName_);
+        fd = ::open(temporaryPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0) {
         const int createError = errno;
-        m_temporaryPath.clear();
+        temporaryPath_.clear();
         stageInPlace(bytes, createError);
         return;
     }
@@ -160,7 +160,7 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
         error = errno;
     if (error != 0) {
         removeTemporary();
-        m_error = writeError(m_fileName, reasonOf(error));
+        error_ = writeError(fileName_, reasonOf(error));
     }
 }
 
@@ -170,95 +170,94 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
     // place: through a second name (a hard link) the same file may stand
     // outside the folder.
     struct stat earlier { };
-    const bool earlierWritable = ::lstat(m_finalPath.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode)
-        && earlier.st_nlink == 1 && mayWrite(m_finalPath);
+    const bool earlierWritable = ::lstat(finalPath_.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode)
+        && earlier.st_nlink == 1 && mayWrite(finalPath_);
     if (writeWayWhenFolderRefuses(createError, earlierWritable) == WriteWay::Refused) {
-        m_error = writeError(m_fileName, reasonOf(createError));
+        error_ = writeError(fileName_, reasonOf(createError));
         return;
     }
-    const int fd = ::open(m_finalPath.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(finalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 || ::fstat(fd, &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
         const int error = fd < 0 ? errno : EACCES;
         if (fd >= 0)
             ::close(fd);
-        m_error = writeError(m_fileName, reasonOf(error));
+        error_ = writeError(fileName_, reasonOf(error));
         return;
     }
     // The earlier file is not touched until commit, and by then the room for
     // every byte is taken, so a full disk or a size limit leaves it as it was.
     if (exceedsFileSizeLimit(bytes.size())) {
         ::close(fd);
-        m_error = writeError(m_fileName, kSizeLimit);
+        error_ = writeError(fileName_, kSizeLimit);
         return;
     }
     if (!bytes.isEmpty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
             ::close(fd);
-            m_error = writeError(m_fileName, reasonOf(error));
+            error_ = writeError(fileName_, reasonOf(error));
             return;
         }
         // A file system that cannot reserve room is written all the same.
     }
-    m_fd = fd;
-    m_bytes = bytes;
-    m_way = WriteWay::InPlace;
+    fd_ = fd;
+    bytes_ = bytes;
+    way_ = WriteWay::InPlace;
 }
 
 std::optional<FileError> StagedFile::commit()
 {
-    if (m_error)
-        return m_error;
-    if (m_way == WriteWay::InPlace) {
-        int error = ::lseek(m_fd, 0, SEEK_SET) == 0 ? writeAll(m_fd, m_bytes) : errno;
-        if (error == 0 && ::ftruncate(m_fd, off_t(m_bytes.size())) != 0)
+    if (error_)
+        return error_;
+    if (way_ == WriteWay::InPlace) {
+        int error = ::lseek(fd_, 0, SEEK_SET) == 0 ? writeAll(fd_, bytes_) : errno;
+        if (error == 0 && ::ftruncate(fd_, off_t(bytes_.size())) != 0)
             error = errno;
-        if (error == 0 && ::fdatasync(m_fd) != 0)
+        if (error == 0 && ::fdatasync(fd_) != 0)
             error = errno;
-        if (::close(m_fd) != 0 && error == 0)
+        if (::close(fd_) != 0 && error == 0)
             error = errno;
-        m_fd = -1;
+        fd_ = -1;
         if (error != 0)
-            return writeError(m_fileName, reasonOf(error));
+            return writeError(fileName_, reasonOf(error));
         return std::nullopt;
     }
     // rename() replaces whatever entry has the final name, a link included,
     // and never follows it.
-    if (::rename(m_temporaryPath.constData(), m_finalPath.constData()) != 0) {
+    if (::rename(temporaryPath_.constData(), finalPath_.constData()) != 0) {
         const int error = errno;
         removeTemporary();
-        return writeError(m_fileName, reasonOf(error));
+        return writeError(fileName_, reasonOf(error));
     }
-    m_temporaryPath.clear();
+    temporaryPath_.clear();
     return std::nullopt;
 }
 
 std::optional<FileError> StagedFile::commitAsNew()
 {
-    if (m_error)
-        return m_error;
-    if (::renameat2(
-            AT_FDCWD, m_temporaryPath.constData(), AT_FDCWD, m_finalPath.constData(), RENAME_NOREPLACE)
+    if (error_)
+        return error_;
+    if (::renameat2(AT_FDCWD, temporaryPath_.constData(), AT_FDCWD, finalPath_.constData(), RENAME_NOREPLACE)
         == 0) {
-        m_temporaryPath.clear();
+        temporaryPath_.clear();
         return std::nullopt;
     }
     int error = errno;
     // A file system without that kind of rename: a second name for the new
     // file can only be made where there is none yet, too.
     if (error == EINVAL || error == ENOSYS)
-        error = ::link(m_temporaryPath.constData(), m_finalPath.constData()) == 0 ? 0 : errno;
+        error = ::link(temporaryPath_.constData(), finalPath_.constData()) == 0 ? 0 : errno;
     removeTemporary();
     if (error != 0)
-        return writeError(m_fileName, reasonOf(error));
+        return writeError(fileName_, reasonOf(error));
     return std::nullopt;
 }
 
 void StagedFile::removeTemporary()
 {
-    if (!m_temporaryPath.isEmpty())
-        ::unlink(m_temporaryPath.constData());
-    m_temporaryPath.clear();
+    if (!temporaryPath_.isEmpty())
+        ::unlink(temporaryPath_.constData());
+    temporaryPath_.clear();
 }
 
 std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes)

@@ -40,8 +40,8 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
 
     // Why the bytes could not be made ready; nothing was changed then.
-    const std::optional<FileError>& error() const { return m_error; }
-    WriteWay way() const { return m_way; }
+    const std::optional<FileError>& error() const { return error_; }
+    WriteWay way() const { return way_; }
 
     // Puts the file in place: renames the new file over the final name, or
     // rewrites the earlier file. Call only when error() is empty.
@@ -54,13 +54,13 @@ private:
     void stageInPlace(const QByteArray& bytes, int createError);
     void removeTemporary();
 
-    QString m_fileName;
-    QByteArray m_finalPath;
-    QByteArray m_temporaryPath;
-    QByteArray m_bytes;  // kept only for a write in place
-    int m_fd = -1;  // the earlier file, for a write in place
-    WriteWay m_way = WriteWay::Replace;
-    std::optional<FileError> m_error;
+    QString fileName_;
+    QByteArray finalPath_;
+    QByteArray temporaryPath_;
+    QByteArray bytes_;  // kept only for a write in place
+    int fd_ = -1;  // the earlier file, for a write in place
+    WriteWay way_ = WriteWay::Replace;
+    std::optional<FileError> error_;
 };
 
 // Writes the bytes as the whole file: staged and committed at once.

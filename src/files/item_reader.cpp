@@ -31,54 +31,54 @@ const std::array<QString, 256>& singleByteTexts()
 }  // namespace
 
 ItemReader::ItemReader(QByteArray data)
-    : m_data(std::move(data))
+    : data_(std::move(data))
 {
 }
 
 std::optional<ItemReader::Item> ItemReader::next()
 {
-    const qsizetype size = m_data.size();
-    if (m_pos >= size)
+    const qsizetype size = data_.size();
+    if (pos_ >= size)
         return std::nullopt;
-    const char* bytes = m_data.constData();
+    const char* bytes = data_.constData();
 
     Item item;
-    if (bytes[m_pos] == '"') {
-        const qsizetype start = m_pos + 1;
-        qsizetype close = m_data.indexOf('"', start);
+    if (bytes[pos_] == '"') {
+        const qsizetype start = pos_ + 1;
+        qsizetype close = data_.indexOf('"', start);
         if (close < 0)
             close = size;
         item.text = decode(start, close);
-        m_pos = close < size ? close + 1 : size;
-        while (m_pos < size && !isSeparator(bytes[m_pos]))
-            ++m_pos;
+        pos_ = close < size ? close + 1 : size;
+        while (pos_ < size && !isSeparator(bytes[pos_]))
+            ++pos_;
     } else {
-        const qsizetype start = m_pos;
-        while (m_pos < size && !isSeparator(bytes[m_pos]))
-            ++m_pos;
-        item.text = decode(start, m_pos);
+        const qsizetype start = pos_;
+        while (pos_ < size && !isSeparator(bytes[pos_]))
+            ++pos_;
+        item.text = decode(start, pos_);
     }
     consumeSeparator();
-    item.atEnd = m_pos >= size;
+    item.atEnd = pos_ >= size;
     return item;
 }
 
 QString ItemReader::decode(qsizetype from, qsizetype to) const
 {
     if (to - from == 1)
-        return singleByteTexts()[static_cast<unsigned char>(m_data.at(from))];
-    return fromWindows1252(m_data.constData() + from, to - from);
+        return singleByteTexts()[static_cast<unsigned char>(data_.at(from))];
+    return fromWindows1252(data_.constData() + from, to - from);
 }
 
 void ItemReader::consumeSeparator()
 {
-    const qsizetype size = m_data.size();
-    if (m_pos >= size)
+    const qsizetype size = data_.size();
+    if (pos_ >= size)
         return;
-    const char c = m_data.at(m_pos);
-    ++m_pos;
-    if (c == '\r' && m_pos < size && m_data.at(m_pos) == '\n')
-        ++m_pos;
+    const char c = data_.at(pos_);
+    ++pos_;
+    if (c == '\r' && pos_ < size && data_.at(pos_) == '\n')
+        ++pos_;
 }
 
 }  // namespace brolvax

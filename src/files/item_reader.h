@@ -36,11 +36,11 @@ public:
 
 private:
     QString decode(qsizetype from, qsizetype to) const;
-    // Consumes the comma or line end at m_pos, if there is one there.
+    // Consumes the comma or line end at pos_, if there is one there.
     void consumeSeparator();
 
-    QByteArray m_data;
-    qsizetype m_pos = 0;
+    QByteArray data_;
+    qsizetype pos_ = 0;
 };
 
 }  // namespace brolvax

@@ -37,20 +37,20 @@ void LineWriter::plain(const QString& text)
 
 void LineWriter::appendLine(const QByteArray& line)
 {
-    m_bytes.append(line);
+    bytes_.append(line);
     endLine();
 }
 
 void LineWriter::appendText(QStringView text)
 {
-    appendWindows1252(m_bytes, text);
+    appendWindows1252(bytes_, text);
 }
 
 void LineWriter::appendQuotedItem(QStringView text)
 {
-    const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + text.size() + 2);
-    char* bytes = m_bytes.data() + start;
+    const qsizetype start = bytes_.size();
+    bytes_.resize(start + text.size() + 2);
+    char* bytes = bytes_.data() + start;
     *bytes++ = '"';
     for (const QChar c : text)
         *bytes++ = windows1252Byte(c);
@@ -60,9 +60,9 @@ void LineWriter::appendQuotedItem(QStringView text)
 void LineWriter::appendNumber(int number)
 {
     if (number >= 0 && number <= 9)
-        m_bytes.append(static_cast<char>('0' + number));  // the change counts, the common case
+        bytes_.append(static_cast<char>('0' + number));  // the change counts, the common case
     else
-        m_bytes.append(QByteArray::number(number));
+        bytes_.append(QByteArray::number(number));
 }
 
 }  // namespace brolvax

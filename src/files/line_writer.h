@@ -19,27 +19,27 @@ public:
         static Item text(QString text) { return Item(std::move(text)); }
         static Item number(int number) { return Item(number); }
 
-        bool isNumber() const { return m_isNumber; }
-        const QString& textValue() const { return m_text; }
-        int numberValue() const { return m_number; }
+        bool isNumber() const { return isNumber_; }
+        const QString& textValue() const { return text_; }
+        int numberValue() const { return number_; }
 
     private:
         explicit Item(QString text)
-            : m_text(std::move(text))
+            : text_(std::move(text))
         {
         }
         explicit Item(int number)
-            : m_isNumber(true)
-            , m_number(number)
+            : isNumber_(true)
+            , number_(number)
         {
         }
 
-        bool m_isNumber = false;
-        QString m_text;
-        int m_number = 0;
+        bool isNumber_ = false;
+        QString text_;
+        int number_ = 0;
     };
 
-    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+    void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
 
     // The items with a single comma between neighbours, then CR LF:
     // {text(" "), text("1"), number(2)} gives `" ","1",2`.
@@ -57,16 +57,16 @@ public:
     void appendText(QStringView text);
     void appendQuotedItem(QStringView text);
     void appendNumber(int number);
-    void appendComma() { m_bytes.append(','); }
-    void endLine() { m_bytes.append("\r\n", 2); }
+    void appendComma() { bytes_.append(','); }
+    void endLine() { bytes_.append("\r\n", 2); }
 
-    const QByteArray& bytes() const { return m_bytes; }
-    QByteArray takeBytes() { return std::move(m_bytes); }
+    const QByteArray& bytes() const { return bytes_; }
+    QByteArray takeBytes() { return std::move(bytes_); }
 
 private:
     template <typename Range> void quotedRange(const Range& items);
 
-    QByteArray m_bytes;
+    QByteArray bytes_;
 };
 
 }  // namespace brolvax

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/signs.h"
 #include "core/count_limits.h"
+#include "core/signs.h"
 
 #include <QString>
 

@@ -115,7 +115,8 @@ private slots:
             QCOMPARE(actions[i]->iconText(), texts[i]);
             QVERIFY(!actions[i]->menu());
             if (i > 0)
-                QVERIFY(bar->actionGeometry(actions[i]).left() >= bar->actionGeometry(actions[i - 1]).right());
+                QVERIFY(
+                    bar->actionGeometry(actions[i]).left() >= bar->actionGeometry(actions[i - 1]).right());
         }
         // "Statistik" comes last, and Alt+S reaches it.
         QCOMPARE(QKeySequence::mnemonic(actions[3]->text()), QKeySequence(Qt::ALT | Qt::Key_S));
