@@ -10,7 +10,8 @@ import re
 import sys
 
 # Who may include whom: app -> windows -> ui and the logic -> core; app
-# also enters the working folder (files) before any window exists.
+# also enters the working folder (files) before any window exists, and
+# prints the program's version (core) for --version.
 ALLOWED = {
     "core": set(),
     "generation": {"core"},
@@ -19,7 +20,7 @@ ALLOWED = {
     "statistics": {"core", "generation", "files", "correction"},
     "ui": {"core"},
     "windows": {"core", "generation", "files", "correction", "statistics", "ui"},
-    "app": {"windows", "ui", "files"},
+    "app": {"windows", "ui", "files", "core"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
