@@ -183,8 +183,7 @@ void StartWindow::saveRows()
 {
     SaveInput input;
     input.grundrad = arrays_.grundrad;
-    input.rader = &arrays_.rader;
-    input.n = klaraRader_;
+    input.rader = std::span<const QString>(arrays_.rader).first(std::size_t(klaraRader_));
     input.limits = countLimits();
     brolvax::saveRows(input, today_, [](const QString& text, SaveReport report) {
         ui::showMessage(
