@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace brolvax {
 
@@ -39,6 +40,9 @@ void CorrectionWindow::connectForm()
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
+    // Alt+V opens Vinstchans over the window, with the last correction's rows.
+    auto chance = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), c);
+    QObject::connect(chance, &QShortcut::activated, c, [this] { navigator_.showChance(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
@@ -156,7 +160,7 @@ void CorrectionWindow::correct()
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
-    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
+    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts, rowTexts_, loadedBase_};
 
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);

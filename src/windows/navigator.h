@@ -6,6 +6,7 @@
 
 namespace brolvax {
 
+class ChanceWindow;
 class CorrectionWindow;
 class InfoWindow;
 class StartWindow;
@@ -25,12 +26,14 @@ public:
     void showInformation();
     void showCorrection();
     void showStatistics();
+    void showChance();
     void endProgram();
 
     StartWindow& startWindow() { return *start_; }
     InfoWindow& infoWindow() { return *info_; }
     CorrectionWindow& correctionWindow() { return *correction_; }
     StatisticsWindow& statisticsWindow() { return *statistics_; }
+    ChanceWindow& chanceWindow() { return *chance_; }
     Window* current() const { return current_; }
 
     // The layout scale at which every text of the four windows fits the
@@ -40,13 +43,14 @@ public:
 private:
     void moveTo(Window& target);
     // Every window object, the main window first.
-    std::array<Window*, 4> windows() const;
+    std::array<Window*, 5> windows() const;
 
     std::function<void()> endProgram_;
     std::unique_ptr<StartWindow> start_;
     std::unique_ptr<InfoWindow> info_;
     std::unique_ptr<CorrectionWindow> correction_;
     std::unique_ptr<StatisticsWindow> statistics_;
+    std::unique_ptr<ChanceWindow> chance_;
     Window* current_ = nullptr;
 };
 
