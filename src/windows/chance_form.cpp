@@ -18,41 +18,47 @@ namespace brolvax {
 
 namespace {
 
-// Positions in twips (15 a pixel at 96 dpi).
-constexpr int kLeft = 120;
-constexpr int kClientWidth = 14850;
-constexpr int kClientHeight = 10500;
-constexpr int kLine = 300;
-constexpr int kLabelHeight = 270;
-constexpr int kTableTop = 1230;
-constexpr int kTableWidth = 9600;
-constexpr int kTableHeight = 4500;
-constexpr int kChartLeft = 9840;
+// Positions in twips (15 a pixel at 96 dpi). The window is as wide as the
+// statistics window and fits a 1024 x 768 screen at the layout scale the
+// font needs.
+constexpr int kLeft = 90;
+constexpr int kClientWidth = 11160;
+constexpr int kClientHeight = 7830;
+constexpr int kLabelHeight = 240;
+constexpr int kCaptionTop = 660;
+constexpr int kTableTop = 930;
+constexpr int kTableWidth = 7350;
+constexpr int kTableHeight = 3570;
+constexpr int kChartLeft = 7530;
 constexpr int kChartWidth = kClientWidth - kChartLeft - kLeft;
-constexpr int kPerCentTop = 5880;
-constexpr int kBoxColumnWidth = 3750;
-constexpr int kBoxLeft = 900;  // from the column's left edge
-constexpr int kBoxStep = 930;
-constexpr int kBoxWidth = 870;
-constexpr int kBoxHeight = 330;
-constexpr int kBoxHeaderTop = 6210;
-constexpr int kBoxTop = 6540;
-constexpr int kBoxLine = 360;
+constexpr int kPerCentTop = 4620;
+constexpr int kBoxColumnWidth = 2250;
+constexpr int kBoxLeft = 360;  // from the column's left edge
+constexpr int kBoxStep = 630;
+constexpr int kBoxWidth = 600;
+constexpr int kBoxHeight = 270;
+constexpr int kBoxHeaderTop = 4860;
+constexpr int kBoxTop = 5100;
+constexpr int kBoxLine = 300;
 constexpr int kBoxRows = 7;  // matches 1-7 in the first column, 8-13 in the second
-constexpr int kPerCentButtonsTop = 9150;
-constexpr int kFiguresLeft = 7800;
-constexpr int kCaptionWidth = 3750;
-constexpr int kValueLeft = kFiguresLeft + kCaptionWidth + 30;
-constexpr int kValueWidth = kClientWidth - kValueLeft - kLeft;
-constexpr int kButtonsTop = 9960;
-constexpr int kButtonWidth = 2400;
-constexpr int kButtonHeight = 420;
+constexpr int kButtonsTop = 7350;
+constexpr int kButtonHeight = 390;
+// The grid of per-cent figures: the level's caption, then the columns.
+constexpr int kGridLeft = 4680;
+constexpr int kGridTop = 4860;
+constexpr int kGridLine = 270;
+constexpr int kChanceLeft = 5700;
+constexpr int kChanceWidth = 1920;
+constexpr int kExpectedLeft = 7680;
+constexpr int kExpectedWidth = 1380;
+constexpr int kDuringLeft = 9120;
+constexpr int kDuringWidth = kClientWidth - kDuringLeft - kLeft;
 
 // The table's columns and their widths.
 const QString kColumnNames[] = {QStringLiteral("Fel"), QStringLiteral("Utfall"), QStringLiteral("13 rätt"),
     QStringLiteral("Minst 12 rätt"), QStringLiteral("Minst 11 rätt"), QStringLiteral("Minst 10 rätt"),
     QStringLiteral("Garanti"), QStringLiteral("Högst")};
-constexpr int kColumnWidths[] = {540, 930, 1680, 1680, 1680, 1680, 750, 600};
+constexpr int kColumnWidths[] = {390, 690, 1260, 1260, 1260, 1260, 630, 540};
 
 const QString kLevelNames[kChanceLevelCount + 1] = {QStringLiteral("13 rätt"), QStringLiteral("12 rätt"),
     QStringLiteral("11 rätt"), QStringLiteral("10 rätt"), QStringLiteral("färre")};
@@ -63,15 +69,13 @@ QColor mixed(const QColor& a, const QColor& b, double shareOfB)
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
-ChanceFigureLabels makeFigure(
-    QWidget* parent, const QString& name, const QString& objectName, int top, const QString& longest)
+QLabel* makeValue(QWidget* parent, const QString& objectName, const QString& valueName,
+    const QString& longest, int left, int top, int width)
 {
-    ChanceFigureLabels labels;
-    labels.caption = ui::makeLabel(parent, "", name, kFiguresLeft, top, kCaptionWidth, kLabelHeight);
-    labels.caption->setObjectName(objectName + QStringLiteral("_namn"));
-    labels.value = ui::makeValueLabel(
-        parent, objectName, name, longest, kValueLeft, top, kValueWidth, kLabelHeight, ui::ValueBorder::None);
-    return labels;
+    QLabel* value = ui::makeValueLabel(
+        parent, objectName, valueName, longest, left, top, width, kLabelHeight, ui::ValueBorder::None);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return value;
 }
 
 QLabel* makeNote(QWidget* parent, const char* name, int left, int top, int width)
@@ -105,14 +109,26 @@ QSize WrongMatchChart::minimumSizeHint() const
     return {labelWidth + 16 * gap(), (kMatchCount + 2) * (fontMetrics().height() + gap())};
 }
 
+// 13 right in the highlight colour, 12 and 11 in lighter tints of it, 10 and
+// fewer in two greys, so that every part stands apart from the next and
+// from the ground in a light and a dark palette.
 QColor WrongMatchChart::levelColour(int level) const
 {
     const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor text = palette().color(QPalette::Text);
     const QColor base = palette().color(QPalette::Base);
-    constexpr double kToBase[kChanceLevelCount] = {0.0, 0.35, 0.6, 0.8};
-    if (level < kChanceLevelCount)
-        return mixed(highlight, base, kToBase[level]);
-    return mixed(palette().color(QPalette::Text), base, 0.88);
+    switch (level) {
+    case 0:
+        return highlight;
+    case 1:
+        return mixed(highlight, base, 0.45);
+    case 2:
+        return mixed(highlight, base, 0.72);
+    case 3:
+        return mixed(text, base, 0.55);
+    default:
+        return mixed(text, base, 0.82);
+    }
 }
 
 void WrongMatchChart::paintEvent(QPaintEvent*)
@@ -161,12 +177,6 @@ void WrongMatchChart::paintEvent(QPaintEvent*)
     }
 }
 
-void ChanceFigureLabels::setVisible(bool shown) const
-{
-    caption->setVisible(shown);
-    value->setVisible(shown);
-}
-
 ChanceForm::ChanceForm()
     : ui::Form(QStringLiteral("Vinstchans"), QStringLiteral("Vinstchans"), kClientWidth, kClientHeight,
         ui::MenuBar::None)
@@ -184,12 +194,12 @@ void ChanceForm::createChoice()
     QWidget* c = client();
     createdChoice = new QRadioButton(QStringLiteral("Skapade rader"), c);
     createdChoice->setObjectName(QStringLiteral("skapade"));
-    ui::place(createdChoice, kLeft, 120, 1950, 330);
+    ui::place(createdChoice, kLeft, 60, 1500, 300);
     correctedChoice = new QRadioButton(QStringLiteral("Rättade rader"), c);
     correctedChoice->setObjectName(QStringLiteral("rattade"));
-    ui::place(correctedChoice, 2190, 120, 1950, 330);
-    rowsNote = makeNote(c, "vilka_rader", 4260, 150, kClientWidth - 4260 - kLeft);
-    detailNote = makeNote(c, "rader_detalj", kLeft, 510, kClientWidth - 2 * kLeft);
+    ui::place(correctedChoice, 1650, 60, 1500, 300);
+    rowsNote = makeNote(c, "vilka_rader", 3240, 90, kClientWidth - 3240 - kLeft);
+    detailNote = makeNote(c, "rader_detalj", kLeft, 390, kClientWidth - 2 * kLeft);
 }
 
 void ChanceForm::createTable()
@@ -197,7 +207,7 @@ void ChanceForm::createTable()
     QWidget* c = client();
     tableCaption = ui::makeLabel(c, "rubrik_fel",
         QStringLiteral("Grundraden har e fel: utfall med 13, minst 12, 11 och 10 rätt på någon rad"), kLeft,
-        900, kTableWidth, kLabelHeight);
+        kCaptionTop, kTableWidth, kLabelHeight);
     wrongTable = new QTableWidget(kMatchCount + 1, int(std::size(kColumnNames)), c);
     wrongTable->setObjectName(QStringLiteral("fel_i_grundraden"));
     wrongTable->setAccessibleName(QStringLiteral("Grundraden har e fel"));
@@ -209,15 +219,16 @@ void ChanceForm::createTable()
     wrongTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int column = 0; column < int(std::size(kColumnNames)); ++column) {
         wrongTable->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumnNames[column]));
-        wrongTable->setColumnWidth(column, ui::px(kColumnWidths[column]) - 1);
+        wrongTable->setColumnWidth(column, ui::px(kColumnWidths[column]));
     }
     wrongTable->horizontalHeader()->setStretchLastSection(true);
-    wrongTable->verticalHeader()->setDefaultSectionSize(ui::px(285));
-    wrongTable->horizontalHeader()->setFixedHeight(ui::px(405));
+    wrongTable->verticalHeader()->setMinimumSectionSize(1);
+    wrongTable->verticalHeader()->setDefaultSectionSize(ui::px(225));
+    wrongTable->horizontalHeader()->setFixedHeight(ui::px(270));
     ui::place(wrongTable, kLeft, kTableTop, kTableWidth, kTableHeight);
 
     chartCaption = ui::makeLabel(c, "rubrik_bild_fel", QStringLiteral("Bästa antal rätt för varje antal fel"),
-        kChartLeft, 900, kChartWidth, kLabelHeight);
+        kChartLeft, kCaptionTop, kChartWidth, kLabelHeight);
     wrongChart = new WrongMatchChart(c);
     wrongChart->setObjectName(QStringLiteral("bild_fel"));
     wrongChart->setAccessibleName(chartCaption->text());
@@ -228,8 +239,8 @@ void ChanceForm::createTable()
 void ChanceForm::createPerCentBoxes()
 {
     QWidget* c = client();
-    perCentCaption = ui::makeLabel(c, "rubrik_procent",
-        QStringLiteral("Dina procent för 1, X och 2 i varje match"), kLeft, kPerCentTop, 7500, kLabelHeight);
+    perCentCaption = ui::makeLabel(c, "rubrik_procent", QStringLiteral("Dina procent för 1, X och 2"), kLeft,
+        kPerCentTop, 2 * kBoxColumnWidth, kLabelHeight);
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     for (int column = 0; column < 2; ++column) {
         const int left = kLeft + column * kBoxColumnWidth;
@@ -242,8 +253,9 @@ void ChanceForm::createPerCentBoxes()
     for (int i = 0; i < kMatchCount; ++i) {
         const int left = kLeft + (i / kBoxRows) * kBoxColumnWidth;
         const int top = kBoxTop + (i % kBoxRows) * kBoxLine;
-        ui::makeLabel(
-            c, "", QStringLiteral("Match %1").arg(i + 1), left, top + 30, kBoxLeft - 60, kLabelHeight);
+        QLabel* number
+            = ui::makeLabel(c, "", QString::number(i + 1), left, top + 15, kBoxLeft - 30, kLabelHeight);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (int code = 0; code < kSignCount; ++code) {
             auto box = new QDoubleSpinBox(c);
             box->setObjectName(QStringLiteral("procent_%1_%2").arg(i + 1).arg(signFromCode(code)));
@@ -261,44 +273,52 @@ void ChanceForm::createPerCentBoxes()
         }
     }
     evenButton = ui::makeButton(
-        c, "jamna", QStringLiteral("Jämna procent"), kLeft, kPerCentButtonsTop, kButtonWidth, kButtonHeight);
-    pasteButton = ui::makeButton(c, "klistra", QStringLiteral("Klistra in procent"),
-        kLeft + kButtonWidth + 120, kPerCentButtonsTop, kButtonWidth, kButtonHeight);
+        c, "jamna", QStringLiteral("Jämna procent"), kLeft, kButtonsTop, 1650, kButtonHeight);
+    pasteButton = ui::makeButton(
+        c, "klistra", QStringLiteral("Klistra in procent"), 1830, kButtonsTop, 1800, kButtonHeight);
 }
 
 void ChanceForm::createFigures()
 {
     QWidget* c = client();
+    chanceHeader
+        = ui::makeLabel(c, "", QStringLiteral("Chans"), kChanceLeft, kPerCentTop, kChanceWidth, kLabelHeight);
+    expectedHeader = ui::makeLabel(c, "", QStringLiteral("Väntat antal rader"), kExpectedLeft, kPerCentTop,
+        kExpectedWidth, kLabelHeight);
+    duringHeader = ui::makeLabel(
+        c, "", QStringLiteral("Hittills"), kDuringLeft, kPerCentTop, kDuringWidth, kLabelHeight);
+    for (QLabel* header : {chanceHeader, expectedHeader, duringHeader})
+        header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QString longestChance = QStringLiteral("100,00 % (1 på 1594323)");
     for (int level = 0; level < kChanceLevelCount; ++level) {
-        chances[level] = makeFigure(c, chanceName(level),
-            QStringLiteral("chans_%1").arg(kChanceRights[level]), kPerCentTop + level * kLine, longestChance);
-        expected[level]
-            = makeFigure(c, expectedRowsName(level), QStringLiteral("vantat_%1").arg(kChanceRights[level]),
-                kPerCentTop + (kChanceLevelCount + level) * kLine, QStringLiteral("10000,0000"));
+        const int top = kGridTop + level * kGridLine;
+        const QString right = QString::number(kChanceRights[level]);
+        levelCaptions[level]
+            = ui::makeLabel(c, "", level == 0 ? QStringLiteral("13 rätt") : "Minst " + right + " rätt",
+                kGridLeft, top, kChanceLeft - kGridLeft, kLabelHeight);
+        chances[level] = makeValue(
+            c, "chans_" + right, chanceName(level), longestChance, kChanceLeft, top, kChanceWidth);
+        expected[level] = makeValue(c, "vantat_" + right, expectedRowsName(level),
+            QStringLiteral("10000,0000"), kExpectedLeft, top, kExpectedWidth);
+        during[level] = makeValue(c, "hittills_" + right, duringTheRoundHeading(0) + ", " + chanceName(level),
+            longestChance, kDuringLeft, top, kDuringWidth);
     }
-    const int duringTop = kPerCentTop + 2 * kChanceLevelCount * kLine;
-    duringHeading = makeNote(c, "hittills", kFiguresLeft, duringTop, kClientWidth - kFiguresLeft - kLeft);
+    duringHeading = makeNote(c, "hittills", kGridLeft, kGridTop + kChanceLevelCount * kGridLine + 60,
+        kClientWidth - kGridLeft - kLeft);
     ui::setLongestText(duringHeading, duringTheRoundHeading(13));
-    for (int level = 0; level < kChanceLevelCount; ++level)
-        during[level]
-            = makeFigure(c, chanceName(level), QStringLiteral("hittills_%1").arg(kChanceRights[level]),
-                duringTop + (level + 1) * kLine, longestChance);
 }
 
 void ChanceForm::createButtons()
 {
     QWidget* c = client();
     copyButton = ui::makeButton(
-        c, "kopiera", QStringLiteral("Kopiera som text"), kLeft, kButtonsTop, kButtonWidth, kButtonHeight);
-    copiedNote = makeNote(c, "kopierat", kLeft + kButtonWidth + 120, kButtonsTop + 75, 6000);
+        c, "kopiera", QStringLiteral("Kopiera som text"), kGridLeft, kButtonsTop, 1800, kButtonHeight);
+    copiedNote = makeNote(c, "kopierat", kGridLeft + 1860, kButtonsTop + 75, 2700);
     ui::setLongestText(copiedNote, kChanceCopiedNote);
-    backButton = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"),
-        kClientWidth - kLeft - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
+    backButton = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kClientWidth - kLeft - 1500,
+        kButtonsTop, 1500, kButtonHeight);
 }
 
-// In reading order: the choice, the table, the boxes match by match, the
-// per-cent buttons, then the buttons at the foot.
 void ChanceForm::orderTabs()
 {
     std::vector<QWidget*> order {createdChoice, correctedChoice, wrongTable};
@@ -313,13 +333,16 @@ void ChanceForm::setFiguresShown(bool rowsShown, bool tableShown, bool duringSho
     for (QWidget* w : {static_cast<QWidget*>(tableCaption), static_cast<QWidget*>(wrongTable),
              static_cast<QWidget*>(chartCaption), static_cast<QWidget*>(wrongChart)})
         w->setVisible(rowsShown && tableShown);
-    for (const auto& figure : chances)
-        figure.setVisible(rowsShown);
-    for (const auto& figure : expected)
-        figure.setVisible(rowsShown);
+    for (QLabel* label : {chanceHeader, expectedHeader})
+        label->setVisible(rowsShown);
+    for (int level = 0; level < kChanceLevelCount; ++level) {
+        levelCaptions[level]->setVisible(rowsShown);
+        chances[level]->setVisible(rowsShown);
+        expected[level]->setVisible(rowsShown);
+        during[level]->setVisible(rowsShown && duringShown);
+    }
+    duringHeader->setVisible(rowsShown && duringShown);
     duringHeading->setVisible(rowsShown && duringShown);
-    for (const auto& figure : during)
-        figure.setVisible(rowsShown && duringShown);
 }
 
 }  // namespace brolvax

@@ -16,7 +16,7 @@ class QTableWidget;
 namespace brolvax {
 
 // What shows beside "Kopiera som text" once the text is on the clipboard.
-inline const QString kChanceCopiedNote = QStringLiteral("Vinstchansen finns nu som text i urklipp.");
+inline const QString kChanceCopiedNote = QStringLiteral("Texten finns nu i urklipp.");
 
 // For every number of wrong matches in the base row one bar, split by the
 // best count of its outcomes: 13, 12, 11, 10 right and fewer. The bar of
@@ -36,13 +36,6 @@ private:
     QColor levelColour(int level) const;
 
     std::optional<WrongMatchTable> table_;
-};
-
-// A figure as its name in one label and its value in another.
-struct ChanceFigureLabels {
-    QLabel* caption = nullptr;
-    QLabel* value = nullptr;
-    void setVisible(bool shown) const;
 };
 
 // The controls of the window "Vinstchans": which rows, the table of the
@@ -67,10 +60,17 @@ public:
     QPushButton* evenButton = nullptr;  // jamna
     QPushButton* pasteButton = nullptr;  // klistra
 
-    std::array<ChanceFigureLabels, kChanceLevelCount> chances {};  // chans_*
-    std::array<ChanceFigureLabels, kChanceLevelCount> expected {};  // vantat_*
-    QLabel* duringHeading = nullptr;  // hittills
-    std::array<ChanceFigureLabels, kChanceLevelCount> during {};  // hittills_*
+    // The per-cent figures as a grid: a line for each of 13, at least 12,
+    // 11 and 10 right, a column for the chance, the expected rows and the
+    // chance during the round.
+    std::array<QLabel*, kChanceLevelCount> levelCaptions {};
+    QLabel* chanceHeader = nullptr;
+    QLabel* expectedHeader = nullptr;
+    QLabel* duringHeader = nullptr;
+    std::array<QLabel*, kChanceLevelCount> chances {};  // chans_13 ...
+    std::array<QLabel*, kChanceLevelCount> expected {};  // vantat_13 ...
+    std::array<QLabel*, kChanceLevelCount> during {};  // hittills_13 ...
+    QLabel* duringHeading = nullptr;  // hittills: what the last column is
 
     QPushButton* copyButton = nullptr;  // kopiera
     QLabel* copiedNote = nullptr;  // kopierat

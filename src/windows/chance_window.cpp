@@ -38,13 +38,6 @@ QStringList tableCells(const WrongMatchLine& line)
     return cells;
 }
 
-void showFigure(const ChanceFigureLabels& labels, const QString& name, const QString& value)
-{
-    labels.caption->setText(name);
-    ui::setValueName(labels.value, name);
-    ui::showValue(labels.value, value);
-}
-
 }  // namespace
 
 ChanceWindow::ChanceWindow(Navigator& navigator)
@@ -231,13 +224,14 @@ void ChanceWindow::showPerCentFigures()
     const std::optional<ChanceTextInput> figures = shownFigures();
     if (!figures || figures->rows->rowCount() == 0)
         return;
+    const QString heading = duringTheRoundHeading(figures->unfinished);
     for (int level = 0; level < kChanceLevelCount; ++level) {
-        showFigure(c->chances[level], chanceName(level), chanceValueText(figures->perCent.chances[level]));
-        showFigure(
-            c->expected[level], expectedRowsName(level), expectedRowsText(figures->perCent.expected[level]));
-        showFigure(c->during[level], chanceName(level), chanceValueText(figures->duringTheRound[level]));
+        ui::showValue(c->chances[level], chanceValueText(figures->perCent.chances[level]));
+        ui::showValue(c->expected[level], expectedRowsText(figures->perCent.expected[level]));
+        ui::setValueName(c->during[level], heading + QStringLiteral(", ") + chanceName(level));
+        ui::showValue(c->during[level], chanceValueText(figures->duringTheRound[level]));
     }
-    c->duringHeading->setText(duringTheRoundHeading(figures->unfinished));
+    c->duringHeading->setText(heading);
     c->duringHeading->setAccessibleName(c->duringHeading->text());
 }
 

@@ -110,7 +110,7 @@ void TestChanceWindow::nothingYet()
     QVERIFY(!chance()->createdChoice->isEnabled());
     QVERIFY(!chance()->correctedChoice->isEnabled());
     QVERIFY(chance()->wrongTable->isHidden());
-    QVERIFY(chance()->chances[0].value->isHidden());
+    QVERIFY(chance()->chances[0]->isHidden());
     QCOMPARE(copied(), chance()->rowsNote->text() + "\n");
     QCOMPARE(chance()->copiedNote->text(), kChanceCopiedNote);
     QVERIFY(QTest::qWaitForWindowActive(chance()));
@@ -145,7 +145,7 @@ void TestChanceWindow::createdRows()
     QVERIFY(!chance()->wrongTable->item(6, 0)->font().bold());
     QVERIFY(chance()->wrongTable->accessibleDescription().contains(wrongMatchLineText(seven)));
     QCOMPARE(chance()->wrongChart->accessibleDescription(), chance()->wrongTable->accessibleDescription());
-    QCOMPARE(chance()->chances[0].value->text(), chanceValueText(28.0 / kOutcomeCount));
+    QCOMPARE(chance()->chances[0]->text(), chanceValueText(28.0 / kOutcomeCount));
     QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
 }
 
