@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace brolvax;
+using brolvax::test::madeUpRader;
 
 namespace {
 
