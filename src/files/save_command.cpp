@@ -5,24 +5,17 @@
 #include "files/file_writing.h"
 #include "files/row_file.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace brolvax {
 
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
 {
-    static const std::vector<QString> kNoRows;
-    const std::vector<QString>& rader = input.rader ? *input.rader : kNoRows;
-    const int n = input.rader ? input.n : 0;
-
     const QString baseRowName = fileName(u'g', dateStamp(today));
     const QString rowStamp = dateStamp(today);
     const QString rowName = fileName(u's', rowStamp);
     const QString informationName = fileName(u'i', dateStamp(today));
-    const std::span<const QString> rows
-        = std::span(rader).first(std::size_t(std::clamp(n, 0, int(rader.size()))));
-    const QByteArray rowBytes = rowFileBytes(rows);
+    const QByteArray rowBytes = rowFileBytes(input.rader);
 
     // All three files are complete beside their names before the first of
     // them replaces anything, so a failure (or the end of the program) while
@@ -31,7 +24,7 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
     files[1].emplace(rowName, rowBytes);
     files[2].emplace(
-        informationName, informationFileBytes(dateStamp(today), input.grundrad, rows, input.limits));
+        informationName, informationFileBytes(dateStamp(today), input.grundrad, input.rader, input.limits));
     for (const std::optional<StagedFile>& file : files) {
         if (file->error()) {
             show(file->error()->message(), SaveReport::Failed);
