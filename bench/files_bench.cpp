@@ -48,7 +48,7 @@ void saveRowsOf10000(benchmark::State& state)
 {
     BenchDirectory dir;
     const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
-    const SaveInput input {grundrad(), &rader, kRows, kLimits};
+    const SaveInput input {grundrad(), std::span(rader).first(kRows), kLimits};
     const Clock today = [] { return QDate(2004, 5, 14); };
     const MessageSink noMessages = [](const QString&, SaveReport) {};
     for (auto _ : state)

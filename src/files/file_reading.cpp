@@ -1,5 +1,7 @@
 #include "files/file_reading.h"
 
+#include "files/descriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -16,26 +18,6 @@ const QString kIsFolder = QStringLiteral("det är en mapp och ingen fil");
 const QString kNotRegular = QStringLiteral("det finns ingen vanlig fil med det namnet");
 const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
 const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
-
-// Closes the descriptor when the reading ends, however it ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 FileRead failed(const QString& fileName, const QString& reason, const QString& nextStep = QString())
 {

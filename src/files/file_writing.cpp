@@ -1,5 +1,7 @@
 #include "files/file_writing.h"
 
+#include "files/descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -129,35 +131,34 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
 StagedFile::~StagedFile()
 {
     removeTemporary();
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void StagedFile::stageBeside(const QByteArray& bytes, int mode)
 {
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    Descriptor fd;
+    for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
         temporaryPath_ = temporaryPathFor(fileName_);
-        fd = ::open(temporaryPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        fd = Descriptor(
+            ::open(temporaryPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd.isOpen() && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
+    if (!fd.isOpen()) {
         const int createError = errno;
         temporaryPath_.clear();
         stageInPlace(bytes, createError);
         return;
     }
     if (mode >= 0)
-        ::fchmod(fd, mode_t(mode));
+        ::fchmod(fd.get(), mode_t(mode));
 
-    int error = writeAll(fd, bytes);
+    int error = writeAll(fd.get(), bytes);
     // The bytes are on the disk before the name points at them, so that a
     // crash after the rename cannot leave an empty file of that name.
-    if (error == 0 && ::fdatasync(fd) != 0)
+    if (error == 0 && ::fdatasync(fd.get()) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    if (const int closeError = fd.close(); error == 0)
+        error = closeError;
     if (error != 0) {
         removeTemporary();
         error_ = writeError(fileName_, reasonOf(error));
@@ -176,31 +177,30 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
         error_ = writeError(fileName_, reasonOf(createError));
         return;
     }
-    const int fd = ::open(finalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 || ::fstat(fd, &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
-        const int error = fd < 0 ? errno : EACCES;
-        if (fd >= 0)
-            ::close(fd);
-        error_ = writeError(fileName_, reasonOf(error));
+    Descriptor fd(::open(finalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        error_ = writeError(fileName_, reasonOf(errno));
+        return;
+    }
+    if (::fstat(fd.get(), &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
+        error_ = writeError(fileName_, reasonOf(EACCES));
         return;
     }
     // The earlier file is not touched until commit, and by then the room for
     // every byte is taken, so a full disk or a size limit leaves it as it was.
     if (exceedsFileSizeLimit(bytes.size())) {
-        ::close(fd);
         error_ = writeError(fileName_, kSizeLimit);
         return;
     }
-    if (!bytes.isEmpty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
+    if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
-            ::close(fd);
             error_ = writeError(fileName_, reasonOf(error));
             return;
         }
         // A file system that cannot reserve room is written all the same.
     }
-    fd_ = fd;
+    fd_ = std::move(fd);
     bytes_ = bytes;
     way_ = WriteWay::InPlace;
 }
@@ -210,14 +210,13 @@ std::optional<FileError> StagedFile::commit()
     if (error_)
         return error_;
     if (way_ == WriteWay::InPlace) {
-        int error = ::lseek(fd_, 0, SEEK_SET) == 0 ? writeAll(fd_, bytes_) : errno;
-        if (error == 0 && ::ftruncate(fd_, off_t(bytes_.size())) != 0)
+        int error = ::lseek(fd_.get(), 0, SEEK_SET) == 0 ? writeAll(fd_.get(), bytes_) : errno;
+        if (error == 0 && ::ftruncate(fd_.get(), off_t(bytes_.size())) != 0)
             error = errno;
-        if (error == 0 && ::fdatasync(fd_) != 0)
+        if (error == 0 && ::fdatasync(fd_.get()) != 0)
             error = errno;
-        if (::close(fd_) != 0 && error == 0)
-            error = errno;
-        fd_ = -1;
+        if (const int closeError = fd_.close(); error == 0)
+            error = closeError;
         if (error != 0)
             return writeError(fileName_, reasonOf(error));
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/descriptor.h"
 #include "files/file_error.h"
 
 #include <QByteArray>
@@ -58,7 +59,7 @@ private:
     QByteArray finalPath_;
     QByteArray temporaryPath_;
     QByteArray bytes_;  // kept only for a write in place
-    int fd_ = -1;  // the earlier file, for a write in place
+    Descriptor fd_;  // the earlier file, for a write in place
     WriteWay way_ = WriteWay::Replace;
     std::optional<FileError> error_;
 };

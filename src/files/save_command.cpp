@@ -11,9 +11,8 @@ namespace brolvax {
 
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
 {
-    static const std::vector<QString> kNoRows;
-    const std::vector<QString>& rader = input.rader ? *input.rader : kNoRows;
-    const int n = input.rader ? input.n : 0;
+    const std::vector<QString> rader(input.rader.begin(), input.rader.end());
+    const int n = int(rader.size());
 
     const QString baseRowName = fileName(u'g', dateStamp(today));
     const QString rowStamp = dateStamp(today);

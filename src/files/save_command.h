@@ -7,16 +7,16 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
+#include <span>
 
 namespace brolvax {
 
-// What the save command writes: the grundrad, the rows of the last run at
-// indices 0..n-1 of rader, and the six count settings.
+// What the save command writes: the grundrad, the rows of the last run
+// (the first n entries of rader, n the number antalrader shows), and the six
+// count settings.
 struct SaveInput {
     Signs grundrad;
-    const std::vector<QString>* rader = nullptr;
-    int n = 0;
+    std::span<const QString> rader;
     CountLimits limits;
 };
 

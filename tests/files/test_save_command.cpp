@@ -32,6 +32,12 @@ QString informationMessage(const QString& stamp)
     return "Har sparat din information om hur du valt dina rader i filen i" + stamp + ".txt klart";
 }
 
+// The first n rows of rader, as the main window hands them to the save.
+std::span<const QString> rowsOf(const std::vector<QString>& rader, int n)
+{
+    return std::span(rader).first(std::size_t(n));
+}
+
 // The messages the user is shown, in order, each closed at once, and what
 // each reports.
 struct MessageRecorder {
@@ -76,7 +82,7 @@ private slots:
         const std::vector<QString> unchanged = rader;
         MessageRecorder messages;
 
-        QVERIFY(saveRows(SaveInput {grundrad_, &rader, n, kLimits}, may14_, messages.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, n), kLimits}, may14_, messages.sink()));
 
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
         QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(grundrad_));
@@ -106,7 +112,8 @@ private slots:
         const std::vector<QString> rader = madeUpRader(3);
         MessageRecorder messages;
 
-        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 3, kLimits}, midnightEveryTime, messages.sink()));
+        QVERIFY(
+            saveRows(SaveInput {grundrad_, rowsOf(rader, 3), kLimits}, midnightEveryTime, messages.sink()));
 
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-16-2004.txt", "s05-15-2004.txt"}));
         QVERIFY(fileBytes("i05-16-2004.txt").startsWith("\"05-17-2004\"\r\n"));
@@ -127,8 +134,8 @@ private slots:
         QList<QByteArray> saved[3];
         MessageRecorder messages;
         for (int save = 0; save < 3; ++save) {
-            QVERIFY(saveRows(
-                SaveInput {grundrader[save], &rader[save], counts[save], kLimits}, may14_, messages.sink()));
+            QVERIFY(saveRows(SaveInput {grundrader[save], rowsOf(rader[save], counts[save]), kLimits}, may14_,
+                messages.sink()));
             saved[save]
                 = {fileBytes("g05-14-2004.txt"), fileBytes("s05-14-2004.txt"), fileBytes("i05-14-2004.txt")};
         }
@@ -154,8 +161,8 @@ private slots:
     {
         const std::vector<QString> rader = madeUpRader(28);
         MessageRecorder messages;
-        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, messages.sink()));
-        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, messages.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, messages.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, messages.sink()));
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
         QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, 28));
         QCOMPARE(messages.texts.size(), 6);
@@ -177,7 +184,7 @@ private slots:
         const std::vector<QString> rader = madeUpRader(5);
         MessageRecorder recorder;
 
-        QVERIFY(!saveRows(SaveInput {grundrad_, &rader, 5, kLimits}, may14_, recorder.sink()));
+        QVERIFY(!saveRows(SaveInput {grundrad_, rowsOf(rader, 5), kLimits}, may14_, recorder.sink()));
 
         QCOMPARE(recorder.texts,
             QStringList {"Kunde inte spara filen " + blocked + " i mappen " + QDir::currentPath()
@@ -195,7 +202,7 @@ private slots:
         const std::vector<QString> earlier = madeUpRader(5);
         const std::vector<QString> rader = madeUpRader(200);
         MessageRecorder recorder;
-        QVERIFY(saveRows(SaveInput {grundrad_, &earlier, 5, kLimits}, may14_, recorder.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(earlier, 5), kLimits}, may14_, recorder.sink()));
         const QList<QByteArray> before {
             fileBytes("g05-14-2004.txt"), fileBytes("s05-14-2004.txt"), fileBytes("i05-14-2004.txt")};
         recorder.texts.clear();
@@ -205,8 +212,8 @@ private slots:
         rlimit limit = old;
         limit.rlim_cur = 16 * 1024;  // the row file fits, the information file does not
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool saved
-            = saveRows(SaveInput {signsOf("2222222222222"), &rader, 200, kLimits}, may14_, recorder.sink());
+        const bool saved = saveRows(
+            SaveInput {signsOf("2222222222222"), rowsOf(rader, 200), kLimits}, may14_, recorder.sink());
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
 
         QVERIFY(!saved);
@@ -227,7 +234,7 @@ private slots:
         const std::vector<QString> rader = madeUpRader(28);
         const std::vector<QString> other = madeUpRader(30);
         MessageRecorder recorder;
-        QVERIFY(saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, recorder.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, recorder.sink()));
         const QStringList files {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"};
         for (const QString& name : files)
             QVERIFY(::chmod(QFile::encodeName(name).constData(), 0666) == 0);
@@ -240,8 +247,8 @@ private slots:
             OrdinaryUserInFolder user(0555);
             if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            sameSaved = saveRows(SaveInput {grundrad_, &rader, 28, kLimits}, may14_, recorder.sink());
-            otherSaved = saveRows(SaveInput {grundrad_, &other, 30, kLimits}, may14_, recorder.sink());
+            sameSaved = saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, recorder.sink());
+            otherSaved = saveRows(SaveInput {grundrad_, rowsOf(other, 30), kLimits}, may14_, recorder.sink());
         }
 
         QVERIFY(sameSaved);
