@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 
@@ -139,9 +138,8 @@ CorrectionForm::CorrectionForm()
         QStringLiteral(" X X X X X X X X X X X X X"), 3240, 3840, 3255, 255);
     backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
 
-    correctedList = new QListWidget(c);
+    correctedList = new ui::RowList(c);
     correctedList->setObjectName(QStringLiteral("List1"));
-    correctedList->setUniformItemSizes(true);
     correctedList->setAccessibleName(QStringLiteral("Rättade rader"));
     ui::place(correctedList, 6600, 240, 1575, 4350);
 

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -97,9 +96,8 @@ StartForm::StartForm()
         lockBoxes[k - 1] = box;
     }
 
-    rowList = new QListWidget(c);
+    rowList = new ui::RowList(c);
     rowList->setObjectName(QStringLiteral("List1"));
-    rowList->setUniformItemSizes(true);
     rowList->setAccessibleName(QStringLiteral("Skapade rader"));
     ui::place(rowList, 2040, 360, 2295, 2595);
 
