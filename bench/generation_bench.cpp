@@ -1,7 +1,8 @@
 // Speed of "Skapa  rader": whole runs of 10000 rows as the window makes them,
 // side by side with the naive run that builds the row string of every attempt
 // and compares it with every earlier row of the run. The literal run with the
-// row code set in between shows what the duplicate test alone costs.
+// row code set in between shows what the duplicate test alone costs; the draw
+// floor, what the run's draws alone cost.
 #include "generation/generation_run.h"
 #include "generation/literal_generation_run.h"
 

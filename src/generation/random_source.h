@@ -76,6 +76,7 @@ private:
 // loop's own variables: a draw is a load and a step, with no store back into
 // the engine. The draws not used go back to the engine at the end, so that
 // the engine's sequence and count go on as if every draw was taken by next().
+// While one is alive, draw only through it.
 class EngineDraws {
 public:
     explicit EngineDraws(EngineRandomSource& engine)

@@ -67,6 +67,34 @@ private slots:
         QCOMPARE(engine.draws(), std::int64_t(1));
     }
 
+    // Draws taken through EngineDraws are the engine's own numbers in order,
+    // and the engine goes on after them, with its count, as if next() had
+    // taken them; across refills and when a loop takes none.
+    void drawsOfALoopGoOnAsNext_data()
+    {
+        QTest::addColumn<int>("taken");
+        QTest::newRow("none") << 0;
+        QTest::newRow("within the first refill") << 100;
+        QTest::newRow("a whole refill") << 312;
+        QTest::newRow("across refills") << 1000;
+    }
+    void drawsOfALoopGoOnAsNext()
+    {
+        QFETCH(int, taken);
+        EngineRandomSource byLoop(2024);
+        EngineRandomSource byNext(2024);
+        byLoop.next();
+        byNext.next();
+        {
+            EngineDraws draws(byLoop);
+            for (int i = 0; i < taken; ++i)
+                QCOMPARE(draws.next(), byNext.next());
+        }
+        QCOMPARE(byLoop.draws(), std::int64_t(1 + taken));
+        for (int i = 0; i < 400; ++i)
+            QCOMPARE(byLoop.next(), byNext.next());
+    }
+
     void engineDraws()
     {
         EngineRandomSource random(12345);
