@@ -44,6 +44,9 @@ void readRows(const QByteArray& data)
     const Reading<RowFileRows> reading = parseRowFile(data);
     const std::vector<QStringList>& rows = reading.content.rows;
     check(rows.size() <= std::size_t(kRaderCapacity));
+    // Rows are left out only once the capacity is reached.
+    check(reading.content.rowsLeftOut >= 0);
+    check(reading.content.rowsLeftOut == 0 || rows.size() == std::size_t(kRaderCapacity));
     // Bytes alone can only lack the stamp.
     if (reading.error)
         check(reading.error->kind == FileError::Kind::NoStamp && rows.empty());
@@ -58,7 +61,8 @@ void readBaseRow(const QByteArray& data)
         check(reading.error->kind == FileError::Kind::File && reading.content == Signs());
     else
         for (const QString& item : reading.content)
-            check(item.size() <= kBaseRowItemBound);
+            check(item.size() <= kBaseRowItemBound
+                && (item.isEmpty() || item.front().category() != QChar::Other_Control));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "correction/saved_files.h"
 
+#include "core/number_text.h"
+#include "core/row_arrays.h"
 #include "correction/correction_run.h"
 #include "files/base_row_file.h"
 #include "files/date_stamp.h"
@@ -58,7 +60,15 @@ Reading<SavedRows> readRowTexts(const QString& dateText)
     rowTexts.reserve(file.content.rows.size());
     for (const QStringList& row : file.content.rows)
         rowTexts.push_back(rowText(row));
+    reading.content.rowsLeftOut = file.content.rowsLeftOut;
     return reading;
+}
+
+QString rowsLeftOutMessage(int rowsLeftOut)
+{
+    return signedForm(rowsLeftOut) + (rowsLeftOut == 1 ? QStringLiteral(" rad") : QStringLiteral(" rader"))
+        + QStringLiteral(" i filen rättades inte: Brolvax rättar högst") + signedForm(kRaderCapacity)
+        + QStringLiteral(" rader.");
 }
 
 }  // namespace brolvax

@@ -25,7 +25,8 @@ Reading<Signs> loadBaseRow(const QString& dateText);
 
 // The rows of the row file of the typed date, as row texts in file order.
 struct SavedRows {
-    std::vector<QString> rowTexts;  // the complete rows
+    std::vector<QString> rowTexts;  // the complete rows, at most kRaderCapacity
+    int rowsLeftOut = 0;  // the complete rows of the file beyond them, not corrected
 
     friend bool operator==(const SavedRows&, const SavedRows&) = default;
 };
@@ -34,5 +35,9 @@ struct SavedRows {
 // row file without its stamp (kind NoStamp, kNoStampMessage), or of a file
 // that is missing or unreadable. Its message ends the run.
 Reading<SavedRows> readRowTexts(const QString& dateText);
+
+// Said after a correction that left rows of the file out: " 2 rader i filen
+// rättades inte: Brolvax rättar högst 10001 rader."
+QString rowsLeftOutMessage(int rowsLeftOut);
 
 }  // namespace brolvax

@@ -15,6 +15,22 @@ QByteArray baseRowFileBytes(const Signs& grundrad)
     return out.takeBytes();
 }
 
+namespace {
+
+// What keeps an item from being a sign that a save writes, or nothing when
+// it may be one. Any one character but a control character may: the base
+// labels show it unchanged.
+std::optional<QString> refusalOfItem(const QString& item)
+{
+    if (item.size() > kBaseRowItemBound)
+        return QStringLiteral("är längre än ett tecken");
+    if (!item.isEmpty() && item.front().category() == QChar::Other_Control)
+        return QStringLiteral("är ett styrtecken");
+    return std::nullopt;
+}
+
+}  // namespace
+
 Reading<Signs> parseBaseRowFile(const QByteArray& data)
 {
     ItemReader reader(data);
@@ -24,11 +40,11 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
         if (!item)
             return Reading<Signs>::failed(
                 readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate));
-        if (item->text.size() > kBaseRowItemBound)
+        if (const std::optional<QString> refusal = refusalOfItem(item->text))
             return Reading<Signs>::failed(readError(QString(),
-                QStringLiteral("tecknet för match %1 är längre än ett tecken, och så ser ingen sparad "
-                               "grundradsfil ut")
-                    .arg(i + 1),
+                QStringLiteral("tecknet för match %1 %2, och så ser ingen sparad grundradsfil ut")
+                    .arg(i + 1)
+                    .arg(*refusal),
                 kCheckTheDate));
         items[i] = std::move(item->text);
     }

@@ -24,8 +24,9 @@ inline constexpr qsizetype kBaseRowFileBound = 1024;
 inline constexpr qsizetype kBaseRowItemBound = 1;
 
 // The first 13 items in match order, taken unchanged; or the error when the
-// file is missing, unreadable or too large, holds fewer than 13 items or an
-// item longer than a sign.
+// file is missing, unreadable or too large, holds fewer than 13 items, an
+// item longer than a sign or a control character (NUL, a tab, a line end in
+// quotes), which no save writes and no label can show.
 Reading<Signs> parseBaseRowFile(const QByteArray& data);
 Reading<Signs> readBaseRowFile(const QString& fileName);
 

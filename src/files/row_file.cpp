@@ -34,12 +34,16 @@ Reading<RowFileRows> parseRowFile(const QByteArray& data)
 
     QStringList row;
     int signCount = 0;
+    // Rows beyond the capacity are counted as they complete, not kept.
     const auto completeRow = [&] {
-        content.rows.push_back(std::move(row));
+        if (content.rows.size() < std::size_t(kRaderCapacity))
+            content.rows.push_back(std::move(row));
+        else
+            ++content.rowsLeftOut;
         row = QStringList();
         signCount = 0;
     };
-    while (static_cast<int>(content.rows.size()) < kRaderCapacity) {
+    for (;;) {
         const std::optional<ItemReader::Item> item = reader.next();
         if (!item || (item->atEnd && item->text.isEmpty()))
             break;

@@ -37,6 +37,10 @@ inline constexpr int kRowSignsKept = 25;
 // when an "E" came after some of its signs.
 struct RowFileRows {
     std::vector<QStringList> rows;
+    // The complete rows after the first kRaderCapacity: counted, not kept.
+    // No save writes them; a file put together by hand or by another
+    // program may hold them.
+    int rowsLeftOut = 0;
 };
 
 // Reads the rows: after the stamp, every "E" item restarts the sign count of

@@ -185,6 +185,8 @@ void CorrectionWindow::correct()
     // the run showed stays.
     const ResultFileOutcome written = writeResultFile(listing, today_);
     ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information);
+    if (reading.content.rowsLeftOut > 0)
+        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
 }
 
 }  // namespace brolvax

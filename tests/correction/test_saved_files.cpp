@@ -6,6 +6,7 @@
 #include "correction_fixture.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
+#include "made_up_rows.h"
 #include "working_directory_test.h"
 
 #include <QFile>
@@ -140,6 +141,28 @@ private slots:
         reading = readRowTexts("05-16-2004");
         QVERIFY(reading.ok());
         QVERIFY(reading.content.rowTexts.empty());
+    }
+
+    // A file with more rows than a correction takes: the first 10001 are
+    // read, the others counted, and the count is said in the program's
+    // number form.
+    void rowsBeyondTheCapacityAreCounted()
+    {
+        QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(madeUpRader(kRaderCapacity + 2))));
+        const Reading<SavedRows> reading = readRowTexts("05-14-2004");
+        QVERIFY(reading.ok());
+        QCOMPARE(reading.content.rowTexts.size(), std::size_t(kRaderCapacity));
+        QCOMPARE(reading.content.rowsLeftOut, 2);
+
+        QVERIFY(putFile("s05-15-2004.txt", rowFileBytes(madeUpRader(kRaderCapacity))));
+        QCOMPARE(readRowTexts("05-15-2004").content.rowsLeftOut, 0);
+
+        QCOMPARE(rowsLeftOutMessage(2),
+            QString(" 2 rader i filen rättades inte: Brolvax rättar högst 10001 rader."));
+        QCOMPARE(rowsLeftOutMessage(1),
+            QString(" 1 rad i filen rättades inte: Brolvax rättar högst 10001 rader."));
+        QCOMPARE(rowsLeftOutMessage(25000),
+            QString(" 25000 rader i filen rättades inte: Brolvax rättar högst 10001 rader."));
     }
 
     void unreadableFiles_data()

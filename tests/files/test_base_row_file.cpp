@@ -77,6 +77,21 @@ private slots:
             << QByteArray("1,X,2,1,11,1,X,2,1,1,2,X,1\r\n")
             << "tecknet för match 5 är längre än ett tecken, och så ser ingen sparad grundradsfil ut"
             << "Kontrollera datumet.";
+        // A control character is no sign a save writes, and a label would
+        // not show it: NUL, a tab, a line end inside quotes, and the bytes the
+        // code page leaves undefined, which decode to control characters.
+        const QString control
+            = "tecknet för match 5 är ett styrtecken, och så ser ingen sparad grundradsfil ut";
+        QTest::newRow("a NUL item") << QByteArray("1,X,2,1,\0,1,X,2,1,1,2,X,1\r\n", 27) << control
+                                    << "Kontrollera datumet.";
+        QTest::newRow("a tab item") << QByteArray("1,X,2,1,\t,1,X,2,1,1,2,X,1\r\n") << control
+                                    << "Kontrollera datumet.";
+        QTest::newRow("a line end in quotes")
+            << QByteArray("1,X,2,1,\"\n\",1,X,2,1,1,2,X,1\r\n") << control << "Kontrollera datumet.";
+        QTest::newRow("an undefined byte of the code page")
+            << QByteArray("1,X,2,1,\x81,1,X,2,1,1,2,X,1\r\n") << control << "Kontrollera datumet.";
+        QTest::newRow("DEL") << QByteArray("1,X,2,1,\x7F,1,X,2,1,1,2,X,1\r\n") << control
+                             << "Kontrollera datumet.";
         QTest::newRow("a file above the bound")
             << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(kBaseRowFileBound + 1, ' ')
             << "filen är större än 1024 byte, och så stor blir ingen fil som Brolvax sparar"

@@ -191,12 +191,29 @@ private slots:
         QCOMPARE(QList<QStringList>(read.begin(), read.end()), rows);
     }
 
+    void keepsTheRowsUpToTheCapacity_data()
+    {
+        QTest::addColumn<int>("rows");  // made-up row lines in the file
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<int>("leftOut");
+        QTest::newRow("exactly the capacity") << kRaderCapacity << QByteArray("\r\n\r\n") << 0;
+        QTest::newRow("one more") << kRaderCapacity + 1 << QByteArray("\r\n\r\n") << 1;
+        QTest::newRow("five more") << kRaderCapacity + 5 << QByteArray("\r\n\r\n") << 5;
+        QTest::newRow("one more and a row cut short")
+            << kRaderCapacity + 1 << QByteArray("\r\nE,1,1,2\r\n\r\n") << 1;
+    }
+    // The rows beyond the capacity are counted, so that the correction can
+    // say how many it left out.
     void keepsTheRowsUpToTheCapacity()
     {
-        const Reading<RowFileRows> reading = parseRowFile(rowFileOf(kRaderCapacity + 5, "\r\n\r\n"));
+        QFETCH(int, rows);
+        QFETCH(QByteArray, ending);
+        QFETCH(int, leftOut);
+        const Reading<RowFileRows> reading = parseRowFile(rowFileOf(rows, ending));
         QVERIFY(reading.ok());
         QCOMPARE(reading.content.rows.size(), std::size_t(kRaderCapacity));
         QCOMPARE(reading.content.rows.back(), signsOfRowString(madeUpRow(kRaderCapacity - 1)));
+        QCOMPARE(reading.content.rowsLeftOut, leftOut);
     }
 
     void readsAFileFromDisk()

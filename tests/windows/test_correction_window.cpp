@@ -452,6 +452,19 @@ private slots:
         QVERIFY(fileBytes(kResultName).startsWith("03-02-2024\r\n \r\n"));
     }
 
+    // A row file holding more rows than a correction takes: the first 10001
+    // are corrected and listed, and the run then says how many were left out.
+    void rowsBeyondTheCapacityAreSaid()
+    {
+        readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211");
+        click("Command1");
+        QCOMPARE(messages,
+            (QStringList {
+                kResultSaved, " 3 rader i filen rättades inte: Brolvax rättar högst 10001 rader."}));
+        QCOMPARE(text("antalrader"), QString("10001"));
+        QCOMPARE(listLines().size(), kRaderCapacity);
+    }
+
     void runEndsEarly_data()
     {
         QTest::addColumn<QString>("dateText");  // typed after loading the grundrad
