@@ -13,7 +13,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
-#include <QStyleOptionViewItem>
 
 // The compiled-in images live in this static library; make sure they are registered.
 static void initUiResources()
@@ -76,25 +75,24 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
-    // A chosen list line keeps its text readable on the highlight colour,
-    // whatever text colour the palette gives it.
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-        const QWidget* widget) const override
+    // A chosen list line and the chosen text of a text box stay readable
+    // on the highlight colour, whatever text colour the palette gives them.
+    void polish(QWidget* widget) override
     {
-        const auto item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (element == CE_ItemViewItem && item && (item->state & State_Selected)) {
-            QStyleOptionViewItem readable = *item;
-            QPalette& palette = readable.palette;
-            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-                const QColor fill = palette.color(group, QPalette::Highlight);
-                if (contrastRatio(palette.color(group, QPalette::HighlightedText), fill) < 4.5)
-                    palette.setColor(group, QPalette::HighlightedText, textColourOn(fill, palette));
+        QProxyStyle::polish(widget);
+        QPalette palette = widget->palette();
+        bool mended = false;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor fill = palette.color(group, QPalette::Highlight);
+            if (contrastRatio(palette.color(group, QPalette::HighlightedText), fill) < 4.5) {
+                palette.setColor(group, QPalette::HighlightedText, textColourOn(fill, palette));
+                mended = true;
             }
-            QProxyStyle::drawControl(element, &readable, painter, widget);
-            return;
         }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        if (mended)
+            widget->setPalette(palette);
     }
+    using QProxyStyle::polish;
 
 private:
     static void drawCheckBox(const QStyleOption* option, QPainter* painter)

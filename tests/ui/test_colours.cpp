@@ -435,8 +435,8 @@ private slots:
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("kind");
         for (const char* palette : {"light", "dark", "desktop dark"})
-            for (const char* kind :
-                {"label", "button", "text box", "list line", "chosen list line", "count of no rows"})
+            for (const char* kind : {"label", "button", "text box", "chosen text", "list line",
+                     "chosen list line", "count of no rows"})
                 QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
     }
     void textsReadable()
@@ -463,6 +463,26 @@ private slots:
             image = control->grab().toImage();
             area = QRect(4, 10, 150, 20);
             background = QPoint(control->width() - 8, 20);
+        } else if (kind == QLatin1String("chosen text")) {
+            // Chosen whole, as the row-count box is when Tab reaches it; the
+            // blanks give the highlight room of its own beside the letter.
+            auto edit = new QLineEdit(QStringLiteral(" M "), &window);
+            edit->resize(160, 40);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            edit->setFocus();
+            edit->selectAll();
+            QTRY_VERIFY(edit->hasFocus());
+            const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            // The letter M alone, between the chosen blanks.
+            const QFontMetrics metrics = edit->fontMetrics();
+            const int start = end.left() - metrics.horizontalAdvance(QStringLiteral(" M "));
+            const int left = start + metrics.horizontalAdvance(QLatin1Char(' '));
+            const int right = start + metrics.horizontalAdvance(QStringLiteral(" M"));
+            image = edit->grab().toImage();
+            area = QRect(left + 1, end.top() + 2, right - left - 2, end.height() - 4);
+            background = QPoint(end.left() - 3, end.center().y());
         } else if (kind == QLatin1String("count of no rows")) {
             SpreadChart chart(&window);
             chart.resize(chart.sizeHint());
