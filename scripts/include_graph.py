@@ -19,8 +19,9 @@ ALLOWED = {
     "files": {"core"},
     "correction": {"core", "files"},
     "statistics": {"core", "generation", "files", "correction"},
+    "chance": {"core", "generation", "files", "correction"},
     "ui": {"core"},
-    "windows": {"core", "generation", "files", "correction", "statistics", "ui"},
+    "windows": {"core", "generation", "files", "correction", "statistics", "chance", "ui"},
     "app": {"windows", "ui", "files", "core"},
 }
 

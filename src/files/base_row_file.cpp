@@ -15,38 +15,32 @@ QByteArray baseRowFileBytes(const Signs& grundrad)
     return out.takeBytes();
 }
 
-BaseRowContent parseBaseRowFile(const QByteArray& data)
+Reading<Signs> parseBaseRowFile(const QByteArray& data)
 {
-    BaseRowContent content;
     ItemReader reader(data);
     Signs items;
     for (int i = 0; i < kMatchCount; ++i) {
         std::optional<ItemReader::Item> item = reader.next();
-        if (!item) {
-            content.error
-                = readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate);
-            return content;
-        }
-        if (item->text.size() > kBaseRowItemBound) {
-            content.error = readError(QString(),
+        if (!item)
+            return Reading<Signs>::failed(
+                readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate));
+        if (item->text.size() > kBaseRowItemBound)
+            return Reading<Signs>::failed(readError(QString(),
                 QStringLiteral("tecknet för match %1 är längre än ett tecken, och så ser ingen sparad "
                                "grundradsfil ut")
                     .arg(i + 1),
-                kCheckTheDate);
-            return content;
-        }
+                kCheckTheDate));
         items[i] = std::move(item->text);
     }
-    content.items = std::move(items);
-    return content;
+    return {std::move(items), std::nullopt};
 }
 
-BaseRowContent readBaseRowFile(const QString& fileName)
+Reading<Signs> readBaseRowFile(const QString& fileName)
 {
-    FileRead read = readRegularFile(fileName, kBaseRowFileBound);
+    const FileRead read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
-        return BaseRowContent {std::move(read.error), Signs()};
-    BaseRowContent content = parseBaseRowFile(read.data);
+        return Reading<Signs>::failed(*read.error);
+    Reading<Signs> content = parseBaseRowFile(read.data);
     if (content.error)
         content.error->fileName = fileName;
     return content;

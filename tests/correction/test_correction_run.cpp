@@ -157,8 +157,8 @@ private slots:
         const CorrectionOutcome out = correctRows(texts, signsOf(base), signsOf(result));
 
         QCOMPARE(QList<int>(out.counts.begin(), out.counts.end()), counts);
-        QCOMPARE(out.g, g);
-        QCOMPARE(out.u, u);
+        QCOMPARE(out.baseCorrect, g);
+        QCOMPARE(out.unfinished, u);
         QCOMPARE(out.bestRow, bestRow);
         QCOMPARE(out.rowCountText, QString::number(rows.size()));
         QCOMPARE(out.baseCorrectText, " " + QString::number(g));

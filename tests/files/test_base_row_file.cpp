@@ -43,9 +43,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, items);
-        const BaseRowContent content = parseBaseRowFile(bytes);
-        QVERIFY(!content.error);
-        QCOMPARE(QStringList(content.items.begin(), content.items.end()), items);
+        const Reading<Signs> reading = parseBaseRowFile(bytes);
+        QVERIFY(!reading.error);
+        QCOMPARE(QStringList(reading.content.begin(), reading.content.end()), items);
     }
 
     void readsAFileFromDisk()
@@ -54,9 +54,9 @@ private slots:
         QVERIFY(dir.isValid());
         const Signs grundrad = signsOf("2X1XX12211X21");
         QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
-        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
-        QVERIFY(!content.error);
-        QCOMPARE(content.items, grundrad);
+        const Reading<Signs> reading = readBaseRowFile("g05-14-2004.txt");
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.content, grundrad);
     }
 
     void reportsWhatWentWrong_data()
@@ -95,17 +95,17 @@ private slots:
         if (!bytes.isNull())
             QVERIFY(putFile("g05-14-2004.txt", bytes));
 
-        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        const Reading<Signs> reading = readBaseRowFile("g05-14-2004.txt");
         if (reason.isEmpty()) {
-            QVERIFY(!content.error);
-            QCOMPARE(content.items, signsOf("1X2111X2112X1"));
+            QVERIFY(!reading.error);
+            QCOMPARE(reading.content, signsOf("1X2111X2112X1"));
             return;
         }
-        QVERIFY(content.error);
-        QCOMPARE(content.error->message(),
+        QVERIFY(reading.error);
+        QCOMPARE(reading.error->message(),
             "Kunde inte läsa filen g05-14-2004.txt i mappen " + QDir::currentPath() + ": " + reason + ". "
                 + nextStep);
-        QCOMPARE(content.items, Signs());  // nothing is taken
+        QCOMPARE(reading.content, Signs());  // nothing is taken
     }
 };
 

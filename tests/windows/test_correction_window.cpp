@@ -98,7 +98,7 @@ class TestCorrectionWindow : public WindowFixture {
     void saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
     {
         QVERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
-        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
     }
 
     // The grundrad of kSaved loaded, its rows saved, the result entered.
@@ -435,8 +435,7 @@ private slots:
             counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
         }
         QCOMPARE(window().readRows(), rowTexts);
-        ResultListing listing {
-            signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), int(result.count('E'))};
+        ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), int(result.count('E'))};
         QCOMPARE(fileBytes(kResultName), resultFileBytes("03-02-2024", listing));
     }
 
@@ -634,7 +633,7 @@ private slots:
         QCOMPARE(text("visamaxtalong"), bestRow);
 
         const QByteArray file = fileBytes(kResultName);
-        ResultListing listing {signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), 2};
+        ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), 2};
         QCOMPARE(file, resultFileBytes("03-02-2024", listing));
         QCOMPARE(file.count("\r\n"), 5 + 4 * n);
     }
