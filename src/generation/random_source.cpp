@@ -2,7 +2,6 @@
 
 #include <QTime>
 
-#include <bit>
 #include <chrono>
 
 namespace brolvax {
@@ -50,21 +49,6 @@ std::uint64_t tempered(std::uint64_t z)
     return z;
 }
 
-// unitIntervalFromBits done without converting a 64-bit integer, which the
-// baseline instruction set cannot do for two numbers at once: the 53 bits are
-// put as two halves into the mantissas of 2^52 and 2^84, and the sum of the
-// two, less both powers, is the same number exactly (every step is exact, as
-// every value on the way is a whole number below 2^53 or a multiple of 2^32
-// below 2^85). So the compiler can do the refill's conversions in vector
-// registers, and the draws are the same doubles to the last bit.
-double unitIntervalOfTempered(std::uint64_t z)
-{
-    const std::uint64_t bits = z >> 11;
-    const double low = std::bit_cast<double>((bits & 0xFFFFFFFFu) | 0x4330000000000000u);  // 2^52 + low half
-    const double high = std::bit_cast<double>((bits >> 32) | 0x4530000000000000u);  // 2^84 + high half * 2^32
-    return ((high - 0x1.00000001p84) + low) * 0x1.0p-53;
-}
-
 // A refill: the state twisted, then every word tempered and converted into
 // the ready draws. Built twice, for the baseline instruction set and for AVX2
 // (four numbers a step instead of two); the loader takes the AVX2 build on a
@@ -75,7 +59,7 @@ double unitIntervalOfTempered(std::uint64_t z)
 {
     twist(state);
     for (int k = 0; k < EngineRandomSource::kStateSize; ++k)
-        ready[k] = unitIntervalOfTempered(tempered(state[k]));
+        ready[k] = unitIntervalFromBitsByHalves(tempered(state[k]));
 }
 
 }  // namespace

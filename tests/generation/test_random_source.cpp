@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -19,6 +20,10 @@ private slots:
         QTest::newRow("below the first step") << quint64(2047) << 0.0;
         QTest::newRow("half") << (quint64(1) << 63) << 0.5;
         QTest::newRow("largest") << std::numeric_limits<quint64>::max() << 1.0 - 0x1.0p-53;
+        QTest::newRow("low half full") << (quint64(0xFFFFFFFF) << 11) << 0xFFFFFFFF * 0x1.0p-53;
+        QTest::newRow("high half starts") << (quint64(1) << 43) << 0x1.0p-21;
+        QTest::newRow("both halves") << ((quint64(0x12345) << 43) | (quint64(0x6789ABCD) << 11))
+                                     << (0x12345 * 0x1.0p32 + 0x6789ABCD) * 0x1.0p-53;
     }
     void unitInterval()
     {
@@ -26,6 +31,20 @@ private slots:
         QFETCH(double, u);
         QCOMPARE(unitIntervalFromBits(bits), u);
         QVERIFY(unitIntervalFromBits(bits) < 1.0);
+        QCOMPARE(unitIntervalFromBitsByHalves(bits), u);
+    }
+
+    // The conversion by halves gives the very same double for numbers of
+    // every size.
+    void conversionByHalvesIsExact()
+    {
+        std::mt19937_64 numbers(11);
+        for (int i = 0; i < 1'000'000; ++i) {
+            const std::uint64_t bits = numbers() >> (i % 64);
+            const double byHalves = unitIntervalFromBitsByHalves(bits);
+            const double direct = unitIntervalFromBits(bits);
+            QVERIFY(std::memcmp(&byHalves, &direct, sizeof direct) == 0);
+        }
     }
 
     // The engine's draws are MT19937-64's numbers, number for number what the
