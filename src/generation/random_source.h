@@ -79,6 +79,10 @@ public:
     }
     void handBack(std::size_t unused) { index_ -= static_cast<int>(unused); }
 
+    // The refill has a build for AVX2, taken on a processor that has it, and
+    // one for the baseline instruction set, which this engine is made to take.
+    void useBaselineRefillForTesting();
+
 private:
     void refill();
 
@@ -86,6 +90,7 @@ private:
     std::array<double, kStateSize> ready_;
     int index_ = kStateSize;
     std::int64_t refills_ = 0;
+    bool baselineRefillForTesting_ = false;
 };
 
 // The engine's draws for one loop, taken a refill at a time and kept in the

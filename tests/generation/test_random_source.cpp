@@ -50,19 +50,28 @@ private slots:
     // The engine's draws are MT19937-64's numbers, number for number what the
     // standard library's engine gives, each made a double by its top 53 bits;
     // across refills of the state and after seeding again.
+    // Both builds of the refill: the one this processor takes, and the
+    // baseline one that a processor without AVX2 takes.
     void engineIsTheMersenneTwister_data()
     {
         QTest::addColumn<quint64>("seed");
-        QTest::newRow("default seed") << quint64(EngineRandomSource::kDefaultSeed);
-        QTest::newRow("zero") << quint64(0);
-        QTest::newRow("a day's seed") << quint64(43'200'000'123'456u);
-        QTest::newRow("all bits") << std::numeric_limits<quint64>::max();
+        QTest::addColumn<bool>("baseline");
+        for (const bool baseline : {false, true}) {
+            const char* build = baseline ? "baseline" : "this processor's";
+            QTest::addRow("default seed, %s", build) << quint64(EngineRandomSource::kDefaultSeed) << baseline;
+            QTest::addRow("zero, %s", build) << quint64(0) << baseline;
+            QTest::addRow("a day's seed, %s", build) << quint64(43'200'000'123'456u) << baseline;
+            QTest::addRow("all bits, %s", build) << std::numeric_limits<quint64>::max() << baseline;
+        }
     }
     void engineIsTheMersenneTwister()
     {
         QFETCH(quint64, seed);
+        QFETCH(bool, baseline);
         std::mt19937_64 standard(seed);
         EngineRandomSource engine(seed);
+        if (baseline)
+            engine.useBaselineRefillForTesting();
         for (int i = 0; i < 2000; ++i)
             QCOMPARE(engine.next(), unitIntervalFromBits(standard()));
         standard.seed(seed + 1);
