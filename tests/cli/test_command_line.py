@@ -155,6 +155,21 @@ class WorkingFolder(unittest.TestCase):
                 self.assertEqual(self.folder_of(program, want), want)
                 self.stop(program)
 
+    def test_a_folder_named_in_bytes_that_are_no_text(self):
+        # Latin-1 "café": the existing folder of those very bytes is the one
+        # worked in; no folder named with a replacement character is made.
+        with tempfile.TemporaryDirectory() as tmp:
+            tmp = os.path.realpath(tmp)
+            start = os.path.join(tmp, "start")
+            os.makedirs(start)
+            os.makedirs(os.path.join(os.fsencode(start), b"caf\xe9"))
+            os.makedirs(os.path.join(tmp, "home"))
+            program = self.start([b"--folder", b"caf\xe9"], start, os.path.join(tmp, "home"))
+            want = os.fsdecode(os.path.join(os.fsencode(start), b"caf\xe9"))
+            self.assertEqual(self.folder_of(program, want), want)
+            self.assertEqual(sorted(os.listdir(os.fsencode(start))), [b"caf\xe9"])
+            self.stop(program)
+
     def test_desktop_entry_runs_the_program_by_name(self):
         self.assertEqual(desktop_command(), ["brolvax", "--documents-folder"])
 
