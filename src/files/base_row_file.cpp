@@ -3,6 +3,7 @@
 #include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
+#include "files/save_journal.h"
 
 namespace brolvax {
 
@@ -43,6 +44,8 @@ BaseRowContent parseBaseRowFile(const QByteArray& data)
 
 BaseRowContent readBaseRowFile(const QString& fileName)
 {
+    // A save that another run left half-way is finished before its files are read.
+    finishInterruptedSave();
     FileRead read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
         return BaseRowContent {std::move(read.error), Signs()};

@@ -5,6 +5,7 @@
 #include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
+#include "files/save_journal.h"
 
 #include <algorithm>
 
@@ -65,6 +66,8 @@ RowFileContent parseRowFile(const QByteArray& data)
 
 RowFileContent readRowFile(const QString& fileName)
 {
+    // A save that another run left half-way is finished before its files are read.
+    finishInterruptedSave();
     FileRead read = readRegularFile(fileName, kRowFileBound);
     if (read.error) {
         RowFileContent content;
