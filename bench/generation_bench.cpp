@@ -3,7 +3,7 @@
 // and compares it with every earlier row of the run. The literal run with the
 // row code set in between shows what the duplicate test alone costs.
 #include "generation/generation_run.h"
-#include "generation/text_comparison_duplicate_test.h"
+#include "generation/literal_generation_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +32,11 @@ void runRows(benchmark::State& state, const char* grundrad, const CountLimits& l
         if (kind == Run::AsTheWindow) {
             outcome = runGeneration(arrays, input, random);
         } else if (kind == Run::LiteralWithCodeSet) {
-            CodeSetDuplicateTest codes;
-            outcome = runGeneration(arrays, input, random, codes);
+            test::CodeSetDuplicateTest codes;
+            outcome = test::runLiteralGeneration(arrays, input, random, codes);
         } else {
             test::TextComparisonDuplicateTest texts;
-            outcome = runGeneration(arrays, input, random, texts);
+            outcome = test::runLiteralGeneration(arrays, input, random, texts);
         }
         klaraRader = outcome.klaraRader;
         benchmark::DoNotOptimize(outcome.listRows.size());

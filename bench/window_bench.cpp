@@ -58,6 +58,17 @@ void BM_CreateRowsClick(benchmark::State& state)
 }
 BENCHMARK(BM_CreateRowsClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Delivers every event the last iteration posted, the deletion of the
+// closed forms among them. Outside an event loop sendPostedEvents() keeps
+// DeferredDelete back, and events left queued would pile up from iteration
+// to iteration, each new one posted slower than the last.
+void leaveNothingQueued()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void BM_OpenStatistics(benchmark::State& state)
 {
     const int n = int(state.range(0));
@@ -87,7 +98,7 @@ void BM_OpenStatistics(benchmark::State& state)
         nav.current()->form()->repaint();
         state.PauseTiming();
         nav.showStart();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        leaveNothingQueued();
         state.ResumeTiming();
     }
     brolvax::ui::setMessageHandlerForTesting({});

@@ -1,3 +1,8 @@
+# Debian's own interpreter runs every Python test and check (the command
+# line, the end-to-end cases, the include graph): it has the Atspi bindings
+# the end-to-end cases read the program's windows with.
+find_program(BROLVAX_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
 # brolvax_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI])
 # One Qt Test executable, registered with CTest. The platform is chosen per
 # run, not in main(): the fast suite runs offscreen.

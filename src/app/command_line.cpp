@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "core/version.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -118,7 +120,7 @@ CommandLine readCommandLine(const QList<QByteArray>& argumentBytesList)
     }
     if (parser.isSet(version)) {
         line.action = CommandLine::Action::ShowVersion;
-        line.text = QStringLiteral("Brolvax %1\n").arg(QStringLiteral(BROLVAX_VERSION));
+        line.text = QStringLiteral("Brolvax %1\n").arg(QLatin1String(kProgramVersion));
         return line;
     }
     if (parser.isSet(folder) && parser.isSet(documentsFolder))

@@ -2,18 +2,20 @@
 
 #include "core/number_text.h"
 #include "core/tipsrad.h"
+#include "generation/row_codes.h"
 #include "generation/row_count.h"
-#include "generation/row_mutation.h"
 #include "generation/seven_changes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace brolvax {
 
 QString duplicateStopMessage(int klaraRader)
 {
     return QStringLiteral("Har avbrytit skapandet av tipsrader ") + signedForm(klaraRader)
-        + QStringLiteral(" st pga skapar samma rad om igen fler än 4 ggr!");
+        + QStringLiteral(" st pga skapar samma rad om igen fler än") + signedForm(kMaxDubbletter)
+        + QStringLiteral(" ggr!");
 }
 
 QString attemptStopMessage(int klaraRader)
@@ -50,7 +52,7 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
 {
     GenerationOutcome outcome;
     outcome.klaraRader = klaraRader;
-    outcome.stoppedForDuplicates = dubbletter > 4;
+    outcome.stoppedForDuplicates = dubbletter > kMaxDubbletter;
     outcome.stoppedForAttempts = forsok > kMaxForsok;
     if (outcome.stoppedForDuplicates)
         outcome.stopMessages << duplicateStopMessage(klaraRader);
@@ -69,21 +71,25 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
 inline constexpr std::array<int, kMatchCount> kPowersOfThree
     = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049, 177147, 531441};
 
-// The working row as sign codes, for the run's own loop. It keeps the row's
-// code, its sign counts and which matches changed up to date with each change.
+// The working row as sign codes. It keeps the row's code, its sign counts and
+// which matches changed up to date with each change.
 struct CodeRow {
     std::array<int, kMatchCount> code {};
     int rowCode = 0;
-    std::array<int, 3> counts {};  // of sign codes 0, 1, 2: ettor, kryss, tvåor
-    unsigned changed = 0;  // bit i: match i has been changed
+    std::array<int, kSignCount> counts {};  // of sign codes 0, 1, 2: ettor, kryss, tvåor
+    MatchBits changed = 0;
 
-    static CodeRow of(const std::array<int, kMatchCount>& signs)
+    // grundrad as a row of sign codes, or nothing when a text of it is no sign.
+    static std::optional<CodeRow> of(const Signs& grundrad)
     {
         CodeRow row;
-        row.code = signs;
         for (int i = 0; i < kMatchCount; ++i) {
-            row.rowCode += signs[i] * kPowersOfThree[i];
-            ++row.counts[signs[i]];
+            const int sign = codeOfSign(grundrad[i]);
+            if (sign < 0)
+                return std::nullopt;
+            row.code[i] = sign;
+            row.rowCode += sign * kPowersOfThree[i];
+            ++row.counts[sign];
         }
         return row;
     }
@@ -96,6 +102,7 @@ struct CodeRow {
         code[i] = sign;
         changed |= 1u << i;
     }
+    SignCounts signCounts() const { return {counts[0], counts[1], counts[2]}; }
 };
 
 QString tipsradOf(const CodeRow& row)
@@ -110,140 +117,112 @@ QString tipsradOf(const CodeRow& row)
     return QString::fromLatin1(text, kTipsradLength);
 }
 
-// The row loop on sign codes. It makes the same draws, the same decisions
-// and the same rader entries as the literal run on the row arrays' texts,
-// without building a text for every attempt: only the row string that stays
-// in rader(r) is made, and provrad, andrad and lasta_tecken are left as the
-// last attempt set them. Needs a grundrad of 13 signs.
+MatchBits lockedMatchesOf(const GenerationInput& input)
+{
+    MatchBits locked = 0;
+    for (int i = 0; i < kMatchCount; ++i)
+        locked |= input.locked[i] ? 1u << i : 0u;
+    return locked;
+}
+
+// The row loop on sign codes. Only the row string that stays in rader(r) is
+// built; provrad, andrad and lasta_tecken are left as the last attempt set
+// them.
+template <class Source> class CodeRun {
+public:
+    CodeRun(RowArrays& arrays, const GenerationInput& input, const CodeRow& base, Source& random)
+        : arrays_(arrays)
+        , input_(input)
+        , base_(base)
+        , lockedMatches_(lockedMatchesOf(input))
+        , random_(random)
+    {
+    }
+
+    GenerationOutcome run()
+    {
+        const int n = rowsToMake(arrays_, input_);
+        int klaraRader = n;
+        for (int r = 0; r < n && !stopped_; ++r) {
+            makeRow();
+            // The accepted row, or the candidate of the attempt that stopped the run.
+            arrays_.rader[r] = tipsradOf(row_);
+            if (stopped_)
+                klaraRader = r;
+        }
+        if (n > 0) {
+            for (int i = 0; i < kMatchCount; ++i)
+                arrays_.provrad[i] = signFromCode(row_.code[i]);
+            arrays_.lasta_tecken = locksOf(arrays_, input_);
+        }
+        return endOfRun(arrays_, input_, stopped_, klaraRader, dubbletter_, forsok_);
+    }
+
+private:
+    // Attempts for one row until one is accepted or the run stops.
+    void makeRow()
+    {
+        for (;;) {
+            row_ = base_;
+            arrays_.andrad.fill(0);
+            sevenchanges::makeSevenChanges(row_, arrays_.andrad, random_, extraBlocks_);
+
+            ++dubbletter_;
+            const bool duplicate = rows_.containsCode(row_.rowCode);
+            if (dubbletter_ > kMaxDubbletter) {
+                stopped_ = true;
+                return;
+            }
+            if (duplicate)
+                continue;
+            dubbletter_ = -1;
+
+            if (forsok_ > kMaxForsok) {
+                stopped_ = true;
+                return;
+            }
+            if (!passesCountLimits(row_.signCounts(), input_.limits)
+                || !passesLockTest(row_.changed, lockedMatches_)) {
+                ++forsok_;
+                continue;
+            }
+
+            forsok_ = 0;
+            rows_.insertCode(row_.rowCode);
+            return;
+        }
+    }
+
+    RowArrays& arrays_;
+    const GenerationInput& input_;
+    const CodeRow base_;
+    const MatchBits lockedMatches_;
+    Source& random_;
+    RowCodeSet rows_;
+    CodeRow row_;
+    ExtraBlocks extraBlocks_ {};
+    int dubbletter_ = -1;
+    int forsok_ = 0;
+    bool stopped_ = false;
+};
+
 template <class Source>
 GenerationOutcome runOnCodes(
     RowArrays& arrays, const GenerationInput& input, const CodeRow& base, Source& random)
 {
-    const int n = rowsToMake(arrays, input);
-    RowCodeSet rows;
-    CodeRow row;
-    std::array<int, 3> extraBlocks {};
-    int dubbletter = -1;
-    int forsok = 0;
-    bool stopped = false;
-    int klaraRader = n;
-
-    unsigned lockedMatches = 0;
-    for (int i = 0; i < kMatchCount; ++i)
-        lockedMatches |= input.locked[i] ? 1u << i : 0u;
-
-    for (int r = 0; r < n && !stopped; ++r) {
-        for (;;) {
-            row = base;
-            arrays.andrad.fill(0);
-            sevenchanges::makeSevenChanges(row, arrays.andrad, random, extraBlocks);
-
-            ++dubbletter;
-            const bool duplicate = rows.containsCode(row.rowCode);
-            if (dubbletter > 4) {
-                stopped = true;
-                break;
-            }
-            if (duplicate)
-                continue;
-            dubbletter = -1;
-
-            const SignCounts counts {row.counts[0], row.counts[1], row.counts[2]};
-            if (forsok > kMaxForsok) {
-                stopped = true;
-                break;
-            }
-            // Every change gives its match a sign other than its base sign,
-            // so the locked signs are kept exactly when no locked match changed.
-            if (!passesCountLimits(counts, input.limits) || (row.changed & lockedMatches) != 0) {
-                ++forsok;
-                continue;
-            }
-
-            forsok = 0;
-            rows.insertCode(row.rowCode);
-            break;
-        }
-        // The accepted row, or the candidate of the attempt that stopped the run.
-        arrays.rader[r] = tipsradOf(row);
-        if (stopped)
-            klaraRader = r;
-    }
-
-    if (n > 0) {
-        for (int i = 0; i < kMatchCount; ++i)
-            arrays.provrad[i] = signFromCode(row.code[i]);
-        arrays.lasta_tecken = locksOf(arrays, input);
-    }
-    return endOfRun(arrays, input, stopped, klaraRader, dubbletter, forsok);
+    return CodeRun<Source>(arrays, input, base, random).run();
 }
 
 }  // namespace
 
 GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random)
 {
-    std::array<int, kMatchCount> signs {};
-    for (int i = 0; i < kMatchCount; ++i) {
-        signs[i] = codeOfSign(arrays.grundrad[i]);
-        if (signs[i] < 0) {
-            CodeSetDuplicateTest duplicates;
-            return runGeneration(arrays, input, random, duplicates);
-        }
-    }
-    const CodeRow base = CodeRow::of(signs);
+    const std::optional<CodeRow> base = CodeRow::of(arrays.grundrad);
+    if (!base)
+        return endOfRun(arrays, input, true, 0, -1, 0);
     if (auto* engine = dynamic_cast<EngineRandomSource*>(&random))
-        return runOnCodes(arrays, input, base, *engine);
-    return runOnCodes(arrays, input, base, random);
-}
-
-GenerationOutcome runGeneration(
-    RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates)
-{
-    const int n = rowsToMake(arrays, input);
-    const Signs locks = locksOf(arrays, input);
-    duplicates.startRun();
-    int dubbletter = -1;
-    int forsok = 0;
-    bool stopped = false;
-    int klaraRader = n;
-
-    for (int r = 0; r < n && !stopped; ++r) {
-        for (;;) {
-            arrays.provrad = arrays.grundrad;
-            arrays.lasta_tecken = locks;
-            arrays.andrad.fill(0);
-            makeSevenChanges(arrays.provrad, arrays.andrad, random);
-            QString& candidate = arrays.rader[r];
-            candidate = makeTipsrad(arrays.provrad);
-
-            ++dubbletter;
-            const bool duplicate = duplicates.isDuplicate(arrays.rader, r);
-            if (dubbletter > 4) {
-                stopped = true;
-                break;
-            }
-            if (duplicate)
-                continue;
-            dubbletter = -1;
-
-            const SignCounts counts = signCounts(candidate);
-            if (forsok > kMaxForsok) {
-                stopped = true;
-                break;
-            }
-            if (!passesCountLimits(counts, input.limits) || !passesLockTest(candidate, arrays.lasta_tecken)) {
-                ++forsok;
-                continue;
-            }
-
-            forsok = 0;
-            duplicates.rowAccepted(arrays.rader, r);
-            break;
-        }
-        if (stopped)
-            klaraRader = r;
-    }
-    return endOfRun(arrays, input, stopped, klaraRader, dubbletter, forsok);
+        return runOnCodes(arrays, input, *base, *engine);
+    return runOnCodes(arrays, input, *base, random);
 }
 
 }  // namespace brolvax

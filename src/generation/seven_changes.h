@@ -1,10 +1,9 @@
 #pragma once
 
-// The seven changes written once for every form a working row takes: the
-// provrad texts of the row arrays, or the run's own sign codes. A row form
-// offers holds(i, code) (does match i have that sign now) and set(i, code).
-// The random source is a template parameter so that the run can call the
-// engine without a virtual call per draw.
+// The seven changes of one attempt, written once for every form a working row
+// takes. A row form offers holds(i, code) (does match i have that sign now)
+// and set(i, code). The random source is a template parameter so that the run
+// can call the engine without a virtual call per draw.
 
 #include "core/signs.h"
 #include "generation/random_source.h"
@@ -12,7 +11,13 @@
 #include <array>
 #include <type_traits>
 
-namespace brolvax::sevenchanges {
+namespace brolvax {
+
+// The blocks drawn for the three extra changes of one attempt (slumptalet_grupp
+// of each), in the order they were made.
+using ExtraBlocks = std::array<int, 3>;
+
+namespace sevenchanges {
 
 // A draw in 1..n: floor(u * n) + 1 for a fresh u, kept inside 1..n whatever
 // a test's scripted source hands out; the engine's numbers always are in [0, 1).
@@ -28,14 +33,21 @@ template <class Source> int draw(Source& random, int n)
     return static_cast<int>(u * n) + 1;  // u * n >= 0, so the cut is floor
 }
 
+// A sign draw: floor(u * 3), read as a sign code.
+template <class Source> int drawSign(Source& random)
+{
+    return draw(random, kSignCount) - 1;
+}
+
+// One change in a block: a position and a sign, both drawn anew while the sign
+// is the one the match has now or the match has been changed in this attempt.
 template <class Row, class Source>
 void changeInBlock(int block, Row& row, std::array<int, kMatchCount>& andrad, Source& random)
 {
-    // blockSize and matchIndexInBlock, written out to stay inline in the loop.
-    const int size = block == 4 ? 4 : 3;
+    const int size = blockSize(block);
     for (;;) {
-        const int i = 3 * (block - 1) + draw(random, size) - 1;
-        const int sign = draw(random, 3) - 1;
+        const int i = matchIndexInBlock(block, draw(random, size));
+        const int sign = drawSign(random);
         if (row.holds(i, sign))
             continue;
         if (andrad[i] == 1)
@@ -50,7 +62,7 @@ void changeInBlock(int block, Row& row, std::array<int, kMatchCount>& andrad, So
 // block (slumptalet_grupp) is drawn again while it equals forra_grupp.
 template <class Row, class Source>
 void makeSevenChanges(
-    Row& row, std::array<int, kMatchCount>& andrad, Source& random, std::array<int, 3>& extraBlocks)
+    Row& row, std::array<int, kMatchCount>& andrad, Source& random, ExtraBlocks& extraBlocks)
 {
     for (int block = 1; block <= kBlockCount; ++block)
         changeInBlock(block, row, andrad, random);
@@ -66,12 +78,5 @@ void makeSevenChanges(
     }
 }
 
-// provrad as the seven changes see it. A text that is no sign (never in a
-// grundrad taken with "Grundrad OK") equals no drawn sign.
-struct ProvradRow {
-    Signs& provrad;
-    bool holds(int i, int code) const { return codeOfSign(provrad[i]) == code; }
-    void set(int i, int code) { provrad[i] = signFromCode(code); }
-};
-
-}  // namespace brolvax::sevenchanges
+}  // namespace sevenchanges
+}  // namespace brolvax

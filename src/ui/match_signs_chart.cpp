@@ -7,7 +7,8 @@ namespace brolvax::ui {
 
 namespace {
 
-const QString kHeadings[3] = {QStringLiteral("Ettor"), QStringLiteral("Kryss"), QStringLiteral("Tvåor")};
+const QString kHeadings[kSignCount]
+    = {QStringLiteral("Ettor"), QStringLiteral("Kryss"), QStringLiteral("Tvåor")};
 const QString kMatchHeading = QStringLiteral("Match");
 const QString kLegend = QStringLiteral("grundradens tecken");
 const QString kLockLegend = QStringLiteral("låst match");
@@ -41,7 +42,7 @@ MatchSignsChart::Columns MatchSignsChart::columns(int width) const
     c.sign = c.number + fm.horizontalAdvance(QStringLiteral("13")) + gap();
     c.lock = c.sign + h;
     c.bar = std::max(c.lock + h, c.number + fm.horizontalAdvance(kMatchHeading) + gap());
-    c.texts = width - gap() - 3 * (c.textWidth + 2 * gap());
+    c.texts = width - gap() - kSignCount * (c.textWidth + 2 * gap());
     return c;
 }
 
@@ -88,79 +89,101 @@ void MatchSignsChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintGround(painter);
-    const QPalette& p = palette();
-    const QFontMetrics fm = fontMetrics();
-    const int h = lineHeight();
     const Columns c = columns(width());
-    const int barWidth = c.texts - gap() - c.bar;
-    const auto textColumn = [&](int code, int top) {
-        return QRect(c.texts + code * (c.textWidth + 2 * gap()) + gap(), top, c.textWidth, h);
-    };
+    paintHeading(painter, c);
+    for (int i = 0; i < kMatchCount; ++i)
+        paintMatchLine(painter, c, i);
+    paintKey(painter, c);
+}
 
-    // Heading: "Match", a key of the three colours over the bar, the columns.
-    painter.setPen(p.color(QPalette::Text));
+QRect MatchSignsChart::textColumn(const Columns& c, int code, int top) const
+{
+    return QRect(c.texts + code * (c.textWidth + 2 * gap()) + gap(), top, c.textWidth, lineHeight());
+}
+
+void MatchSignsChart::paintHeading(QPainter& painter, const Columns& c) const
+{
+    // "Match", a key of the three colours over the bar, the columns.
+    const int h = lineHeight();
+    const QColor text = palette().color(QPalette::Text);
+    painter.setPen(text);
     painter.drawText(
         QRect(c.number, 0, c.bar - c.number, h), Qt::AlignLeft | Qt::AlignVCenter, kMatchHeading);
-    for (int code = 0; code < 3; ++code) {
+    for (int code = 0; code < kSignCount; ++code) {
         const QRect key(c.bar + code * 2 * h, gap(), h - 2 * gap(), h - 2 * gap());
         painter.fillRect(key, signColour(code));
         painter.setPen(textOn(signColour(code)));
         painter.drawText(key, Qt::AlignCenter, signFromCode(code));
-        painter.setPen(p.color(QPalette::Text));
-        painter.drawText(textColumn(code, 0), Qt::AlignRight | Qt::AlignVCenter, kHeadings[code]);
+        painter.setPen(text);
+        painter.drawText(textColumn(c, code, 0), Qt::AlignRight | Qt::AlignVCenter, kHeadings[code]);
     }
+}
 
-    for (int i = 0; i < kMatchCount; ++i) {
-        const MatchSignsLine& line = lines_[i];
-        const int top = (i + 1) * h;
-        painter.setPen(p.color(QPalette::Text));
-        painter.drawText(QRect(c.number, top, c.sign - c.number - gap(), h),
-            Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
-        const QRect signBox(c.sign + gap(), top + gap(), h - 2 * gap(), h - 2 * gap());
-        painter.drawRect(signBox.adjusted(0, 0, -1, -1));
-        if (line.baseCode >= 0)
-            painter.drawText(signBox, Qt::AlignCenter, signFromCode(line.baseCode));
-        if (line.locked)
-            paintLock(painter, QRect(c.lock, top + gap(), h, h - 2 * gap()));
+void MatchSignsChart::paintMatchLine(QPainter& painter, const Columns& c, int i) const
+{
+    // The match number, the grundrad sign in its box, the padlock, the bar
+    // and the three counts.
+    const MatchSignsLine& line = lines_[i];
+    const int h = lineHeight();
+    const int top = (i + 1) * h;
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRect(c.number, top, c.sign - c.number - gap(), h), Qt::AlignRight | Qt::AlignVCenter,
+        QString::number(i + 1));
+    const QRect signBox(c.sign + gap(), top + gap(), h - 2 * gap(), h - 2 * gap());
+    painter.drawRect(signBox.adjusted(0, 0, -1, -1));
+    if (line.baseCode >= 0)
+        painter.drawText(signBox, Qt::AlignCenter, signFromCode(line.baseCode));
+    if (line.locked)
+        paintLock(painter, QRect(c.lock, top + gap(), h, h - 2 * gap()));
+    paintBar(painter, QRect(c.bar, top + gap(), c.texts - gap() - c.bar, h - 2 * gap()), line);
+    painter.setPen(palette().color(QPalette::Text));
+    for (int code = 0; code < kSignCount; ++code)
+        painter.drawText(textColumn(c, code, top), Qt::AlignRight | Qt::AlignVCenter, line.texts[code]);
+}
 
-        // The bar: each sign's part as wide as its share of the rows.
-        const int total = line.rows[0] + line.rows[1] + line.rows[2];
-        const QRect bar(c.bar, top + gap(), barWidth, h - 2 * gap());
-        int left = bar.left();
-        int sumSoFar = 0;
-        QRect basePart;
-        for (int code = 0; code < 3; ++code) {
-            sumSoFar += line.rows[code];
-            const int right
-                = total > 0 ? bar.left() + int((qint64(barWidth) * sumSoFar + total / 2) / total) : left;
-            const QRect part(left, bar.top(), right - left, bar.height());
-            if (part.width() > 0) {
-                painter.fillRect(part, signColour(code));
-                if (fm.horizontalAdvance(signFromCode(code)) + gap() <= part.width()) {
-                    painter.setPen(textOn(signColour(code)));
-                    painter.drawText(part, Qt::AlignCenter, signFromCode(code));
-                }
+void MatchSignsChart::paintBar(QPainter& painter, const QRect& bar, const MatchSignsLine& line) const
+{
+    // Each sign's part as wide as its share of the rows, the grundrad sign's
+    // part framed.
+    const QFontMetrics fm = fontMetrics();
+    int total = 0;
+    for (const int rows : line.rows)
+        total += rows;
+    int left = bar.left();
+    int sumSoFar = 0;
+    QRect basePart;
+    for (int code = 0; code < kSignCount; ++code) {
+        sumSoFar += line.rows[code];
+        const int right
+            = total > 0 ? bar.left() + int((qint64(bar.width()) * sumSoFar + total / 2) / total) : left;
+        const QRect part(left, bar.top(), right - left, bar.height());
+        if (part.width() > 0) {
+            painter.fillRect(part, signColour(code));
+            if (fm.horizontalAdvance(signFromCode(code)) + gap() <= part.width()) {
+                painter.setPen(textOn(signColour(code)));
+                painter.drawText(part, Qt::AlignCenter, signFromCode(code));
             }
-            if (code == line.baseCode)
-                basePart = part;
-            left = right;
         }
-        painter.setPen(p.color(QPalette::Mid));
-        painter.drawRect(bar.adjusted(0, 0, -1, -1));
-        if (basePart.width() > 0) {
-            painter.setPen(QPen(p.color(QPalette::Text), 2));
-            painter.drawRect(basePart.adjusted(1, 1, -1, -1));
-        }
-
-        painter.setPen(p.color(QPalette::Text));
-        for (int code = 0; code < 3; ++code)
-            painter.drawText(textColumn(code, top), Qt::AlignRight | Qt::AlignVCenter, line.texts[code]);
+        if (code == line.baseCode)
+            basePart = part;
+        left = right;
     }
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    if (basePart.width() > 0) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 2));
+        painter.drawRect(basePart.adjusted(1, 1, -1, -1));
+    }
+}
 
-    // Legend: what the box and the padlock mean.
+void MatchSignsChart::paintKey(QPainter& painter, const Columns& c) const
+{
+    // What the box and the padlock mean.
+    const QFontMetrics fm = fontMetrics();
+    const int h = lineHeight();
     const int top = (kMatchCount + 1) * h;
     const QRect sampleBox(c.sign + gap(), top + gap(), h - 2 * gap(), h - 2 * gap());
-    painter.setPen(p.color(QPalette::Text));
+    painter.setPen(palette().color(QPalette::Text));
     painter.drawRect(sampleBox.adjusted(0, 0, -1, -1));
     painter.drawText(sampleBox, Qt::AlignCenter, signFromCode(0));
     const int legendLeft = sampleBox.right() + 2 * gap();

@@ -10,8 +10,8 @@ namespace brolvax::ui {
 // One match of the created rows: how many hold "1", "X" and "2" there, the
 // same as the texts to write beside the bar, the grundrad sign and a lock.
 struct MatchSignsLine {
-    std::array<int, 3> rows {};
-    std::array<QString, 3> texts;  // "12 (42,9 %)"
+    std::array<int, kSignCount> rows {};
+    std::array<QString, kSignCount> texts;  // "12 (42,9 %)"
     int baseCode = -1;
     bool locked = false;
 };
@@ -40,6 +40,11 @@ private:
     };
     Columns columns(int width) const;
     int fixedWidth() const;
+    QRect textColumn(const Columns& c, int code, int top) const;
+    void paintHeading(QPainter& painter, const Columns& c) const;
+    void paintMatchLine(QPainter& painter, const Columns& c, int i) const;
+    void paintBar(QPainter& painter, const QRect& bar, const MatchSignsLine& line) const;
+    void paintKey(QPainter& painter, const Columns& c) const;
     void paintLock(QPainter& painter, const QRect& box) const;
 
     std::array<MatchSignsLine, kMatchCount> lines_ {};

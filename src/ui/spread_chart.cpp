@@ -6,7 +6,8 @@ namespace brolvax::ui {
 
 namespace {
 
-const QString kNames[3] = {QStringLiteral("Ettor"), QStringLiteral("Kryss"), QStringLiteral("Tvåor")};
+const QString kNames[kSignCount]
+    = {QStringLiteral("Ettor"), QStringLiteral("Kryss"), QStringLiteral("Tvåor")};
 const QString kNumberHeading = QStringLiteral("Antal");
 constexpr int kLineCount = kMatchCount + 2;
 
@@ -44,7 +45,7 @@ QSize SpreadChart::minimumSizeHint() const
     for (const QString& n : kNames)
         name = std::max(name, fontMetrics().horizontalAdvance(n));
     const int column = std::max(lineHeight() + name + 2 * gap(), 2 * countWidth());
-    return QSize(numberWidth() + 3 * column + gap(), kLineCount * lineHeight());
+    return QSize(numberWidth() + kSignCount * column + gap(), kLineCount * lineHeight());
 }
 
 QSize SpreadChart::sizeHint() const
@@ -58,7 +59,7 @@ void SpreadChart::paintEvent(QPaintEvent*)
     paintGround(painter);
     const QPalette& p = palette();
     const int h = lineHeight();
-    const int column = (width() - numberWidth() - gap()) / 3;
+    const int column = (width() - numberWidth() - gap()) / kSignCount;
     const int barRoom = column - countWidth() - gap();
 
     int highest = 0;
@@ -70,7 +71,7 @@ void SpreadChart::paintEvent(QPaintEvent*)
     painter.setPen(p.color(QPalette::Text));
     painter.drawText(
         QRect(gap(), 0, numberWidth() - gap(), h), Qt::AlignLeft | Qt::AlignVCenter, kNumberHeading);
-    for (int code = 0; code < 3; ++code) {
+    for (int code = 0; code < kSignCount; ++code) {
         const int left = numberWidth() + code * column;
         const QRect key(left, gap(), h - 2 * gap(), h - 2 * gap());
         painter.fillRect(key, signColour(code));
@@ -84,7 +85,7 @@ void SpreadChart::paintEvent(QPaintEvent*)
         painter.setPen(p.color(QPalette::Text));
         painter.drawText(QRect(gap(), top, numberWidth() - 2 * gap(), h), Qt::AlignRight | Qt::AlignVCenter,
             QString::number(n));
-        for (int code = 0; code < 3; ++code) {
+        for (int code = 0; code < kSignCount; ++code) {
             const int count = spread_[code][n];
             const int left = numberWidth() + code * column;
             // Any count above 0 gets a bar that can be seen.

@@ -8,7 +8,7 @@
 namespace brolvax::ui {
 
 // How many rows hold 0, 1, ..., 13 of each sign, by sign code.
-using SpreadCounts = std::array<std::array<int, kMatchCount + 1>, 3>;
+using SpreadCounts = std::array<std::array<int, kMatchCount + 1>, kSignCount>;
 
 // A line for each number of a sign in a row (0 to 13), and on it a column
 // per sign: a bar as long as its share of the highest count of the three,

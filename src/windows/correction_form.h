@@ -57,6 +57,17 @@ public:
     // Colours the result label of a match (index 0..12) and gives it the
     // cues that tell the same without colour.
     void showResultColour(int index, ResultColour colour);
+
+private:
+    // The steps of building the window, top to bottom and left to right.
+    void createDateEntry();
+    void createColumnHeadings();
+    void createMatchLines();
+    void createRunValues();
+    void createBestRow();
+    void createCorrectedList();
+    void hideAllButDateEntry();
+    void chainTabOrder();
 };
 
 }  // namespace brolvax

@@ -31,16 +31,6 @@ CorrectionWindow::CorrectionWindow(Navigator& navigator)
 
 CorrectionWindow::~CorrectionWindow() = default;
 
-std::unique_ptr<ui::Form> CorrectionWindow::buildForm()
-{
-    return std::make_unique<CorrectionForm>();
-}
-
-CorrectionForm* CorrectionWindow::controls() const
-{
-    return static_cast<CorrectionForm*>(form());
-}
-
 void CorrectionWindow::connectForm()
 {
     CorrectionForm* c = controls();

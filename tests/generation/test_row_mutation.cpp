@@ -1,5 +1,4 @@
 #include "core/tipsrad.h"
-#include "generation/row_mutation.h"
 #include "scripted_random_source.h"
 #include "seven_change_steps.h"
 
