@@ -37,6 +37,8 @@ const QByteArray kHeading = QByteArrayLiteral("Brolvax sparar 1\n");
 const QByteArray kNoBackup = QByteArrayLiteral("*");
 const QByteArray kEnd = QByteArrayLiteral("slut ");
 constexpr qsizetype kJournalBound = 64 * 1024;
+// What doStep gives for a temporary that is gone while its step is not done.
+constexpr int kTemporaryLost = -1;
 
 // What a step's temporary or backup may be named: the program's own hidden
 // form beside one of its own file names, so that a journal can never make
@@ -197,7 +199,7 @@ QByteArray backupOf(const QByteArray& final)
 
 // Does the step, or sees that it was done before the program ended: its
 // temporary is gone and its name holds the new file, not the earlier one.
-// The errno of a step that cannot be done, or 0.
+// The errno of a step that cannot be done, kTemporaryLost, or 0.
 int doStep(const Step& step)
 {
     if (exists(step.temporary)) {
@@ -207,7 +209,7 @@ int doStep(const Step& step)
         return ::rename(step.temporary.constData(), step.final.constData()) == 0 ? 0 : errno;
     }
     if (!exists(step.final) || (hasBackup(step) && inodeOf(step.final) == inodeOf(step.backup)))
-        return ENOENT;
+        return kTemporaryLost;
     return 0;
 }
 
@@ -282,8 +284,12 @@ std::optional<FileError> commitTogether(
     if (progress.done < steps.size())
         undo(std::span<const Step>(steps).first(progress.done));
     endJournal(steps);
-    if (progress.done < steps.size())
-        return writeError(all[progress.done]->fileName(), writeFailureReason(progress.error));
+    if (progress.done < steps.size()) {
+        const QString reason = progress.error == kTemporaryLost
+            ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
+            : writeFailureReason(progress.error);
+        return writeError(all[progress.done]->fileName(), reason);
+    }
     for (StagedFile* file : all)
         file->markPlaced();
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "files/information_file.h"
 #include "files/row_file.h"
 #include "files/save_command.h"
+#include "files/save_journal.h"
 #include "files/working_folder.h"
 
 #include <QTest>
@@ -276,6 +277,76 @@ private slots:
         QVERIFY(QFileInfo(blocked).isDir());
         QVERIFY(QDir().rmdir(blocked));
         QCOMPARE(dir_->entries(), before);
+        QCOMPARE(bytesOf(before), bytesBefore);
+    }
+
+    // A step of the commit that fails once the journal is written (the name
+    // of a kept copy taken meanwhile; a new file gone from the folder before
+    // its rename) undoes the steps before it: the day's earlier files and
+    // the earlier "(1)" stand as they were, and nothing hidden is left.
+    void aFailedStepUndoesTheSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the name of a kept copy taken") << "taken"
+                                                       << "g05-14-2004 (2).txt"
+                                                       << "det finns redan en fil med det namnet";
+        QTest::newRow("a new file lost") << "lost"
+                                         << "i05-14-2004.txt"
+                                         << "den nya filen försvann ur mappen innan den kom på plats";
+    }
+    void aFailedStepUndoesTheSave()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, failed);
+        QFETCH(QString, reason);
+        const std::vector<QString> first = madeUpRader(9);
+        const std::vector<QString> second = madeUpRader(12);
+        const std::vector<QString> third = madeUpRader(5);
+        MessageRecorder recorder;
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(first, 9), kLimits}, may14_, recorder.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(second, 12), kLimits}, may14_, recorder.sink()));
+        const QStringList before = dir_->entries();
+        const QList<QByteArray> bytesBefore = bytesOf(before);
+        recorder = MessageRecorder();
+
+        // Once the journal is there, before the first step.
+        bool done = false;
+        setFileStepHookForTesting([&] {
+            if (done || !QFileInfo::exists(QString::fromLatin1(kJournalName)))
+                return;
+            done = true;
+            if (fault == "taken") {
+                putFile("g05-14-2004 (2).txt", "the user's own");
+                return;
+            }
+            // The new information file, not the second name of the earlier one.
+            for (const QString& name : dir_->entries()) {
+                struct stat info { };
+                if (name.startsWith(".i05-14-2004.txt.")
+                    && ::stat(QFile::encodeName(name).constData(), &info) == 0 && info.st_nlink == 1)
+                    QFile::remove(name);
+            }
+        });
+        const bool saved
+            = saveRows(SaveInput {grundrad_, rowsOf(third, 5), kLimits}, may14_, recorder.sink());
+        setFileStepHookForTesting({});
+
+        QVERIFY(done);
+        QVERIFY(!saved);
+        QCOMPARE(recorder.texts,
+            QStringList {"Kunde inte spara filen " + failed + " i mappen " + QDir::currentPath() + ": "
+                + reason + "."
+                + nothingWritten(
+                    "filer g05-14-2004.txt, s05-14-2004.txt och i05-14-2004.txt är oförändrade")});
+        QStringList after = before;
+        if (fault == "taken")
+            after = (after + QStringList {"g05-14-2004 (2).txt"});
+        after.sort();
+        QCOMPARE(dir_->entries(), after);
+        if (fault == "taken")
+            QVERIFY(QFile::remove("g05-14-2004 (2).txt"));
         QCOMPARE(bytesOf(before), bytesBefore);
     }
 
