@@ -21,11 +21,6 @@ QString numberedDateText(const QString& stamp, int number);
 // files g, s and i under its numbered date text.
 int nextFreeNumber(const QString& stamp);
 
-// The largest earlier information file that is kept: a save of 10000 rows
-// writes at most 1830383 bytes (383 for the 9 opening lines, then 183 a
-// row); the bound leaves room above it, as for the other files.
-inline constexpr qsizetype kInformationFileBound = 4 * 1024 * 1024;
-
 // The copies that keep the day's earlier save, staged beside their names.
 struct EarlierSave {
     QString dateText;  // the numbered date text they get; empty when nothing is kept

@@ -102,13 +102,11 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     // left beside the files is cleared away.
     tidyWorkingFolder();
 
-    const std::vector<QString> rader(input.rader.begin(), input.rader.end());
-    const int n = int(rader.size());
     const QString baseRowName = fileName(u'g', dateStamp(today));
     const QString rowStamp = dateStamp(today);
     const QString rowName = fileName(u's', rowStamp);
     const QString informationName = fileName(u'i', dateStamp(today));
-    const QByteArray rowBytes = rowFileBytes(rader, n);
+    const QByteArray rowBytes = rowFileBytes(input.rader);
     const auto failed = [&](const FileError& error) {
         show(nothingWrittenMessage(error, earlierFilesOf(rowStamp)), SaveReport::Failed);
         return false;
@@ -121,7 +119,7 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
     files[1].emplace(rowName, rowBytes);
     files[2].emplace(
-        informationName, informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits));
+        informationName, informationFileBytes(dateStamp(today), input.grundrad, input.rader, input.limits));
     for (const std::optional<StagedFile>& file : files) {
         if (file->error())
             return failed(*file->error());

@@ -5,6 +5,7 @@
 #include "files/earlier_save.h"
 #include "files/information_file.h"
 #include "files/save_journal.h"
+#include "working_directory_test.h"
 
 #include <QTest>
 
@@ -51,17 +52,10 @@ QStringList savedFiles(const QString& dateText)
 
 }  // namespace
 
-class TestEarlierSave : public QObject {
+class TestEarlierSave : public WorkingDirectoryTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<WorkingDirectory>();
-        QVERIFY(dir_->isValid());
-    }
-    void cleanup() { dir_.reset(); }
-
     void numberedDateText()
     {
         QCOMPARE(brolvax::numberedDateText(kStamp, 1), QString("05-14-2004 (1)"));
@@ -93,7 +87,7 @@ private slots:
     {
         const std::vector<QString> rader = madeUpRader(10000);
         const QByteArray largest = informationFileBytes(
-            kStamp, signsOf("1X2111X2112X1"), rader, 10000, CountLimits {13, 13, 13, 13, 13, 13});
+            kStamp, signsOf("1X2111X2112X1"), rader, CountLimits {13, 13, 13, 13, 13, 13});
         QCOMPARE(largest.size(), 1830383);
         QVERIFY(largest.size() <= kInformationFileBound);
         putSave(kStamp);
@@ -204,9 +198,6 @@ private slots:
         QCOMPARE(dir_->entries(), before);
         QCOMPARE(fileBytes("g" + kStamp + ".txt"), kBaseRow);
     }
-
-private:
-    std::unique_ptr<WorkingDirectory> dir_;
 };
 
 QTEST_GUILESS_MAIN(TestEarlierSave)

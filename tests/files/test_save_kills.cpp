@@ -33,8 +33,8 @@ struct Save {
 
     QList<QByteArray> files() const
     {
-        return {baseRowFileBytes(grundrad), rowFileBytes(rader, int(rader.size())),
-            informationFileBytes(kDay, grundrad, rader, int(rader.size()), kLimits)};
+        return {baseRowFileBytes(grundrad), rowFileBytes(rader),
+            informationFileBytes(kDay, grundrad, rader, kLimits)};
     }
     bool saveNow() const
     {
