@@ -5,6 +5,7 @@
 #include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
+#include "files/save_journal.h"
 
 namespace brolvax {
 
@@ -66,6 +67,8 @@ Reading<RowFileRows> parseRowFile(const QByteArray& data)
 
 Reading<RowFileRows> readRowFile(const QString& fileName)
 {
+    // A save that another run left half-way is finished before its files are read.
+    finishInterruptedSave();
     const FileRead read = readRegularFile(fileName, kRowFileBound);
     if (read.error)
         return Reading<RowFileRows>::failed(*read.error);

@@ -5,7 +5,6 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/saved_dates.h"
-#include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/message.h"
@@ -80,7 +79,9 @@ void CorrectionWindow::offerSavedDates()
     // rest selected, to be typed over. A list below the box would cover "Läs
     // in grundraden". The box takes any text all the same.
     QLineEdit* dateEdit = controls()->dateEdit;
-    auto completer = new QCompleter(rowFileDateTexts(workingFolder()), dateEdit);
+    // The folder by the current directory, not by its shown name, which
+    // holds a replacement character where the name's bytes are no text.
+    auto completer = new QCompleter(rowFileDateTexts(QStringLiteral(".")), dateEdit);
     completer->setCompletionMode(QCompleter::InlineCompletion);
     dateEdit->setCompleter(completer);
 }
