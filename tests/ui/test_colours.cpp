@@ -105,9 +105,11 @@ ShownControl showControl(const QString& kind)
     } else if (kind == QLatin1String("button")) {
         shown.control = new QPushButton(QStringLiteral("Grundrad OK"), w);
         shown.control->setGeometry(20, 20, 110, 34);
-    } else if (kind == QLatin1String("check box")) {
-        shown.control = new QCheckBox(w);
-        shown.control->setGeometry(20, 20, 23, 23);
+    } else if (kind == QLatin1String("check box") || kind == QLatin1String("checked box")) {
+        auto box = new QCheckBox(w);
+        box->setChecked(kind == QLatin1String("checked box"));
+        box->setGeometry(20, 20, 23, 23);
+        shown.control = box;
     } else if (kind == QLatin1String("text box")) {
         shown.control = new QLineEdit(QStringLiteral("28"), w);
         shown.control->setGeometry(20, 20, 66, 26);
@@ -338,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("kind");
         for (const char* palette : {"light", "dark", "desktop dark"})
-            for (const char* kind : {"selector", "button", "check box", "text box", "list"})
+            for (const char* kind : {"selector", "button", "check box", "checked box", "text box", "list"})
                 QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
     }
     void focusFrameStandsOut()
