@@ -4,6 +4,7 @@
 #include "files/date_stamp.h"
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "files/information_file.h"
 #include "files/row_file.h"
 
 #include <QFile>

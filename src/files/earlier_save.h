@@ -18,11 +18,6 @@ QString numberedDateText(const QString& stamp, int number);
 // files g, s and i under its numbered date text.
 int nextFreeNumber(const QString& stamp);
 
-// The largest earlier information file that is kept: a save of 10000 rows
-// writes at most 1830383 bytes (383 for the 9 opening lines, then 183 a
-// row); the bound leaves room above it, as for the other files.
-inline constexpr qsizetype kInformationFileBound = 4 * 1024 * 1024;
-
 // Before a save replaces the files of the day stamp: when that day's row
 // file exists and holds other bytes than newRowFile, the rows in it may
 // already be handed in, so its g, s and i files are first copied, whole,

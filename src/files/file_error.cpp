@@ -6,6 +6,8 @@ namespace brolvax {
 
 QString FileError::message() const
 {
+    if (kind != Kind::File)
+        return reason;
     const QString opening = action == Action::Write ? QStringLiteral("Kunde inte spara filen ")
                                                     : QStringLiteral("Kunde inte läsa filen ");
     const QFileInfo file(fileName);
@@ -18,12 +20,17 @@ QString FileError::message() const
 
 FileError writeError(const QString& fileName, const QString& reason)
 {
-    return FileError {fileName, reason, FileError::Action::Write, QString()};
+    return FileError {fileName, reason, FileError::Action::Write, QString(), FileError::Kind::File};
 }
 
 FileError readError(const QString& fileName, const QString& reason, const QString& nextStep)
 {
-    return FileError {fileName, reason, FileError::Action::Read, nextStep};
+    return FileError {fileName, reason, FileError::Action::Read, nextStep, FileError::Kind::File};
+}
+
+FileError refusedRead(FileError::Kind kind, const QString& fileName, const QString& message)
+{
+    return FileError {fileName, message, FileError::Action::Read, QString(), kind};
 }
 
 }  // namespace brolvax

@@ -11,14 +11,11 @@ namespace brolvax {
 
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
 {
-    const std::vector<QString> rader(input.rader.begin(), input.rader.end());
-    const int n = int(rader.size());
-
     const QString baseRowName = fileName(u'g', dateStamp(today));
     const QString rowStamp = dateStamp(today);
     const QString rowName = fileName(u's', rowStamp);
     const QString informationName = fileName(u'i', dateStamp(today));
-    const QByteArray rowBytes = rowFileBytes(rader, n);
+    const QByteArray rowBytes = rowFileBytes(input.rader);
 
     // All three files are complete beside their names before the first of
     // them replaces anything, so a failure (or the end of the program) while
@@ -27,7 +24,7 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
     files[1].emplace(rowName, rowBytes);
     files[2].emplace(
-        informationName, informationFileBytes(dateStamp(today), input.grundrad, rader, n, input.limits));
+        informationName, informationFileBytes(dateStamp(today), input.grundrad, input.rader, input.limits));
     for (const std::optional<StagedFile>& file : files) {
         if (file->error()) {
             show(file->error()->message(), SaveReport::Failed);

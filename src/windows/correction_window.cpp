@@ -17,7 +17,6 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -98,15 +97,15 @@ void CorrectionWindow::loadBaseRow()
     }
 
     c->showBaseLabels();
-    const BaseRowLoad load = brolvax::loadBaseRow(dateText);
-    if (load.status != BaseRowLoad::Status::Loaded) {
+    const Reading<Signs> load = brolvax::loadBaseRow(dateText);
+    if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the
         // date is ready to be typed over.
-        ui::showMessage(load.message, ui::MessageKind::Warning);
+        ui::showMessage(load.error->message(), ui::MessageKind::Warning);
         focusDate();
         return;
     }
-    loadedBase_ = load.items;
+    loadedBase_ = load.content;
 
     c->showResultEntry();
     for (int i = 0; i < kMatchCount; ++i)
@@ -145,12 +144,12 @@ void CorrectionWindow::correct()
     // A refused date, a missing or unreadable file and a missing stamp all
     // end the run here: the shown controls keep their texts and no result
     // file is written.
-    RowTextReading reading = readRowTexts(c->dateEdit->text());
-    if (reading.status != RowTextReading::Status::Read) {
-        ui::showMessage(reading.message, ui::MessageKind::Warning);
+    Reading<SavedRows> reading = readRowTexts(c->dateEdit->text());
+    if (reading.error) {
+        ui::showMessage(reading.error->message(), ui::MessageKind::Warning);
         return;
     }
-    rowTexts_ = std::move(reading.rowTexts);
+    rowTexts_ = std::move(reading.content.rowTexts);
 
     Signs baseTexts;
     for (int i = 0; i < kMatchCount; ++i)
@@ -169,21 +168,25 @@ void CorrectionWindow::correct()
     }
     c->reachableCaption->setVisible(outcome.reachableShown);
     c->reachableLabel->setVisible(outcome.reachableShown);
-    c->correctedList->addItems(outcome.listLines);
+    // A line is made from its row's count when the list shows it.
+    c->correctedList->showLines(outcome.rowCount,
+        [counts = outcome.counts](int i) { return talongLine(i + 1, counts[std::size_t(i)]); });
     ui::showValue(c->bestLabel, outcome.bestText);
     ui::showValue(c->reachableLabel, outcome.reachableText);
     ui::showValue(c->bestRowLabel, outcome.bestRowText);
 
     ResultListing listing;
     listing.loadedBase = loadedBase_;
-    listing.rowTexts = &rowTexts_;
-    listing.counts = &outcome.counts;
+    listing.rowTexts = rowTexts_;
+    listing.counts = outcome.counts;
     listing.resultRow = result;
-    listing.u = outcome.u;
+    listing.unfinished = outcome.unfinished;
     // A result file that cannot be written is reported the same way; what
     // the run showed stays.
     const ResultFileOutcome written = writeResultFile(listing, today_);
     ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information);
+    if (reading.content.rowsLeftOut > 0)
+        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
 }
 
 }  // namespace brolvax

@@ -4,6 +4,7 @@
 #include "file_fixture.h"
 #include "files/earlier_save.h"
 #include "files/information_file.h"
+#include "working_directory_test.h"
 
 #include <QTest>
 
@@ -35,17 +36,10 @@ QStringList savedFiles(const QString& dateText)
 
 }  // namespace
 
-class TestEarlierSave : public QObject {
+class TestEarlierSave : public WorkingDirectoryTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<WorkingDirectory>();
-        QVERIFY(dir_->isValid());
-    }
-    void cleanup() { dir_.reset(); }
-
     void numberedDateText()
     {
         QCOMPARE(brolvax::numberedDateText(kStamp, 1), QString("05-14-2004 (1)"));
@@ -77,7 +71,7 @@ private slots:
     {
         const std::vector<QString> rader = madeUpRader(10000);
         const QByteArray largest = informationFileBytes(
-            kStamp, signsOf("1X2111X2112X1"), rader, 10000, CountLimits {13, 13, 13, 13, 13, 13});
+            kStamp, signsOf("1X2111X2112X1"), rader, CountLimits {13, 13, 13, 13, 13, 13});
         QCOMPARE(largest.size(), 1830383);
         QVERIFY(largest.size() <= kInformationFileBound);
         putSave(kStamp);
@@ -188,9 +182,6 @@ private slots:
         QCOMPARE(dir_->entries(), before);
         QCOMPARE(fileBytes("g" + kStamp + ".txt"), kBaseRow);
     }
-
-private:
-    std::unique_ptr<WorkingDirectory> dir_;
 };
 
 QTEST_GUILESS_MAIN(TestEarlierSave)

@@ -86,10 +86,10 @@ private slots:
 
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
         QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(grundrad_));
-        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, n));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(rader).first(n)));
         QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * n);
-        QCOMPARE(
-            fileBytes("i05-14-2004.txt"), informationFileBytes("05-14-2004", grundrad_, rader, n, kLimits));
+        QCOMPARE(fileBytes("i05-14-2004.txt"),
+            informationFileBytes("05-14-2004", grundrad_, std::span(rader).first(n), kLimits));
         QCOMPARE(fileBytes("i05-14-2004.txt").count("\r\n"), 9 + 3 * n);
         QCOMPARE(messages.texts,
             (QStringList {
@@ -144,14 +144,14 @@ private slots:
             (QStringList {"g05-14-2004 (1).txt", "g05-14-2004 (2).txt", "g05-14-2004.txt",
                 "i05-14-2004 (1).txt", "i05-14-2004 (2).txt", "i05-14-2004.txt", "s05-14-2004 (1).txt",
                 "s05-14-2004 (2).txt", "s05-14-2004.txt"}));
-        QCOMPARE(saved[2][1], rowFileBytes(rader[2], 10000));
+        QCOMPARE(saved[2][1], rowFileBytes(std::span(rader[2]).first(10000)));
         for (int save = 0; save < 2; ++save) {
             const QString numbered = QStringLiteral(" (%1).txt").arg(save + 1);
             QCOMPARE(fileBytes("g05-14-2004" + numbered), saved[save][0]);
             QCOMPARE(fileBytes("s05-14-2004" + numbered), saved[save][1]);
             QCOMPARE(fileBytes("i05-14-2004" + numbered), saved[save][2]);
         }
-        QCOMPARE(fileBytes("s05-14-2004 (2).txt"), rowFileBytes(rader[1], 28));
+        QCOMPARE(fileBytes("s05-14-2004 (2).txt"), rowFileBytes(rader[1]));
         const QStringList oneSave {
             baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")};
         QCOMPARE(messages.texts, oneSave + oneSave + oneSave);
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, messages.sink()));
         QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, messages.sink()));
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
-        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, 28));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader));
         QCOMPARE(messages.texts.size(), 6);
     }
 
@@ -261,7 +261,7 @@ private slots:
                       "(ingen skrivrättighet i mappen)."}));
         QCOMPARE(dir_->entries(), files);
         QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(grundrad_));
-        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader, 28));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader));
     }
 
 private:
