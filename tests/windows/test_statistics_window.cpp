@@ -63,7 +63,7 @@ class TestStatisticsWindow : public WindowFixture {
     void correctSavedRows(const QStringList& rows, const QString& result)
     {
         QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows))));
         nav->showCorrection();
         control<QLineEdit>("indatum")->setText(kSaved);
         click("C_datum");
