@@ -54,7 +54,7 @@ class TestChanceWindow : public WindowFixture {
     void correctSavedRows(const QString& result)
     {
         QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows), int(kSavedRows.size()))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows))));
         nav->showCorrection();
         control<QLineEdit>("indatum")->setText(kSaved);
         click("C_datum");
