@@ -214,6 +214,8 @@ void ChanceForm::createTable()
     wrongTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wrongTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     wrongTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the arrows move within the table.
+    wrongTable->setTabKeyNavigation(false);
     wrongTable->verticalHeader()->setVisible(false);
     wrongTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     wrongTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

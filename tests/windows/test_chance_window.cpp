@@ -98,6 +98,7 @@ private slots:
     void cleanup() { stopProgram(); }
 
     void nothingYet();
+    void tabInReadingOrder();
     void createdRows();
     void perCentTypedPastedAndEven();
     void correctedRowsDuringTheRound();
@@ -116,6 +117,24 @@ void TestChanceWindow::nothingYet()
     QVERIFY(QTest::qWaitForWindowActive(chance()));
     QTest::keyClick(chance(), Qt::Key_Escape);
     QVERIFY(start().isOpen());
+}
+
+// Tab goes from the choice through the table (not into its cells), the
+// boxes match by match and the per-cent buttons to the buttons at the foot.
+void TestChanceWindow::tabInReadingOrder()
+{
+    createRows("28");
+    openChance();
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    QCOMPARE(QApplication::focusWidget(), chance()->createdChoice);
+    QList<QWidget*> expected {chance()->wrongTable};
+    for (const auto& match : chance()->perCentBoxes)
+        expected.append(QList<QWidget*>(match.begin(), match.end()));
+    expected << chance()->evenButton << chance()->pasteButton << chance()->copyButton << chance()->backButton;
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void TestChanceWindow::createdRows()
