@@ -5,7 +5,8 @@ clipboard and checked against figures worked out here from the saved rows
 themselves, the chance of 13 and the expected rows); per cent pasted from
 the clipboard; then the rows corrected against a result with unfinished
 matches and Alt+V in the correction window: the chance during the round
-worked out from the rows that still agree with every finished match.
+worked out from the rows that still agree with every finished match; and
+prizes typed in the statistics window after the round: Vinst and Netto.
 Photographed in the light and the dark palette and at scale 2."""
 
 import math
@@ -14,7 +15,8 @@ import unittest
 
 import saved_files
 from brolvax_e2e import (
-    CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, press, today,
+    CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
+    press, shown_value, today,
 )
 
 CHANCE_TITLE = "Vinstchans"
@@ -153,6 +155,38 @@ class Chance(unittest.TestCase):
             self.assertEqual(lines[lines.index(heading) + 1], chance_line("Chans till 13 rätt", during))
             app.screenshot("vinstchans-during")
             press(app, "Tillbaka", window)
+            app.wait_window_gone(window)
+            self.check_winnings(app, rows, result_row)
+
+    def check_winnings(self, app, rows, result_row):
+        """The statistics window's prizes: while a match is unfinished it says
+        the winnings wait; after the round is finished with the first row's
+        signs, the prizes typed give Vinst and Netto."""
+        # Vinstchans goes back to the window it came from.
+        if CORRECTION_TITLE in [w.name for w in app.windows()]:
+            press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+        window = go_to_statistics(app)
+        app.control(name="Vinsten räknas när alla matcher är klara.", role="label", window=window)
+        press(app, "Tillbaka", window)
+        app.wait_window_gone(window)
+
+        correction = go_to_correction(app)
+        app.set_text(app.control(name="Datum på filen", role="text", window=correction), today())
+        press(app, "Läs in grundraden", correction)
+        enter_result_row(app, rows[0])
+        press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+        app.close_message()
+        press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+        window = go_to_statistics(app)
+        prizes = {13: 100000, 12: 2500, 11: 150, 10: 20}
+        for right, kronor in prizes.items():
+            app.set_text(app.control(name=f"Utdelning {right} rätt", role="text", window=window), str(kronor))
+        right = [sum(1 for k in range(13) if row[k] == rows[0][k]) for row in rows]
+        vinst = sum(kronor * right.count(level) for level, kronor in prizes.items())
+        self.assertEqual(shown_value(app, "Vinst", window), f"{vinst} kr")
+        self.assertEqual(shown_value(app, "Netto", window), f"{vinst - ROW_COUNT} kr")
+        app.screenshot("statistics-winnings")
+        press(app, "Tillbaka", window)
 
     def test_dark_palette_and_scale_2(self):
         for name, kwargs in (("dark-vinstchans", {"env": {"BROLVAX_PALETTE": "dark"}}),
