@@ -208,7 +208,6 @@ void StatisticsForm::createPrizeBoxes()
         box->setAccessibleName(name);
         box->setValidator(new QIntValidator(0, int(kMostPrize), box));
         box->setAlignment(Qt::AlignRight);
-        box->setPlaceholderText(QStringLiteral("0"));
         prizeCaptions[level]->setBuddy(box);
         ui::place(box, left + kCaptionWidth, kPrizeBoxesTop, kBoxWidth, 330);
         prizeBoxes[level] = box;
