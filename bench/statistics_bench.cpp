@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace brolvax;
+using brolvax::test::madeUpRader;
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
 #include "core/signs.h"
+#include "ui/appearance.h"
 #include "ui/layout.h"
+#include "ui/spoken_value.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,19 @@ QPushButton* makeButton(
     button->setAutoDefault(true);
     place(button, left, top, width, height);
     return button;
+}
+
+QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valueName, const QString& longest,
+    int left, int top, int width, int height, ValueBorder border)
+{
+    auto label = new QLabel(parent);
+    label->setObjectName(name);
+    if (border == ValueBorder::Single)
+        giveSingleBorder(label);
+    setValueName(label, valueName);
+    setLongestText(label, longest);
+    place(label, left, top, width, height);
+    return label;
 }
 
 void pressOnEscape(QPushButton* button)

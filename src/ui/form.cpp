@@ -38,7 +38,7 @@ FormFit fitClientArea(QSize client, QSize room, int scrollBarExtent)
 }
 
 Form::Form(const QString& objectName, const QString& title, int clientWidthTwips, int clientHeightTwips,
-    bool withMenuBar)
+    MenuBar menu)
 {
     setObjectName(objectName);
     setWindowTitle(title);
@@ -49,7 +49,7 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
     auto layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if (withMenuBar) {
+    if (menu == MenuBar::Shown) {
         menuBar_ = new QMenuBar(this);
         // A menu bar of direct commands; it never moves into a global menu.
         menuBar_->setNativeMenuBar(false);

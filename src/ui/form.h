@@ -21,6 +21,9 @@ struct FormFit {
 };
 FormFit fitClientArea(QSize client, QSize room, int scrollBarExtent);
 
+// Whether a window has a menu bar of commands above its client area.
+enum class MenuBar { None, Shown };
+
 // The top-level widget of an open window: a fixed client area in twips, an
 // optional menu bar above it, and a hook for the window system's close control.
 // The window has a fixed size and no maximise button. When it would not fit
@@ -31,7 +34,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const QString& objectName, const QString& title, int clientWidthTwips, int clientHeightTwips,
-        bool withMenuBar);
+        MenuBar menu);
 
     // Controls are placed on the client area, in twips.
     QWidget* client() const { return client_; }

@@ -1,5 +1,6 @@
 #include "windows/correction_form.h"
 
+#include "core/row_arrays.h"
 #include "correction/result_entry.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
@@ -11,23 +12,30 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+
+#include <tuple>
+#include <utility>
 
 namespace brolvax {
 
 namespace {
 
-// A label with a single border that shows one of the run's values.
-QLabel* makeValueLabel(QWidget* parent, const char* name, const QString& valueName, const QString& longest,
-    int l, int t, int w, int h)
+// The captions of the run's values stand at the left edge of this column,
+// the values at its right.
+constexpr int kCaptionLeft = 3240;
+constexpr int kValueLeft = 5760;
+
+// A run value: its caption, and beside it the label that shows the value and
+// is said with the caption's text.
+std::pair<QLabel*, QLabel*> makeRunValue(QWidget* parent, const char* captionName, const QString& caption,
+    int captionWidth, const char* valueName, const QString& longest, int top)
 {
-    QLabel* label = ui::makeLabel(parent, name, QString(), l, t, w, h);
-    ui::giveSingleBorder(label);
-    ui::setValueName(label, valueName);
-    ui::setLongestText(label, longest);
-    return label;
+    QLabel* captionLabel = ui::makeLabel(parent, captionName, caption, kCaptionLeft, top, captionWidth, 255);
+    QLabel* value
+        = ui::makeValueLabel(parent, QLatin1String(valueName), caption, longest, kValueLeft, top, 735, 255);
+    return {captionLabel, value};
 }
 
 QColor colourOf(ResultColour colour)
@@ -60,11 +68,22 @@ QString cueOf(ResultColour colour)
 }  // namespace
 
 CorrectionForm::CorrectionForm()
-    : ui::Form(
-        QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280, 4845, false)
+    : ui::Form(QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280, 4845,
+        ui::MenuBar::None)
+{
+    createDateEntry();
+    createColumnHeadings();
+    createMatchLines();
+    createRunValues();
+    createBestRow();
+    createCorrectedList();
+    hideAllButDateEntry();
+    chainTabOrder();
+}
+
+void CorrectionForm::createDateEntry()
 {
     QWidget* c = client();
-
     dateCaption = ui::makeLabel(
         c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), 120, 240, 3975, 255);
     dateEdit = new QLineEdit(c);
@@ -73,23 +92,30 @@ CorrectionForm::CorrectionForm()
     ui::place(dateEdit, 4320, 200, 975, 285);
     loadBaseRowButton
         = ui::makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
+}
+
+// The headings of the result and base-row columns, and the correction below
+// "Läs in grundraden".
+void CorrectionForm::createColumnHeadings()
+{
+    QWidget* c = client();
     resultCaption
         = ui::makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
     resultCaption->setWordWrap(true);
     baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
     correctButton = ui::makeButton(
         c, "Command1", QStringLiteral("Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
+}
 
+// A line for each match: the loaded base sign, the result selector and the
+// result label, coloured by how the result stands against the base sign.
+void CorrectionForm::createMatchLines()
+{
+    QWidget* c = client();
     for (int k = 1; k <= kMatchCount; ++k) {
         const int top = ui::matchLineTop(1200, k);
-
-        auto base = new QLabel(c);
-        base->setObjectName(QStringLiteral("gr%1").arg(k - 1));
-        ui::giveSingleBorder(base);
-        ui::setValueName(base, QStringLiteral("Grundrad match %1").arg(k));
-        ui::setLongestText(base, QStringLiteral("X"));
-        ui::place(base, 240, top, 615, 255);
-        baseLabels[k - 1] = base;
+        baseLabels[k - 1] = ui::makeValueLabel(c, QStringLiteral("gr%1").arg(k - 1),
+            QStringLiteral("Grundrad match %1").arg(k), QStringLiteral("X"), 240, top, 615, 255);
 
         auto selector = new ui::Selector(QStringLiteral("HScroll%1").arg(k), kResultSelectorMax, c);
         selector->setAccessibleName(QStringLiteral("Resultat match %1").arg(k));
@@ -98,53 +124,55 @@ CorrectionForm::CorrectionForm()
         ui::place(selector, 1080, top, 615, 255);
         resultSelectors[k - 1] = selector;
 
-        auto result = new QLabel(c);
-        result->setObjectName(QStringLiteral("Label%1").arg(k + 3));
-        ui::giveSingleBorder(result);
-        ui::setValueName(result, QStringLiteral("Resultattecken match %1").arg(k));
-        ui::setLongestText(result, QStringLiteral("X"));
-        ui::place(result, 1920, top, 615, 255);
-        resultLabels[k - 1] = result;
+        resultLabels[k - 1] = ui::makeValueLabel(c, QStringLiteral("Label%1").arg(k + 3),
+            QStringLiteral("Resultattecken match %1").arg(k), QStringLiteral("X"), 1920, top, 615, 255);
         showResultColour(k - 1, ResultColour::ButtonFace);
     }
+}
 
-    rowCountCaption
-        = ui::makeLabel(c, "Label17", QStringLiteral("Antal rader som har rättats"), 3240, 1560, 1935, 255);
-    rowCountLabel = makeValueLabel(
-        c, "antalrader", rowCountCaption->text(), QStringLiteral("10001"), 5760, 1560, 735, 255);
-    baseCorrectCaption
-        = ui::makeLabel(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), 3240, 1920, 1815, 255);
-    baseCorrectLabel = makeValueLabel(
-        c, "antrattgr", baseCorrectCaption->text(), QStringLiteral(" 13"), 5760, 1920, 735, 255);
-    unfinishedCaption
-        = ui::makeLabel(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), 3240, 2280, 2175, 255);
-    unfinishedLabel = makeValueLabel(
-        c, "antejklar", unfinishedCaption->text(), QStringLiteral(" 13"), 5760, 2280, 735, 255);
-    bestCaption
-        = ui::makeLabel(c, "Label20", QStringLiteral("Rad med mest rätt just nu"), 3240, 2640, 1935, 255);
+// The counts a correction run shows, each beside its caption. The best and
+// the reachable count are said with their captions, which the run may change.
+void CorrectionForm::createRunValues()
+{
+    QWidget* c = client();
+    std::tie(rowCountCaption, rowCountLabel)
+        = makeRunValue(c, "Label17", QStringLiteral("Antal rader som har rättats"), 1935, "antalrader",
+            QString::number(kRaderCapacity), 1560);
+    std::tie(baseCorrectCaption, baseCorrectLabel) = makeRunValue(c, "Label18",
+        QStringLiteral("Antal rätt mot grundraden"), 1815, "antrattgr", QStringLiteral(" 13"), 1920);
+    std::tie(unfinishedCaption, unfinishedLabel) = makeRunValue(c, "Label19",
+        QStringLiteral("Antal matcher som ej är klara"), 2175, "antejklar", QStringLiteral(" 13"), 2280);
+    std::tie(bestCaption, bestLabel) = makeRunValue(c, "Label20", QStringLiteral("Rad med mest rätt just nu"),
+        1935, "rattnu", QStringLiteral("13"), 2640);
     // The run sets the longer of its two texts when every match is finished.
     ui::setLongestText(bestCaption, QStringLiteral("Högsta antalet rätt du fick"));
-    // The best and the reachable count keep being said with their captions, which the run may change.
-    bestLabel = makeValueLabel(c, "rattnu", bestCaption->text(), QStringLiteral("13"), 5760, 2640, 735, 255);
-    reachableCaption
-        = ui::makeLabel(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), 3240, 3000, 2175, 255);
-    reachableLabel
-        = makeValueLabel(c, "maxratt", reachableCaption->text(), QStringLiteral("13"), 5760, 3000, 735, 255);
+    std::tie(reachableCaption, reachableLabel) = makeRunValue(c, "Label21",
+        QStringLiteral("Antal rätt du kan få som max"), 2175, "maxratt", QStringLiteral("13"), 3000);
+}
+
+void CorrectionForm::createBestRow()
+{
+    QWidget* c = client();
     bestRowCaption = ui::makeLabel(c, "Label22",
         QStringLiteral("En av raderna som ger ovan antal rätt, vilken väljs pga är den första jag hittar i "
                        "tips filen"),
-        3240, 3360, 3195, 390);
+        kCaptionLeft, 3360, 3195, 390);
     bestRowCaption->setWordWrap(true);
-    bestRowLabel = makeValueLabel(c, "visamaxtalong", QStringLiteral("Rad med mest rätt"),
-        QStringLiteral(" X X X X X X X X X X X X X"), 3240, 3840, 3255, 255);
-    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), 3240, 4320, 3255, 375);
+    bestRowLabel = ui::makeValueLabel(c, QStringLiteral("visamaxtalong"), QStringLiteral("Rad med mest rätt"),
+        QStringLiteral(" X X X X X X X X X X X X X"), kCaptionLeft, 3840, 3255, 255);
+    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), kCaptionLeft, 4320, 3255, 375);
+}
 
-    correctedList = new QListWidget(c);
+void CorrectionForm::createCorrectedList()
+{
+    correctedList = new ui::RowList(client());
     correctedList->setObjectName(QStringLiteral("List1"));
-    correctedList->setUniformItemSizes(true);
     correctedList->setAccessibleName(QStringLiteral("Rättade rader"));
     ui::place(correctedList, 6600, 240, 1575, 4350);
+}
 
+void CorrectionForm::hideAllButDateEntry()
+{
     QWidget* hidden[] = {resultCaption, baseRowHeading, correctButton, rowCountCaption, rowCountLabel,
         baseCorrectCaption, baseCorrectLabel, unfinishedCaption, unfinishedLabel, bestCaption, bestLabel,
         reachableCaption, reachableLabel, bestRowCaption, bestRowLabel, correctedList};
@@ -155,9 +183,12 @@ CorrectionForm::CorrectionForm()
         resultSelectors[i]->hide();
         resultLabels[i]->hide();
     }
+}
 
-    // Tab goes as the user works through the window: the date, loading the
-    // base row, the result of each match, the correction, its rows, back.
+// Tab goes as the user works through the window: the date, loading the base
+// row, the result of each match, the correction, its rows, back.
+void CorrectionForm::chainTabOrder()
+{
     std::vector<QWidget*> order {dateEdit, loadBaseRowButton};
     order.insert(order.end(), resultSelectors.begin(), resultSelectors.end());
     order.insert(order.end(), {correctButton, correctedList, backButton});

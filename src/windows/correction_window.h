@@ -19,13 +19,10 @@ class Navigator;
 // takes the round's result match by match and corrects the saved rows of
 // that date against it. The loaded grundrad and the read rows belong to the
 // object and survive closing and reopening the window.
-class CorrectionWindow final : public Window {
+class CorrectionWindow final : public FormWindow<CorrectionForm> {
 public:
     explicit CorrectionWindow(Navigator& navigator);
     ~CorrectionWindow() override;
-
-    std::unique_ptr<ui::Form> buildForm() override;
-    CorrectionForm* controls() const;
 
     // The grundrad of the last full base-row load; empty texts before one.
     const Signs& loadedBaseRow() const { return loadedBase_; }

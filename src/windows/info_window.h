@@ -6,23 +6,21 @@
 
 #include <functional>
 
-class QPushButton;
-
 namespace brolvax {
 
+class InfoForm;
 class Navigator;
 
 // The information window "m_visa": what the program does, how the rows are
 // handed in, and what the saved files are called; below them, the working
 // folder where the files are, in full, and a button that opens it in the
 // file manager. It holds no data.
-class InfoWindow final : public Window {
+class InfoWindow final : public FormWindow<InfoForm> {
 public:
     using FolderOpener = std::function<bool(const QUrl&)>;
 
     explicit InfoWindow(Navigator& navigator);
-
-    std::unique_ptr<ui::Form> buildForm() override;
+    ~InfoWindow() override;
 
     // "Öppna mappen": the working folder in the desktop's file manager, or a
     // message when there is none to open it.
@@ -36,8 +34,6 @@ protected:
     void focusAtOpening() override;
 
 private:
-    QPushButton* backButton() const;
-
     Navigator& navigator_;
     FolderOpener openFolder_;
 };

@@ -1,17 +1,17 @@
 #include "windows/start_form.h"
 
+#include "core/version.h"
+
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/selector.h"
-#include "ui/spoken_value.h"
 #include "ui/tab_order.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -36,7 +36,7 @@ struct CountRow {
     int top;
 };
 
-const CountRow kCountRows[6] = {
+const CountRow kCountRows[CountLimits::kSettingCount] = {
     {"HScroll14", "antal_ettor_min", "Minsta antal ettor", 1800, 4800},
     {"HScroll15", "antal_kryss_min", "Minsta antal kryss", 1800, 5040},
     {"HScroll16", "antal_tvaor_min", "Minsta antal tvåor", 1800, 5280},
@@ -45,10 +45,35 @@ const CountRow kCountRows[6] = {
     {"HScroll19", "antal_tvaor_max", "Högsta antal tvåor", 3120, 5280},
 };
 
+// The count settings are laid out as three lines of a minimum and a maximum.
+constexpr int kCountLines = CountLimits::kSettingCount / 2;
+
+QString startTitle()
+{
+    return QStringLiteral("Brolvax ver ") + QLatin1String(kProgramVersion);
+}
+
 }  // namespace
 
 StartForm::StartForm()
-    : ui::Form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), 4440, 6030, true)
+    : ui::Form(QStringLiteral("Start"), startTitle(), 4440, 6030, ui::MenuBar::Shown)
+{
+    createMenuEntries();
+    createHeadings();
+    createSignColumn();
+    createResultGroup();
+    createCommandButtons();
+    createCountSettings();
+    createRowCountBox();
+    createCouponPicture();
+
+    setSettingsGroupVisible(false);
+    createRowsButton->hide();
+    setResultGroupVisible(false);
+    chainTabOrder();
+}
+
+void StartForm::createMenuEntries()
 {
     // Alt and the first letter reach each entry; the menu bar underlines it.
     endAction = menuBar()->addAction(QStringLiteral("&Avsluta"));
@@ -59,22 +84,28 @@ StartForm::StartForm()
     informationAction->setObjectName(QStringLiteral("m_info"));
     statisticsAction = menuBar()->addAction(QStringLiteral("&Statistik"));
     statisticsAction->setObjectName(QStringLiteral("m_statistik"));
+}
 
+void StartForm::createHeadings()
+{
     QWidget* c = client();
-
     grundradHeading = ui::makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
     ui::giveSingleBorder(grundradHeading);
     ui::setBackground(grundradHeading, QColor(255, 0, 0));
-    {
-        QPalette palette = grundradHeading->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        grundradHeading->setPalette(palette);
-    }
+    QPalette palette = grundradHeading->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    grundradHeading->setPalette(palette);
+
     lockHeading = ui::makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
     lockHeading->setWordWrap(true);
     rowsHeading = ui::makeLabel(
         c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
+}
 
+// A match line for each match: its sign selector, sign label and lock box.
+void StartForm::createSignColumn()
+{
+    QWidget* c = client();
     for (int k = 1; k <= kMatchCount; ++k) {
         const int top = ui::matchLineTop(360, k);
         ui::Selector* selector = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, 240, top, 615, 255);
@@ -82,13 +113,8 @@ StartForm::StartForm()
         selector->setValueTexts({signFromCode(0), signFromCode(1), signFromCode(2)});
         signSelectors[k - 1] = selector;
 
-        auto label = new QLabel(c);
-        label->setObjectName(QStringLiteral("Label%1").arg(k));
-        ui::giveSingleBorder(label);
-        ui::setValueName(label, QStringLiteral("Tecken match %1").arg(k));
-        ui::setLongestText(label, QStringLiteral("X"));
-        ui::place(label, 1080, top, 375, 255);
-        signLabels[k - 1] = label;
+        signLabels[k - 1] = ui::makeValueLabel(c, QStringLiteral("Label%1").arg(k),
+            QStringLiteral("Tecken match %1").arg(k), QStringLiteral("X"), 1080, top, 375, 255);
 
         auto box = new QCheckBox(c);
         box->setObjectName(QStringLiteral("Check%1").arg(k));
@@ -96,24 +122,36 @@ StartForm::StartForm()
         ui::place(box, 1560, top, 255, 255);
         lockBoxes[k - 1] = box;
     }
+}
 
-    rowList = new QListWidget(c);
+void StartForm::createResultGroup()
+{
+    QWidget* c = client();
+    rowList = new ui::RowList(c);
     rowList->setObjectName(QStringLiteral("List1"));
-    rowList->setUniformItemSizes(true);
     rowList->setAccessibleName(QStringLiteral("Skapade rader"));
     ui::place(rowList, 2040, 360, 2295, 2595);
 
     rowCountCaption
         = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
-    rowCountLabel = ui::makeLabel(c, "antalrader", QString(), 3720, 3120, 615, 255);
-    ui::giveSingleBorder(rowCountLabel);
-    ui::setValueName(rowCountLabel, QStringLiteral("Antal rader som skapats"));
-    ui::setLongestText(rowCountLabel, QStringLiteral("10000"));
+    rowCountLabel = ui::makeValueLabel(c, QStringLiteral("antalrader"), rowCountCaption->text(),
+        QStringLiteral("10000"), 3720, 3120, 615, 255);
     saveRowsButton
         = ui::makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
+}
+
+void StartForm::createCommandButtons()
+{
+    QWidget* c = client();
     createRowsButton = ui::makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
     grundradOkButton = ui::makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
+}
 
+// The least and the most ones, crosses and twos, each a selector with the
+// label that shows its value.
+void StartForm::createCountSettings()
+{
+    QWidget* c = client();
     minHeading = ui::makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
     minHeading->setAlignment(Qt::AlignCenter);
     maxHeading = ui::makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
@@ -125,49 +163,53 @@ StartForm::StartForm()
     tvaorCaption
         = ui::makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < CountLimits::kSettingCount; ++i) {
         const CountRow& row = kCountRows[i];
+        const QString name = QString::fromUtf8(row.accessibleName);
         ui::Selector* selector
             = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
-        selector->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        selector->setAccessibleName(name);
         countSelectors[i] = selector;
-        QLabel* label = ui::makeLabel(c, row.label, QString(), row.left + 840, row.top, 375, 255);
-        ui::giveSingleBorder(label);
-        ui::setValueName(label, QString::fromUtf8(row.accessibleName));
-        ui::setLongestText(label, QStringLiteral("13"));
-        countLabels[i] = label;
+        countLabels[i] = ui::makeValueLabel(
+            c, QLatin1String(row.label), name, QStringLiteral("13"), row.left + 840, row.top, 375, 255);
     }
+}
 
+void StartForm::createRowCountBox()
+{
+    QWidget* c = client();
     countTextCaption = ui::makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
     countEdit = new QLineEdit(c);
     countEdit->setObjectName(QStringLiteral("t_antal_rader"));
     countEdit->setAlignment(Qt::AlignCenter);
     countEdit->setAccessibleName(QStringLiteral("Antal rader"));
     ui::place(countEdit, 1800, 5640, 735, 285);
+}
 
-    couponPicture = new QLabel(c);
+void StartForm::createCouponPicture()
+{
+    couponPicture = new QLabel(client());
     couponPicture->setObjectName(QStringLiteral("Picture1"));
     couponPicture->setPixmap(QPixmap(QStringLiteral(":/brolvax/coupon.png")));
     couponPicture->setScaledContents(true);
     couponPicture->setAccessibleName(QStringLiteral("Stryktipskupong"));
     ui::place(couponPicture, 3480, 5640, 855, 345);
+}
 
-    setSettingsGroupVisible(false);
-    createRowsButton->hide();
-    setResultGroupVisible(false);
-
-    // Tab goes as the user works through the window: each sign with its lock
-    // box beside it, "Grundrad OK", the count settings line by line, the row
-    // count, "Skapa  rader", the rows and "Spara raderna till disk".
+// Tab goes as the user works through the window: each sign with its lock box
+// beside it, "Grundrad OK", the count settings line by line, the row count,
+// "Skapa  rader", the rows and "Spara raderna till disk".
+void StartForm::chainTabOrder()
+{
     std::vector<QWidget*> order;
     for (int k = 0; k < kMatchCount; ++k) {
         order.push_back(signSelectors[k]);
         order.push_back(lockBoxes[k]);
     }
     order.push_back(grundradOkButton);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kCountLines; ++i) {
         order.push_back(countSelectors[i]);
-        order.push_back(countSelectors[i + 3]);
+        order.push_back(countSelectors[i + kCountLines]);
     }
     order.insert(order.end(), {countEdit, createRowsButton, rowList, saveRowsButton});
     ui::setTabOrder(order);
@@ -181,7 +223,7 @@ void StartForm::setSettingsGroupVisible(bool visible)
         w->setVisible(visible);
     for (QCheckBox* box : lockBoxes)
         box->setVisible(visible);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < CountLimits::kSettingCount; ++i) {
         countSelectors[i]->setVisible(visible);
         countLabels[i]->setVisible(visible);
     }

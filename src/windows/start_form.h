@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/count_limits.h"
 #include "core/signs.h"
 #include "ui/form.h"
+#include "ui/row_list.h"
 #include "ui/selector.h"
 
 #include <array>
@@ -10,7 +12,6 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace brolvax {
@@ -33,8 +34,8 @@ public:
 
     // HScroll14..HScroll19 and their count labels, in the order ettor min,
     // kryss min, tvåor min, ettor max, kryss max, tvåor max.
-    std::array<ui::Selector*, 6> countSelectors {};
-    std::array<QLabel*, 6> countLabels {};
+    std::array<ui::Selector*, CountLimits::kSettingCount> countSelectors {};
+    std::array<QLabel*, CountLimits::kSettingCount> countLabels {};
 
     QLabel* grundradHeading = nullptr;  // Label14
     QLabel* rowCountCaption = nullptr;  // Label15
@@ -46,7 +47,7 @@ public:
     QLabel* maxHeading = nullptr;  // Label21
     QLabel* countTextCaption = nullptr;  // Label22
     QLabel* rowsHeading = nullptr;  // Label24
-    QListWidget* rowList = nullptr;  // List1
+    ui::RowList* rowList = nullptr;  // List1
     QLabel* rowCountLabel = nullptr;  // antalrader
     QPushButton* createRowsButton = nullptr;  // Command1
     QPushButton* saveRowsButton = nullptr;  // Command2
@@ -56,6 +57,18 @@ public:
 
     void setSettingsGroupVisible(bool visible);
     void setResultGroupVisible(bool visible);
+
+private:
+    // The steps of building the window, top to bottom.
+    void createMenuEntries();
+    void createHeadings();
+    void createSignColumn();
+    void createResultGroup();
+    void createCommandButtons();
+    void createCountSettings();
+    void createRowCountBox();
+    void createCouponPicture();
+    void chainTabOrder();
 };
 
 }  // namespace brolvax

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -24,7 +23,7 @@ namespace brolvax {
 
 namespace {
 // Defaults of the count selectors, set in this order by "Grundrad OK".
-constexpr int kCountDefaults[6] = {6, 3, 4, 6, 3, 4};
+constexpr int kCountDefaults[CountLimits::kSettingCount] = {6, 3, 4, 6, 3, 4};
 }  // namespace
 
 StartWindow::StartWindow(Navigator& navigator)
@@ -35,16 +34,6 @@ StartWindow::StartWindow(Navigator& navigator)
 }
 
 StartWindow::~StartWindow() = default;
-
-std::unique_ptr<ui::Form> StartWindow::buildForm()
-{
-    return std::make_unique<StartForm>();
-}
-
-StartForm* StartWindow::controls() const
-{
-    return static_cast<StartForm*>(form());
-}
 
 void StartWindow::setRandomSourceForTesting(std::unique_ptr<RandomSource> random)
 {
@@ -66,7 +55,7 @@ void StartWindow::connectForm()
         QObject::connect(
             selector, &ui::Selector::valueTyped, c, [next] { next->setFocus(Qt::TabFocusReason); });
     }
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < CountLimits::kSettingCount; ++i)
         QObject::connect(
             c->countSelectors[i], &QScrollBar::valueChanged, c, [this, i] { countSelectorChanged(i); });
     QObject::connect(c->grundradOkButton, &QPushButton::clicked, c, [this] { grundradOk(); });
@@ -117,7 +106,7 @@ void StartWindow::grundradOk()
     StartForm* c = controls();
     c->setSettingsGroupVisible(true);
     // Each change runs the selector's change rule at once, before the next is set.
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < CountLimits::kSettingCount; ++i)
         c->countSelectors[i]->setValue(kCountDefaults[i]);
 
     const RowCountAnswer answer = grundradOkAnswer(c->countEdit->text());
@@ -183,7 +172,9 @@ void StartWindow::createRows()
     // A run that stopped early could not make every row it was asked for.
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message, ui::MessageKind::Warning);
-    c->rowList->addItems(outcome.listRows);
+    // The list shares the row strings of the run; a line is drawn from them when shown.
+    c->rowList->showLines(
+        int(outcome.listRows.size()), [rows = outcome.listRows](int r) { return rows.at(r); });
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     if (klaraRader_ > 0)
         c->saveRowsButton->setFocus(Qt::OtherFocusReason);

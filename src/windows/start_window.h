@@ -19,13 +19,10 @@ struct RowCountAnswer;
 // The main window "Start": base-row entry, the generation settings, the
 // generation run and the save command. The row data lives in the object and
 // survives closing and reopening the window.
-class StartWindow final : public Window {
+class StartWindow final : public FormWindow<StartForm> {
 public:
     explicit StartWindow(Navigator& navigator);
     ~StartWindow() override;
-
-    std::unique_ptr<ui::Form> buildForm() override;
-    StartForm* controls() const;
 
     const RowArrays& rowArrays() const { return arrays_; }
     int klaraRader() const { return klaraRader_; }

@@ -27,6 +27,7 @@ constexpr int kChartHeight = 3120;
 constexpr int kMatchChartWidth = 6600;
 constexpr int kSpreadLeft = kLeft + kMatchChartWidth + 120;
 constexpr int kCorrectionTop = 4860;
+constexpr int kCorrectionFiguresTop = kCorrectionTop + 330;
 constexpr int kButtonsTop = 6600;
 // Labels no wider than their texts need, so that on a small screen each
 // can be scrolled whole into view.
@@ -64,17 +65,16 @@ QString numbered(int index, const char* base)
     return QLatin1String(base) + QString::number(index + 1);
 }
 
-FigureLabels makeFigure(
-    QWidget* parent, const Figure& figure, const QString& name, const Column& column, int top)
+FigureLabels makeFigure(QWidget* parent, const Figure& figure, const QString& name, const Column& column,
+    int top, const QString& longest)
 {
     FigureLabels labels;
     labels.caption
         = ui::makeLabel(parent, "", figure.name, column.captionLeft, top, column.captionWidth, kLabelHeight);
     labels.caption->setObjectName(name + QStringLiteral("_namn"));
-    labels.value
-        = ui::makeLabel(parent, "", figure.value, column.valueLeft, top, column.valueWidth, kLabelHeight);
-    labels.value->setObjectName(name);
-    ui::setValueName(labels.value, figure.name);
+    labels.value = ui::makeValueLabel(parent, name, figure.name, longest, column.valueLeft, top,
+        column.valueWidth, kLabelHeight, ui::ValueBorder::None);
+    ui::showValue(labels.value, figure.value);
     return labels;
 }
 
@@ -97,23 +97,36 @@ QLabel* makeNote(QWidget* parent, const char* name, const QString& text, int lef
 }  // namespace
 
 StatisticsForm::StatisticsForm()
-    : ui::Form(
-        QStringLiteral("Statistik"), QStringLiteral("Statistik"), kWidth + 120, kButtonsTop + 540, false)
+    : ui::Form(QStringLiteral("Statistik"), QStringLiteral("Statistik"), kWidth + 120, kButtonsTop + 540,
+        ui::MenuBar::None)
+{
+    createRunFigures();
+    createRowCharts();
+    createCorrectionFigures();
+    createBestFigures();
+    createPrizeChart();
+    createButtons();
+}
+
+void StatisticsForm::createRunFigures()
 {
     QWidget* c = client();
-
     rowsHeading = makeHeading(c, "rubrik_rader", kCreatedRowsHeading, 120);
     noRunNote = makeNote(c, "ingen_korning", kNoRunYet, kLeft, kFiguresTop, kNoteWidth);
     // The names come from the figures themselves; the values are set on opening.
     const Figures runNames = brolvax::runFigures(RowFigures {});
     for (int i = 0; i < kRunFigureCount; ++i) {
         const Column& column = kRunColumns[kRunPlaces[i].column];
-        runFigures[i] = makeFigure(
-            c, runNames[i], numbered(i, "rader_"), column, kFiguresTop + kRunPlaces[i].line * kLine);
-        ui::setLongestText(runFigures[i].value, kRunLongest[i]);
+        runFigures[i] = makeFigure(c, runNames[i], numbered(i, "rader_"), column,
+            kFiguresTop + kRunPlaces[i].line * kLine, kRunLongest[i]);
     }
     noRowsNote = makeNote(c, "inga_rader", kRunMadeNoRows, kLeft, kChartsTop, kNoteWidth);
+}
 
+// The signs of every match, and how many of each sign the rows hold.
+void StatisticsForm::createRowCharts()
+{
+    QWidget* c = client();
     matchChartCaption = ui::makeLabel(c, "rubrik_tecken_per_match",
         QStringLiteral("Ettor, kryss och tvåor i varje match"), kLeft, kChartsTop, 4800, kLabelHeight);
     matchChart = new ui::MatchSignsChart(c);
@@ -128,30 +141,39 @@ StatisticsForm::StatisticsForm()
     spreadChart->setObjectName(QStringLiteral("tecken_per_rad"));
     spreadChart->setAccessibleName(spreadChartCaption->text());
     ui::place(spreadChart, kSpreadLeft, kChartsTop + 300, kWidth - kSpreadLeft, kChartHeight);
+}
 
+void StatisticsForm::createCorrectionFigures()
+{
+    QWidget* c = client();
     correctionHeading = makeHeading(c, "rubrik_rattning", kCorrectionHeading, kCorrectionTop);
-    const int figuresTop = kCorrectionTop + 330;
-    noCorrectionNote = makeNote(c, "ingen_rattning", kNoCorrectionYet, kLeft, figuresTop, kNoteWidth);
+    noCorrectionNote
+        = makeNote(c, "ingen_rattning", kNoCorrectionYet, kLeft, kCorrectionFiguresTop, kNoteWidth);
     const Figures correctionNames = correctionFigureList(CorrectionFigures {});
-    for (int i = 0; i < kCorrectionFigureCount; ++i) {
-        correctionFigures[i] = makeFigure(
-            c, correctionNames[i], numbered(i, "rattning_"), kCorrectionColumn, figuresTop + i * kLine);
-        ui::setLongestText(correctionFigures[i].value, kCorrectionLongest[i]);
-    }
-    noCorrectedRowsNote = makeNote(
-        c, "inga_rattade_rader", kCorrectedNoRows, kBestColumn.captionLeft, figuresTop, kNoteWidth);
+    for (int i = 0; i < kCorrectionFigureCount; ++i)
+        correctionFigures[i] = makeFigure(c, correctionNames[i], numbered(i, "rattning_"), kCorrectionColumn,
+            kCorrectionFiguresTop + i * kLine, kCorrectionLongest[i]);
+    noCorrectedRowsNote = makeNote(c, "inga_rattade_rader", kCorrectedNoRows, kBestColumn.captionLeft,
+        kCorrectionFiguresTop, kNoteWidth);
+}
 
-    // The best figures change their names with the unfinished matches; each
-    // caption gets room for the longest.
+// The best figures change their names with the unfinished matches; each
+// caption gets room for the longest.
+void StatisticsForm::createBestFigures()
+{
     const QString bestNames[kMostBestFigures][2]
         = {{kMostRightNow, kMostRightAtAll}, {kMostReachable, kMostReachable}, {kUnfinishedName, QString()}};
     for (int i = 0; i < kMostBestFigures; ++i) {
-        bestFigures[i] = makeFigure(
-            c, {bestNames[i][0], QString()}, numbered(i, "basta_"), kBestColumn, figuresTop + i * kLine);
+        bestFigures[i] = makeFigure(client(), {bestNames[i][0], QString()}, numbered(i, "basta_"),
+            kBestColumn, kCorrectionFiguresTop + i * kLine, QStringLiteral("13"));
         ui::setLongestText(bestFigures[i].caption, bestNames[i][1]);
-        ui::setLongestText(bestFigures[i].value, QStringLiteral("13"));
     }
+}
 
+// How many rows have 13, 12, 11 and 10 right, and fewer.
+void StatisticsForm::createPrizeChart()
+{
+    QWidget* c = client();
     prizeChartCaption = ui::makeLabel(c, "rubrik_antal_ratt", QStringLiteral("Rader per antal rätt"),
         kPrizeLeft, kCorrectionTop, kPrizeWidth, kLabelHeight);
     prizeChart = new ui::BarChart(c);
@@ -161,8 +183,12 @@ StatisticsForm::StatisticsForm()
     for (const Figure& level : prizeFigures(CorrectionFigures {}))
         levels.append({level.name, 0});
     prizeChart->setBars(levels);
-    ui::place(prizeChart, kPrizeLeft, figuresTop, kPrizeWidth, 1140);
+    ui::place(prizeChart, kPrizeLeft, kCorrectionFiguresTop, kPrizeWidth, 1140);
+}
 
+void StatisticsForm::createButtons()
+{
+    QWidget* c = client();
     copyButton
         = ui::makeButton(c, "kopiera", QStringLiteral("Kopiera som text"), kLeft, kButtonsTop, 2400, 420);
     copiedNote = ui::makeLabel(c, "kopierat", QString(), 2640, kButtonsTop + 75, 5000, kLabelHeight);

@@ -63,6 +63,16 @@ public:
 
     void setRowsShown(bool runShown, bool rowsShown);
     void setCorrectionShown(bool correctionShown, bool rowsShown);
+
+private:
+    // The steps of building the window: the created rows' part, the last
+    // correction's part, the buttons.
+    void createRunFigures();
+    void createRowCharts();
+    void createCorrectionFigures();
+    void createBestFigures();
+    void createPrizeChart();
+    void createButtons();
 };
 
 }  // namespace brolvax

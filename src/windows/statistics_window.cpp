@@ -1,5 +1,6 @@
 #include "windows/statistics_window.h"
 
+#include "core/signs.h"
 #include "statistics/statistics_text.h"
 #include "ui/bar_chart.h"
 #include "ui/controls.h"
@@ -16,12 +17,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <span>
+
 namespace brolvax {
 
 namespace {
 
-void showFigures(const FigureLabels* labels, const Figures& figures)
+// Shows the figures in the first of the labels, as many as there are figures.
+void showFigures(std::span<const FigureLabels> labels, const Figures& figures)
 {
+    Q_ASSERT(size_t(figures.size()) <= labels.size());
     for (int i = 0; i < figures.size(); ++i) {
         labels[i].caption->setText(figures[i].name);
         ui::setValueName(labels[i].value, figures[i].name);
@@ -45,16 +50,6 @@ StatisticsWindow::StatisticsWindow(Navigator& navigator)
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
-
-std::unique_ptr<ui::Form> StatisticsWindow::buildForm()
-{
-    return std::make_unique<StatisticsForm>();
-}
-
-StatisticsForm* StatisticsWindow::controls() const
-{
-    return static_cast<StatisticsForm*>(form());
-}
 
 void StatisticsWindow::connectForm()
 {
@@ -90,7 +85,7 @@ void StatisticsWindow::showRows()
     c->setRowsShown(rows_.has_value(), rows_ && rows_->rowCount > 0);
     if (!rows_)
         return;
-    showFigures(c->runFigures.data(), runFigures(*rows_));
+    showFigures(c->runFigures, runFigures(*rows_));
     if (rows_->rowCount == 0)
         return;
 
@@ -115,12 +110,12 @@ void StatisticsWindow::showCorrection()
     c->setCorrectionShown(correction_.has_value(), correction_ && correction_->rowCount > 0);
     if (!correction_)
         return;
-    showFigures(c->correctionFigures.data(), correctionFigureList(*correction_));
+    showFigures(c->correctionFigures, correctionFigureList(*correction_));
     if (correction_->rowCount == 0)
         return;
 
     const Figures best = bestFigures(*correction_);
-    showFigures(c->bestFigures.data(), best);
+    showFigures(c->bestFigures, best);
     for (int i = int(best.size()); i < kMostBestFigures; ++i)
         c->bestFigures[i].setVisible(false);
     const Figures levels = prizeFigures(*correction_);

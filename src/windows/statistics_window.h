@@ -16,13 +16,10 @@ class StatisticsForm;
 // it reads the rows and the last run's settings that the main window object
 // holds, and the summary of the last correction run that the correction
 // window object keeps.
-class StatisticsWindow final : public Window {
+class StatisticsWindow final : public FormWindow<StatisticsForm> {
 public:
     explicit StatisticsWindow(Navigator& navigator);
     ~StatisticsWindow() override;
-
-    std::unique_ptr<ui::Form> buildForm() override;
-    StatisticsForm* controls() const;
 
     // The operations of the window, as its controls trigger them.
     void copyAsText();

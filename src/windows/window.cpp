@@ -23,7 +23,6 @@ void Window::close()
 {
     if (!form_)
         return;
-    formClosed();
     // The handler that closes the window may be running inside one of its
     // controls, so the controls are hidden now and destroyed once it returns.
     ui::Form* closing = form_.release();

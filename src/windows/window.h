@@ -30,11 +30,19 @@ protected:
     virtual void load() { }
     // Gives the focus to the control the user starts with, once the window shows.
     virtual void focusAtOpening() { }
-    virtual void formClosed() { }
 
 private:
     std::unique_ptr<ui::Form> form_;
     std::function<void()> onCloseControl_;
+};
+
+// A window whose controls are a form of its own class, built afresh at every
+// opening. The form's header is needed where controls() is used.
+template <typename F> class FormWindow : public Window {
+public:
+    std::unique_ptr<ui::Form> buildForm() override { return std::make_unique<F>(); }
+    // The open window's controls; null while the window is closed.
+    F* controls() const { return static_cast<F*>(form()); }
 };
 
 }  // namespace brolvax

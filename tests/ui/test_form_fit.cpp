@@ -73,7 +73,7 @@ private slots:
 
     void windowThatFitsShowsItsWholeClientArea()
     {
-        Form form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), 4440, 6030, true);
+        Form form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), 4440, 6030, MenuBar::Shown);
         form.menuBar()->addAction(QStringLiteral("Avsluta"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -101,7 +101,7 @@ private slots:
         QFETCH(bool, across);
         QFETCH(bool, down);
         Form form(QStringLiteral("Start"), QStringLiteral("Brolvax ver 3.1"), twips(client.width()),
-            twips(client.height()), true);
+            twips(client.height()), MenuBar::Shown);
         form.menuBar()->addAction(QStringLiteral("Avsluta"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -124,7 +124,7 @@ private slots:
     {
         const int height = freeArea().height() * 2;
         Form form(QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280,
-            twips(height), false);
+            twips(height), MenuBar::None);
         auto top = new QLineEdit(form.client());
         place(top, 120, 120, 975, 285);
         auto bottom = new QPushButton(QStringLiteral("Tillbaka"), form.client());
@@ -149,7 +149,7 @@ private slots:
 
     void fixedWindowOffersNoMaximise()
     {
-        Form form(QStringLiteral("m_visa"), QStringLiteral("Information"), 6945, 6900, false);
+        Form form(QStringLiteral("m_visa"), QStringLiteral("Information"), 6945, 6900, MenuBar::None);
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);

@@ -63,7 +63,7 @@ class TestStatisticsWindow : public WindowFixture {
     void correctSavedRows(const QStringList& rows, const QString& result)
     {
         QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows))));
         nav->showCorrection();
         control<QLineEdit>("indatum")->setText(kSaved);
         click("C_datum");
@@ -295,7 +295,12 @@ void TestStatisticsWindow::copiedText()
                 "Färre än 10 rätt: 1\n"
                 "Mest rätt just nu: 12\n"
                 "Antal rätt du kan få som max: 13\n"
-                "Antal matcher som ej är klara: 1\n"));
+                "Antal matcher som ej är klara: 1\n"
+                "Utdelning 13 rätt: 0 kr\n"
+                "Utdelning 12 rätt: 0 kr\n"
+                "Utdelning 11 rätt: 0 kr\n"
+                "Utdelning 10 rätt: 0 kr\n"
+                "Vinsten räknas när alla matcher är klara.\n"));
 }
 
 QTEST_MAIN(TestStatisticsWindow)
