@@ -31,18 +31,6 @@ QString signOfRowText(const QString& rowText, int match)
     return index < rowText.size() ? QString(rowText.at(index)) : QString();
 }
 
-void fillSignsOfRowText(const QString& rowText, Signs& signs)
-{
-    for (int k = 1; k <= kMatchCount; ++k) {
-        const qsizetype index = 2 * k - 1;
-        // A text of one character takes another in its own buffer.
-        if (index < rowText.size())
-            signs[k - 1] = rowText.at(index);
-        else
-            signs[k - 1].clear();
-    }
-}
-
 int correctCount(const QString& rowText, const Signs& resultRow)
 {
     int count = 0;

@@ -27,10 +27,6 @@ inline constexpr qsizetype kRowTextBound = 2 * kRowSignsKept;
 // text is shorter.
 QString signOfRowText(const QString& rowText, int match);
 
-// The 13 signs of matches 1 to 13 of a row text into the given texts,
-// keeping their buffers: for the rows of a whole file one after another.
-void fillSignsOfRowText(const QString& rowText, Signs& signs);
-
 // The number of matches whose sign in the row text equals the result sign.
 // "E" equals no sign, so an unfinished match adds nothing.
 int correctCount(const QString& rowText, const Signs& resultRow);

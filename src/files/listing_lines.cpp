@@ -1,12 +1,15 @@
 #include "files/listing_lines.h"
 
+#include "files/encoding.h"
+
+#include <cstring>
+
 namespace brolvax {
 
 namespace {
 
 const QString kOneBlank = QStringLiteral(" ");
 const QString kBlockGap = QStringLiteral("   ");
-const QString kCountGap = QStringLiteral("     ");
 
 // The 13 signs as text items, with the gap between the match blocks.
 void appendSignItems(LineWriter& out, const Signs& signs)
@@ -20,6 +23,12 @@ void appendSignItems(LineWriter& out, const Signs& signs)
         out.appendComma();
         out.appendQuotedItem(signs[i]);
     }
+}
+
+template <std::size_t N> char* put(char* out, const char (&bytes)[N])
+{
+    std::memcpy(out, bytes, N - 1);
+    return out + (N - 1);
 }
 
 }  // namespace
@@ -40,20 +49,47 @@ void writeBaseRowLine(LineWriter& out, const Signs& base)
     out.endLine();
 }
 
-void writeRowLine(LineWriter& out, const Signs& row, const std::array<int, kBlockCount>& counts)
+RowListing::RowListing(const Signs& base, qsizetype firstSign)
+    : firstSign_(firstSign)
 {
-    appendSignItems(out, row);
-    out.appendComma();
-    out.appendQuotedItem(kCountGap);
-    for (int b = 0; b < kBlockCount; ++b) {
-        out.appendComma();
-        if (b > 0) {
-            out.appendQuotedItem(kOneBlank);
-            out.appendComma();
-        }
-        out.appendNumber(counts[b]);
+    LineWriter line;
+    writeBaseRowLine(line, base);
+    baseRowLine_ = line.takeBytes();
+    for (int i = 0; i < kMatchCount; ++i) {
+        baseIsChar_[i] = base[i].size() == 1;
+        baseIsEmpty_[i] = base[i].isEmpty();
+        baseChar_[i] = baseIsChar_[i] ? base[i].front().unicode() : 0;
     }
-    out.endLine();
+}
+
+char* RowListing::writeRowLine(char* out, QStringView text) const
+{
+    std::array<int, kBlockCount> counts {};
+    out = put(out, "\" \"");
+    for (int i = 0; i < kMatchCount; ++i) {
+        if (i > 0 && opensBlock(i))
+            out = put(out, ",\"   \"");
+        out = put(out, ",\"");
+        const qsizetype at = firstSign_ + 2 * i;
+        bool differs;
+        if (at < text.size()) {
+            const QChar sign = text[at];
+            *out++ = windows1252Byte(sign);
+            differs = !baseIsChar_[i] || baseChar_[i] != sign.unicode();
+        } else {
+            differs = !baseIsEmpty_[i];
+        }
+        *out++ = '"';
+        if (differs)
+            ++counts[blockOfMatch(i + 1) - 1];
+    }
+    out = put(out, ",\"     \",");
+    for (int b = 0; b < kBlockCount; ++b) {
+        if (b > 0)
+            out = put(out, ",\" \",");
+        *out++ = static_cast<char>('0' + counts[b]);  // at most 4, the size of a block
+    }
+    return put(out, "\r\n");
 }
 
 }  // namespace brolvax

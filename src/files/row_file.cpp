@@ -1,22 +1,37 @@
 #include "files/row_file.h"
 
 #include "core/signs.h"
-#include "core/tipsrad.h"
+#include "files/encoding.h"
 #include "files/file_reading.h"
 #include "files/item_reader.h"
-#include "files/line_writer.h"
+
+#include <cstring>
 
 namespace brolvax {
 
 QByteArray rowFileBytes(std::span<const QString> rows)
 {
-    LineWriter out;
-    out.reserve(15 + qsizetype(kTipsradLength + 2) * qsizetype(rows.size()));
-    out.quoted({LineWriter::Item::text(kRowFileStamp)});
+    static constexpr char kStampLine[] = "\"Stryktips\"\r\n";
+    static constexpr qsizetype kStampLineSize = sizeof kStampLine - 1;
+
+    // The exact size first, then every line straight into the one buffer:
+    // each character of a row string is one byte of the file.
+    qsizetype size = kStampLineSize + 2;
     for (const QString& row : rows)
-        out.plain(row);
-    out.plain(QString());
-    return out.takeBytes();
+        size += row.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    std::memcpy(out, kStampLine, kStampLineSize);
+    out += kStampLineSize;
+    for (const QString& row : rows) {
+        for (const QChar c : row)
+            *out++ = windows1252Byte(c);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    *out++ = '\r';
+    *out = '\n';
+    return bytes;
 }
 
 Reading<RowFileRows> parseRowFile(const QByteArray& data)
