@@ -10,7 +10,7 @@ import pathlib
 import re
 import sys
 
-# Who may include whom: app -> windows -> ui and the logic -> core; app
+# Who may include whom; the README's table of the layers says the same. app
 # also enters the working folder (files) before any window exists, and
 # prints the program's version (core) for --version.
 ALLOWED = {
@@ -19,8 +19,9 @@ ALLOWED = {
     "files": {"core"},
     "correction": {"core", "files"},
     "statistics": {"core", "generation", "files", "correction"},
+    "chance": {"core", "generation", "files", "correction"},
     "ui": {"core"},
-    "windows": {"core", "generation", "files", "correction", "statistics", "ui"},
+    "windows": {"core", "generation", "files", "correction", "statistics", "chance", "ui"},
     "app": {"windows", "ui", "files", "core"},
 }
 

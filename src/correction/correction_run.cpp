@@ -84,9 +84,11 @@ QChar* appendSigned(QChar* out, int number)
     return out;
 }
 
-// "Talong " + signedForm(row) + "=" + signedForm(count), made in one go
-// since a run lists up to 10001 of them.
-QString listLine(int row, int count)
+}  // namespace
+
+// "Talong " + signedForm(row) + "=" + signedForm(count), made in one go:
+// the list makes a line each time it shows one.
+QString talongLine(int row, int count)
 {
     static constexpr char16_t kTalong[] = u"Talong ";
     QChar buffer[32];
@@ -97,8 +99,6 @@ QString listLine(int row, int count)
     return QString(buffer, out - buffer);
 }
 
-}  // namespace
-
 CorrectionOutcome correctRows(
     std::span<const QString> rowTexts, const Signs& baseTexts, const Signs& resultRow)
 {
@@ -108,11 +108,9 @@ CorrectionOutcome correctRows(
     out.unfinished = unfinishedCount(resultRow);
 
     out.counts.reserve(rowTexts.size());
-    out.listLines.reserve(out.rowCount);
     for (int i = 0; i < out.rowCount; ++i) {
         const int count = correctCount(rowTexts[i], resultRow);
         out.counts.push_back(count);
-        out.listLines.append(listLine(i + 1, count));
         // Only a higher count moves the best row, so a tie keeps the first.
         if (out.bestRow < 0 || count > out.best) {
             out.best = count;

@@ -56,8 +56,11 @@ struct CorrectionOutcome {
     QString bestText;  // B, plain
     QString reachableText;  // U + B, plain
     QString bestRowText;  // the best row's row text, empty with no rows
-    QStringList listLines;  // "Talong " + signed row number + "=" + signed count
 };
+
+// The line of List1 for row number `row` (1-based) with `count` right:
+// "Talong " + signed row number + "=" + signed count.
+QString talongLine(int row, int count);
 
 inline const QString kMostRightNow = QStringLiteral("Mest rätt just nu");
 inline const QString kMostRightAtAll = QStringLiteral("Högsta antalet rätt du fick");

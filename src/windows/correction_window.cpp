@@ -17,7 +17,6 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -169,7 +168,9 @@ void CorrectionWindow::correct()
     }
     c->reachableCaption->setVisible(outcome.reachableShown);
     c->reachableLabel->setVisible(outcome.reachableShown);
-    c->correctedList->addItems(outcome.listLines);
+    // A line is made from its row's count when the list shows it.
+    c->correctedList->showLines(outcome.rowCount,
+        [counts = outcome.counts](int i) { return talongLine(i + 1, counts[std::size_t(i)]); });
     ui::showValue(c->bestLabel, outcome.bestText);
     ui::showValue(c->reachableLabel, outcome.reachableText);
     ui::showValue(c->bestRowLabel, outcome.bestRowText);

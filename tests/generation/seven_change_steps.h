@@ -12,12 +12,17 @@
 
 namespace brolvax::test {
 
-// provrad as the seven changes see it. A text that is no sign equals no
-// drawn sign.
+// provrad and andrad as the seven changes see them. A text that is no sign
+// equals no drawn sign.
 struct ProvradRow {
     Signs& provrad;
-    bool holds(int i, int code) const { return codeOfSign(provrad[i]) == code; }
-    void set(int i, int code) { provrad[i] = signFromCode(code); }
+    std::array<int, kMatchCount>& andrad;
+    bool canChange(int i, int code) const { return codeOfSign(provrad[i]) != code && andrad[i] != 1; }
+    void change(int i, int code)
+    {
+        provrad[i] = signFromCode(code);
+        andrad[i] = 1;
+    }
 };
 
 // A draw in 1..n: floor(u * n) + 1 for a fresh u.
@@ -39,8 +44,8 @@ inline int drawSignCode(RandomSource& random)
 inline void makeChangeInBlock(
     int block, Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)
 {
-    ProvradRow row {provrad};
-    sevenchanges::changeInBlock(block, row, andrad, random);
+    ProvradRow row {provrad, andrad};
+    sevenchanges::changeInBlock(block, row, random);
 }
 
 // The seven changes of one attempt on provrad freshly copied from grundrad
@@ -49,8 +54,8 @@ inline void makeChangeInBlock(
 inline void makeSevenChanges(
     Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random, ExtraBlocks& extraBlocks)
 {
-    ProvradRow row {provrad};
-    sevenchanges::makeSevenChanges(row, andrad, random, extraBlocks);
+    ProvradRow row {provrad, andrad};
+    sevenchanges::makeSevenChanges(row, random, extraBlocks);
 }
 
 inline void makeSevenChanges(Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)

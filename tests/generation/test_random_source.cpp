@@ -28,11 +28,13 @@ private slots:
         QVERIFY(unitIntervalFromBits(bits) < 1.0);
     }
 
-    // The engine is MT19937-64: number for number what the standard library's gives.
+    // The engine's draws are MT19937-64's numbers, number for number what the
+    // standard library's engine gives, each made a double by its top 53 bits;
+    // across refills of the state and after seeding again.
     void engineIsTheMersenneTwister_data()
     {
         QTest::addColumn<quint64>("seed");
-        QTest::newRow("default seed") << quint64(Mt19937_64::kDefaultSeed);
+        QTest::newRow("default seed") << quint64(EngineRandomSource::kDefaultSeed);
         QTest::newRow("zero") << quint64(0);
         QTest::newRow("a day's seed") << quint64(43'200'000'123'456u);
         QTest::newRow("all bits") << std::numeric_limits<quint64>::max();
@@ -41,13 +43,56 @@ private slots:
     {
         QFETCH(quint64, seed);
         std::mt19937_64 standard(seed);
-        Mt19937_64 engine(seed);
+        EngineRandomSource engine(seed);
         for (int i = 0; i < 2000; ++i)
-            QCOMPARE(engine(), standard());
+            QCOMPARE(engine.next(), unitIntervalFromBits(standard()));
         standard.seed(seed + 1);
         engine.seed(seed + 1);
         for (int i = 0; i < 700; ++i)
-            QCOMPARE(engine(), standard());
+            QCOMPARE(engine.next(), unitIntervalFromBits(standard()));
+    }
+
+    // The engine counts the numbers drawn since it was seeded, over refills.
+    void engineCountsItsDraws()
+    {
+        EngineRandomSource engine(7);
+        QCOMPARE(engine.draws(), std::int64_t(0));
+        for (int i = 1; i <= 1000; ++i) {
+            engine.next();
+            QCOMPARE(engine.draws(), std::int64_t(i));
+        }
+        engine.seed(8);
+        QCOMPARE(engine.draws(), std::int64_t(0));
+        engine.next();
+        QCOMPARE(engine.draws(), std::int64_t(1));
+    }
+
+    // Draws taken through EngineDraws are the engine's own numbers in order,
+    // and the engine goes on after them, with its count, as if next() had
+    // taken them; across refills and when a loop takes none.
+    void drawsOfALoopGoOnAsNext_data()
+    {
+        QTest::addColumn<int>("taken");
+        QTest::newRow("none") << 0;
+        QTest::newRow("within the first refill") << 100;
+        QTest::newRow("a whole refill") << 312;
+        QTest::newRow("across refills") << 1000;
+    }
+    void drawsOfALoopGoOnAsNext()
+    {
+        QFETCH(int, taken);
+        EngineRandomSource byLoop(2024);
+        EngineRandomSource byNext(2024);
+        byLoop.next();
+        byNext.next();
+        {
+            EngineDraws draws(byLoop);
+            for (int i = 0; i < taken; ++i)
+                QCOMPARE(draws.next(), byNext.next());
+        }
+        QCOMPARE(byLoop.draws(), std::int64_t(1 + taken));
+        for (int i = 0; i < 400; ++i)
+            QCOMPARE(byLoop.next(), byNext.next());
     }
 
     void engineDraws()

@@ -18,13 +18,13 @@
 #include "windows/start_form.h"
 #include "windows/start_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(control<QPushButton>("C_tillbaka")->text(), QString("Tillbaka"));
         QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
         QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
-        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
 
         QStringList shownNames;
         for (QWidget* w : form->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -578,7 +578,7 @@ private slots:
         QVERIFY(!shown("Command1"));
         QVERIFY(!shown("gr0"));
         QVERIFY(text("gr0").isEmpty());
-        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(resultLabel(k)->text(), QString("E"));
             QCOMPARE(selector(k)->value(), 0);

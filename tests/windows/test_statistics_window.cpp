@@ -295,7 +295,12 @@ void TestStatisticsWindow::copiedText()
                 "Färre än 10 rätt: 1\n"
                 "Mest rätt just nu: 12\n"
                 "Antal rätt du kan få som max: 13\n"
-                "Antal matcher som ej är klara: 1\n"));
+                "Antal matcher som ej är klara: 1\n"
+                "Utdelning 13 rätt: 0 kr\n"
+                "Utdelning 12 rätt: 0 kr\n"
+                "Utdelning 11 rätt: 0 kr\n"
+                "Utdelning 10 rätt: 0 kr\n"
+                "Vinsten räknas när alla matcher är klara.\n"));
 }
 
 QTEST_MAIN(TestStatisticsWindow)
