@@ -17,6 +17,8 @@ namespace brolvax {
 // all up to kRowTextBound characters; only positions 2 to 26 are ever
 // compared or written.
 QString rowText(const QStringList& signs);
+// The same of a row as the row file holds it.
+QString rowText(RowSignBytes signs);
 
 // The longest row text: a blank and a sign for each of the signs a row keeps
 // (kRowSignsKept), so that an odd row file cannot send a text of any length

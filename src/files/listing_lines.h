@@ -55,8 +55,15 @@ public:
     char* writeRowLine(char* out, QStringView text) const;
 
 private:
+    char* writeAnyRowLine(char* out, QStringView text) const;
+
     qsizetype firstSign_;
     QByteArray baseRowLine_;
+    // The row line of a text that holds all 13 signs, with the places of
+    // its signs and counts: such a line is this one with those bytes set.
+    QByteArray wholeRowLine_;
+    std::array<qsizetype, kMatchCount> signPlace_ {};
+    std::array<qsizetype, kBlockCount> countPlace_ {};
     // Per match: the base sign when it is one character, and whether it is
     // empty; a longer base text equals no sign of a row.
     std::array<char16_t, kMatchCount> baseChar_ {};

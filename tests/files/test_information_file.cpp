@@ -125,6 +125,10 @@ private slots:
         QTest::newRow("a short row string under an empty base sign")
             << "1X2111X2112X"
             << "E,1,X" << base + "\"\"\r" << shortRow + "1,\" \",3,\" \",3,\" \",3\r";
+        QTest::newRow("a whole row under an empty base sign")
+            << "1X2111X2112X"
+            << "E,1,X,2,1,1,1,X,2,1,1,2,X,1" << base + "\"\"\r"
+            << base + "\"1\",\"     \",0,\" \",0,\" \",0,\" \",1\r";
         QTest::newRow("a sign beyond ASCII")
             << "1X2111X2112X1" << QString::fromUtf8("E,ä,X,2,1,1,1,X,2,1,1,2,X,1") << base + "\"1\"\r"
             << QByteArray(
