@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace brolvax {
 
@@ -39,9 +40,17 @@ void CorrectionWindow::connectForm()
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
+    // Alt+S shows the statistics over this window, the last correction among them.
+    auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
+    QObject::connect(statistics, &QShortcut::activated, c, [this] { navigator_.showStatistics(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
+        // Return on any result runs the correction once it is offered.
+        QObject::connect(selector, &ui::Selector::returnPressed, c, [c] {
+            if (c->correctButton->isVisibleTo(c))
+                c->correctButton->click();
+        });
         // A typed result moves on to the next match, after the last to the correction.
         QObject::connect(selector, &ui::Selector::valueTyped, c, [c, k] {
             QWidget* next = k < kMatchCount ? static_cast<QWidget*>(c->resultSelectors[k]) : c->correctButton;
@@ -158,6 +167,25 @@ void CorrectionWindow::correct()
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
     lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
 
+    showOutcome(outcome);
+
+    ResultListing listing;
+    listing.loadedBase = loadedBase_;
+    listing.rowTexts = &rowTexts_;
+    listing.counts = &outcome.counts;
+    listing.resultRow = result;
+    listing.u = outcome.u;
+    // A result file that cannot be written is reported the same way; what
+    // the run showed stays.
+    const ResultFileOutcome written = writeResultFile(listing, today_);
+    // A screen reader reads the counts now shown with the message.
+    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
+        c->spokenRunValues());
+}
+
+void CorrectionWindow::showOutcome(const CorrectionOutcome& outcome)
+{
+    CorrectionForm* c = controls();
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);
     ui::showValue(c->unfinishedLabel, outcome.unfinishedText);
@@ -173,17 +201,6 @@ void CorrectionWindow::correct()
     ui::showValue(c->bestLabel, outcome.bestText);
     ui::showValue(c->reachableLabel, outcome.reachableText);
     ui::showValue(c->bestRowLabel, outcome.bestRowText);
-
-    ResultListing listing;
-    listing.loadedBase = loadedBase_;
-    listing.rowTexts = &rowTexts_;
-    listing.counts = &outcome.counts;
-    listing.resultRow = result;
-    listing.u = outcome.u;
-    // A result file that cannot be written is reported the same way; what
-    // the run showed stays.
-    const ResultFileOutcome written = writeResultFile(listing, today_);
-    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information);
 }
 
 }  // namespace brolvax
