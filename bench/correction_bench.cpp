@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -56,7 +55,8 @@ public:
         QDir::setCurrent(dir_.path());
         writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
             baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))));
-        writeWholeFile(QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(madeUpRader(n), n));
+        writeWholeFile(
+            QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(test::madeUpRader(n)));
     }
     ~SavedFiles() { QDir::setCurrent(previous_); }
 
@@ -74,14 +74,15 @@ void BM_CorrectionRun(benchmark::State& state)
 {
     const int n = int(state.range(0));
     SavedFiles files(n);
-    const BaseRowLoad base = loadBaseRow(kDate);
+    const Reading<Signs> base = loadBaseRow(kDate);
     const Signs result = signsOf(kResult);
     for (auto _ : state) {
-        RowTextReading reading = readRowTexts(kDate);
-        const CorrectionOutcome outcome = correctRows(reading.rowTexts, base.items, result);
-        ResultListing listing {base.items, &reading.rowTexts, &outcome.counts, result, outcome.u};
+        const Reading<SavedRows> reading = readRowTexts(kDate);
+        const std::vector<QString>& rowTexts = reading.content.rowTexts;
+        const CorrectionOutcome outcome = correctRows(rowTexts, base.content, result);
+        const ResultListing listing {base.content, rowTexts, outcome.counts, result, outcome.unfinished};
         const ResultFileOutcome written = writeResultFile(listing, today);
-        if (written.error || outcome.n != n)
+        if (written.error || outcome.rowCount != n)
             state.SkipWithError("the run did not correct every row");
         benchmark::DoNotOptimize(outcome.best);
     }
@@ -127,10 +128,10 @@ struct CorrectedRows {
     CorrectedRows(const CorrectedRows&) = delete;
     CorrectedRows()
     {
-        for (const QString& rad : madeUpRader(10000))
+        for (const QString& rad : test::madeUpRader(10000))
             rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
         outcome = correctRows(rowTexts, base, result);
-        listing = ResultListing {base, &rowTexts, &outcome.counts, result, outcome.u};
+        listing = ResultListing {base, rowTexts, outcome.counts, result, outcome.unfinished};
     }
 };
 
@@ -187,7 +188,7 @@ void BM_ResultFileBytesNaive(benchmark::State& state)
             }
             out.quoted(baseItems);
             out.quoted(rowItems);
-            out.plain(resultLine(result, outcome.counts[i], outcome.u));
+            out.plain(resultLine(result, outcome.counts[i], outcome.unfinished));
             out.plain(QStringLiteral(" "));
         }
         naive = out.takeBytes();

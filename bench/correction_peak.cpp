@@ -42,22 +42,23 @@ int main(int argc, char* argv[])
             << "\npeak kB: " << peakKilobytes() << "\n";
     };
 
-    const BaseRowLoad load = loadBaseRow(dateText);
-    if (load.status != BaseRowLoad::Status::Loaded) {
-        report(load.message, 0, 0);
+    const Reading<Signs> load = loadBaseRow(dateText);
+    if (load.error) {
+        report(load.error->message(), 0, 0);
         return 0;
     }
-    RowTextReading reading = readRowTexts(dateText);
-    if (reading.status != RowTextReading::Status::Read) {
-        report(reading.message, 0, 0);
+    const Reading<SavedRows> reading = readRowTexts(dateText);
+    if (reading.error) {
+        report(reading.error->message(), 0, 0);
         return 0;
     }
+    const std::vector<QString>& rowTexts = reading.content.rowTexts;
     Signs result;
     for (int i = 0; i < kMatchCount; ++i)
         result[i] = QStringLiteral("1");
-    const CorrectionOutcome outcome = correctRows(reading.rowTexts, load.items, result);
-    ResultListing listing {load.items, &reading.rowTexts, &outcome.counts, result, outcome.u};
+    const CorrectionOutcome outcome = correctRows(rowTexts, load.content, result);
+    const ResultListing listing {load.content, rowTexts, outcome.counts, result, outcome.unfinished};
     const ResultFileOutcome written = writeResultFile(listing, systemToday);
-    report(written.message, outcome.n, written.error ? 0 : QFileInfo(written.fileName).size());
+    report(written.message, outcome.rowCount, written.error ? 0 : QFileInfo(written.fileName).size());
     return 0;
 }

@@ -47,7 +47,7 @@ private:
 void saveRowsOf10000(benchmark::State& state)
 {
     BenchDirectory dir;
-    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
+    const std::vector<QString> rader = test::madeUpRader(kRows, kRaderCapacity);
     const SaveInput input {grundrad(), std::span(rader).first(kRows), kLimits};
     const Clock today = [] { return QDate(2004, 5, 14); };
     const MessageSink noMessages = [](const QString&, SaveReport) {};
@@ -58,11 +58,12 @@ void saveRowsOf10000(benchmark::State& state)
 // The bytes of the row file and the information file, without the disk.
 void fileBytesOf10000(benchmark::State& state)
 {
-    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
+    const std::vector<QString> rader = test::madeUpRader(kRows, kRaderCapacity);
     const Signs base = grundrad();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rowFileBytes(rader, kRows));
-        benchmark::DoNotOptimize(informationFileBytes("05-14-2004", base, rader, kRows, kLimits));
+        benchmark::DoNotOptimize(rowFileBytes(std::span(rader).first(kRows)));
+        benchmark::DoNotOptimize(
+            informationFileBytes("05-14-2004", base, std::span(rader).first(kRows), kLimits));
     }
 }
 
@@ -71,7 +72,7 @@ void fileBytesOf10000(benchmark::State& state)
 // the end.
 void naiveInformationBytesOf10000(benchmark::State& state)
 {
-    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
+    const std::vector<QString> rader = test::madeUpRader(kRows, kRaderCapacity);
     const Signs base = grundrad();
     const auto quote = [](const QString& text) { return "\"" + text + "\""; };
     for (auto _ : state) {
@@ -103,14 +104,14 @@ void naiveInformationBytesOf10000(benchmark::State& state)
 void readRowFileOf10000(benchmark::State& state)
 {
     BenchDirectory dir;
-    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
+    const std::vector<QString> rader = test::madeUpRader(kRows, kRaderCapacity);
     QFile file("s05-14-2004.txt");
     file.open(QIODevice::WriteOnly);
-    file.write(rowFileBytes(rader, kRows));
+    file.write(rowFileBytes(std::span(rader).first(kRows)));
     file.close();
     for (auto _ : state) {
-        const RowFileContent content = readRowFile("s05-14-2004.txt");
-        if (content.rows.size() != std::size_t(kRows))
+        const Reading<RowFileRows> reading = readRowFile("s05-14-2004.txt");
+        if (reading.content.rows.size() != std::size_t(kRows))
             state.SkipWithError("the row file did not read back 10000 rows");
     }
 }
@@ -119,8 +120,8 @@ void readRowFileOf10000(benchmark::State& state)
 // lines into items, every item a text of its own.
 void naiveReadRowFileOf10000(benchmark::State& state)
 {
-    const std::vector<QString> rader = madeUpRader(kRows, kRaderCapacity);
-    const QByteArray bytes = rowFileBytes(rader, kRows);
+    const std::vector<QString> rader = test::madeUpRader(kRows, kRaderCapacity);
+    const QByteArray bytes = rowFileBytes(std::span(rader).first(kRows));
     for (auto _ : state) {
         const QStringList lines = fromWindows1252(bytes).split("\r\n");
         std::vector<QStringList> rows;

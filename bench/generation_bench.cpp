@@ -1,9 +1,10 @@
 // Speed of "Skapa  rader": whole runs of 10000 rows as the window makes them,
 // side by side with the naive run that builds the row string of every attempt
 // and compares it with every earlier row of the run. The literal run with the
-// row code set in between shows what the duplicate test alone costs.
+// row code set in between shows what the duplicate test alone costs; the draw
+// floor, what the run's draws alone cost.
 #include "generation/generation_run.h"
-#include "generation/text_comparison_duplicate_test.h"
+#include "generation/literal_generation_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 const CountLimits kPermissive {0, 0, 0, 13, 13, 13};
 const CountLimits kDefaults {6, 3, 4, 6, 3, 4};
+constexpr std::uint64_t kSeed = 20240601;
 
 enum class Run { AsTheWindow, LiteralWithCodeSet, Naive };
 
@@ -27,16 +29,16 @@ void runRows(benchmark::State& state, const char* grundrad, const CountLimits& l
     EngineRandomSource random;
     int klaraRader = 0;
     for (auto _ : state) {
-        random.seed(20240601);
+        random.seed(kSeed);
         GenerationOutcome outcome;
         if (kind == Run::AsTheWindow) {
             outcome = runGeneration(arrays, input, random);
         } else if (kind == Run::LiteralWithCodeSet) {
-            CodeSetDuplicateTest codes;
-            outcome = runGeneration(arrays, input, random, codes);
+            test::CodeSetDuplicateTest codes;
+            outcome = test::runLiteralGeneration(arrays, input, random, codes);
         } else {
             test::TextComparisonDuplicateTest texts;
-            outcome = runGeneration(arrays, input, random, texts);
+            outcome = test::runLiteralGeneration(arrays, input, random, texts);
         }
         klaraRader = outcome.klaraRader;
         benchmark::DoNotOptimize(outcome.listRows.size());
@@ -58,6 +60,32 @@ void BM_Permissive_Naive(benchmark::State& state)
     runRows(state, "1X21X21X21X2X", kPermissive, Run::Naive);
 }
 
+// The floor of the permissive run: the run's own number of draws taken from
+// the engine and summed, nothing else. The number is what the engine counted
+// in one permissive run from the same seed.
+void BM_Permissive_DrawFloor(benchmark::State& state)
+{
+    RowArrays arrays;
+    for (int i = 0; i < kMatchCount; ++i)
+        arrays.grundrad[i] = QString(QLatin1Char("1X21X21X21X2X"[i]));
+    GenerationInput input;
+    input.countText = QStringLiteral("10000");
+    input.limits = kPermissive;
+    EngineRandomSource random(kSeed);
+    runGeneration(arrays, input, random);
+    const std::int64_t draws = random.draws();
+
+    for (auto _ : state) {
+        random.seed(kSeed);
+        EngineDraws taken(random);
+        double sum = 0;
+        for (std::int64_t i = 0; i < draws; ++i)
+            sum += taken.next();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["draws"] = double(draws);
+}
+
 // (b) The default limits from thirteen "1": every candidate has six "1" and
 // passes when its seven changed signs are three "X" and four "2" (35 in 128).
 void BM_Defaults(benchmark::State& state)
@@ -76,6 +104,7 @@ void BM_Defaults_Naive(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Permissive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Permissive_DrawFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Permissive_LiteralWithCodeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Permissive_Naive)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Defaults)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "core/row_arrays.h"
 #include "core/tipsrad.h"
 #include "made_up_rows.h"
+#include "signs_text.h"
 #include "statistics/correction_figures.h"
 #include "statistics/row_figures.h"
 #include "statistics/statistics_text.h"
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace brolvax;
+using brolvax::test::madeUpRader;
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The click on "Skapa  rader" in the real main window, offscreen: from the
-// click to the filled list with 10000 rows, the list painted once. And the
-// opening of the statistics window after 10000 rows were created, saved and
-// corrected, to its figures and pictures painted once.
+// click to the filled list with 10000 rows, the list painted once, beside
+// the run alone with the same rows. And the opening of the statistics window
+// after 10000 rows were created, saved and corrected, to its figures and
+// pictures painted once.
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
@@ -13,11 +14,12 @@
 #include "windows/statistics_window.h"
 
 #include "files/date_stamp.h"
+#include "generation/generation_run.h"
+#include "generation/random_source.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -58,6 +60,41 @@ void BM_CreateRowsClick(benchmark::State& state)
 }
 BENCHMARK(BM_CreateRowsClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The run alone that the click above makes, with the window's grundrad and
+// settings, so the two side by side give what the window adds to it.
+void BM_CreateRowsRun(benchmark::State& state)
+{
+    brolvax::Navigator nav([] {});
+    readyToCreate(nav, int(state.range(0)));
+    brolvax::RowArrays arrays = nav.startWindow().rowArrays();
+    brolvax::GenerationInput input;
+    input.countText = QString::number(state.range(0));
+    input.limits = {0, 0, 0, 13, 13, 13};
+    brolvax::EngineRandomSource random;
+    std::uint64_t seed = 0;
+    int klaraRader = 0;
+    for (auto _ : state) {
+        random.seed(++seed);
+        const brolvax::GenerationOutcome outcome = brolvax::runGeneration(arrays, input, random);
+        klaraRader = outcome.klaraRader;
+        benchmark::DoNotOptimize(outcome.listRows.size());
+    }
+    if (klaraRader != state.range(0))
+        state.SkipWithError("the run did not make the requested rows");
+}
+BENCHMARK(BM_CreateRowsRun)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Delivers every event the last iteration posted, the deletion of the
+// closed forms among them. Outside an event loop sendPostedEvents() keeps
+// DeferredDelete back, and events left queued would pile up from iteration
+// to iteration, each new one posted slower than the last.
+void leaveNothingQueued()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void BM_OpenStatistics(benchmark::State& state)
 {
     const int n = int(state.range(0));
@@ -87,7 +124,7 @@ void BM_OpenStatistics(benchmark::State& state)
         nav.over()->form()->repaint();
         state.PauseTiming();
         nav.closeOver();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        leaveNothingQueued();
         state.ResumeTiming();
     }
     brolvax::ui::setMessageHandlerForTesting({});

@@ -85,8 +85,8 @@ bool checkDateTextRule(const QString& dateText)
     const std::optional<QString> rows = savedFileName(u's', dateText);
     check(base.has_value() == rows.has_value());
     if (!base) {
-        check(loadBaseRow(dateText).status == BaseRowLoad::Status::Refused);
-        check(readRowTexts(dateText).status == RowTextReading::Status::Refused);
+        check(loadBaseRow(dateText).error->kind == FileError::Kind::RefusedName);
+        check(readRowTexts(dateText).error->kind == FileError::Kind::RefusedName);
         return false;
     }
     check(*base == QStringLiteral("g") + dateText + QStringLiteral(".txt"));
@@ -102,15 +102,15 @@ void correct(const Signs& loadedBase, const std::vector<QString>& rowTexts, cons
     // The base labels show the loaded items unchanged.
     const CorrectionOutcome outcome = correctRows(rowTexts, loadedBase, resultRow);
     const int n = int(rowTexts.size());
-    check(outcome.n == n && int(outcome.counts.size()) == n && outcome.listLines.size() == n);
-    check(outcome.g >= 0 && outcome.g + outcome.u <= kMatchCount);
+    check(outcome.rowCount == n && int(outcome.counts.size()) == n && outcome.listLines.size() == n);
+    check(outcome.baseCorrect >= 0 && outcome.baseCorrect + outcome.unfinished <= kMatchCount);
     for (int count : outcome.counts)
-        check(count >= 0 && count + outcome.u <= kMatchCount && count <= outcome.best);
+        check(count >= 0 && count + outcome.unfinished <= kMatchCount && count <= outcome.best);
     if (n > 0)
         check(outcome.counts[outcome.bestRow] == outcome.best);
     check(outcome.bestRowText.size() <= kRowTextBound);
 
-    const ResultListing listing {loadedBase, &rowTexts, &outcome.counts, resultRow, outcome.u};
+    const ResultListing listing {loadedBase, rowTexts, outcome.counts, resultRow, outcome.unfinished};
     const ResultFileOutcome written = writeResultFile(listing, [] { return kToday; });
     check(!written.error);
     QFile file(kResultName);
@@ -156,32 +156,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     putFile(baseRowName, baseRowFile);
     putFile(rowName, rowFile);
 
-    const BaseRowLoad load = loadBaseRow(dateText);
-    if (load.status == BaseRowLoad::Status::Loaded) {
-        for (const QString& item : load.items)
+    const Reading<Signs> load = loadBaseRow(dateText);
+    if (load.ok()) {
+        for (const QString& item : load.content)
             check(item.size() <= kBaseRowItemBound);
     } else {
-        check(load.status == BaseRowLoad::Status::Failed && load.items == Signs());
-        checkFailureMessage(load.message, u'g', dateText);
+        check(load.error->kind == FileError::Kind::File && load.content == Signs());
+        checkFailureMessage(load.error->message(), u'g', dateText);
     }
 
-    RowTextReading reading = readRowTexts(dateText);
-    if (reading.status == RowTextReading::Status::Read) {
-        check(reading.rowTexts.size() <= std::size_t(kRowFileCapacity));
-        for (const QString& text : reading.rowTexts)
+    const Reading<SavedRows> reading = readRowTexts(dateText);
+    const std::vector<QString>& rowTexts = reading.content.rowTexts;
+    if (reading.ok()) {
+        check(rowTexts.size() <= std::size_t(kRaderCapacity));
+        for (const QString& text : rowTexts)
             // A complete row has 13 signs, each after its blank; an empty
             // item is a sign too.
             check(text.size() >= kMatchCount && text.size() <= kRowTextBound);
     } else {
-        check(reading.rowTexts.empty());
-        if (reading.status == RowTextReading::Status::NoStamp)
-            check(reading.message == kNoStampMessage);
+        check(rowTexts.empty());
+        if (reading.error->kind == FileError::Kind::NoStamp)
+            check(reading.error->message() == kNoStampMessage);
         else
-            checkFailureMessage(reading.message, u's', dateText);
+            checkFailureMessage(reading.error->message(), u's', dateText);
     }
 
-    if (load.status == BaseRowLoad::Status::Loaded && reading.status == RowTextReading::Status::Read)
-        correct(load.items, reading.rowTexts, resultRow);
+    if (load.ok() && reading.ok())
+        correct(load.content, rowTexts, resultRow);
 
     QFile::remove(baseRowName);
     QFile::remove(rowName);

@@ -41,20 +41,28 @@ void readItems(const QByteArray& data)
 
 void readRows(const QByteArray& data)
 {
-    const RowFileContent content = parseRowFile(data);
-    check(!content.error);
-    check(content.rows.size() <= std::size_t(kRowFileCapacity));
-    if (content.status == RowFileContent::Status::NoStamp)
-        check(content.rows.empty());
-    for (const QStringList& row : content.rows)
-        check(row.size() >= kMatchCount);
+    const Reading<RowFileRows> reading = parseRowFile(data);
+    const std::vector<QStringList>& rows = reading.content.rows;
+    check(rows.size() <= std::size_t(kRaderCapacity));
+    // Rows are left out only once the capacity is reached.
+    check(reading.content.rowsLeftOut >= 0);
+    check(reading.content.rowsLeftOut == 0 || rows.size() == std::size_t(kRaderCapacity));
+    // Bytes alone can only lack the stamp.
+    if (reading.error)
+        check(reading.error->kind == FileError::Kind::NoStamp && rows.empty());
+    for (const QStringList& row : rows)
+        check(row.size() >= kMatchCount && row.size() <= kRowSignsKept);
 }
 
 void readBaseRow(const QByteArray& data)
 {
-    const BaseRowContent content = parseBaseRowFile(data);
-    if (content.error)
-        check(content.items == Signs());
+    const Reading<Signs> reading = parseBaseRowFile(data);
+    if (reading.error)
+        check(reading.error->kind == FileError::Kind::File && reading.content == Signs());
+    else
+        for (const QString& item : reading.content)
+            check(item.size() <= kBaseRowItemBound
+                && (item.isEmpty() || item.front().category() != QChar::Other_Control));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include graph of src/: every include of another folder's header
-("folder/file.h") goes the allowed way, no two folders include each other, and
-each folder's CMakeLists.txt builds only its own files into its own target.
+("folder/file.h") goes the allowed way, no two folders include each other,
+each folder's CMakeLists.txt builds only its own files into its own target,
+and a logic library links no Qt module but QtCore.
 
 Usage: include_graph.py [SRC_DIR]   (prints the graph; exit status 1 on a fault)
 """
@@ -9,7 +10,7 @@ import pathlib
 import re
 import sys
 
-# Who may include whom: app -> windows -> ui and the logic -> core; app
+# Who may include whom; the README's table of the layers says the same. app
 # also enters the working folder (files) before any window exists, and
 # prints the program's version (core) for --version.
 ALLOWED = {
@@ -18,12 +19,18 @@ ALLOWED = {
     "files": {"core"},
     "correction": {"core", "files"},
     "statistics": {"core", "generation", "files", "correction"},
+    "chance": {"core", "generation", "files", "correction"},
     "ui": {"core"},
-    "windows": {"core", "generation", "files", "correction", "statistics", "ui"},
+    "windows": {"core", "generation", "files", "correction", "statistics", "chance", "ui"},
     "app": {"windows", "ui", "files", "core"},
 }
 
+# The logic libraries: plain values and operations, built and tested without
+# any window, so they link QtCore at most.
+LOGIC = {"core", "generation", "files", "correction", "statistics", "chance"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
+QT_MODULE = re.compile(r"\bQt6::(\w+)")
 
 
 def main():
@@ -46,6 +53,9 @@ def main():
             text = cmake.read_text(encoding="utf-8")
             if "target_sources" in text or ".." in text or "${PROJECT_SOURCE_DIR}/src/" in text:
                 faults.append(f"{cmake.relative_to(src)} builds files of another folder or into another target")
+            if folder in LOGIC:
+                for module in sorted(set(QT_MODULE.findall(text)) - {"Core"}):
+                    faults.append(f"{cmake.relative_to(src)} links Qt6::{module}; a logic library links QtCore only")
     for a in folders:
         for b in graph[a]:
             if a < b and a in graph.get(b, {}):

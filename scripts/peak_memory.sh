@@ -4,12 +4,25 @@
 # in the working folder, measured by bench/correction_peak itself (its peak
 # resident size, getrusage) in a scratch folder. Prints each case with what
 # the user is told, the rows corrected, the result file's size and the peak.
-#   scripts/peak_memory.sh          (after scripts/setup.sh)
+# Then the peak of the real program through the whole job with 10000 rows
+# (create, save, correct), driven on a display of its own as the end-to-end
+# tests drive it (scripts/job_peak_memory.py); --job measures only that.
+#   scripts/peak_memory.sh [--job]          (after scripts/setup.sh)
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 driver="${BROLVAX_BUILD_DIR:-$repo/build}/bench/correction_peak"
-[[ -x "$driver" ]] || { echo "no $driver: build first (scripts/setup.sh)" >&2; exit 1; }
+program="${BROLVAX_BUILD_DIR:-$repo/build}/src/app/brolvax"
+[[ -x "$driver" && -x "$program" ]] || { echo "no $driver or $program: build first (scripts/setup.sh)" >&2; exit 1; }
+
+whole_job() {
+  echo "whole job in the real program: 10000 rows created, saved and corrected"
+  BROLVAX_BIN="$program" /usr/bin/python3 "$repo/scripts/job_peak_memory.py" | grep -v '^\[e2e\]' | sed 's/^/  /'
+}
+if [[ "${1:-}" == "--job" ]]; then
+  whole_job
+  exit 0
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -91,3 +104,4 @@ run "saved base row, row file a link to /dev/zero" 01-06-2030
 run "saved base row, 1 MiB row file of 1,...,E, items (never a row)" 01-07-2030
 run "saved base row, 1 MiB row file of one-character signs (the 10001 rows the reader keeps)" 01-08-2030
 run "saved base row, 1 MiB row file of signs 3000 characters long" 01-09-2030
+whole_job

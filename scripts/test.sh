@@ -20,7 +20,18 @@ jobs="$(nproc)"
 failed=()
 started=$SECONDS
 
-part() { printf '\n==== %s (%ds)\n' "$1" $((SECONDS - started)); }
+# Each part's time and name, listed at the end.
+part_times=()
+current=""
+current_start=$SECONDS
+part() {
+  if [[ -n "$current" ]]; then
+    part_times+=("$(printf '%5ds  %s' $((SECONDS - current_start)) "$current")")
+  fi
+  current="$1"
+  current_start=$SECONDS
+  printf '\n==== %s (%ds)\n' "$1" $((SECONDS - started))
+}
 
 part "set-up and build"
 "$repo/scripts/setup.sh" || exit 1
@@ -63,6 +74,7 @@ part "packaging: the Debian package and what it installs"
 "$repo/scripts/package_check.sh" || failed+=("packaging")
 
 part "done"
+printf '%s\n' "${part_times[@]}"
 if ((${#failed[@]})); then
   printf 'FAILED: %s\n' "${failed[@]}"
   exit 1

@@ -25,6 +25,16 @@ inline QString thirteenOf(const brolvax::Signs& signs)
     return text;
 }
 
+// The 13 signs of a row string, in match order; an empty text for a match
+// beyond the end of a shorter text.
+inline brolvax::Signs signsOfTipsrad(const QString& tipsrad)
+{
+    brolvax::Signs signs;
+    for (int k = 1; k <= brolvax::kMatchCount; ++k)
+        signs[k - 1] = brolvax::signOfMatch(tipsrad, k);
+    return signs;
+}
+
 // The signs of a row as the item reader yields them, one text per character.
 inline QStringList signList(const QString& text)
 {

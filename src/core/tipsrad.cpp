@@ -23,14 +23,6 @@ QString signOfMatch(const QString& tipsrad, int match)
     return tipsrad.mid(index, 1);
 }
 
-Signs signsOfTipsrad(const QString& tipsrad)
-{
-    Signs signs;
-    for (int k = 1; k <= kMatchCount; ++k)
-        signs[k - 1] = signOfMatch(tipsrad, k);
-    return signs;
-}
-
 SignCounts signCounts(const QString& tipsrad)
 {
     SignCounts counts;

@@ -13,9 +13,6 @@ QString makeTipsrad(const Signs& signs);
 // The sign of match k (1..13); an empty text when the row string is too short.
 QString signOfMatch(const QString& tipsrad, int match);
 
-// The 13 signs of a row string, in match order.
-Signs signsOfTipsrad(const QString& tipsrad);
-
 struct SignCounts {
     int ettor = 0;
     int kryss = 0;

@@ -96,9 +96,11 @@ QChar* appendSigned(QChar* out, int number)
     return out;
 }
 
-// "Talong " + signedForm(row) + "=" + signedForm(count), made in one go
-// since a run lists up to 10001 of them.
-QString listLine(int row, int count)
+}  // namespace
+
+// "Talong " + signedForm(row) + "=" + signedForm(count), made in one go:
+// the list makes a line each time it shows one.
+QString talongLine(int row, int count)
 {
     static constexpr char16_t kTalong[] = u"Talong ";
     QChar buffer[32];
@@ -109,22 +111,18 @@ QString listLine(int row, int count)
     return QString(buffer, out - buffer);
 }
 
-}  // namespace
-
 CorrectionOutcome correctRows(
-    const std::vector<QString>& rowTexts, const Signs& baseTexts, const Signs& resultRow)
+    std::span<const QString> rowTexts, const Signs& baseTexts, const Signs& resultRow)
 {
     CorrectionOutcome out;
-    out.n = static_cast<int>(rowTexts.size());
-    out.g = baseRowCorrectCount(baseTexts, resultRow);
-    out.u = unfinishedCount(resultRow);
+    out.rowCount = static_cast<int>(rowTexts.size());
+    out.baseCorrect = baseRowCorrectCount(baseTexts, resultRow);
+    out.unfinished = unfinishedCount(resultRow);
 
     out.counts.reserve(rowTexts.size());
-    out.listLines.reserve(out.n);
-    for (int i = 0; i < out.n; ++i) {
+    for (int i = 0; i < out.rowCount; ++i) {
         const int count = correctCount(rowTexts[i], resultRow);
         out.counts.push_back(count);
-        out.listLines.append(listLine(i + 1, count));
         // Only a higher count moves the best row, so a tie keeps the first.
         if (out.bestRow < 0 || count > out.best) {
             out.best = count;
@@ -132,15 +130,15 @@ CorrectionOutcome correctRows(
         }
     }
 
-    out.rowCountText = QString::number(out.n);
-    out.baseCorrectText = signedForm(out.g);
-    out.unfinishedText = signedForm(out.u);
-    out.reachableShown = out.u > 0;
+    out.rowCountText = QString::number(out.rowCount);
+    out.baseCorrectText = signedForm(out.baseCorrect);
+    out.unfinishedText = signedForm(out.unfinished);
+    out.reachableShown = out.unfinished > 0;
     out.bestCaption = out.reachableShown ? kMostRightNow : kMostRightAtAll;
     if (out.reachableShown)
         out.reachableCaption = kMostReachable;
     out.bestText = QString::number(out.best);
-    out.reachableText = QString::number(out.u + out.best);
+    out.reachableText = QString::number(out.unfinished + out.best);
     if (out.bestRow >= 0)
         out.bestRowText = rowTexts[out.bestRow];
     return out;

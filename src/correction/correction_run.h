@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/signs.h"
+#include "files/row_file.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace brolvax {
@@ -16,10 +18,10 @@ namespace brolvax {
 // compared or written.
 QString rowText(const QStringList& signs);
 
-// The longest row text: a blank and a sign for each of the 25 signs a row
-// keeps (files/row_file.h), so that an odd row file cannot send a text of
-// any length to the window.
-inline constexpr qsizetype kRowTextBound = 50;
+// The longest row text: a blank and a sign for each of the signs a row keeps
+// (kRowSignsKept), so that an odd row file cannot send a text of any length
+// to the window.
+inline constexpr qsizetype kRowTextBound = 2 * kRowSignsKept;
 
 // The character at position 2k of a row text, or an empty text when the row
 // text is shorter.
@@ -42,9 +44,9 @@ int unfinishedCount(const Signs& resultRow);
 
 // What a correction run shows once the rows are read.
 struct CorrectionOutcome {
-    int n = 0;  // rows corrected
-    int g = 0;
-    int u = 0;
+    int rowCount = 0;  // N, the rows corrected
+    int baseCorrect = 0;  // G, the matches the base row has right
+    int unfinished = 0;  // U, the matches whose result is "E"
     int best = 0;  // B, the highest correct count (0 with no rows)
     int bestRow = -1;  // the first row in file order with B right, -1 with no rows
     std::vector<int> counts;  // the correct count of every row, in file order
@@ -58,8 +60,11 @@ struct CorrectionOutcome {
     QString bestText;  // B, plain
     QString reachableText;  // U + B, plain
     QString bestRowText;  // the best row's row text, empty with no rows
-    QStringList listLines;  // "Talong " + signed row number + "=" + signed count
 };
+
+// The line of List1 for row number `row` (1-based) with `count` right:
+// "Talong " + signed row number + "=" + signed count.
+QString talongLine(int row, int count);
 
 inline const QString kMostRightNow = QStringLiteral("Mest rätt just nu");
 inline const QString kMostRightAtAll = QStringLiteral("Högsta antalet rätt du fick");
@@ -68,6 +73,6 @@ inline const QString kMostReachable = QStringLiteral("Antal rätt du kan få som
 // Corrects the row texts against the result row; baseTexts are the texts the
 // base labels show.
 CorrectionOutcome correctRows(
-    const std::vector<QString>& rowTexts, const Signs& baseTexts, const Signs& resultRow);
+    std::span<const QString> rowTexts, const Signs& baseTexts, const Signs& resultRow);
 
 }  // namespace brolvax

@@ -6,6 +6,7 @@
 #include "files/line_writer.h"
 #include "files/listing_lines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brolvax {
@@ -29,7 +30,7 @@ QString resultLineOpening(const Signs& resultRow)
 {
     QString text = kOneBlank;
     for (int i = 0; i < kMatchCount; ++i) {
-        if (i == 3 || i == 6 || i == 9)
+        if (i > 0 && opensBlock(i))
             text += kBlockGap;
         text += resultRow[i] == kUnfinished ? kOneBlank : resultRow[i];
     }
@@ -46,16 +47,16 @@ template <typename Write> QByteArray lineBytes(Write write)
 
 }  // namespace
 
-QString resultLine(const Signs& resultRow, int count, int u)
+QString resultLine(const Signs& resultRow, int count, int unfinished)
 {
-    return resultLineOpening(resultRow) + numberPiece(count) + kMax + numberPiece(u + count);
+    return resultLineOpening(resultRow) + numberPiece(count) + kMax + numberPiece(unfinished + count);
 }
 
 QByteArray resultFileBytes(const QString& stamp, const ResultListing& listing)
 {
-    const std::vector<QString>& rowTexts = *listing.rowTexts;
-    const std::vector<int>& counts = *listing.counts;
-    const qsizetype n = static_cast<qsizetype>(rowTexts.size());
+    const std::span<const QString> rowTexts = listing.rowTexts;
+    const std::span<const int> counts = listing.counts;
+    const qsizetype n = static_cast<qsizetype>(std::min(rowTexts.size(), counts.size()));
 
     LineWriter out;
     out.reserve(300 + 240 * n);
@@ -71,8 +72,8 @@ QByteArray resultFileBytes(const QString& stamp, const ResultListing& listing)
         = lineBytes([&](LineWriter& line) { writeBaseRowLine(line, listing.loadedBase); });
     std::array<QByteArray, kMatchCount + 1> resultBytes;
     for (int c = 0; c <= kMatchCount; ++c)
-        resultBytes[c]
-            = lineBytes([&](LineWriter& line) { line.plain(resultLine(listing.resultRow, c, listing.u)); });
+        resultBytes[c] = lineBytes(
+            [&](LineWriter& line) { line.plain(resultLine(listing.resultRow, c, listing.unfinished)); });
 
     // One set of sign texts for all rows, so that no row allocates its own.
     Signs row;
@@ -84,7 +85,7 @@ QByteArray resultFileBytes(const QString& stamp, const ResultListing& listing)
         if (count >= 0 && count <= kMatchCount)
             out.appendLine(resultBytes[count]);
         else
-            out.plain(resultLine(listing.resultRow, count, listing.u));
+            out.plain(resultLine(listing.resultRow, count, listing.unfinished));
         out.appendLine(QByteArrayLiteral(" "));
     }
     return out.takeBytes();

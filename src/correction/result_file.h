@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/row_arrays.h"
 #include "core/signs.h"
 #include "files/date_stamp.h"
 #include "files/file_writing.h"
@@ -8,7 +9,7 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace brolvax {
 
@@ -17,27 +18,28 @@ inline const QString kResultSavedMessage
 
 // What the result file lists: every corrected row under the loaded grundrad
 // with its change counts, then the result row with the row's correct count
-// and the most it can still reach (U plus that count).
+// and the most it can still reach (U plus that count). A row is listed with
+// its own count: rows beyond the counts given are not listed.
 struct ResultListing {
     Signs loadedBase;
-    const std::vector<QString>* rowTexts = nullptr;
-    const std::vector<int>* counts = nullptr;  // the correct count of every row
+    std::span<const QString> rowTexts;
+    std::span<const int> counts;  // the correct count of every row
     Signs resultRow;
-    int u = 0;
+    int unfinished = 0;  // U
 };
 
 // The result line of one row: the result signs in their match blocks, "E"
 // written as a blank, then "  Antal rätt = ", the count, " Max = " and the
 // maximum, each number with a blank on either side.
-QString resultLine(const Signs& resultRow, int count, int u);
+QString resultLine(const Signs& resultRow, int count, int unfinished);
 
 // The largest result file a run can write: the five heading lines (221
 // bytes), then for each of the 10001 rows a row file can give (the reader's
-// capacity, files/row_file.h) a base-row line of 75 bytes, a row line of
-// 103, a result line of 55 and " " (3). Every base item is one character at
-// most (files/base_row_file.h) and only one character of each sign reaches
-// the file, so no run can pass it: 2360457 bytes.
-inline constexpr qsizetype kResultFileBound = 221 + qsizetype(75 + 103 + 55 + 3) * 10001;
+// capacity, kRaderCapacity) a base-row line of 75 bytes, a row line of 103,
+// a result line of 55 and " " (3). Every base item is one character at most
+// (files/base_row_file.h) and only one character of each sign reaches the
+// file, so no run can pass it: 2360457 bytes.
+inline constexpr qsizetype kResultFileBound = 221 + qsizetype(75 + 103 + 55 + 3) * kRaderCapacity;
 
 // The whole file: the stamp line, " ", the explanation, " ", the heading,
 // then four lines a row (the grundrad, the row with its change counts, the

@@ -1,11 +1,28 @@
 #include "correction/saved_files.h"
 
+#include "core/number_text.h"
+#include "core/row_arrays.h"
 #include "correction/correction_run.h"
 #include "files/base_row_file.h"
 #include "files/date_stamp.h"
 #include "files/row_file.h"
 
 namespace brolvax {
+
+namespace {
+
+// The name of the file of the typed date, or the refusal of a date text
+// that cannot name one.
+Reading<QString> savedFile(QChar letter, const QString& dateText)
+{
+    std::optional<QString> name = savedFileName(letter, dateText);
+    if (!name)
+        return Reading<QString>::failed(refusedRead(
+            FileError::Kind::RefusedName, fileName(letter, dateText), refusedDateMessage(dateText)));
+    return {std::move(*name), std::nullopt};
+}
+
+}  // namespace
 
 std::optional<QString> savedFileName(QChar letter, const QString& dateText)
 {
@@ -22,52 +39,36 @@ QString refusedDateMessage(const QString& dateText)
         .arg(dateText);
 }
 
-BaseRowLoad loadBaseRow(const QString& dateText)
+Reading<Signs> loadBaseRow(const QString& dateText)
 {
-    BaseRowLoad load;
-    const std::optional<QString> name = savedFileName(u'g', dateText);
-    if (!name) {
-        load.status = BaseRowLoad::Status::Refused;
-        load.message = refusedDateMessage(dateText);
-        return load;
-    }
-    BaseRowContent content = readBaseRowFile(*name);
-    if (content.error) {
-        load.status = BaseRowLoad::Status::Failed;
-        load.message = content.error->message();
-        return load;
-    }
-    load.items = std::move(content.items);
-    return load;
+    const Reading<QString> name = savedFile(u'g', dateText);
+    if (name.error)
+        return Reading<Signs>::failed(*name.error);
+    return readBaseRowFile(name.content);
 }
 
-RowTextReading readRowTexts(const QString& dateText)
+Reading<SavedRows> readRowTexts(const QString& dateText)
 {
-    RowTextReading reading;
-    const std::optional<QString> name = savedFileName(u's', dateText);
-    if (!name) {
-        reading.status = RowTextReading::Status::Refused;
-        reading.message = refusedDateMessage(dateText);
-        return reading;
-    }
-    RowFileContent content = readRowFile(*name);
-    switch (content.status) {
-    case RowFileContent::Status::Unreadable:
-        reading.status = RowTextReading::Status::Unreadable;
-        reading.message
-            = content.error ? content.error->message() : QStringLiteral("Kunde inte läsa filen ") + *name;
-        return reading;
-    case RowFileContent::Status::NoStamp:
-        reading.status = RowTextReading::Status::NoStamp;
-        reading.message = kNoStampMessage;
-        return reading;
-    case RowFileContent::Status::Read:
-        break;
-    }
-    reading.rowTexts.reserve(content.rows.size());
-    for (const QStringList& row : content.rows)
-        reading.rowTexts.push_back(rowText(row));
+    const Reading<QString> name = savedFile(u's', dateText);
+    if (name.error)
+        return Reading<SavedRows>::failed(*name.error);
+    const Reading<RowFileRows> file = readRowFile(name.content);
+    if (file.error)
+        return Reading<SavedRows>::failed(*file.error);
+    Reading<SavedRows> reading;
+    std::vector<QString>& rowTexts = reading.content.rowTexts;
+    rowTexts.reserve(file.content.rows.size());
+    for (const QStringList& row : file.content.rows)
+        rowTexts.push_back(rowText(row));
+    reading.content.rowsLeftOut = file.content.rowsLeftOut;
     return reading;
+}
+
+QString rowsLeftOutMessage(int rowsLeftOut)
+{
+    return signedForm(rowsLeftOut) + (rowsLeftOut == 1 ? QStringLiteral(" rad") : QStringLiteral(" rader"))
+        + QStringLiteral(" i filen rättades inte: Brolvax rättar högst") + signedForm(kRaderCapacity)
+        + QStringLiteral(" rader.");
 }
 
 }  // namespace brolvax

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
-#include "files/file_error.h"
+#include "files/reading.h"
 
 #include <QChar>
 #include <QString>
@@ -18,31 +18,26 @@ namespace brolvax {
 std::optional<QString> savedFileName(QChar letter, const QString& dateText);
 QString refusedDateMessage(const QString& dateText);
 
-// "Läs in grundraden": the 13 items of the base-row file of the typed date.
-struct BaseRowLoad {
-    enum class Status {
-        Loaded,
-        Refused,  // the date text cannot name a file here
-        Failed,  // missing, unreadable, or fewer than 13 items
-    };
-    Status status = Status::Loaded;
-    Signs items;  // set only when loaded
-    QString message;  // why nothing was loaded
-};
-BaseRowLoad loadBaseRow(const QString& dateText);
+// "Läs in grundraden": the 13 items of the base-row file of the typed date;
+// or the error of a refused date text (kind RefusedName), or of a file that
+// is missing, unreadable or holds fewer than 13 items.
+Reading<Signs> loadBaseRow(const QString& dateText);
 
 // The rows of the row file of the typed date, as row texts in file order.
-struct RowTextReading {
-    enum class Status {
-        Read,
-        Refused,  // the date text cannot name a file here
-        NoStamp,  // the first item is not "Stryktips"
-        Unreadable,  // missing or unreadable
-    };
-    Status status = Status::Read;
-    std::vector<QString> rowTexts;  // the complete rows, only when read
-    QString message;  // the message that ends the run when not read
+struct SavedRows {
+    std::vector<QString> rowTexts;  // the complete rows, at most kRaderCapacity
+    int rowsLeftOut = 0;  // the complete rows of the file beyond them, not corrected
+
+    friend bool operator==(const SavedRows&, const SavedRows&) = default;
 };
-RowTextReading readRowTexts(const QString& dateText);
+
+// The rows; or the error of a refused date text (kind RefusedName), of a
+// row file without its stamp (kind NoStamp, kNoStampMessage), or of a file
+// that is missing or unreadable. Its message ends the run.
+Reading<SavedRows> readRowTexts(const QString& dateText);
+
+// Said after a correction that left rows of the file out: " 2 rader i filen
+// rättades inte: Brolvax rättar högst 10001 rader."
+QString rowsLeftOutMessage(int rowsLeftOut);
 
 }  // namespace brolvax

@@ -3,6 +3,7 @@
 #include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
+#include "files/save_journal.h"
 
 namespace brolvax {
 
@@ -15,38 +16,50 @@ QByteArray baseRowFileBytes(const Signs& grundrad)
     return out.takeBytes();
 }
 
-BaseRowContent parseBaseRowFile(const QByteArray& data)
+namespace {
+
+// What keeps an item from being a sign that a save writes, or nothing when
+// it may be one. Any one character but a control character may: the base
+// labels show it unchanged.
+std::optional<QString> refusalOfItem(const QString& item)
 {
-    BaseRowContent content;
+    if (item.size() > kBaseRowItemBound)
+        return QStringLiteral("är längre än ett tecken");
+    if (!item.isEmpty() && item.front().category() == QChar::Other_Control)
+        return QStringLiteral("är ett styrtecken");
+    return std::nullopt;
+}
+
+}  // namespace
+
+Reading<Signs> parseBaseRowFile(const QByteArray& data)
+{
     ItemReader reader(data);
     Signs items;
     for (int i = 0; i < kMatchCount; ++i) {
         std::optional<ItemReader::Item> item = reader.next();
-        if (!item) {
-            content.error
-                = readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate);
-            return content;
-        }
-        if (item->text.size() > kBaseRowItemBound) {
-            content.error = readError(QString(),
-                QStringLiteral("tecknet för match %1 är längre än ett tecken, och så ser ingen sparad "
-                               "grundradsfil ut")
-                    .arg(i + 1),
-                kCheckTheDate);
-            return content;
-        }
+        if (!item)
+            return Reading<Signs>::failed(
+                readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate));
+        if (const std::optional<QString> refusal = refusalOfItem(item->text))
+            return Reading<Signs>::failed(readError(QString(),
+                QStringLiteral("tecknet för match %1 %2, och så ser ingen sparad grundradsfil ut")
+                    .arg(i + 1)
+                    .arg(*refusal),
+                kCheckTheDate));
         items[i] = std::move(item->text);
     }
-    content.items = std::move(items);
-    return content;
+    return {std::move(items), std::nullopt};
 }
 
-BaseRowContent readBaseRowFile(const QString& fileName)
+Reading<Signs> readBaseRowFile(const QString& fileName)
 {
-    FileRead read = readRegularFile(fileName, kBaseRowFileBound);
+    // A save that another run left half-way is finished before its files are read.
+    finishInterruptedSave();
+    const FileRead read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
-        return BaseRowContent {std::move(read.error), Signs()};
-    BaseRowContent content = parseBaseRowFile(read.data);
+        return Reading<Signs>::failed(*read.error);
+    Reading<Signs> content = parseBaseRowFile(read.data);
     if (content.error)
         content.error->fileName = fileName;
     return content;

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/signs.h"
-#include "files/file_error.h"
+#include "files/reading.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace brolvax {
 
@@ -25,14 +23,11 @@ inline constexpr qsizetype kBaseRowFileBound = 1024;
 // row and must never grow beyond what a saved day makes.
 inline constexpr qsizetype kBaseRowItemBound = 1;
 
-struct BaseRowContent {
-    // Set when the file is missing, unreadable or too large, holds fewer
-    // than 13 items or an item longer than a sign; items is then left empty.
-    std::optional<FileError> error;
-    Signs items;  // the first 13 items in match order, taken unchanged
-};
-
-BaseRowContent parseBaseRowFile(const QByteArray& data);
-BaseRowContent readBaseRowFile(const QString& fileName);
+// The first 13 items in match order, taken unchanged; or the error when the
+// file is missing, unreadable or too large, holds fewer than 13 items, an
+// item longer than a sign or a control character (NUL, a tab, a line end in
+// quotes), which no save writes and no label can show.
+Reading<Signs> parseBaseRowFile(const QByteArray& data);
+Reading<Signs> readBaseRowFile(const QString& fileName);
 
 }  // namespace brolvax

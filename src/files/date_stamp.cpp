@@ -4,11 +4,6 @@
 
 namespace brolvax {
 
-QDate systemToday()
-{
-    return QDate::currentDate();
-}
-
 QString dateStamp(const QDate& date)
 {
     return QStringLiteral("%1-%2-%3")

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "files/clock.h"
+
 #include <QChar>
 #include <QDate>
 #include <QString>
 
-#include <functional>
-
 namespace brolvax {
 
-// Yields today's date. The program's clock is systemToday; tests pass a fixed
-// or scripted day. It is called anew at every use, never kept.
-using Clock = std::function<QDate()>;
-
-// The local calendar date.
-QDate systemToday();
+// The names of the program's files: a letter and a date text, the date text
+// of a save being the date stamp of the clock's day.
 
 // The date stamp: month, day and year, zero-filled, joined by hyphens
 // ("05-14-2004" for the 14th of May 2004).

@@ -4,8 +4,6 @@
 #include "files/line_writer.h"
 #include "files/listing_lines.h"
 
-#include <algorithm>
-
 namespace brolvax {
 
 namespace {
@@ -44,9 +42,9 @@ Signs signsOfRow(const QString& tipsrad)
 }  // namespace
 
 QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grundrad,
-    const std::vector<QString>& rader, int n, const CountLimits& limits)
+    std::span<const QString> rows, const CountLimits& limits)
 {
-    n = std::clamp(n, 0, static_cast<int>(rader.size()));
+    const qsizetype n = qsizetype(rows.size());
     const QString blank = QStringLiteral(" ");
 
     LineWriter out;
@@ -64,8 +62,8 @@ QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grun
     out.quoted({Item::text(blank)});
     out.quoted({Item::text(kListingHeading)});
 
-    for (int i = 0; i < n; ++i) {
-        const Signs row = signsOfRow(rader[i]);
+    for (const QString& tipsrad : rows) {
+        const Signs row = signsOfRow(tipsrad);
         writeBaseRowLine(out, grundrad);
         writeRowLine(out, row, changeCounts(row, grundrad));
         out.quoted({Item::text(blank)});

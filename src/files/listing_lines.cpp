@@ -13,7 +13,7 @@ void appendSignItems(LineWriter& out, const Signs& signs)
 {
     out.appendQuotedItem(kOneBlank);
     for (int i = 0; i < kMatchCount; ++i) {
-        if (i == 3 || i == 6 || i == 9) {
+        if (i > 0 && opensBlock(i)) {
             out.appendComma();
             out.appendQuotedItem(kBlockGap);
         }

@@ -5,44 +5,46 @@
 #include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
-
-#include <algorithm>
+#include "files/save_journal.h"
 
 namespace brolvax {
 
-QByteArray rowFileBytes(const std::vector<QString>& rader, int n)
+QByteArray rowFileBytes(std::span<const QString> rows)
 {
-    n = std::clamp(n, 0, static_cast<int>(rader.size()));
     LineWriter out;
-    out.reserve(15 + qsizetype(kTipsradLength + 2) * n);
+    out.reserve(15 + qsizetype(kTipsradLength + 2) * qsizetype(rows.size()));
     out.quoted({LineWriter::Item::text(kRowFileStamp)});
-    for (int i = 0; i < n; ++i)
-        out.plain(rader[i]);
+    for (const QString& row : rows)
+        out.plain(row);
     out.plain(QString());
     return out.takeBytes();
 }
 
-RowFileContent parseRowFile(const QByteArray& data)
+Reading<RowFileRows> parseRowFile(const QByteArray& data)
 {
-    RowFileContent content;
+    Reading<RowFileRows> reading;
+    RowFileRows& content = reading.content;
     ItemReader reader(data);
 
     const std::optional<ItemReader::Item> stamp = reader.next();
-    if (!stamp || stamp->text != kRowFileStamp) {
-        content.status = RowFileContent::Status::NoStamp;
-        return content;
-    }
+    if (!stamp || stamp->text != kRowFileStamp)
+        return Reading<RowFileRows>::failed(
+            refusedRead(FileError::Kind::NoStamp, QString(), kNoStampMessage));
     if (stamp->atEnd)
-        return content;
+        return reading;
 
     QStringList row;
     int signCount = 0;
+    // Rows beyond the capacity are counted as they complete, not kept.
     const auto completeRow = [&] {
-        content.rows.push_back(std::move(row));
+        if (content.rows.size() < std::size_t(kRaderCapacity))
+            content.rows.push_back(std::move(row));
+        else
+            ++content.rowsLeftOut;
         row = QStringList();
         signCount = 0;
     };
-    while (static_cast<int>(content.rows.size()) < kRowFileCapacity) {
+    for (;;) {
         const std::optional<ItemReader::Item> item = reader.next();
         if (!item || (item->atEnd && item->text.isEmpty()))
             break;
@@ -60,19 +62,20 @@ RowFileContent parseRowFile(const QByteArray& data)
         if (item->atEnd)
             break;
     }
-    return content;
+    return reading;
 }
 
-RowFileContent readRowFile(const QString& fileName)
+Reading<RowFileRows> readRowFile(const QString& fileName)
 {
-    FileRead read = readRegularFile(fileName, kRowFileBound);
-    if (read.error) {
-        RowFileContent content;
-        content.status = RowFileContent::Status::Unreadable;
-        content.error = std::move(read.error);
-        return content;
-    }
-    return parseRowFile(read.data);
+    // A save that another run left half-way is finished before its files are read.
+    finishInterruptedSave();
+    const FileRead read = readRegularFile(fileName, kRowFileBound);
+    if (read.error)
+        return Reading<RowFileRows>::failed(*read.error);
+    Reading<RowFileRows> reading = parseRowFile(read.data);
+    if (reading.error)
+        reading.error->fileName = fileName;
+    return reading;
 }
 
 }  // namespace brolvax

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "files/file_error.h"
+#include "core/row_arrays.h"
+#include "files/reading.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <span>
 #include <vector>
 
 namespace brolvax {
@@ -15,12 +16,9 @@ inline const QString kRowFileStamp = QStringLiteral("Stryktips");
 inline const QString kNoStampMessage = QStringLiteral("Du har inget Stryktips stämpel i filen. Vi avslutar");
 
 // The row file: the stamp line "Stryktips" in quotes, the row strings of
-// rader at indices 0..n-1 as plain lines, and the closing empty line;
-// 15 + 29 n bytes for rows of 27 characters.
-QByteArray rowFileBytes(const std::vector<QString>& rader, int n);
-
-// At most this many rows are kept when a row file is read.
-inline constexpr int kRowFileCapacity = 10001;
+// the run (rader at indices 0..n-1) as plain lines, and the closing empty
+// line; 15 + 29 n bytes for rows of 27 characters.
+QByteArray rowFileBytes(std::span<const QString> rows);
 
 // The largest row file that is read. A save of 10000 rows writes 290015
 // bytes (15, and 29 a row); 1 MiB also takes those rows after a program that
@@ -34,17 +32,15 @@ inline constexpr qsizetype kRowFileBound = 1024 * 1024;
 // counted but not kept.
 inline constexpr int kRowSignsKept = 25;
 
-struct RowFileContent {
-    enum class Status {
-        Read,  // the stamp was found; rows holds the complete rows
-        NoStamp,  // the first item is not "Stryktips" (an empty file included)
-        Unreadable,  // the file could not be read; error says why
-    };
-    Status status = Status::Read;
-    std::optional<FileError> error;
-    // The complete rows in file order, each its signs in the order read. A
-    // row holds more than 13 signs when an "E" came after some of its signs.
+// The complete rows of a row file in file order, each its signs in the
+// order read, at most kRaderCapacity of them. A row holds more than 13 signs
+// when an "E" came after some of its signs.
+struct RowFileRows {
     std::vector<QStringList> rows;
+    // The complete rows after the first kRaderCapacity: counted, not kept.
+    // No save writes them; a file put together by hand or by another
+    // program may hold them.
+    int rowsLeftOut = 0;
 };
 
 // Reads the rows: after the stamp, every "E" item restarts the sign count of
@@ -52,8 +48,10 @@ struct RowFileContent {
 // signs complete it. The item read together with the end of the file counts
 // only when it is not empty: a file whose last row line ends the file keeps
 // that row, but the closing empty line is never a sign, so a last row cut
-// short stays incomplete and is dropped.
-RowFileContent parseRowFile(const QByteArray& data);
-RowFileContent readRowFile(const QString& fileName);
+// short stays incomplete and is dropped. A first item other than
+// "Stryktips" (an empty file included) is the error of kind NoStamp, whose
+// message is kNoStampMessage; a file that cannot be read says why.
+Reading<RowFileRows> parseRowFile(const QByteArray& data);
+Reading<RowFileRows> readRowFile(const QString& fileName);
 
 }  // namespace brolvax

@@ -4,27 +4,37 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <climits>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace brolvax {
 
 QString workingFolder()
 {
-    return QDir::currentPath();
+    // The path of the folder as it was last seen. A folder removed while the
+    // program works in it has no path any more, and the messages still name
+    // the one the user knows; a folder renamed is seen under its new name.
+    static QString lastSeen;
+    char path[PATH_MAX];
+    if (::getcwd(path, sizeof path))
+        lastSeen = QFile::decodeName(QByteArray(path));
+    return lastSeen.isEmpty() ? QDir::currentPath() : lastSeen;
 }
 
-std::optional<QString> enterWorkingFolder(const QString& folder)
+std::optional<QString> enterWorkingFolder(const QByteArray& folder)
 {
     if (folder.isEmpty())
         return QStringLiteral("no folder given");
-    const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+    const std::filesystem::path path(folder.toStdString());
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (!error)
         std::filesystem::current_path(path, error);
     if (error)
         return QString::fromStdString(error.message());
+    workingFolder();
     return std::nullopt;
 }
 

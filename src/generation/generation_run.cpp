@@ -2,18 +2,21 @@
 
 #include "core/number_text.h"
 #include "core/tipsrad.h"
+#include "generation/row_codes.h"
 #include "generation/row_count.h"
-#include "generation/row_mutation.h"
 #include "generation/seven_changes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace brolvax {
 
 QString duplicateStopMessage(int klaraRader)
 {
     return QStringLiteral("Har avbrytit skapandet av tipsrader ") + signedForm(klaraRader)
-        + QStringLiteral(" st pga skapar samma rad om igen fler än 4 ggr!");
+        + QStringLiteral(" st pga skapar samma rad om igen fler än") + signedForm(kMaxDubbletter)
+        + QStringLiteral(" ggr!");
 }
 
 QString attemptStopMessage(int klaraRader)
@@ -50,7 +53,7 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
 {
     GenerationOutcome outcome;
     outcome.klaraRader = klaraRader;
-    outcome.stoppedForDuplicates = dubbletter > 4;
+    outcome.stoppedForDuplicates = dubbletter > kMaxDubbletter;
     outcome.stoppedForAttempts = forsok > kMaxForsok;
     if (outcome.stoppedForDuplicates)
         outcome.stopMessages << duplicateStopMessage(klaraRader);
@@ -69,181 +72,195 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
 inline constexpr std::array<int, kMatchCount> kPowersOfThree
     = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049, 177147, 531441};
 
-// The working row as sign codes, for the run's own loop. It keeps the row's
-// code, its sign counts and which matches changed up to date with each change.
-struct CodeRow {
-    std::array<int, kMatchCount> code {};
-    int rowCode = 0;
-    std::array<int, 3> counts {};  // of sign codes 0, 1, 2: ettor, kryss, tvåor
-    unsigned changed = 0;  // bit i: match i has been changed
+// A match and a sign as one number, 3 * i + sign: the bit of a change in a
+// set of changes, and the place of its effects in the tables of a base row.
+constexpr int changeOf(int i, int sign)
+{
+    return kSignCount * i + sign;
+}
 
-    static CodeRow of(const std::array<int, kMatchCount>& signs)
+// What a change does to a row made from grundrad, for every match and sign:
+// how the row's code moves and how its sign counts move (three counts of
+// eight bits in one number: ettor, kryss, tvåor from the lowest bits).
+struct BaseTables {
+    std::array<int, kMatchCount * kSignCount> codeChange {};
+    std::array<int, kMatchCount * kSignCount> countsChange {};
+};
+
+// The working row as sign codes, made from grundrad. It keeps the row's code,
+// its sign counts, which matches changed (andrad, as bits) and the changes it
+// cannot take: the base sign of every match and every sign of a changed
+// match. A change is then tested against that set alone, with no look at the
+// row's signs, since a match not yet changed holds its base sign.
+struct CodeRow {
+    std::array<std::int8_t, kMatchCount> code {};
+    int rowCode = 0;
+    int counts = 0;  // three counts of eight bits: ettor, kryss, tvåor
+    MatchBits changed = 0;
+    std::uint64_t refused = 0;  // bit changeOf(i, sign): a change the row cannot take
+    const BaseTables* tables = nullptr;
+
+    bool canChange(int i, int sign) const { return ((refused >> changeOf(i, sign)) & 1u) == 0; }
+    void change(int i, int sign)
     {
-        CodeRow row;
-        row.code = signs;
-        for (int i = 0; i < kMatchCount; ++i) {
-            row.rowCode += signs[i] * kPowersOfThree[i];
-            ++row.counts[signs[i]];
-        }
-        return row;
-    }
-    bool holds(int i, int sign) const { return code[i] == sign; }
-    void set(int i, int sign)
-    {
-        rowCode += (sign - code[i]) * kPowersOfThree[i];
-        --counts[code[i]];
-        ++counts[sign];
-        code[i] = sign;
+        rowCode += tables->codeChange[changeOf(i, sign)];
+        counts += tables->countsChange[changeOf(i, sign)];
+        code[i] = static_cast<std::int8_t>(sign);
         changed |= 1u << i;
+        refused |= std::uint64_t(7) << changeOf(i, 0);
+    }
+    SignCounts signCounts() const { return {counts & 0xFF, (counts >> 8) & 0xFF, counts >> 16}; }
+};
+
+// grundrad as a row of sign codes with the tables of its changes, or nothing
+// when a text of it is no sign.
+struct BaseRow {
+    CodeRow row;
+    BaseTables tables;
+
+    static std::optional<BaseRow> of(const Signs& grundrad)
+    {
+        BaseRow base;
+        CodeRow& row = base.row;
+        for (int i = 0; i < kMatchCount; ++i) {
+            const int sign = codeOfSign(grundrad[i]);
+            if (sign < 0)
+                return std::nullopt;
+            row.code[i] = static_cast<std::int8_t>(sign);
+            row.rowCode += sign * kPowersOfThree[i];
+            row.counts += 1 << (8 * sign);
+            row.refused |= std::uint64_t(1) << changeOf(i, sign);
+            for (int to = 0; to < kSignCount; ++to) {
+                base.tables.codeChange[changeOf(i, to)] = (to - sign) * kPowersOfThree[i];
+                base.tables.countsChange[changeOf(i, to)] = (1 << (8 * to)) - (1 << (8 * sign));
+            }
+        }
+        return base;
     }
 };
 
-QString tipsradOf(const CodeRow& row)
+// The row string of a row, written straight into the text of its rader entry;
+// a new text only when the entry's text is not a row string or is shared
+// with another (a list that shows it).
+void writeTipsrad(QString& text, const CodeRow& row)
 {
-    static constexpr char kSigns[] = {'1', 'X', '2'};
-    char text[kTipsradLength];
-    text[0] = 'E';
+    static constexpr char16_t kSigns[] = {u'1', u'X', u'2'};
+    if (text.size() != kTipsradLength || !text.isDetached())
+        text = QString(kTipsradLength, Qt::Uninitialized);
+    QChar* out = text.data();
+    out[0] = u'E';
     for (int i = 0; i < kMatchCount; ++i) {
-        text[2 * i + 1] = ',';
-        text[2 * i + 2] = kSigns[row.code[i]];
+        out[2 * i + 1] = u',';
+        out[2 * i + 2] = kSigns[row.code[i]];
     }
-    return QString::fromLatin1(text, kTipsradLength);
 }
 
-// The row loop on sign codes. It makes the same draws, the same decisions
-// and the same rader entries as the literal run on the row arrays' texts,
-// without building a text for every attempt: only the row string that stays
-// in rader(r) is made, and provrad, andrad and lasta_tecken are left as the
-// last attempt set them. Needs a grundrad of 13 signs.
-template <class Source>
-GenerationOutcome runOnCodes(
-    RowArrays& arrays, const GenerationInput& input, const CodeRow& base, Source& random)
+MatchBits lockedMatchesOf(const GenerationInput& input)
 {
-    const int n = rowsToMake(arrays, input);
-    RowCodeSet rows;
-    CodeRow row;
-    std::array<int, 3> extraBlocks {};
-    int dubbletter = -1;
-    int forsok = 0;
-    bool stopped = false;
-    int klaraRader = n;
-
-    unsigned lockedMatches = 0;
+    MatchBits locked = 0;
     for (int i = 0; i < kMatchCount; ++i)
-        lockedMatches |= input.locked[i] ? 1u << i : 0u;
-
-    for (int r = 0; r < n && !stopped; ++r) {
-        for (;;) {
-            row = base;
-            arrays.andrad.fill(0);
-            sevenchanges::makeSevenChanges(row, arrays.andrad, random, extraBlocks);
-
-            ++dubbletter;
-            const bool duplicate = rows.containsCode(row.rowCode);
-            if (dubbletter > 4) {
-                stopped = true;
-                break;
-            }
-            if (duplicate)
-                continue;
-            dubbletter = -1;
-
-            const SignCounts counts {row.counts[0], row.counts[1], row.counts[2]};
-            if (forsok > kMaxForsok) {
-                stopped = true;
-                break;
-            }
-            // Every change gives its match a sign other than its base sign,
-            // so the locked signs are kept exactly when no locked match changed.
-            if (!passesCountLimits(counts, input.limits) || (row.changed & lockedMatches) != 0) {
-                ++forsok;
-                continue;
-            }
-
-            forsok = 0;
-            rows.insertCode(row.rowCode);
-            break;
-        }
-        // The accepted row, or the candidate of the attempt that stopped the run.
-        arrays.rader[r] = tipsradOf(row);
-        if (stopped)
-            klaraRader = r;
-    }
-
-    if (n > 0) {
-        for (int i = 0; i < kMatchCount; ++i)
-            arrays.provrad[i] = signFromCode(row.code[i]);
-        arrays.lasta_tecken = locksOf(arrays, input);
-    }
-    return endOfRun(arrays, input, stopped, klaraRader, dubbletter, forsok);
+        locked |= input.locked[i] ? 1u << i : 0u;
+    return locked;
 }
+
+// What an attempt comes to.
+enum class Verdict { Accepted, Rejected, Stop };
+
+// The row loop on sign codes. Only the row string that stays in rader(r) is
+// built; provrad, andrad and lasta_tecken are left as the last attempt set
+// them.
+template <class Source> class CodeRun {
+public:
+    CodeRun(RowArrays& arrays, const GenerationInput& input, const BaseRow& base)
+        : arrays_(arrays)
+        , input_(input)
+        , base_(base.row)
+        , lockedMatches_(lockedMatchesOf(input))
+    {
+        base_.tables = &base.tables;
+    }
+
+    GenerationOutcome run(Source& random)
+    {
+        const int n = rowsToMake(arrays_, input_);
+        int klaraRader = n;
+        CodeRow row = base_;
+        for (int r = 0; r < n; ++r) {
+            Verdict verdict;
+            do {
+                row = base_;
+                ExtraBlocks extraBlocks;
+                sevenchanges::makeSevenChanges(row, random, extraBlocks);
+                verdict = judge(row);
+            } while (verdict == Verdict::Rejected);
+            // The accepted row, or the candidate of the attempt that stopped the run.
+            writeTipsrad(arrays_.rader[r], row);
+            if (verdict == Verdict::Stop) {
+                klaraRader = r;
+                break;
+            }
+        }
+        if (n > 0)
+            leaveLastAttempt(row);
+        return endOfRun(arrays_, input_, klaraRader < n, klaraRader, dubbletter_, forsok_);
+    }
+
+private:
+    // The duplicate test, then the count-limit and lock tests, with the
+    // counters that stop the run.
+    Verdict judge(const CodeRow& row)
+    {
+        ++dubbletter_;
+        const bool duplicate = rows_.containsCode(row.rowCode);
+        if (dubbletter_ > kMaxDubbletter)
+            return Verdict::Stop;
+        if (duplicate)
+            return Verdict::Rejected;
+        dubbletter_ = -1;
+
+        if (forsok_ > kMaxForsok)
+            return Verdict::Stop;
+        if (!passesCountLimits(row.signCounts(), input_.limits)
+            || !passesLockTest(row.changed, lockedMatches_)) {
+            ++forsok_;
+            return Verdict::Rejected;
+        }
+        forsok_ = 0;
+        rows_.insertCode(row.rowCode);
+        return Verdict::Accepted;
+    }
+
+    // provrad, andrad and lasta_tecken as the last attempt set them.
+    void leaveLastAttempt(const CodeRow& row)
+    {
+        for (int i = 0; i < kMatchCount; ++i) {
+            arrays_.provrad[i] = signFromCode(row.code[i]);
+            arrays_.andrad[i] = (row.changed >> i) & 1u;
+        }
+        arrays_.lasta_tecken = locksOf(arrays_, input_);
+    }
+
+    RowArrays& arrays_;
+    const GenerationInput& input_;
+    CodeRow base_;
+    const MatchBits lockedMatches_;
+    RowCodeSet rows_;
+    int dubbletter_ = -1;
+    int forsok_ = 0;
+};
 
 }  // namespace
 
 GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random)
 {
-    std::array<int, kMatchCount> signs {};
-    for (int i = 0; i < kMatchCount; ++i) {
-        signs[i] = codeOfSign(arrays.grundrad[i]);
-        if (signs[i] < 0) {
-            CodeSetDuplicateTest duplicates;
-            return runGeneration(arrays, input, random, duplicates);
-        }
+    const std::optional<BaseRow> base = BaseRow::of(arrays.grundrad);
+    if (!base)
+        return endOfRun(arrays, input, true, 0, -1, 0);
+    if (auto* engine = dynamic_cast<EngineRandomSource*>(&random)) {
+        EngineDraws draws(*engine);
+        return CodeRun<EngineDraws>(arrays, input, *base).run(draws);
     }
-    const CodeRow base = CodeRow::of(signs);
-    if (auto* engine = dynamic_cast<EngineRandomSource*>(&random))
-        return runOnCodes(arrays, input, base, *engine);
-    return runOnCodes(arrays, input, base, random);
-}
-
-GenerationOutcome runGeneration(
-    RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates)
-{
-    const int n = rowsToMake(arrays, input);
-    const Signs locks = locksOf(arrays, input);
-    duplicates.startRun();
-    int dubbletter = -1;
-    int forsok = 0;
-    bool stopped = false;
-    int klaraRader = n;
-
-    for (int r = 0; r < n && !stopped; ++r) {
-        for (;;) {
-            arrays.provrad = arrays.grundrad;
-            arrays.lasta_tecken = locks;
-            arrays.andrad.fill(0);
-            makeSevenChanges(arrays.provrad, arrays.andrad, random);
-            QString& candidate = arrays.rader[r];
-            candidate = makeTipsrad(arrays.provrad);
-
-            ++dubbletter;
-            const bool duplicate = duplicates.isDuplicate(arrays.rader, r);
-            if (dubbletter > 4) {
-                stopped = true;
-                break;
-            }
-            if (duplicate)
-                continue;
-            dubbletter = -1;
-
-            const SignCounts counts = signCounts(candidate);
-            if (forsok > kMaxForsok) {
-                stopped = true;
-                break;
-            }
-            if (!passesCountLimits(counts, input.limits) || !passesLockTest(candidate, arrays.lasta_tecken)) {
-                ++forsok;
-                continue;
-            }
-
-            forsok = 0;
-            duplicates.rowAccepted(arrays.rader, r);
-            break;
-        }
-        if (stopped)
-            klaraRader = r;
-    }
-    return endOfRun(arrays, input, stopped, klaraRader, dubbletter, forsok);
+    return CodeRun<RandomSource>(arrays, input, *base).run(random);
 }
 
 }  // namespace brolvax

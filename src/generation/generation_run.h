@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/row_arrays.h"
+#include "core/run_limits.h"
 #include "generation/random_source.h"
 #include "generation/row_acceptance.h"
 
@@ -10,10 +11,6 @@
 #include <array>
 
 namespace brolvax {
-
-// A row whose count or lock checks failed more than this many times since the
-// last accepted row stops the run.
-inline constexpr int kMaxForsok = 500;
 
 // What "Skapa  rader" reads from the window when it is clicked. Nothing can
 // change the controls while the run goes on, so reading them once equals
@@ -30,8 +27,8 @@ QString attemptStopMessage(int klaraRader);
 
 struct GenerationOutcome {
     int klaraRader = 0;  // K
-    bool stoppedForDuplicates = false;  // dubbletter > 4 at the end
-    bool stoppedForAttempts = false;  // forsok > 500 at the end
+    bool stoppedForDuplicates = false;  // dubbletter > kMaxDubbletter at the end
+    bool stoppedForAttempts = false;  // forsok > kMaxForsok at the end
     QStringList stopMessages;  // in the order to show them
     QStringList listRows;  // rader(0 .. K-1) for List1, empty entries skipped
     QString rowCountText;  // the count text after a complete run, K after a stop
@@ -40,17 +37,9 @@ struct GenerationOutcome {
 // The row loop of "Skapa  rader": rows 0 .. N-1 from grundrad, each made by
 // attempts of seven changes that must pass the duplicate, count-limit and
 // lock tests. Writes provrad, lasta_tecken, andrad and rader; never beyond
-// rader's 10001 places. A count text that the row count rule refuses makes
-// no row.
+// rader's places. A count text that the row count rule refuses makes no row.
+// grundrad holds the 13 signs "Grundrad OK" took; a grundrad with any other
+// text (none taken yet) makes no row either, and draws nothing.
 GenerationOutcome runGeneration(RowArrays& arrays, const GenerationInput& input, RandomSource& random);
-
-// The same run done literally, step by step on the texts of the row arrays
-// (a row string built and tested at every attempt), with the given duplicate
-// test. It leaves the same rows, messages and arrays and makes the same draws
-// as the run above, which is faster. The run above falls back to it for a
-// grundrad that is not 13 signs, which it cannot hold as sign codes; the
-// tests check the fast run against it and the benchmark measures both.
-GenerationOutcome runGeneration(
-    RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates);
 
 }  // namespace brolvax

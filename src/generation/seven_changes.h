@@ -1,77 +1,131 @@
 #pragma once
 
-// The seven changes written once for every form a working row takes: the
-// provrad texts of the row arrays, or the run's own sign codes. A row form
-// offers holds(i, code) (does match i have that sign now) and set(i, code).
-// The random source is a template parameter so that the run can call the
-// engine without a virtual call per draw.
+// The seven changes of one attempt, written once for every form a working row
+// takes. A row form offers canChange(i, code): the match at index i has not
+// been changed in this attempt (andrad) and does not hold that sign now; and
+// change(i, code), which sets the sign and marks the match as changed. The
+// random source is a template parameter so that the run can draw without a
+// virtual call per draw.
 
 #include "core/signs.h"
 #include "generation/random_source.h"
 
 #include <array>
+#include <cstdint>
 #include <type_traits>
 
-namespace brolvax::sevenchanges {
+namespace brolvax {
 
-// A draw in 1..n: floor(u * n) + 1 for a fresh u, kept inside 1..n whatever
-// a test's scripted source hands out; the engine's numbers always are in [0, 1).
-template <class Source> int draw(Source& random, int n)
+// The blocks drawn for the three extra changes of one attempt (slumptalet_grupp
+// of each), in the order they were made.
+using ExtraBlocks = std::array<int, 3>;
+
+namespace sevenchanges {
+
+// The engine's numbers always are in [0, 1); another source's (a test's
+// script) are kept inside the range of each draw.
+template <class Source>
+inline constexpr bool kDrawsInUnitInterval
+    = std::is_same_v<Source, EngineRandomSource> || std::is_same_v<Source, EngineDraws>;
+
+// floor(u * n) as a draw's cut computes it: the product rounded to a double,
+// then cut to a whole number (u * n >= 0, so the cut is floor).
+constexpr int cutByProduct(double u, int n)
+{
+    return static_cast<int>(u * n);
+}
+
+// The least draw of the engine (a multiple of 2^-53 in [0, 1)) whose cut by
+// the product for n reaches m: a search over the 2^53 draws, made by the
+// compiler. The cut grows with the draw, so it is m or more exactly from here.
+constexpr double leastDrawWithCut(int n, int m)
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = std::uint64_t(1) << 53;
+    while (low < high) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (cutByProduct(static_cast<double>(middle) * 0x1.0p-53, n) >= m)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return static_cast<double>(low) * 0x1.0p-53;
+}
+
+// For n of 2, 3 and 4, the least draws with cut 1, 2 and 3; 2.0 (no draw)
+// where n has no such cut.
+inline constexpr std::array<std::array<double, 3>, 5> kLeastDrawsWithCut = {{
+    {2.0, 2.0, 2.0},
+    {2.0, 2.0, 2.0},
+    {leastDrawWithCut(2, 1), 2.0, 2.0},
+    {leastDrawWithCut(3, 1), leastDrawWithCut(3, 2), 2.0},
+    {leastDrawWithCut(4, 1), leastDrawWithCut(4, 2), leastDrawWithCut(4, 3)},
+}};
+
+// The cut of an engine's draw for n of 2, 3 or 4, by comparing the draw with
+// the least draws of each cut: equal to the cut by the product for every draw
+// the engine can give, without the multiplication and the conversion.
+[[gnu::always_inline]] inline int cutByComparison(double u, int n)
+{
+    const std::array<double, 3>& least = kLeastDrawsWithCut[n];
+    return int(u >= least[0]) + int(u >= least[1]) + int(u >= least[2]);
+}
+
+// A draw in 1..n: floor(u * n) + 1 for a fresh u.
+template <class Source> [[gnu::always_inline]] inline int draw(Source& random, int n)
 {
     const double u = random.next();
-    if constexpr (!std::is_same_v<Source, EngineRandomSource>) {
+    if constexpr (kDrawsInUnitInterval<Source>) {
+        return cutByComparison(u, n) + 1;
+    } else {
         if (!(u > 0.0))  // also catches NaN
             return 1;
         if (u >= 1.0)
             return n;
+        return cutByProduct(u, n) + 1;
     }
-    return static_cast<int>(u * n) + 1;  // u * n >= 0, so the cut is floor
 }
 
-template <class Row, class Source>
-void changeInBlock(int block, Row& row, std::array<int, kMatchCount>& andrad, Source& random)
+// A sign draw: floor(u * 3), read as a sign code.
+template <class Source> [[gnu::always_inline]] inline int drawSign(Source& random)
 {
-    // blockSize and matchIndexInBlock, written out to stay inline in the loop.
-    const int size = block == 4 ? 4 : 3;
+    return draw(random, kSignCount) - 1;
+}
+
+// One change in a block: a position and a sign, both drawn anew while the sign
+// is the one the match has now or the match has been changed in this attempt.
+template <class Row, class Source>
+[[gnu::always_inline]] inline void changeInBlock(int block, Row& row, Source& random)
+{
+    const int size = blockSize(block);
     for (;;) {
-        const int i = 3 * (block - 1) + draw(random, size) - 1;
-        const int sign = draw(random, 3) - 1;
-        if (row.holds(i, sign))
-            continue;
-        if (andrad[i] == 1)
-            continue;
-        row.set(i, sign);
-        andrad[i] = 1;
-        return;
+        const int i = matchIndexInBlock(block, draw(random, size));
+        const int sign = drawSign(random);
+        if (row.canChange(i, sign)) {
+            row.change(i, sign);
+            return;
+        }
     }
 }
 
 // The first changes in blocks 1..4, then three extra changes; each extra
 // block (slumptalet_grupp) is drawn again while it equals forra_grupp.
 template <class Row, class Source>
-void makeSevenChanges(
-    Row& row, std::array<int, kMatchCount>& andrad, Source& random, std::array<int, 3>& extraBlocks)
+[[gnu::always_inline]] inline void makeSevenChanges(Row& row, Source& random, ExtraBlocks& extraBlocks)
 {
     for (int block = 1; block <= kBlockCount; ++block)
-        changeInBlock(block, row, andrad, random);
+        changeInBlock(block, row, random);
 
     int forra_grupp = 0;
     for (int extra = 0; extra < 3; ++extra) {
         int slumptalet_grupp = draw(random, kBlockCount);
         while (slumptalet_grupp == forra_grupp)
             slumptalet_grupp = draw(random, kBlockCount);
-        changeInBlock(slumptalet_grupp, row, andrad, random);
+        changeInBlock(slumptalet_grupp, row, random);
         forra_grupp = slumptalet_grupp;
         extraBlocks[extra] = slumptalet_grupp;
     }
 }
 
-// provrad as the seven changes see it. A text that is no sign (never in a
-// grundrad taken with "Grundrad OK") equals no drawn sign.
-struct ProvradRow {
-    Signs& provrad;
-    bool holds(int i, int code) const { return codeOfSign(provrad[i]) == code; }
-    void set(int i, int code) { provrad[i] = signFromCode(code); }
-};
-
-}  // namespace brolvax::sevenchanges
+}  // namespace sevenchanges
+}  // namespace brolvax

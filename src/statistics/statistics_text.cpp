@@ -140,8 +140,20 @@ Figures bestFigures(const CorrectionFigures& figures)
     };
 }
 
-QString statisticsText(
-    const std::optional<RowFigures>& rows, const std::optional<CorrectionFigures>& correction)
+Figures winningsFigures(const CorrectionFigures& figures, const Prizes& prizes)
+{
+    Figures out;
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level)
+        out.append({prizeName(level), kronorText(prizes[level])});
+    if (const std::optional<Winnings> won = winnings(figures, prizes)) {
+        out.append({kVinstName, kronorText(won->vinst)});
+        out.append({kNettoName, kronorText(won->netto)});
+    }
+    return out;
+}
+
+QString statisticsText(const std::optional<RowFigures>& rows,
+    const std::optional<CorrectionFigures>& correction, const Prizes& prizes)
 {
     QStringList lines {kCreatedRowsHeading};
     if (!rows) {
@@ -166,6 +178,9 @@ QString statisticsText(
         if (correction->rowCount > 0) {
             appendLines(lines, prizeFigures(*correction));
             appendLines(lines, bestFigures(*correction));
+            appendLines(lines, winningsFigures(*correction, prizes));
+            if (correction->unfinished > 0)
+                lines.append(kWinningsWhileUnfinished);
         }
     }
     // Every line ends with a line break, so a pasted text ends cleanly.

@@ -2,6 +2,7 @@
 
 #include "statistics/correction_figures.h"
 #include "statistics/row_figures.h"
+#include "statistics/winnings.h"
 
 #include <QList>
 #include <QString>
@@ -66,9 +67,14 @@ Figures bestFigures(const CorrectionFigures& figures);
 
 QString prizeLevelName(int level);
 
+// The prize of a row at each level, then the winnings and the net once
+// every match is finished (while one is not, the window and the text say
+// kWinningsWhileUnfinished in their place).
+Figures winningsFigures(const CorrectionFigures& figures, const Prizes& prizes);
+
 // The whole window as plain text, one figure a line, under the headings of
 // its two parts; a part without figures says why.
-QString statisticsText(
-    const std::optional<RowFigures>& rows, const std::optional<CorrectionFigures>& correction);
+QString statisticsText(const std::optional<RowFigures>& rows,
+    const std::optional<CorrectionFigures>& correction, const Prizes& prizes = {});
 
 }  // namespace brolvax

@@ -1,7 +1,9 @@
 #include "ui/appearance.h"
 
 #include "ui/colours.h"
+#include "ui/focus_frame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
@@ -57,6 +59,72 @@ public:
         if (bar->subControls & SC_ScrollBarSlider)
             painter->fillRect(subControlRect(control, bar, SC_ScrollBarSlider, widget), colours.thumb);
     }
+
+    // A check box's box with a line round it that can be seen on any
+    // window; the keyboard focus is shown by the program's focus frame
+    // instead of the style's faint one.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == PE_IndicatorCheckBox) {
+            drawCheckBox(option, painter);
+            return;
+        }
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // A chosen list line and the chosen text of a text box stay readable
+    // on the highlight colour, whatever text colour the palette gives them.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        QPalette palette = widget->palette();
+        bool mended = false;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor fill = palette.color(group, QPalette::Highlight);
+            if (contrastRatio(palette.color(group, QPalette::HighlightedText), fill) < 4.5) {
+                palette.setColor(group, QPalette::HighlightedText, textColourOn(fill, palette));
+                mended = true;
+            }
+        }
+        if (mended)
+            widget->setPalette(palette);
+    }
+    using QProxyStyle::polish;
+
+private:
+    static void drawCheckBox(const QStyleOption* option, QPainter* painter)
+    {
+        const QPalette& palette = option->palette;
+        const QRect box = option->rect;
+        const QColor base = palette.color(QPalette::Base);
+        const QColor text = palette.color(QPalette::Text);
+        painter->save();
+        // A box pressed but not yet released is shaded a little.
+        painter->fillRect(box, option->state & State_Sunken ? palette.color(QPalette::Window) : base);
+        painter->setPen(checkBoxFrameColour(palette));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        // The mark keeps clear of the line and of a focus frame drawn over
+        // it, so both stand out all round.
+        const qreal pen = std::max(1.5, box.width() / 7.0);
+        const qreal inset = 3 + pen / 2;
+        const QRectF inner = QRectF(box).adjusted(inset, inset, -inset, -inset);
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (option->state & State_On) {
+            // A tick.
+            painter->setPen(
+                QPen(text, std::max(1.5, box.width() / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF tick[] = {{inner.left(), inner.center().y()},
+                {inner.left() + inner.width() * 0.4, inner.bottom()}, {inner.right(), inner.top()}};
+            painter->drawPolyline(tick, 3);
+        } else if (option->state & State_NoChange) {
+            painter->fillRect(inner.adjusted(0, inner.height() * 0.35, 0, -inner.height() * 0.35), text);
+        }
+        painter->restore();
+    }
 };
 
 }  // namespace
@@ -78,6 +146,7 @@ void applyAppearance()
     QApplication::setStyle(new BrolvaxStyle);
     applyPaletteAskedFor();
     QApplication::setWindowIcon(programIcon());
+    showFocusFrames();
 }
 
 void giveSingleBorder(QLabel* label)

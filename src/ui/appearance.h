@@ -15,8 +15,9 @@ inline constexpr std::array kProgramIconSizes {16, 22, 24, 32, 48, 64, 128, 256}
 // The program's icon, the coupon drawn on a square, at each of the sizes above.
 QIcon programIcon();
 
-// The same look on every desktop: the Fusion style, and the program's icon
-// as every window's icon.
+// The same look on every desktop: the Fusion style with check boxes that
+// show on any window, the program's icon as every window's icon, and a
+// focus frame that can be seen on the control with the keyboard focus.
 void applyAppearance();
 
 // A label with a single border and centred text, as the sign and count labels have.

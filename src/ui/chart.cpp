@@ -1,5 +1,7 @@
 #include "ui/chart.h"
 
+#include "ui/colours.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -12,11 +14,6 @@ QColor mixed(const QColor& a, const QColor& b, double shareOfB)
 {
     const auto mix = [shareOfB](int x, int y) { return int(x + (y - x) * shareOfB + 0.5); };
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
-int luminance(const QColor& c)
-{
-    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
 }
 
 // Every chart is offered to screen readers in the chart role, with the
@@ -55,10 +52,7 @@ QColor Chart::signColour(int code) const
 
 QColor Chart::textOn(const QColor& fill) const
 {
-    const QColor text = palette().color(QPalette::Text);
-    const QColor base = palette().color(QPalette::Base);
-    const int y = luminance(fill);
-    return std::abs(luminance(text) - y) >= std::abs(luminance(base) - y) ? text : base;
+    return textColourOn(fill, palette());
 }
 
 int Chart::lineHeight() const

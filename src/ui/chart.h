@@ -20,7 +20,8 @@ public:
     // The fill of the sign of code 0 "1", 1 "X", 2 "2": the highlight
     // colour, a tint of it and a grey, three steps apart in any palette.
     QColor signColour(int code) const;
-    // Text or base colour, whichever stands out more on the fill.
+    // Text or base colour, whichever stands out more on the fill, or black
+    // or white where neither is readable on it.
     QColor textOn(const QColor& fill) const;
 
 protected:

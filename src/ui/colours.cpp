@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace brolvax::ui {
 
@@ -18,6 +20,15 @@ QColor blend(const QColor& from, const QColor& to, double share)
 {
     auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+// The least contrast to every one of the colours.
+double leastContrast(const QColor& colour, std::initializer_list<QColor> others)
+{
+    double least = 21.0;
+    for (const QColor& other : others)
+        least = std::min(least, contrastRatio(colour, other));
+    return least;
 }
 
 }  // namespace
@@ -48,8 +59,20 @@ ScrollBarColours scrollBarColours(const QPalette& palette)
     const QColor face = palette.color(QPalette::Button);
     const QColor text = palette.color(QPalette::ButtonText);
     // A track a shade off the button face, as the style's own groove; the
-    // thumb halfway to the button text, or further when that is too faint.
+    // thumb about halfway to the button text. It also stands out from black
+    // on a light track, from white on a dark one, as the focus frame drawn
+    // round it does.
     const QColor track = relativeLuminance(face) > 0.5 ? face.darker(108) : face.lighter(115);
+    const QColor frameEnd = relativeLuminance(track) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 0; step <= 10; ++step) {
+        for (const double share : {0.5 - step * 0.05, 0.5 + step * 0.05}) {
+            const QColor thumb = blend(track, text, share);
+            if (share > 0.0 && contrastRatio(thumb, track) >= kLeast
+                && contrastRatio(thumb, frameEnd) >= kLeast)
+                return {track, thumb};
+        }
+    }
+    // Else halfway to the button text, or further when that is too faint.
     for (double share = 0.5; share <= 1.0; share += 0.05) {
         const QColor thumb = blend(track, text, share);
         if (contrastRatio(thumb, track) >= kLeast)
@@ -57,6 +80,69 @@ ScrollBarColours scrollBarColours(const QPalette& palette)
     }
     // A palette whose button text hardly differs from its face.
     return {track, readableTextOn(track)};
+}
+
+QColor focusFrameColour(const QPalette& palette)
+{
+    constexpr double kLeast = 3.0;
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const ScrollBarColours bar = scrollBarColours(palette);
+    const auto least = [&](const QColor& colour) {
+        return leastContrast(colour,
+            {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button),
+                bar.track, bar.thumb});
+    };
+    // Towards black on light palettes, towards white on dark ones: whichever
+    // reaches the contrast with less of the highlight colour lost.
+    for (int step = 0; step <= 20; ++step) {
+        for (const QColor& end : {QColor(Qt::black), QColor(Qt::white)}) {
+            const QColor colour = blend(highlight, end, step / 20.0);
+            if (least(colour) >= kLeast)
+                return colour;
+        }
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return least(black) >= least(white) ? black : white;
+}
+
+QColor checkBoxFrameColour(const QPalette& palette)
+{
+    constexpr double kLeast = 3.0;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::WindowText);
+    for (int step = 1; step <= 20; ++step) {
+        const QColor colour = blend(window, text, step / 20.0);
+        if (leastContrast(colour, {window, base}) >= kLeast)
+            return colour;
+    }
+    return readableTextOn(window);
+}
+
+QColor quietTextColour(const QPalette& palette)
+{
+    constexpr double kLeast = 4.5;
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    // Halfway towards the base at most, and never below 4.5:1.
+    QColor quiet = text;
+    for (int step = 1; step <= 10; ++step) {
+        const QColor colour = blend(text, base, step / 20.0);
+        if (contrastRatio(colour, base) < kLeast)
+            break;
+        quiet = colour;
+    }
+    return contrastRatio(quiet, base) >= kLeast ? quiet : readableTextOn(base);
+}
+
+QColor textColourOn(const QColor& fill, const QPalette& palette)
+{
+    constexpr double kLeast = 4.5;
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor better = contrastRatio(text, fill) >= contrastRatio(base, fill) ? text : base;
+    return contrastRatio(better, fill) >= kLeast ? better : readableTextOn(fill);
 }
 
 QPalette darkPalette()

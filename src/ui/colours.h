@@ -20,12 +20,31 @@ QColor readableTextOn(const QColor& background);
 
 // The colours every scroll bar, the selectors among them, is painted with
 // under a palette: its track, and a thumb that stands out from the track by
-// at least 3:1.
+// at least 3:1 and leaves room for a focus frame that stands out from both.
 struct ScrollBarColours {
     QColor track;
     QColor thumb;
 };
 ScrollBarColours scrollBarColours(const QPalette& palette);
+
+// The colour of the keyboard focus frame: the highlight colour, darkened or
+// lightened until it stands out by at least 3:1 from everything a frame can
+// touch (the window, the text boxes and lists, a button face, a scroll bar's
+// track and thumb).
+QColor focusFrameColour(const QPalette& palette);
+
+// The line round a check box's box: the first shade from the window colour
+// towards the text that stands out by at least 3:1 from the window around
+// the box and the base colour inside it.
+QColor checkBoxFrameColour(const QPalette& palette);
+
+// A quieter text on the base colour, still readable at 4.5:1: the counts of
+// no rows in the statistics pictures, so that the lines holding rows stand out.
+QColor quietTextColour(const QPalette& palette);
+
+// The text colour for a fill: the palette's text or base colour, whichever
+// stands out more, when it reaches 4.5:1; else black or white.
+QColor textColourOn(const QColor& fill, const QPalette& palette);
 
 // A dark palette for the program's Fusion style, to see every window as a
 // user of a dark desktop does.

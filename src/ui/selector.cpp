@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace brolvax::ui {
 
@@ -90,18 +89,6 @@ void Selector::sliderChange(SliderChange change)
     QScrollBar::sliderChange(change);
     if (change == SliderValueChange)
         setAccessibleDescription(valueText());
-}
-
-void Selector::paintEvent(QPaintEvent* event)
-{
-    QScrollBar::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight));
-    pen.setWidth(2);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 int Selector::valueOfTypedText(const QString& typed) const

@@ -8,7 +8,6 @@ namespace brolvax::ui {
 // The horizontal scroll bar the windows use to choose a sign, a count or a
 // result: a dragged thumb reports its change once released, Tab reaches it,
 // and the arrow keys, Home and End move it (a plain scroll bar ignores keys).
-// A frame shows when it has the focus.
 //
 // A selector may name its values ("1", "X", "2" for a sign). Then typing a
 // value's name (either case) moves the selector there and asks the window to
@@ -32,7 +31,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void sliderChange(SliderChange change) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/spread_chart.h"
 
+#include "ui/colours.h"
+
 #include <QPainter>
 
 namespace brolvax::ui {
@@ -53,19 +55,34 @@ QSize SpreadChart::sizeHint() const
     return minimumSizeHint() + QSize(3 * countWidth(), 0);
 }
 
+int SpreadChart::columnWidth() const
+{
+    return (width() - numberWidth() - gap()) / kSignCount;
+}
+
+int SpreadChart::barLength(int count) const
+{
+    int highest = 0;
+    for (const auto& counts : spread_)
+        for (const int c : counts)
+            highest = std::max(highest, c);
+    const int barRoom = columnWidth() - countWidth() - gap();
+    return highest > 0 ? int((qint64(barRoom) * count + highest - 1) / highest) : 0;
+}
+
+QRect SpreadChart::countRect(int code, int n) const
+{
+    const int left = numberWidth() + code * columnWidth() + barLength(spread_[code][n]) + gap();
+    return QRect(left, (n + 1) * lineHeight(), countWidth(), lineHeight());
+}
+
 void SpreadChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintGround(painter);
     const QPalette& p = palette();
     const int h = lineHeight();
-    const int column = (width() - numberWidth() - gap()) / kSignCount;
-    const int barRoom = column - countWidth() - gap();
-
-    int highest = 0;
-    for (const auto& counts : spread_)
-        for (const int count : counts)
-            highest = std::max(highest, count);
+    const int column = columnWidth();
 
     // Heading: over the numbers, then each sign's colour and name.
     painter.setPen(p.color(QPalette::Text));
@@ -87,16 +104,14 @@ void SpreadChart::paintEvent(QPaintEvent*)
             QString::number(n));
         for (int code = 0; code < kSignCount; ++code) {
             const int count = spread_[code][n];
-            const int left = numberWidth() + code * column;
-            // Any count above 0 gets a bar that can be seen.
-            const int length = highest > 0 ? int((qint64(barRoom) * count + highest - 1) / highest) : 0;
+            const int length = barLength(count);
             if (length > 0)
-                painter.fillRect(QRect(left, top + gap(), length, h - 2 * gap()), signColour(code));
-            // A count of no rows is written faint, so the lines that hold
-            // rows stand out.
-            painter.setPen(p.color(count > 0 ? QPalette::Text : QPalette::PlaceholderText));
-            painter.drawText(QRect(left + length + gap(), top, countWidth(), h),
-                Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
+                painter.fillRect(QRect(numberWidth() + code * column, top + gap(), length, h - 2 * gap()),
+                    signColour(code));
+            // A count of no rows is written quieter, so the lines that hold
+            // rows stand out, yet readable.
+            painter.setPen(count > 0 ? p.color(QPalette::Text) : quietTextColour(p));
+            painter.drawText(countRect(code, n), Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
         }
     }
 }

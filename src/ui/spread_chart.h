@@ -25,12 +25,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Where the count of the rows holding n of the sign of the code is
+    // written: right of its bar.
+    QRect countRect(int code, int n) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int numberWidth() const;
     int countWidth() const;
+    int columnWidth() const;
+    // How long the bar of a count is drawn: at least a pixel for any count above 0.
+    int barLength(int count) const;
 
     SpreadCounts spread_ {};
 };

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -167,9 +166,8 @@ void CorrectionForm::createBestRow()
 
 void CorrectionForm::createCorrectedList()
 {
-    correctedList = new QListWidget(client());
+    correctedList = new ui::RowList(client());
     correctedList->setObjectName(QStringLiteral("List1"));
-    correctedList->setUniformItemSizes(true);
     correctedList->setAccessibleName(QStringLiteral("Rättade rader"));
     ui::place(correctedList, 6600, 240, 1575, 4350);
 }

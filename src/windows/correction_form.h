@@ -3,13 +3,13 @@
 #include "core/signs.h"
 #include "correction/result_entry.h"
 #include "ui/form.h"
+#include "ui/row_list.h"
 #include "ui/selector.h"
 
 #include <array>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace brolvax {
@@ -46,7 +46,7 @@ public:
     QLabel* bestRowCaption = nullptr;  // Label22
     QLabel* bestRowLabel = nullptr;  // visamaxtalong
     QPushButton* backButton = nullptr;  // C_tillbaka
-    QListWidget* correctedList = nullptr;  // List1
+    ui::RowList* correctedList = nullptr;  // List1
 
     // What "Läs in grundraden" shows: baseRowHeading and the base labels first, then
     // the result entry with correctButton and resultCaption.

@@ -5,7 +5,6 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/saved_dates.h"
-#include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/message.h"
@@ -17,7 +16,6 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -90,7 +88,9 @@ void CorrectionWindow::offerSavedDates()
     // rest selected, to be typed over. A list below the box would cover "Läs
     // in grundraden". The box takes any text all the same.
     QLineEdit* dateEdit = controls()->dateEdit;
-    auto completer = new QCompleter(rowFileDateTexts(workingFolder()), dateEdit);
+    // The folder by the current directory, not by its shown name, which
+    // holds a replacement character where the name's bytes are no text.
+    auto completer = new QCompleter(rowFileDateTexts(QStringLiteral(".")), dateEdit);
     completer->setCompletionMode(QCompleter::InlineCompletion);
     dateEdit->setCompleter(completer);
 }
@@ -107,15 +107,15 @@ void CorrectionWindow::loadBaseRow()
     }
 
     c->showBaseLabels();
-    const BaseRowLoad load = brolvax::loadBaseRow(dateText);
-    if (load.status != BaseRowLoad::Status::Loaded) {
+    const Reading<Signs> load = brolvax::loadBaseRow(dateText);
+    if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the
         // date is ready to be typed over.
-        ui::showMessage(load.message, ui::MessageKind::Warning);
+        ui::showMessage(load.error->message(), ui::MessageKind::Warning);
         focusDate();
         return;
     }
-    loadedBase_ = load.items;
+    loadedBase_ = load.content;
 
     c->showResultEntry();
     for (int i = 0; i < kMatchCount; ++i)
@@ -154,33 +154,34 @@ void CorrectionWindow::correct()
     // A refused date, a missing or unreadable file and a missing stamp all
     // end the run here: the shown controls keep their texts and no result
     // file is written.
-    RowTextReading reading = readRowTexts(c->dateEdit->text());
-    if (reading.status != RowTextReading::Status::Read) {
-        ui::showMessage(reading.message, ui::MessageKind::Warning);
+    Reading<SavedRows> reading = readRowTexts(c->dateEdit->text());
+    if (reading.error) {
+        ui::showMessage(reading.error->message(), ui::MessageKind::Warning);
         return;
     }
-    rowTexts_ = std::move(reading.rowTexts);
+    rowTexts_ = std::move(reading.content.rowTexts);
 
     Signs baseTexts;
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
     lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
-
     showOutcome(outcome);
 
     ResultListing listing;
     listing.loadedBase = loadedBase_;
-    listing.rowTexts = &rowTexts_;
-    listing.counts = &outcome.counts;
+    listing.rowTexts = rowTexts_;
+    listing.counts = outcome.counts;
     listing.resultRow = result;
-    listing.u = outcome.u;
+    listing.unfinished = outcome.unfinished;
     // A result file that cannot be written is reported the same way; what
-    // the run showed stays.
+    // the run showed stays. A screen reader reads the counts now shown with
+    // the message.
     const ResultFileOutcome written = writeResultFile(listing, today_);
-    // A screen reader reads the counts now shown with the message.
     ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
         c->spokenRunValues());
+    if (reading.content.rowsLeftOut > 0)
+        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
 }
 
 void CorrectionWindow::showOutcome(const CorrectionOutcome& outcome)
@@ -197,7 +198,9 @@ void CorrectionWindow::showOutcome(const CorrectionOutcome& outcome)
     }
     c->reachableCaption->setVisible(outcome.reachableShown);
     c->reachableLabel->setVisible(outcome.reachableShown);
-    c->correctedList->addItems(outcome.listLines);
+    // A line is made from its row's count when the list shows it.
+    c->correctedList->showLines(outcome.rowCount,
+        [counts = outcome.counts](int i) { return talongLine(i + 1, counts[std::size_t(i)]); });
     ui::showValue(c->bestLabel, outcome.bestText);
     ui::showValue(c->reachableLabel, outcome.reachableText);
     ui::showValue(c->bestRowLabel, outcome.bestRowText);

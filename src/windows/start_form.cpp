@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -128,9 +127,8 @@ void StartForm::createSignColumn()
 void StartForm::createResultGroup()
 {
     QWidget* c = client();
-    rowList = new QListWidget(c);
+    rowList = new ui::RowList(c);
     rowList->setObjectName(QStringLiteral("List1"));
-    rowList->setUniformItemSizes(true);
     rowList->setAccessibleName(QStringLiteral("Skapade rader"));
     ui::place(rowList, 2040, 360, 2295, 2595);
 

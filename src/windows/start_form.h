@@ -3,6 +3,7 @@
 #include "core/count_limits.h"
 #include "core/signs.h"
 #include "ui/form.h"
+#include "ui/row_list.h"
 #include "ui/selector.h"
 
 #include <array>
@@ -11,7 +12,6 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace brolvax {
@@ -47,7 +47,7 @@ public:
     QLabel* maxHeading = nullptr;  // Label21
     QLabel* countTextCaption = nullptr;  // Label22
     QLabel* rowsHeading = nullptr;  // Label24
-    QListWidget* rowList = nullptr;  // List1
+    ui::RowList* rowList = nullptr;  // List1
     QLabel* rowCountLabel = nullptr;  // antalrader
     QPushButton* createRowsButton = nullptr;  // Command1
     QPushButton* saveRowsButton = nullptr;  // Command2

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -173,7 +172,9 @@ void StartWindow::createRows()
     // A run that stopped early could not make every row it was asked for.
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message, ui::MessageKind::Warning);
-    c->rowList->addItems(outcome.listRows);
+    // The list shares the row strings of the run; a line is drawn from them when shown.
+    c->rowList->showLines(
+        int(outcome.listRows.size()), [rows = outcome.listRows](int r) { return rows.at(r); });
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     if (klaraRader_ > 0)
         c->saveRowsButton->setFocus(Qt::OtherFocusReason);

@@ -157,8 +157,8 @@ private slots:
         const CorrectionOutcome out = correctRows(texts, signsOf(base), signsOf(result));
 
         QCOMPARE(QList<int>(out.counts.begin(), out.counts.end()), counts);
-        QCOMPARE(out.g, g);
-        QCOMPARE(out.u, u);
+        QCOMPARE(out.baseCorrect, g);
+        QCOMPARE(out.unfinished, u);
         QCOMPARE(out.bestRow, bestRow);
         QCOMPARE(out.rowCountText, QString::number(rows.size()));
         QCOMPARE(out.baseCorrectText, " " + QString::number(g));
@@ -169,7 +169,6 @@ private slots:
         QCOMPARE(out.bestText, rattnu);
         QCOMPARE(out.reachableText, maxratt);
         QCOMPARE(out.bestRowText, bestRow < 0 ? QString() : texts[bestRow]);
-        QCOMPARE(out.listLines.size(), rows.size());
     }
 
     void listLines()
@@ -177,9 +176,11 @@ private slots:
         std::vector<QString> texts(12, rowText(signList("1X21X21X21X21")));
         texts[0] = rowText(signList("XXXXXXXXXXXXX"));
         const CorrectionOutcome out = correctRows(texts, signsOf("1X21X21X21X21"), signsOf("1X21X21EEEEEE"));
-        QCOMPARE(out.listLines.first(), QString("Talong  1= 2"));
-        QCOMPARE(out.listLines.at(1), QString("Talong  2= 7"));
-        QCOMPARE(out.listLines.last(), QString("Talong  12= 7"));
+        QCOMPARE(talongLine(1, out.counts.front()), QString("Talong  1= 2"));
+        QCOMPARE(talongLine(2, out.counts.at(1)), QString("Talong  2= 7"));
+        QCOMPARE(talongLine(12, out.counts.back()), QString("Talong  12= 7"));
+        // The longest line of a list of 10001 rows.
+        QCOMPARE(talongLine(10001, 13), QString("Talong  10001= 13"));
     }
 };
 

@@ -34,10 +34,10 @@ struct Listing {
         const CorrectionOutcome out = correctRows(rowTexts, signsOf(base), signsOf(result));
         counts = out.counts;
         listing.loadedBase = signsOf(base);
-        listing.rowTexts = &rowTexts;
-        listing.counts = &counts;
+        listing.rowTexts = rowTexts;
+        listing.counts = counts;
         listing.resultRow = signsOf(result);
-        listing.u = out.u;
+        listing.unfinished = out.unfinished;
     }
 };
 
@@ -72,6 +72,17 @@ private slots:
     {
         const Listing run("1X211X211X211", {}, "1X2E1X21EX211");
         QCOMPARE(resultFileBytes("05-14-2004", run.listing), kHeading);
+    }
+
+    // Each row is listed with its own count: a row the counts do not reach
+    // is left out, never read past the counts.
+    void rowsBeyondTheCountsAreNotListed()
+    {
+        Listing run("1X211X211X211", {"1111XX211X122", "2222222222222"}, "1X2E1X21EX211");
+        run.listing.counts = std::span(run.counts).first(1);
+        const QList<QByteArray> lines = linesOf(resultFileBytes("05-14-2004", run.listing));
+        QCOMPARE(lines.size(), 5 + 4);
+        QCOMPARE(lines[7], QByteArray(" 1X2    1X   21    X211  Antal r\xE4tt =  5  Max =  7 \r"));
     }
 
     void changeCounts_data()
@@ -180,7 +191,7 @@ private slots:
     // widest: the file is exactly the bound, which no run can pass.
     void theLargestResultFile()
     {
-        const QStringList rows(kRowFileCapacity, "X1XXX1XXX1XXX");
+        const QStringList rows(kRaderCapacity, "X1XXX1XXX1XXX");
         const Listing run("1X211X211X211", rows, "X1XXX1XXX1XXX");
         QCOMPARE(run.counts.front(), 13);
         const QByteArray bytes = resultFileBytes("05-14-2004", run.listing);

@@ -6,6 +6,8 @@
 #include "correction_fixture.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
+#include "made_up_rows.h"
+#include "working_directory_test.h"
 
 #include <QFile>
 #include <QTest>
@@ -36,43 +38,46 @@ void putInThePlace(const QString& name, const QString& kind, const QByteArray& b
     }
 }
 
-// The failures a user can meet, read from the working folder; the folder
-// is named in the message, here %folder.
-void addBadPlaces(const QString& name, const QString& missingStep)
+// The failures a user can meet with the file of the letter, read from the
+// working folder; the folder is named in the message, here %folder.
+void addBadPlaces(const QString& letter)
 {
-    QTest::addColumn<QString>("dateText");
-    QTest::addColumn<QString>("kind");  // what stands under the name of 05-14-2004
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");
-    const QString at = name + "05-14-2004.txt i mappen %folder: ";
+    const QString missingStep = "Kontrollera datumet, eller spara raderna först.";
+    const QString at = letter + "05-14-2004.txt i mappen %folder: ";
     const QString notRegular = at + "det finns ingen vanlig fil med det namnet. " + missingStep;
-    QTest::newRow("missing") << "05-15-2004"
-                             << "none" << QByteArray()
-                             << name + "05-15-2004.txt i mappen %folder: filen finns inte. " + missingStep;
-    QTest::newRow("a named pipe") << "05-14-2004"
-                                  << "fifo" << QByteArray() << notRegular;
-    QTest::newRow("a folder") << "05-14-2004"
-                              << "folder" << QByteArray()
-                              << at + "det är en mapp och ingen fil. Kontrollera datumet.";
-    QTest::newRow("a link to /dev/zero") << "05-14-2004"
-                                         << "/dev/zero" << QByteArray() << notRegular;
-    QTest::newRow("a link to /dev/urandom") << "05-14-2004"
-                                            << "/dev/urandom" << QByteArray() << notRegular;
+    const auto row = [&](const char* name) -> QTestData& {
+        return QTest::addRow("%s: %s", qPrintable(letter), name) << letter;
+    };
+    row("missing") << "05-15-2004"
+                   << "none" << QByteArray()
+                   << letter + "05-15-2004.txt i mappen %folder: filen finns inte. " + missingStep;
+    row("a named pipe") << "05-14-2004"
+                        << "fifo" << QByteArray() << notRegular;
+    row("a folder") << "05-14-2004"
+                    << "folder" << QByteArray() << at + "det är en mapp och ingen fil. Kontrollera datumet.";
+    row("a link to /dev/zero") << "05-14-2004"
+                               << "/dev/zero" << QByteArray() << notRegular;
+    row("a link to /dev/urandom") << "05-14-2004"
+                                  << "/dev/urandom" << QByteArray() << notRegular;
+}
+
+// A reading that failed: its error of the kind, with the message, and
+// nothing taken.
+template <typename Content>
+void checkFailure(const Reading<Content>& reading, FileError::Kind kind, const QString& message)
+{
+    QVERIFY(reading.error);
+    QCOMPARE(reading.error->kind, kind);
+    QCOMPARE(reading.error->message(), message);
+    QVERIFY(reading.content == Content {});
 }
 
 }  // namespace
 
-class TestSavedFiles : public QObject {
+class TestSavedFiles : public WorkingDirectoryTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<WorkingDirectory>();
-        QVERIFY(dir_->isValid());
-    }
-    void cleanup() { dir_.reset(); }
-
     void fileNames_data()
     {
         QTest::addColumn<QString>("dateText");
@@ -108,100 +113,117 @@ private slots:
     void loadsTheSavedGrundrad()
     {
         QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(signsOf("1X2111X2112X1"))));
-        const BaseRowLoad load = loadBaseRow("05-14-2004");
-        QCOMPARE(load.status, BaseRowLoad::Status::Loaded);
-        QCOMPARE(load.items, signsOf("1X2111X2112X1"));
+        const Reading<Signs> load = loadBaseRow("05-14-2004");
+        QVERIFY(load.ok());
+        QCOMPARE(load.content, signsOf("1X2111X2112X1"));
 
         // More than 13 items: only the first 13 count; items are taken unchanged.
         QVERIFY(putFile("g01-01-2005.txt", "E,X,2,1,1,1,X,2,1,1,2,X,1,2,2,2\r\n"));
-        QCOMPARE(loadBaseRow("01-01-2005").items, signsOf("EX2111X2112X1"));
-    }
-
-    void baseRowFailures_data()
-    {
-        addBadPlaces("g", "Kontrollera datumet, eller spara raderna först.");
-        const QString at = "g05-14-2004.txt i mappen %folder: ";
-        QTest::newRow("fewer than 13 items") << "05-14-2004"
-                                             << "file" << QByteArray("\"1\"\r\n\"X\"\r\n")
-                                             << at + "filen har färre än 13 tecken. Kontrollera datumet.";
-        QTest::newRow("one item of 1 MB") << "05-14-2004"
-                                          << "file" << QByteArray(1000 * 1000, 'X')
-                                          << at
-                + "filen är större än 1024 byte, och så stor blir ingen fil "
-                  "som Brolvax sparar. Kontrollera datumet.";
-        QTest::newRow("an item of two signs") << "05-14-2004"
-                                              << "file" << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,12\r\n")
-                                              << at
-                + "tecknet för match 13 är längre än ett tecken, och så ser ingen sparad grundradsfil ut. "
-                  "Kontrollera datumet.";
-    }
-    void baseRowFailures()
-    {
-        QFETCH(QString, dateText);
-        QFETCH(QString, kind);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
-        putInThePlace("g05-14-2004.txt", kind, bytes);
-        const BaseRowLoad load = loadBaseRow(dateText);
-        QCOMPARE(load.status, BaseRowLoad::Status::Failed);
-        QCOMPARE(load.message, "Kunde inte läsa filen " + reason.replace("%folder", QDir::currentPath()));
-        QCOMPARE(load.items, Signs());
+        QCOMPARE(loadBaseRow("01-01-2005").content, signsOf("EX2111X2112X1"));
     }
 
     void readsTheSavedRows()
     {
         const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2", "E,1,1,2,1,1,X,X,2,X,1,2,2,1"};
-        QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(rader, 2)));
-        RowTextReading reading = readRowTexts("05-14-2004");
-        QCOMPARE(reading.status, RowTextReading::Status::Read);
-        QCOMPARE(reading.rowTexts,
+        QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(rader)));
+        Reading<SavedRows> reading = readRowTexts("05-14-2004");
+        QVERIFY(reading.ok());
+        QCOMPARE(reading.content.rowTexts,
             (std::vector<QString> {" 1 1 1 1 1 X X 2 2 1 2 X 2", " 1 1 2 1 1 X X 2 X 1 2 2 1"}));
 
         // An "E" after three signs starts the count again; the row keeps all 16.
         QVERIFY(putFile("s05-15-2004.txt", "\"Stryktips\"\r\nE,1,1,1,E,X,X,X,X,X,X,X,X,X,X,X,X,X\r\n\r\n"));
         reading = readRowTexts("05-15-2004");
-        QCOMPARE(reading.rowTexts, std::vector<QString> {" 1 1 1 X X X X X X X X X X X X X"});
+        QCOMPARE(reading.content.rowTexts, std::vector<QString> {" 1 1 1 X X X X X X X X X X X X X"});
 
         // The stamp line and the empty line alone: no rows.
-        QVERIFY(putFile("s05-16-2004.txt", rowFileBytes({}, 0)));
+        QVERIFY(putFile("s05-16-2004.txt", rowFileBytes({})));
         reading = readRowTexts("05-16-2004");
-        QCOMPARE(reading.status, RowTextReading::Status::Read);
-        QVERIFY(reading.rowTexts.empty());
+        QVERIFY(reading.ok());
+        QVERIFY(reading.content.rowTexts.empty());
     }
 
-    void rowFileFailures_data()
+    // A file with more rows than a correction takes: the first 10001 are
+    // read, the others counted, and the count is said in the program's
+    // number form.
+    void rowsBeyondTheCapacityAreCounted()
     {
-        addBadPlaces("s", "Kontrollera datumet, eller spara raderna först.");
+        QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(madeUpRader(kRaderCapacity + 2))));
+        const Reading<SavedRows> reading = readRowTexts("05-14-2004");
+        QVERIFY(reading.ok());
+        QCOMPARE(reading.content.rowTexts.size(), std::size_t(kRaderCapacity));
+        QCOMPARE(reading.content.rowsLeftOut, 2);
+
+        QVERIFY(putFile("s05-15-2004.txt", rowFileBytes(madeUpRader(kRaderCapacity))));
+        QCOMPARE(readRowTexts("05-15-2004").content.rowsLeftOut, 0);
+
+        QCOMPARE(rowsLeftOutMessage(2),
+            QString(" 2 rader i filen rättades inte: Brolvax rättar högst 10001 rader."));
+        QCOMPARE(rowsLeftOutMessage(1),
+            QString(" 1 rad i filen rättades inte: Brolvax rättar högst 10001 rader."));
+        QCOMPARE(rowsLeftOutMessage(25000),
+            QString(" 25000 rader i filen rättades inte: Brolvax rättar högst 10001 rader."));
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("letter");  // g: the base-row file, s: the row file
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("kind");  // what stands under the name of 05-14-2004
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        addBadPlaces("g");
+        addBadPlaces("s");
+
+        const QString at = "g05-14-2004.txt i mappen %folder: ";
+        QTest::newRow("g: fewer than 13 items") << "g"
+                                                << "05-14-2004"
+                                                << "file" << QByteArray("\"1\"\r\n\"X\"\r\n")
+                                                << at + "filen har färre än 13 tecken. Kontrollera datumet.";
+        QTest::newRow("g: one item of 1 MB") << "g"
+                                             << "05-14-2004"
+                                             << "file" << QByteArray(1000 * 1000, 'X')
+                                             << at
+                + "filen är större än 1024 byte, och så stor blir ingen fil "
+                  "som Brolvax sparar. Kontrollera datumet.";
+        QTest::newRow("g: an item of two signs") << "g"
+                                                 << "05-14-2004"
+                                                 << "file" << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,12\r\n")
+                                                 << at
+                + "tecknet för match 13 är längre än ett tecken, och så ser ingen sparad grundradsfil ut. "
+                  "Kontrollera datumet.";
+
         QByteArray pattern("\"Stryktips\"\r\n");
         for (int i = 0; i < 1000; ++i)
             pattern += "1,1,1,1,1,1,1,1,1,1,1,1,E,";
-        QTest::newRow("100 MB of rows that never complete")
+        QTest::newRow("s: 100 MB of rows that never complete")
+            << "s"
             << "05-14-2004"
             << "100 MB" << pattern
             << "s05-14-2004.txt i mappen %folder: filen är större än 1048576 byte, och så stor blir ingen "
                "fil "
                "som Brolvax sparar. Kontrollera datumet.";
     }
-    void rowFileFailures()
+    void unreadableFiles()
     {
+        QFETCH(QString, letter);
         QFETCH(QString, dateText);
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        putInThePlace("s05-14-2004.txt", kind, bytes);
-        const RowTextReading reading = readRowTexts(dateText);
-        QCOMPARE(reading.status, RowTextReading::Status::Unreadable);
-        QCOMPARE(reading.message, "Kunde inte läsa filen " + reason.replace("%folder", QDir::currentPath()));
-        QVERIFY(reading.rowTexts.empty());
+        putInThePlace(letter + "05-14-2004.txt", kind, bytes);
+        const QString message = "Kunde inte läsa filen " + reason.replace("%folder", QDir::currentPath());
+        if (letter == "g")
+            checkFailure(loadBaseRow(dateText), FileError::Kind::File, message);
+        else
+            checkFailure(readRowTexts(dateText), FileError::Kind::File, message);
     }
 
     void noStamp()
     {
         QVERIFY(putFile("s05-14-2004.txt", "\"stryktips\"\r\nE,1,1,1,1,1,X,X,2,2,1,2,X,2\r\n\r\n"));
-        const RowTextReading reading = readRowTexts("05-14-2004");
-        QCOMPARE(reading.status, RowTextReading::Status::NoStamp);
-        QCOMPARE(reading.message, QString("Du har inget Stryktips stämpel i filen. Vi avslutar"));
-        QVERIFY(reading.rowTexts.empty());
+        checkFailure(readRowTexts("05-14-2004"), FileError::Kind::NoStamp,
+            "Du har inget Stryktips stämpel i filen. Vi avslutar");
     }
 
     void refusedDate()
@@ -209,16 +231,9 @@ private slots:
         const QString message
             = "Datumet \"../05-14-2004\" kan inte bli ett filnamn i arbetsmappen, så ingen fil "
               "läses in. Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
-        const BaseRowLoad load = loadBaseRow("../05-14-2004");
-        QCOMPARE(load.status, BaseRowLoad::Status::Refused);
-        QCOMPARE(load.message, message);
-        const RowTextReading reading = readRowTexts("../05-14-2004");
-        QCOMPARE(reading.status, RowTextReading::Status::Refused);
-        QCOMPARE(reading.message, message);
+        checkFailure(loadBaseRow("../05-14-2004"), FileError::Kind::RefusedName, message);
+        checkFailure(readRowTexts("../05-14-2004"), FileError::Kind::RefusedName, message);
     }
-
-private:
-    std::unique_ptr<WorkingDirectory> dir_;
 };
 
 QTEST_GUILESS_MAIN(TestSavedFiles)

@@ -1,10 +1,11 @@
 """Saved files that are not as the save command writes them, each under a
 date text of its own, loaded and corrected in one running correction
 window: a row file without its stamp, with a lower-case stamp, with a
-truncated last line, with 20000 rows, of garbage bytes, with garbage after
-its stamp, replaced by a directory; a base-row file with 5 items. Each case
-shows its message, word for word, and the window stays usable; where the
-rows can be read, the result file must follow from them."""
+truncated last line, with 20000 rows (the correction says how many it left
+out), of garbage bytes, with garbage after its stamp, replaced by a
+directory; a base-row file with 5 items. Each case shows its messages, word
+for word, and the window stays usable; where the rows can be read, the
+result file must follow from them."""
 
 import os
 import unittest
@@ -24,18 +25,19 @@ def done(day):
 class BadFiles(unittest.TestCase):
     def test_files_not_as_saved(self):
         day = today()
-        # date text | row file | its message | rows the correction reads
-        # (None: no result file; "any": a result file, of rows not known)
+        # date text | row file | its messages, in turn | rows the correction
+        # reads (None: no result file; "any": a result file, of rows not known)
         cases = [
-            ("01-01-2001", "rows-no-stamp", NO_STAMP, None),
-            ("01-02-2001", "rows-lower-case-stamp", NO_STAMP, None),
-            ("01-03-2001", "rows-truncated", done(day), 19),
-            ("01-04-2001", "rows-20000", done(day), 10001),
-            ("01-05-2001", "garbage", NO_STAMP, None),
-            ("01-06-2001", "stamp-then-garbage", done(day), "any"),
+            ("01-01-2001", "rows-no-stamp", [NO_STAMP], None),
+            ("01-02-2001", "rows-lower-case-stamp", [NO_STAMP], None),
+            ("01-03-2001", "rows-truncated", [done(day)], 19),
+            ("01-04-2001", "rows-20000",
+             [done(day), " 9999 rader i filen rättades inte: Brolvax rättar högst 10001 rader."], 10001),
+            ("01-05-2001", "garbage", [NO_STAMP], None),
+            ("01-06-2001", "stamp-then-garbage", [done(day)], "any"),
             ("01-07-2001", "directory",
-             "Kunde inte läsa filen s01-07-2001.txt i mappen %folder: det är en mapp och ingen fil. "
-             "Kontrollera datumet.", None),
+             ["Kunde inte läsa filen s01-07-2001.txt i mappen %folder: det är en mapp och ingen fil. "
+              "Kontrollera datumet."], None),
         ]
         with Brolvax.start(name="bad-files") as app:
             work = app.work
@@ -64,9 +66,9 @@ class BadFiles(unittest.TestCase):
             app.expect_no_message(0.3, "the base-row file of 5 items")
             self.assertFalse(app.controls(name=CORRECT, window=window))
 
-            for date, kind, message, rows in cases:
+            for date, kind, messages, rows in cases:
                 try:
-                    self.correct(app, window, date, kind, message, rows)
+                    self.correct(app, window, date, kind, messages, rows)
                 except AssertionError as error:
                     raise AssertionError(f"row file {kind}: {error}") from error
                 # Back to "E" for the next case: the result selectors keep
@@ -76,15 +78,15 @@ class BadFiles(unittest.TestCase):
             app.close_window(window)
             app.wait_end(10)
 
-    def correct(self, app, window, date, kind, message, rows):
+    def correct(self, app, window, date, kind, messages, rows):
         day = today()
         app.set_text(app.control(name="Datum på filen", role="text"), date)
         press(app, "Läs in grundraden")
         app.expect_no_message(0.3, f"loading the base row of {date}")
         enter_result_row(app, RESULT_ROW)
         press(app, CORRECT, window)
-        app.close_message(message.replace("%folder", os.path.realpath(app.work)),
-                          screenshot=f"bad-input/bad-file-{kind}-1")
+        app.close_messages([message.replace("%folder", os.path.realpath(app.work)) for message in messages],
+                           screenshot=f"bad-input/bad-file-{kind}")
         app.expect_no_message(0.3, f"correcting {kind}")
         result_file = app.work / f"r{day}.txt"
         if rows is None:

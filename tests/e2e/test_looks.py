@@ -3,14 +3,19 @@ a dark palette, read through the accessibility tree. Each label that shows
 a value is named by what it is and what it shows ("Antal rader som
 skapats: 28"); each result label says whether its match is right, wrong or
 not finished ("rätt", "fel", "ej klar"), and a wrong one has a thicker
-border. A screenshot of each window in the dark palette."""
+border. A screenshot of each window in the dark palette.
+
+Where the keyboard is: Tab brings the focus to a selector, a button, a
+check box, the text box and the list in turn; the frame round each is
+photographed in the light and the dark palette, and no control of the
+window moves or changes size on the way."""
 
 import subprocess
 import unittest
 
 import saved_files
 from brolvax_e2e import (
-    MAIN_TITLE, Brolvax, enter_base_row, go_to_correction, go_to_information, go_to_statistics, press, set_result,
+    MAIN_TITLE, Brolvax, E2EError, enter_base_row, go_to_correction, go_to_information, go_to_statistics, press, set_result,
     shown_value, today, value_label,
 )
 
@@ -30,6 +35,31 @@ def border_width(app, label):
     colours = [line.split("#", 1)[1][:6] for line in pixels]
     # The border is drawn in the label's text colour, black on the result colours.
     return sum(1 for c in colours if max(int(c[i:i + 2], 16) for i in (0, 2, 4)) < 64)
+
+
+# picture | the control Tab brings the focus to | its role
+FOCUSED = [
+    ("selector", "Match 1", "scroll bar"),
+    ("button", "Grundrad OK", "push button"),
+    ("check box", "Lås match 1", "check box"),
+    ("text box", "Antal rader", "text"),
+    ("list", "Skapade rader", "list"),
+]
+
+
+def tab_to(app, node, limit=60):
+    """Presses Tab until the control has the keyboard focus."""
+    for _ in range(limit):
+        if node.focused:
+            return
+        app.keys("Tab")
+        app.wait_until(lambda: app.focused() is not None, 5, "a control with the focus")
+    raise E2EError(f"Tab never brings the focus to {node!r}")
+
+
+def places(app, window):
+    """Where every shown control of the window lies on the screen, by its role and name."""
+    return {(n.role, n.name): n.extents for n in window.descendants(into_lists=False) if n.showing}
 
 
 class DarkDesktopWithAScreenReader(unittest.TestCase):
@@ -85,6 +115,23 @@ class DarkDesktopWithAScreenReader(unittest.TestCase):
             self.assertEqual(value_label(app, "Antal rader som har rättats", window).name,
                              "Antal rader som har rättats: 28")
             app.screenshot("dark-statistics")
+
+
+class FocusYouCanSee(unittest.TestCase):
+    def test_focus_on_each_kind_of_control(self):
+        for palette, env in [("light", {}), ("dark", {"BROLVAX_PALETTE": "dark"})]:
+            with self.subTest(palette=palette), Brolvax.start(name=f"focus-{palette}", env=env) as app:
+                window = app.window(MAIN_TITLE)
+                enter_base_row(app, BASE_ROW)
+                press(app, "Grundrad OK")
+                press(app, "Skapa  rader")
+                app.wait_until(lambda: shown_value(app, "Antal rader som skapats") == "28", what="the 28 rows")
+                before = places(app, window)
+                for picture, name, role in FOCUSED:
+                    control = app.control(name=name, role=role)
+                    tab_to(app, control)
+                    app.screenshot(f"focus-{picture.replace(' ', '-')}-{palette}")
+                    self.assertEqual(places(app, window), before, f"with the focus on {name!r}")
 
 
 if __name__ == "__main__":

@@ -4,20 +4,16 @@
 // whole files as bytes, made-up rows, and file rights that hold for root too.
 
 #include "core/row_arrays.h"
-#include "core/signs.h"
-#include "core/tipsrad.h"
 #include "file_bytes.h"
+#include "made_up_rows.h"
 #include "signs_text.h"
 #include "working_directory.h"
-
-#include <QString>
 
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
-#include <vector>
 
 namespace brolvax::test {
 
@@ -78,24 +74,5 @@ private:
     std::optional<WithoutRootFileRights> rights_;
     bool ok_ = false;
 };
-
-// Row i of a made-up run: the base-3 digits of a number that differs per row.
-inline QString madeUpRow(int i)
-{
-    Signs signs;
-    long long code = (static_cast<long long>(i) * 7919 + 12345) % 1594323;
-    for (int k = 0; k < kMatchCount; ++k, code /= 3)
-        signs[k] = signFromCode(static_cast<int>(code % 3));
-    return makeTipsrad(signs);
-}
-
-inline std::vector<QString> madeUpRader(int count)
-{
-    std::vector<QString> rader;
-    rader.reserve(count);
-    for (int i = 0; i < count; ++i)
-        rader.push_back(madeUpRow(i));
-    return rader;
-}
 
 }  // namespace brolvax::test

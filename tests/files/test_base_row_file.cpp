@@ -43,9 +43,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, items);
-        const BaseRowContent content = parseBaseRowFile(bytes);
-        QVERIFY(!content.error);
-        QCOMPARE(QStringList(content.items.begin(), content.items.end()), items);
+        const Reading<Signs> reading = parseBaseRowFile(bytes);
+        QVERIFY(!reading.error);
+        QCOMPARE(QStringList(reading.content.begin(), reading.content.end()), items);
     }
 
     void readsAFileFromDisk()
@@ -54,9 +54,9 @@ private slots:
         QVERIFY(dir.isValid());
         const Signs grundrad = signsOf("2X1XX12211X21");
         QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
-        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
-        QVERIFY(!content.error);
-        QCOMPARE(content.items, grundrad);
+        const Reading<Signs> reading = readBaseRowFile("g05-14-2004.txt");
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.content, grundrad);
     }
 
     void reportsWhatWentWrong_data()
@@ -77,6 +77,21 @@ private slots:
             << QByteArray("1,X,2,1,11,1,X,2,1,1,2,X,1\r\n")
             << "tecknet för match 5 är längre än ett tecken, och så ser ingen sparad grundradsfil ut"
             << "Kontrollera datumet.";
+        // A control character is no sign a save writes, and a label would
+        // not show it: NUL, a tab, a line end inside quotes, and the bytes the
+        // code page leaves undefined, which decode to control characters.
+        const QString control
+            = "tecknet för match 5 är ett styrtecken, och så ser ingen sparad grundradsfil ut";
+        QTest::newRow("a NUL item") << QByteArray("1,X,2,1,\0,1,X,2,1,1,2,X,1\r\n", 27) << control
+                                    << "Kontrollera datumet.";
+        QTest::newRow("a tab item") << QByteArray("1,X,2,1,\t,1,X,2,1,1,2,X,1\r\n") << control
+                                    << "Kontrollera datumet.";
+        QTest::newRow("a line end in quotes")
+            << QByteArray("1,X,2,1,\"\n\",1,X,2,1,1,2,X,1\r\n") << control << "Kontrollera datumet.";
+        QTest::newRow("an undefined byte of the code page")
+            << QByteArray("1,X,2,1,\x81,1,X,2,1,1,2,X,1\r\n") << control << "Kontrollera datumet.";
+        QTest::newRow("DEL") << QByteArray("1,X,2,1,\x7F,1,X,2,1,1,2,X,1\r\n") << control
+                             << "Kontrollera datumet.";
         QTest::newRow("a file above the bound")
             << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(kBaseRowFileBound + 1, ' ')
             << "filen är större än 1024 byte, och så stor blir ingen fil som Brolvax sparar"
@@ -95,17 +110,17 @@ private slots:
         if (!bytes.isNull())
             QVERIFY(putFile("g05-14-2004.txt", bytes));
 
-        const BaseRowContent content = readBaseRowFile("g05-14-2004.txt");
+        const Reading<Signs> reading = readBaseRowFile("g05-14-2004.txt");
         if (reason.isEmpty()) {
-            QVERIFY(!content.error);
-            QCOMPARE(content.items, signsOf("1X2111X2112X1"));
+            QVERIFY(!reading.error);
+            QCOMPARE(reading.content, signsOf("1X2111X2112X1"));
             return;
         }
-        QVERIFY(content.error);
-        QCOMPARE(content.error->message(),
+        QVERIFY(reading.error);
+        QCOMPARE(reading.error->message(),
             "Kunde inte läsa filen g05-14-2004.txt i mappen " + QDir::currentPath() + ": " + reason + ". "
                 + nextStep);
-        QCOMPARE(content.items, Signs());  // nothing is taken
+        QCOMPARE(reading.content, Signs());  // nothing is taken
     }
 };
 

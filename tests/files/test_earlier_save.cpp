@@ -4,6 +4,8 @@
 #include "file_fixture.h"
 #include "files/earlier_save.h"
 #include "files/information_file.h"
+#include "files/save_journal.h"
+#include "working_directory_test.h"
 
 #include <QTest>
 
@@ -28,6 +30,21 @@ void putSave(const QString& dateText, const QByteArray& rows = kRows)
     QVERIFY(putFile("i" + dateText + ".txt", kInformation));
 }
 
+// Keeps the day's earlier save as a save of other rows does: the copies
+// staged, then put in place (here with no new files of the day).
+std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray& newRows)
+{
+    const EarlierSave earlier = stageEarlierSave(stamp, newRows);
+    if (earlier.error)
+        return earlier.error;
+    std::vector<StagedFile*> copies;
+    for (const std::unique_ptr<StagedFile>& copy : earlier.copies)
+        copies.push_back(copy.get());
+    if (copies.empty())
+        return std::nullopt;
+    return commitTogether(copies, {});
+}
+
 QStringList savedFiles(const QString& dateText)
 {
     return {"g" + dateText + ".txt", "i" + dateText + ".txt", "s" + dateText + ".txt"};
@@ -35,17 +52,10 @@ QStringList savedFiles(const QString& dateText)
 
 }  // namespace
 
-class TestEarlierSave : public QObject {
+class TestEarlierSave : public WorkingDirectoryTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<WorkingDirectory>();
-        QVERIFY(dir_->isValid());
-    }
-    void cleanup() { dir_.reset(); }
-
     void numberedDateText()
     {
         QCOMPARE(brolvax::numberedDateText(kStamp, 1), QString("05-14-2004 (1)"));
@@ -77,7 +87,7 @@ private slots:
     {
         const std::vector<QString> rader = madeUpRader(10000);
         const QByteArray largest = informationFileBytes(
-            kStamp, signsOf("1X2111X2112X1"), rader, 10000, CountLimits {13, 13, 13, 13, 13, 13});
+            kStamp, signsOf("1X2111X2112X1"), rader, CountLimits {13, 13, 13, 13, 13, 13});
         QCOMPARE(largest.size(), 1830383);
         QVERIFY(largest.size() <= kInformationFileBound);
         putSave(kStamp);
@@ -188,9 +198,6 @@ private slots:
         QCOMPARE(dir_->entries(), before);
         QCOMPARE(fileBytes("g" + kStamp + ".txt"), kBaseRow);
     }
-
-private:
-    std::unique_ptr<WorkingDirectory> dir_;
 };
 
 QTEST_GUILESS_MAIN(TestEarlierSave)

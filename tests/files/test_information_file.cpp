@@ -31,7 +31,7 @@ private slots:
     {
         const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2"};
         const QByteArray bytes
-            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, 1, kDefaults);
+            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, kDefaults);
         QCOMPARE(bytes,
             QByteArray("\"05-14-2004\"\r\n"
                        "\" \"\r\n"
@@ -54,8 +54,7 @@ private slots:
     {
         QCOMPARE(kListingExplanation.size(), 135);
         QCOMPARE(kListingHeading.size(), 64);
-        const QByteArray bytes
-            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), {}, 0, kDefaults);
+        const QByteArray bytes = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), {}, kDefaults);
         const QList<QByteArray> lines = linesOf(bytes);
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[6].size(), 1 + 135 + 1 + 1);  // quotes and CR
@@ -82,8 +81,8 @@ private slots:
     {
         QFETCH(int, n);
         const std::vector<QString> rader = madeUpRader(kRaderCapacity);
-        const QByteArray bytes
-            = informationFileBytes("05-14-2004", signsOf("1X2111X2112X1"), rader, n, kDefaults);
+        const QByteArray bytes = informationFileBytes(
+            "05-14-2004", signsOf("1X2111X2112X1"), std::span(rader).first(n), kDefaults);
         QCOMPARE(bytes.count("\r\n"), 9 + 3 * n);
         QCOMPARE(bytes.count('\n'), 9 + 3 * n);
         QVERIFY(bytes.endsWith("\r\n"));
@@ -101,8 +100,7 @@ private slots:
         const CountLimits limits {13, 0, 0, 0, 13, 13};
         const Signs grundrad = signsOf("1X2111X2112X1");
         const std::vector<QString> rader {makeTipsrad(grundrad)};
-        const QList<QByteArray> lines
-            = linesOf(informationFileBytes("05-14-2004", grundrad, rader, 1, limits));
+        const QList<QByteArray> lines = linesOf(informationFileBytes("05-14-2004", grundrad, rader, limits));
         QCOMPARE(lines[2], QByteArray("\"Antal 1:or min \",\"13\",\"  Antal 1:or max \",\"0\"\r"));
         QCOMPARE(lines[3], QByteArray("\"Antal X min    \",\"0\",\"  Antal X max    \",\"13\"\r"));
         QVERIFY(lines[10].endsWith("\"     \",0,\" \",0,\" \",0,\" \",0\r"));

@@ -1,7 +1,8 @@
 #pragma once
 
-// The single steps of the seven changes on provrad, so that tests can script
-// the draws of one step: a draw, a sign draw and one change in a block.
+// The seven changes on provrad's texts, as the row arrays hold them, and
+// their single steps, so that tests can script the draws of one step: a
+// draw, a sign draw and one change in a block.
 
 #include "core/signs.h"
 #include "generation/random_source.h"
@@ -10,6 +11,19 @@
 #include <array>
 
 namespace brolvax::test {
+
+// provrad and andrad as the seven changes see them. A text that is no sign
+// equals no drawn sign.
+struct ProvradRow {
+    Signs& provrad;
+    std::array<int, kMatchCount>& andrad;
+    bool canChange(int i, int code) const { return codeOfSign(provrad[i]) != code && andrad[i] != 1; }
+    void change(int i, int code)
+    {
+        provrad[i] = signFromCode(code);
+        andrad[i] = 1;
+    }
+};
 
 // A draw in 1..n: floor(u * n) + 1 for a fresh u.
 inline int drawInRange(RandomSource& random, int n)
@@ -20,7 +34,7 @@ inline int drawInRange(RandomSource& random, int n)
 // A sign draw: floor(u * 3) for a fresh u, read as a sign code (0 "1", 1 "X", 2 "2").
 inline int drawSignCode(RandomSource& random)
 {
-    return sevenchanges::draw(random, 3) - 1;
+    return sevenchanges::drawSign(random);
 }
 
 // One change in block b (1..4): draw a position in the block and a sign, and
@@ -30,8 +44,24 @@ inline int drawSignCode(RandomSource& random)
 inline void makeChangeInBlock(
     int block, Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)
 {
-    sevenchanges::ProvradRow row {provrad};
-    sevenchanges::changeInBlock(block, row, andrad, random);
+    ProvradRow row {provrad, andrad};
+    sevenchanges::changeInBlock(block, row, random);
+}
+
+// The seven changes of one attempt on provrad freshly copied from grundrad
+// with andrad all 0: a first change in blocks 1, 2, 3 and 4, then three
+// extra changes in drawn blocks, each differing from the one before it.
+inline void makeSevenChanges(
+    Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random, ExtraBlocks& extraBlocks)
+{
+    ProvradRow row {provrad, andrad};
+    sevenchanges::makeSevenChanges(row, random, extraBlocks);
+}
+
+inline void makeSevenChanges(Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)
+{
+    ExtraBlocks unused;
+    makeSevenChanges(provrad, andrad, random, unused);
 }
 
 }  // namespace brolvax::test

@@ -1,8 +1,8 @@
 #include "core/number_text.h"
 #include "core/tipsrad.h"
 #include "generation/generation_run.h"
+#include "literal_generation_run.h"
 #include "scripted_random_source.h"
-#include "text_comparison_duplicate_test.h"
 
 #include "signs_text.h"
 #include <QSet>
@@ -106,6 +106,31 @@ private slots:
         QCOMPARE(outcome.rowCountText, countText);
         QCOMPARE(random.draws(), 0);
         QCOMPARE(arrays.rader, before.rader);
+    }
+
+    // A grundrad that is not 13 signs (none taken yet, or a text that is no
+    // sign) cannot be changed at seven matches: no row, nothing drawn.
+    void grundradNotThirteenSignsMakesNoRow_data()
+    {
+        QTest::addColumn<QString>("grundrad");
+        QTest::newRow("none taken") << "";
+        QTest::newRow("twelve signs") << "111111111111";
+        QTest::newRow("E at match 5") << "1111E11111111";
+    }
+    void grundradNotThirteenSignsMakesNoRow()
+    {
+        QFETCH(QString, grundrad);
+        RowArrays arrays = freshArrays(grundrad);
+        const RowArrays before = arrays;
+        ScriptedRandomSource random(kDrawsA);
+        const GenerationOutcome outcome = runGeneration(arrays, inputOf("28", kPermissive, "1"), random);
+        QCOMPARE(outcome.klaraRader, 0);
+        QVERIFY(outcome.stopMessages.isEmpty());
+        QVERIFY(outcome.listRows.isEmpty());
+        QCOMPARE(outcome.rowCountText, QStringLiteral("0"));
+        QCOMPARE(random.draws(), 0);
+        QCOMPARE(arrays.rader, before.rader);
+        QCOMPARE(arrays.provrad, before.provrad);
     }
 
     // With the defaults from thirteen "1" every candidate has six "1"; the run
@@ -297,7 +322,7 @@ private slots:
     // candidates too, so runs on it end in stops.
     void runAsLiteralRun_data()
     {
-        QTest::addColumn<QString>("grundrad");  // empty: no base row taken yet
+        QTest::addColumn<QString>("grundrad");
         QTest::addColumn<CountLimits>("limits");
         QTest::addColumn<QString>("locked");
         QTest::addColumn<int>("cycle");  // 0: the engine itself
@@ -308,7 +333,6 @@ private slots:
         QTest::newRow("short cycle, permissive") << "1X21X21X21X2X" << kPermissive << "" << 211 << true;
         QTest::newRow("short cycle, defaults and a lock")
             << "1111111111111" << kDefaults << "10" << 307 << true;
-        QTest::newRow("grundrad not taken") << "" << kPermissive << "1" << 0 << false;
     }
     void runAsLiteralRun()
     {
@@ -334,7 +358,7 @@ private slots:
             const auto randomLiteral = source();
             TextComparisonDuplicateTest texts;
             const GenerationOutcome byCodes = runGeneration(fast, input, *randomFast);
-            const GenerationOutcome byTexts = runGeneration(literal, input, *randomLiteral, texts);
+            const GenerationOutcome byTexts = runLiteralGeneration(literal, input, *randomLiteral, texts);
 
             QCOMPARE(byCodes.klaraRader, byTexts.klaraRader);
             QCOMPARE(byCodes.stopMessages, byTexts.stopMessages);

@@ -1,6 +1,7 @@
 #include "core/tipsrad.h"
 #include "generation/row_acceptance.h"
-#include "generation/row_mutation.h"
+#include "generation/row_codes.h"
+#include "literal_generation_run.h"
 #include "seven_change_steps.h"
 
 #include "signs_text.h"
@@ -118,6 +119,36 @@ private slots:
             makeSevenChanges(provrad, andrad, random);
             QVERIFY(!passesLockTest(makeTipsrad(provrad), lasta_tecken));
         }
+    }
+
+    // The run's lock test by the changed and the locked matches answers as
+    // the lock test on the candidate's text, for candidates of the seven
+    // changes and lasta_tecken holding base signs.
+    void lockTestByChangedMatches()
+    {
+        EngineRandomSource random(99);
+        const Signs base = signsOf(QStringLiteral("1X2X21122X1X2"));
+        int passed = 0;
+        for (int attempt = 0; attempt < 5000; ++attempt) {
+            MatchBits locked = 0;
+            Signs lasta_tecken;
+            for (int i = 0; i < kMatchCount; ++i) {
+                if (random.next() < 0.2) {
+                    locked |= 1u << i;
+                    lasta_tecken[i] = base[i];
+                }
+            }
+            Signs provrad = base;
+            std::array<int, kMatchCount> andrad {};
+            makeSevenChanges(provrad, andrad, random);
+            MatchBits changed = 0;
+            for (int i = 0; i < kMatchCount; ++i)
+                changed |= andrad[i] == 1 ? 1u << i : 0u;
+            const bool byText = passesLockTest(makeTipsrad(provrad), lasta_tecken);
+            QCOMPARE(passesLockTest(changed, locked), byText);
+            passed += byText ? 1 : 0;
+        }
+        QVERIFY(passed > 0 && passed < 5000);
     }
 
     void rowCodes_data()

@@ -1,5 +1,4 @@
 #include "core/tipsrad.h"
-#include "generation/row_mutation.h"
 #include "scripted_random_source.h"
 #include "seven_change_steps.h"
 
@@ -8,6 +7,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 using namespace brolvax;
 using namespace brolvax::test;
@@ -37,6 +38,65 @@ private slots:
         QCOMPARE(drawInRange(random, n), drawn);
         if (n == 3)
             QCOMPARE(drawSignCode(random), drawn - 1);
+    }
+
+    // The run cuts the engine's draws by comparing them with the least draw of
+    // each cut instead of multiplying: the same cut for every draw the engine
+    // can give, k * 2^-53 for k below 2^53, and n of 2, 3 and 4. Both cuts grow
+    // with the draw, so they are equal wherever they step at the same draws.
+    // The product k * n * 2^-53 is below 4 and rounded by at most 2^-52, so it
+    // can cut differently from the exact quotient floor(k * n / 2^53) (k * n
+    // is below 2^55, exact in 64 bits) only within a draw of where that
+    // quotient steps, k = ceil(m * 2^53 / n). Every draw in a wide window
+    // around each such step and at both ends of the range is compared, so no
+    // draw where the two could differ is left out.
+    void cutByComparisonIsTheProductsCut_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("4") << 4;
+    }
+    void cutByComparisonIsTheProductsCut()
+    {
+        QFETCH(int, n);
+        using sevenchanges::cutByComparison;
+        using sevenchanges::cutByProduct;
+        constexpr std::uint64_t kDraws = std::uint64_t(1) << 53;
+        constexpr std::uint64_t kWindow = 1 << 16;
+        auto drawOf = [](std::uint64_t k) { return static_cast<double>(k) * 0x1.0p-53; };
+        auto exactCut = [n](std::uint64_t k) { return int((k * std::uint64_t(n)) >> 53); };
+
+        std::vector<std::uint64_t> steps {0, kDraws};
+        for (int m = 1; m < n; ++m)
+            steps.push_back((std::uint64_t(m) * kDraws + n - 1) / n);
+        int differFromExact = 0;
+        for (const std::uint64_t step : steps) {
+            const std::uint64_t from = step > kWindow ? step - kWindow : 0;
+            const std::uint64_t to = std::min(step + kWindow, kDraws);
+            for (std::uint64_t k = from; k < to; ++k) {
+                const int byProduct = cutByProduct(drawOf(k), n);
+                if (cutByComparison(drawOf(k), n) != byProduct)
+                    QFAIL(
+                        qPrintable(QStringLiteral("draw %1 * 2^-53: cut %2 by the product, %3 by comparison")
+                                       .arg(k)
+                                       .arg(byProduct)
+                                       .arg(cutByComparison(drawOf(k), n))));
+                differFromExact += byProduct != exactCut(k) ? 1 : 0;
+            }
+            // Beyond the window the product cuts as the exact quotient.
+            for (const std::uint64_t k : {from, to - 1})
+                QCOMPARE(cutByProduct(drawOf(k), n), exactCut(k));
+        }
+        // For 3 the rounding does move a step: the draw just below 2/3 whose
+        // product rounds up to 2. The comparison follows the product there.
+        QCOMPARE(differFromExact, n == 3 ? 1 : 0);
+
+        EngineRandomSource random(53);
+        for (int i = 0; i < 1'000'000; ++i) {
+            const double u = random.next();
+            QCOMPARE(cutByComparison(u, n), cutByProduct(u, n));
+        }
     }
 
     // The exact draws of one change in a block, with both redraw rules.

@@ -69,6 +69,7 @@ void TestStatisticsText::copiedText_data()
 {
     QTest::addColumn<std::optional<RowFigures>>("rows");
     QTest::addColumn<std::optional<CorrectionFigures>>("correction");
+    QTest::addColumn<Prizes>("prizes");
     QTest::addColumn<QString>("text");
 
     const QString noCorrection = QStringLiteral("\nSenaste rättningen\nIngen rättning har gjorts ännu.\n");
@@ -80,12 +81,13 @@ void TestStatisticsText::copiedText_data()
                                             "Antal tvåor i varje rad, max: 4\n");
 
     QTest::newRow("nothing yet") << std::optional<RowFigures>() << std::optional<CorrectionFigures>()
+                                 << Prizes {}
                                  << QStringLiteral("Skapade rader\nInga rader har skapats ännu.\n")
             + noCorrection;
 
     QTest::newRow("a run that made no rows")
         << std::optional(rowFigures(runOf(QStringLiteral("1X21X21X21X21"), 0, {1, 2, 3}), raderOf({})))
-        << std::optional<CorrectionFigures>()
+        << std::optional<CorrectionFigures>() << Prizes {}
         << QStringLiteral("Skapade rader\nDen senaste körningen skapade inga rader.\nAntal rader: 0\n"
                           "Grundrad: 1 X 2 1 X 2 1 X 2 1 X 2 1\n")
             + defaults + QStringLiteral("Låsta matcher: 1, 2, 3\n") + noCorrection;
@@ -94,6 +96,7 @@ void TestStatisticsText::copiedText_data()
     QTest::newRow("rows, and a finished round")
         << std::optional(rowFigures(runOf(QStringLiteral("1111111111111"), 2, {1}), raderOf(twoRows)))
         << std::optional(correctionFigures(correctionOf(QStringLiteral("05-14-2004"), twoRows[0], {13, 6})))
+        << Prizes {}
         << QStringLiteral("Skapade rader\nAntal rader: 2\nGrundrad: 1 1 1 1 1 1 1 1 1 1 1 1 1\n") + defaults
             + QStringLiteral(
                 "Låsta matcher: 1\n"
@@ -126,12 +129,19 @@ void TestStatisticsText::copiedText_data()
                 "11 rätt: 0\n"
                 "10 rätt: 0\n"
                 "Färre än 10 rätt: 1\n"
-                "Högsta antalet rätt du fick: 13\n");
+                "Högsta antalet rätt du fick: 13\n"
+                "Utdelning 13 rätt: 0 kr\n"
+                "Utdelning 12 rätt: 0 kr\n"
+                "Utdelning 11 rätt: 0 kr\n"
+                "Utdelning 10 rätt: 0 kr\n"
+                "Vinst: 0 kr\n"
+                "Netto: -2 kr\n");
 
     QTest::newRow("no run, a round with unfinished matches")
         << std::optional<RowFigures>()
         << std::optional(
                correctionFigures(correctionOf(QStringLiteral("12-24-2026"), "1X2E1X21EX211", {11, 10, 3})))
+        << Prizes {0, 0, 250, 40}
         << QStringLiteral("Skapade rader\n"
                           "Inga rader har skapats ännu.\n"
                           "\n"
@@ -147,11 +157,43 @@ void TestStatisticsText::copiedText_data()
                           "Färre än 10 rätt: 1\n"
                           "Mest rätt just nu: 11\n"
                           "Antal rätt du kan få som max: 13\n"
-                          "Antal matcher som ej är klara: 2\n");
+                          "Antal matcher som ej är klara: 2\n"
+                          "Utdelning 13 rätt: 0 kr\n"
+                          "Utdelning 12 rätt: 0 kr\n"
+                          "Utdelning 11 rätt: 250 kr\n"
+                          "Utdelning 10 rätt: 40 kr\n"
+                          "Vinsten räknas när alla matcher är klara.\n");
+
+    QTest::newRow("a finished round with prizes")
+        << std::optional<RowFigures>()
+        << std::optional(correctionFigures(
+               correctionOf(QStringLiteral("12-24-2026"), "1X211X21XX211", {12, 10, 10, 3})))
+        << Prizes {1000000, 3500, 250, 40}
+        << QStringLiteral("Skapade rader\n"
+                          "Inga rader har skapats ännu.\n"
+                          "\n"
+                          "Senaste rättningen\n"
+                          "Radfilens datum: 12-24-2026\n"
+                          "Resultatrad: 1 X 2 1 1 X 2 1 X X 2 1 1\n"
+                          "Antal rader som har rättats: 4\n"
+                          "Insats: 4 kr\n"
+                          "13 rätt: 0\n"
+                          "12 rätt: 1\n"
+                          "11 rätt: 0\n"
+                          "10 rätt: 2\n"
+                          "Färre än 10 rätt: 1\n"
+                          "Högsta antalet rätt du fick: 12\n"
+                          "Utdelning 13 rätt: 1000000 kr\n"
+                          "Utdelning 12 rätt: 3500 kr\n"
+                          "Utdelning 11 rätt: 250 kr\n"
+                          "Utdelning 10 rätt: 40 kr\n"
+                          "Vinst: 3580 kr\n"
+                          "Netto: 3576 kr\n");
 
     QTest::newRow("a round of a file without rows")
         << std::optional<RowFigures>()
         << std::optional(correctionFigures(correctionOf(QStringLiteral("12-24-2026"), "1X2E1X21EX211", {})))
+        << Prizes {}
         << QStringLiteral("Skapade rader\n"
                           "Inga rader har skapats ännu.\n"
                           "\n"
@@ -167,8 +209,9 @@ void TestStatisticsText::copiedText()
 {
     QFETCH(std::optional<RowFigures>, rows);
     QFETCH(std::optional<CorrectionFigures>, correction);
+    QFETCH(Prizes, prizes);
     QFETCH(QString, text);
-    QCOMPARE(statisticsText(rows, correction), text);
+    QCOMPARE(statisticsText(rows, correction, prizes), text);
 }
 
 QTEST_GUILESS_MAIN(TestStatisticsText)

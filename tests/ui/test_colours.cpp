@@ -1,16 +1,27 @@
-// Texts and thumbs stay readable whatever the palette: the contrast helper
-// against known figures, the selector's thumb against its track as painted,
-// and a label's text on a background the program fixes.
+// Texts, thumbs, boxes and the focus frame stay readable whatever the
+// palette: the contrast helper against known figures, and on painted pixels
+// the selector's thumb against its track, a label's text on a background the
+// program fixes, the focus frame on each kind of control, the check box's
+// line and every kind of text, in the light palette, the program's dark one
+// and a dark palette handed in by a desktop.
 #include "ui/appearance.h"
 #include "ui/colours.h"
+#include "ui/focus_frame.h"
+#include "ui/row_list.h"
 #include "ui/selector.h"
+#include "ui/spread_chart.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+
+#include <memory>
 
 using namespace brolvax::ui;
 
@@ -30,6 +41,144 @@ QPalette namedPalette(const QString& name)
     QPalette faint = QApplication::style()->standardPalette();
     faint.setColor(QPalette::ButtonText, faint.color(QPalette::Button).darker(110));
     return faint;
+}
+
+// A dark colour scheme as a desktop's platform theme hands it in: bluish
+// greys and a light blue highlight, every role set.
+QPalette desktopDarkPalette()
+{
+    const QColor window(49, 54, 59);
+    const QColor base(35, 38, 41);
+    const QColor text(252, 252, 252);
+    QPalette p(window);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, QColor(44, 49, 54));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::PlaceholderText, QColor(161, 169, 177, 128));
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::Light, QColor(64, 70, 76));
+    p.setColor(QPalette::Midlight, QColor(59, 64, 69));
+    p.setColor(QPalette::Mid, QColor(33, 37, 40));
+    p.setColor(QPalette::Dark, QColor(24, 27, 29));
+    p.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    return p;
+}
+
+// Makes the palette the application's, as the program gets it before its
+// windows open: the light one of the style, its own dark one through
+// BROLVAX_PALETTE, or the desktop's.
+void useApplicationPalette(const QString& name)
+{
+    if (name == QLatin1String("dark")) {
+        qputenv("BROLVAX_PALETTE", "dark");
+        applyPaletteAskedFor();
+        qunsetenv("BROLVAX_PALETTE");
+    } else if (name == QLatin1String("desktop dark")) {
+        QApplication::setPalette(desktopDarkPalette());
+    } else {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+}
+
+// One control of each kind the focus frame marks, at a size the windows give
+// it, in a window of its own beside a button to hold the focus elsewhere.
+struct ShownControl {
+    std::unique_ptr<QWidget> window;
+    QWidget* control = nullptr;
+    QPushButton* elsewhere = nullptr;
+};
+
+ShownControl showControl(const QString& kind)
+{
+    ShownControl shown;
+    shown.window = std::make_unique<QWidget>();
+    QWidget* w = shown.window.get();
+    w->resize(260, 180);
+    if (kind == QLatin1String("selector")) {
+        shown.control = new Selector(QStringLiteral("HScroll1"), 2, w);
+        shown.control->setGeometry(20, 20, 55, 23);
+    } else if (kind == QLatin1String("button")) {
+        shown.control = new QPushButton(QStringLiteral("Grundrad OK"), w);
+        shown.control->setGeometry(20, 20, 110, 34);
+    } else if (kind == QLatin1String("check box") || kind == QLatin1String("checked box")) {
+        auto box = new QCheckBox(w);
+        box->setChecked(kind == QLatin1String("checked box"));
+        box->setGeometry(20, 20, 23, 23);
+        shown.control = box;
+    } else if (kind == QLatin1String("text box")) {
+        shown.control = new QLineEdit(QStringLiteral("28"), w);
+        shown.control->setGeometry(20, 20, 66, 26);
+    } else {
+        // The created rows' list, its first line the current one.
+        auto list = new RowList(w);
+        list->showLines(2, [](int row) { return QStringLiteral("E,1,X,2,1,1,X,2,1,1,X,2,1,%1").arg(row); });
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        list->setGeometry(20, 20, 190, 90);
+        shown.control = list;
+    }
+    shown.elsewhere = new QPushButton(QStringLiteral("Tillbaka"), w);
+    shown.elsewhere->setGeometry(170, 140, 80, 30);
+    return shown;
+}
+
+// The least contrast of the frame's pixels to the pixels just outside and
+// just inside it, all round the frame but its corners; and whether every
+// pixel of its width is of the one colour.
+struct FrameContrast {
+    double outside = 21.0;
+    double inside = 21.0;
+    QColor worstInside;
+    bool whole = true;
+};
+
+FrameContrast measureFrame(const QImage& image, const QRect& frame, const QColor& colour)
+{
+    FrameContrast m;
+    const int w = kFocusFrameWidth;
+    // Each side: a point on its outer edge, the step inwards, the step along it, its length.
+    struct Side {
+        QPoint start, in, along;
+        int length;
+    };
+    const Side sides[] = {
+        {{frame.left() + w, frame.top()}, {0, 1}, {1, 0}, frame.width() - 2 * w},
+        {{frame.left() + w, frame.bottom()}, {0, -1}, {1, 0}, frame.width() - 2 * w},
+        {{frame.left(), frame.top() + w}, {1, 0}, {0, 1}, frame.height() - 2 * w},
+        {{frame.right(), frame.top() + w}, {-1, 0}, {0, 1}, frame.height() - 2 * w},
+    };
+    for (const Side& side : sides) {
+        for (int i = 0; i < side.length; ++i) {
+            const QPoint edge = side.start + i * side.along;
+            const QColor outside = image.pixelColor(edge - side.in);
+            const QColor inside = image.pixelColor(edge + w * side.in);
+            for (int d = 0; d < w; ++d) {
+                const QColor pixel = image.pixelColor(edge + d * side.in);
+                m.whole = m.whole && pixel == colour;
+                m.outside = std::min(m.outside, brolvax::ui::contrastRatio(pixel, outside));
+                if (brolvax::ui::contrastRatio(pixel, inside) < m.inside) {
+                    m.inside = brolvax::ui::contrastRatio(pixel, inside);
+                    m.worstInside = inside;
+                }
+            }
+        }
+    }
+    return m;
+}
+
+// The strongest contrast of a pixel in the area to the background colour:
+// the text's own colour where a stroke covers whole pixels.
+double textContrast(const QImage& image, const QRect& area, const QColor& background)
+{
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, brolvax::ui::contrastRatio(image.pixelColor(x, y), background));
+    return best;
 }
 
 // The selector exposes where its style puts the thumb and the track.
@@ -172,6 +321,208 @@ private slots:
             for (int x = 2; x < image.width() - 2; ++x)
                 darkest = std::min(darkest, relativeLuminance(image.pixelColor(x, y)));
         QVERIFY2(darkest < 0.05, qPrintable(QString::number(darkest)));
+    }
+
+    void cleanup() { useApplicationPalette(QStringLiteral("light")); }
+
+    void applicationPalettes_data()
+    {
+        QTest::addColumn<QString>("palette");
+        for (const char* palette : {"light", "dark", "desktop dark"})
+            QTest::newRow(palette) << QString(palette);
+    }
+
+    // The focus frame on each kind of control, as painted: 2 pixels of one
+    // colour all round, at least 3:1 against the window outside and the
+    // control inside, nothing moved or resized, and gone with the focus.
+    void focusFrameStandsOut_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("kind");
+        for (const char* palette : {"light", "dark", "desktop dark"})
+            for (const char* kind : {"selector", "button", "check box", "checked box", "text box", "list"})
+                QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
+    }
+    void focusFrameStandsOut()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, kind);
+        useApplicationPalette(palette);
+        ShownControl shown = showControl(kind);
+        shown.window->show();
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        shown.elsewhere->setFocus();
+        QTRY_VERIFY(shown.elsewhere->hasFocus());
+        const QRect place = shown.control->geometry();
+        const QRect frame = focusFrameRect(shown.control);
+        const QColor colour = focusFrameColour(shown.control->palette());
+        const QImage before = shown.window->grab().toImage();
+        QVERIFY(!measureFrame(before, frame, colour).whole);
+
+        shown.control->setFocus();
+        QTRY_VERIFY(shown.control->hasFocus());
+        QTRY_VERIFY(measureFrame(shown.window->grab().toImage(), frame, colour).whole);
+        const FrameContrast m = measureFrame(shown.window->grab().toImage(), frame, colour);
+        qInfo("%s palette, %s: frame %s, %.2f:1 outside, %.2f:1 inside (least on %s)", qPrintable(palette),
+            qPrintable(kind), qPrintable(colour.name()), m.outside, m.inside,
+            qPrintable(m.worstInside.name()));
+        QVERIFY2(m.outside >= 3.0, qPrintable(QString::number(m.outside)));
+        QVERIFY2(m.inside >= 3.0, qPrintable(QString::number(m.inside)));
+        QCOMPARE(shown.control->geometry(), place);
+        QCOMPARE(shown.elsewhere->geometry(), QRect(170, 140, 80, 30));
+
+        shown.elsewhere->setFocus();
+        QTRY_VERIFY(!measureFrame(shown.window->grab().toImage(), frame, colour).whole);
+    }
+
+    // A frame that takes no clicks: a click inside the framed control still
+    // reaches it.
+    void focusFrameLetsClicksThrough()
+    {
+        ShownControl shown = showControl(QStringLiteral("check box"));
+        shown.window->show();
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        shown.control->setFocus();
+        QTRY_VERIFY(shown.control->hasFocus());
+        auto box = static_cast<QCheckBox*>(shown.control);
+        QTest::mouseClick(box, Qt::LeftButton, {}, focusFrameRect(box).center() - box->pos());
+        QVERIFY(box->isChecked());
+    }
+
+    // The line round a check box's box, as painted, against the window
+    // around it and the box's inside, checked or not.
+    void checkBoxFrameStandsOut_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<bool>("checked");
+        for (const char* palette : {"light", "dark", "desktop dark"}) {
+            QTest::addRow("%s, unchecked", palette) << QString(palette) << false;
+            QTest::addRow("%s, checked", palette) << QString(palette) << true;
+        }
+    }
+    void checkBoxFrameStandsOut()
+    {
+        QFETCH(QString, palette);
+        QFETCH(bool, checked);
+        useApplicationPalette(palette);
+        ShownControl shown = showControl(QStringLiteral("check box"));
+        static_cast<QCheckBox*>(shown.control)->setChecked(checked);
+        const QImage image = shown.window->grab().toImage();
+        const QRect box = focusFrameRect(shown.control);
+        const QPoint middle = box.center();
+        // The middle of each side: the line, a step out, a step in.
+        const QPoint sides[][3] = {
+            {{box.left(), middle.y()}, {-1, 0}, {1, 0}},
+            {{box.right(), middle.y()}, {1, 0}, {-1, 0}},
+            {{middle.x(), box.top()}, {0, -1}, {0, 1}},
+            {{middle.x(), box.bottom()}, {0, 1}, {0, -1}},
+        };
+        for (const auto& side : sides) {
+            const QColor line = image.pixelColor(side[0]);
+            const double outside = brolvax::ui::contrastRatio(line, image.pixelColor(side[0] + side[1]));
+            const double inside = brolvax::ui::contrastRatio(line, image.pixelColor(side[0] + side[2]));
+            qInfo("%s palette: box line %s, %.2f:1 outside, %.2f:1 inside", qPrintable(palette),
+                qPrintable(line.name()), outside, inside);
+            QVERIFY2(outside >= 3.0, qPrintable(QString::number(outside)));
+            QVERIFY2(inside >= 3.0, qPrintable(QString::number(inside)));
+        }
+    }
+
+    // Every kind of text the windows show, as painted, against the
+    // background beside it.
+    void textsReadable_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("kind");
+        for (const char* palette : {"light", "dark", "desktop dark"})
+            for (const char* kind : {"label", "button", "text box", "chosen text", "list line",
+                     "chosen list line", "count of no rows"})
+                QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
+    }
+    void textsReadable()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, kind);
+        useApplicationPalette(palette);
+        QWidget window;
+        // Strokes wide enough to cover whole pixels, so the text's own colour is painted.
+        QFont font = window.font();
+        font.setPixelSize(24);
+        window.setFont(font);
+        QImage image;
+        QRect area;
+        QPoint background;
+        if (kind == QLatin1String("label") || kind == QLatin1String("text box")
+            || kind == QLatin1String("button")) {
+            QWidget* control = kind == QLatin1String("label")
+                ? static_cast<QWidget*>(new QLabel(QStringLiteral("Min"), &window))
+                : kind == QLatin1String("button")
+                ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Min"), &window))
+                : static_cast<QWidget*>(new QLineEdit(QStringLiteral("Min"), &window));
+            control->resize(160, 40);
+            image = control->grab().toImage();
+            area = QRect(4, 10, 150, 20);
+            background = QPoint(control->width() - 8, 20);
+        } else if (kind == QLatin1String("chosen text")) {
+            // Chosen whole, as the row-count box is when Tab reaches it; the
+            // blanks give the highlight room of its own beside the letter.
+            auto edit = new QLineEdit(QStringLiteral(" M "), &window);
+            edit->resize(160, 40);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            edit->setFocus();
+            edit->selectAll();
+            QTRY_VERIFY(edit->hasFocus());
+            const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            // The letter M alone, between the chosen blanks.
+            const QFontMetrics metrics = edit->fontMetrics();
+            const int start = end.left() - metrics.horizontalAdvance(QStringLiteral(" M "));
+            const int left = start + metrics.horizontalAdvance(QLatin1Char(' '));
+            const int right = start + metrics.horizontalAdvance(QStringLiteral(" M"));
+            image = edit->grab().toImage();
+            area = QRect(left + 1, end.top() + 2, right - left - 2, end.height() - 4);
+            background = QPoint(end.left() - 3, end.center().y());
+        } else if (kind == QLatin1String("count of no rows")) {
+            SpreadChart chart(&window);
+            chart.resize(chart.sizeHint());
+            image = chart.grab().toImage();
+            area = chart.countRect(0, 5);
+            background = area.topRight() - QPoint(2, -2);
+        } else {
+            RowList list(&window);
+            list.showLines(2, [](int row) { return QStringLiteral("E,1,X,%1").arg(row); });
+            list.resize(200, 100);
+            if (kind == QLatin1String("chosen list line"))
+                list.setCurrentIndex(list.model()->index(0, 0));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QRect line = list.visualRect(list.model()->index(0, 0)).translated(list.viewport()->pos());
+            image = list.grab().toImage();
+            area = line.adjusted(2, 2, -2, -2);
+            background = QPoint(line.right() - 4, line.center().y());
+        }
+        const QColor ground = image.pixelColor(background);
+        const double ratio = textContrast(image, area, ground);
+        qInfo("%s palette, %s: on %s, %.2f:1", qPrintable(palette), qPrintable(kind),
+            qPrintable(ground.name()), ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+
+    // The letters on the pictures' colours: readable on the fill of each sign.
+    void signLettersReadable_data() { applicationPalettes_data(); }
+    void signLettersReadable()
+    {
+        QFETCH(QString, palette);
+        useApplicationPalette(palette);
+        SpreadChart chart;
+        for (int code = 0; code < 3; ++code) {
+            const QColor fill = chart.signColour(code);
+            const double ratio = brolvax::ui::contrastRatio(chart.textOn(fill), fill);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("sign %1: %2").arg(code).arg(ratio)));
+        }
     }
 
     void darkPaletteOnlyWhenAskedFor_data()

@@ -18,6 +18,7 @@
 #include "windows/start_form.h"
 #include "windows/start_window.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -106,7 +106,7 @@ class TestCorrectionWindow : public WindowFixture {
     void saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
     {
         QVERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
-        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
     }
 
     // The grundrad of kSaved loaded, its rows saved, the result entered.
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(spokenName("C_tillbaka"), QString("Tillbaka"));
         QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
         QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
-        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
 
         QStringList shownNames;
         for (QWidget* w : form->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -456,8 +456,7 @@ private slots:
             counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
         }
         QCOMPARE(window().readRows(), rowTexts);
-        ResultListing listing {
-            signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), int(result.count('E'))};
+        ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), int(result.count('E'))};
         QCOMPARE(fileBytes(kResultName), resultFileBytes("03-02-2024", listing));
     }
 
@@ -472,6 +471,19 @@ private slots:
         QCOMPARE(messages, QStringList {kResultSaved});
         QCOMPARE(fileBytes(kResultName).count("\r\n"), 5);
         QVERIFY(fileBytes(kResultName).startsWith("03-02-2024\r\n \r\n"));
+    }
+
+    // A row file holding more rows than a correction takes: the first 10001
+    // are corrected and listed, and the run then says how many were left out.
+    void rowsBeyondTheCapacityAreSaid()
+    {
+        readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211");
+        click("Command1");
+        QCOMPARE(messages,
+            (QStringList {
+                kResultSaved, " 3 rader i filen rättades inte: Brolvax rättar högst 10001 rader."}));
+        QCOMPARE(text("antalrader"), QString("10001"));
+        QCOMPARE(listLines().size(), kRaderCapacity);
     }
 
     void runEndsEarly_data()
@@ -589,7 +601,7 @@ private slots:
         QVERIFY(!shown("Command1"));
         QVERIFY(!shown("gr0"));
         QVERIFY(text("gr0").isEmpty());
-        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(resultLabel(k)->text(), QString("E"));
             QCOMPARE(selector(k)->value(), 0);
@@ -657,7 +669,7 @@ private slots:
         QCOMPARE(text("visamaxtalong"), bestRow);
 
         const QByteArray file = fileBytes(kResultName);
-        ResultListing listing {signsOf(kGrundrad), &rowTexts, &counts, signsOf(result), 2};
+        ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), 2};
         QCOMPARE(file, resultFileBytes("03-02-2024", listing));
         QCOMPARE(file.count("\r\n"), 5 + 4 * n);
     }

@@ -169,11 +169,11 @@ private slots:
         QCOMPARE(QDir(workDir()).entryList(QDir::Files),
             (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
         QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(arrays.grundrad));
-        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(arrays.rader, 28));
+        QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(arrays.rader).first(28)));
         QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * 28);
         const CountLimits defaults {6, 3, 4, 6, 3, 4};
         QCOMPARE(fileBytes("i05-14-2004.txt"),
-            informationFileBytes("05-14-2004", arrays.grundrad, arrays.rader, 28, defaults));
+            informationFileBytes("05-14-2004", arrays.grundrad, std::span(arrays.rader).first(28), defaults));
         // The save changes nothing in the window.
         QVERIFY(shown("Command2"));
         QCOMPARE(listLines().size(), 28);
@@ -200,12 +200,12 @@ private slots:
         messages.clear();
         click("Command2");
         QCOMPARE(messages.size(), 3);
-        const RowFileContent read = parseRowFile(fileBytes("s05-14-2004.txt"));
-        QCOMPARE(int(read.rows.size()), n);
+        const std::vector<QStringList> read = parseRowFile(fileBytes("s05-14-2004.txt")).content.rows;
+        QCOMPARE(int(read.size()), n);
         QCOMPARE(fileBytes("s05-14-2004.txt").size(), 15 + 29 * n);
         const QStringList listed = listLines();
         for (int i = 0; i < n; ++i)
-            QCOMPARE(QStringList("E") + read.rows[i], listed[i].split(','));
+            QCOMPARE(QStringList("E") + read[i], listed[i].split(','));
     }
 
     // The earlier save of the day had other rows: it is kept as (1).

@@ -81,8 +81,8 @@ private slots:
     {
         pressGrundradOk();
         click("Command1");
-        auto list = control<QListWidget>("List1");
-        const int widest = list->fontMetrics().horizontalAdvance(list->item(0)->text());
+        auto list = control<QAbstractItemView>("List1");
+        const int widest = list->fontMetrics().horizontalAdvance(listLines().at(0));
         QVERIFY2(widest <= list->viewport()->width(),
             qPrintable(QString("%1 > %2").arg(widest).arg(list->viewport()->width())));
     }

@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <span>
+
 using namespace brolvax;
 using namespace brolvax::test;
 
@@ -69,7 +71,7 @@ class TestStatisticsWindow : public WindowFixture {
     void correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
     {
         QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows), int(rows.size()))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows))));
         nav->showCorrection();
         control<QLineEdit>("indatum")->setText(kSaved);
         click("C_datum");
@@ -119,7 +121,7 @@ class TestStatisticsWindow : public WindowFixture {
                  f->reachableLabel, f->bestRowLabel})
             state << label->accessibleName() + (label->isHidden() ? " hidden" : "");
         for (int i = 0; i < f->correctedList->count(); ++i)
-            state << f->correctedList->item(i)->text();
+            state << f->correctedList->lineText(i);
         return state;
     }
 
@@ -259,10 +261,10 @@ void TestStatisticsWindow::movesInAndOut()
     click("Command2");
     QCOMPARE(messages.size(), 3);
     QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(signsOf("1X11111111112")));
-    QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(arrays.rader, 30));
+    QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(arrays.rader).first(30)));
     CountLimits limits {6, 3, 4, 6, 4, 4};
     QCOMPARE(fileBytes("i05-14-2004.txt"),
-        informationFileBytes("05-14-2004", arrays.grundrad, arrays.rader, 30, limits));
+        informationFileBytes("05-14-2004", arrays.grundrad, std::span(arrays.rader).first(30), limits));
     QStringList saved;
     for (int i = 0; i < 30; ++i)
         saved << arrays.rader[i];
@@ -430,7 +432,12 @@ void TestStatisticsWindow::copiedText()
                 "Färre än 10 rätt: 1\n"
                 "Mest rätt just nu: 12\n"
                 "Antal rätt du kan få som max: 13\n"
-                "Antal matcher som ej är klara: 1\n"));
+                "Antal matcher som ej är klara: 1\n"
+                "Utdelning 13 rätt: 0 kr\n"
+                "Utdelning 12 rätt: 0 kr\n"
+                "Utdelning 11 rätt: 0 kr\n"
+                "Utdelning 10 rätt: 0 kr\n"
+                "Vinsten räknas när alla matcher är klara.\n"));
 }
 
 QTEST_MAIN(TestStatisticsWindow)

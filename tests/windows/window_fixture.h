@@ -8,10 +8,10 @@
 #include "windows/start_form.h"
 #include "windows/start_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -96,9 +96,10 @@ protected:
     QStringList listLines()
     {
         QStringList lines;
-        auto list = control<QListWidget>(QStringLiteral("List1"));
-        for (int i = 0; list && i < list->count(); ++i)
-            lines << list->item(i)->text();
+        auto list = control<QAbstractItemView>(QStringLiteral("List1"));
+        QAbstractItemModel* model = list ? list->model() : nullptr;
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            lines << model->index(i, 0).data().toString();
         return lines;
     }
 };

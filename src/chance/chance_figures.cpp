@@ -1,0 +1,177 @@
+#include "chance/chance_figures.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace brolvax {
+
+namespace {
+
+// An outcome code splits into its low part, matches 1-6, and its high part,
+// matches 7-13: code = high * kLowCount + low. A figure that is a product or
+// a sum over the matches is then one small table for each part.
+constexpr int kLowMatches = 6;
+constexpr int kLowCount = powerOfThree(kLowMatches);  // 729
+constexpr int kHighCount = kOutcomeCount / kLowCount;  // 2187
+
+// For every part code, the matches from `first` at which it differs from the
+// outcome `base`.
+std::vector<int> wrongInPart(int base, int first, int count)
+{
+    std::vector<int> wrong(static_cast<std::size_t>(powerOfThree(count)));
+    for (int part = 0; part < powerOfThree(count); ++part) {
+        for (int j = 0; j < count; ++j)
+            wrong[part] += signCodeOfOutcome(part, j) != signCodeOfOutcome(base, first + j);
+    }
+    return wrong;
+}
+
+// For every part code, the product of its signs' chances at matches from
+// `first`.
+std::vector<double> chanceOfPart(const SignChances& chances, int first, int count)
+{
+    std::vector<double> product(static_cast<std::size_t>(powerOfThree(count)), 1.0);
+    for (int part = 0; part < powerOfThree(count); ++part) {
+        for (int j = 0; j < count; ++j)
+            product[part] *= chances[first + j][signCodeOfOutcome(part, j)];
+    }
+    return product;
+}
+
+// For the low parts of one high part, the chance that the nearest row is at
+// most 0, 1, 2, 3 away. The chances are summed by distance in four runs side
+// by side, so that no sum waits on the one before it; the last place of a
+// run gathers every greater distance.
+LevelFigures withinOfPart(const std::uint8_t* distances, const std::vector<double>& lowChance)
+{
+    constexpr int kLanes = 4;
+    double byDistance[kLanes][kChanceLevelCount + 1] = {};
+    int low = 0;
+    for (; low + kLanes <= kLowCount; low += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane)
+            byDistance[lane][std::min<int>(distances[low + lane], kChanceLevelCount)]
+                += lowChance[low + lane];
+    }
+    for (; low < kLowCount; ++low)
+        byDistance[0][std::min<int>(distances[low], kChanceLevelCount)] += lowChance[low];
+    LevelFigures within {};
+    double sum = 0;
+    for (int level = 0; level < kChanceLevelCount; ++level) {
+        for (int lane = 0; lane < kLanes; ++lane)
+            sum += byDistance[lane][level];
+        within[level] = sum;
+    }
+    return within;
+}
+
+}  // namespace
+
+int WrongMatchLine::atLeast(int right) const
+{
+    int outcomesAtLeast = 0;
+    for (int best = std::max(right, 0); best <= kMatchCount; ++best)
+        outcomesAtLeast += byBest[best];
+    return outcomesAtLeast;
+}
+
+int WrongMatchLine::guarantee() const
+{
+    for (int best = 0; best <= kMatchCount; ++best) {
+        if (byBest[best] > 0)
+            return best;
+    }
+    return 0;
+}
+
+int WrongMatchLine::largest() const
+{
+    for (int best = kMatchCount; best >= 0; --best) {
+        if (byBest[best] > 0)
+            return best;
+    }
+    return 0;
+}
+
+WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode)
+{
+    const std::vector<int> lowWrong = wrongInPart(baseCode, 0, kLowMatches);
+    const std::vector<int> highWrong = wrongInPart(baseCode, kLowMatches, kMatchCount - kLowMatches);
+    // byDistance[e][d]: outcomes with e wrong whose nearest row is d away.
+    std::array<std::array<int, NearestRowTable::kNoRow + 1>, kMatchCount + 1> byDistance {};
+    const std::uint8_t* d = table.distances().data();
+    for (int high = 0; high < kHighCount; ++high) {
+        for (int low = 0; low < kLowCount; ++low, ++d)
+            ++byDistance[highWrong[high] + lowWrong[low]][*d];
+    }
+    WrongMatchTable lines {};
+    for (int e = 0; e <= kMatchCount; ++e) {
+        WrongMatchLine& line = lines[e];
+        line.wrong = e;
+        for (int distance = 0; distance <= NearestRowTable::kNoRow; ++distance) {
+            line.outcomes += byDistance[e][distance];
+            if (distance <= kMatchCount)
+                line.byBest[kMatchCount - distance] += byDistance[e][distance];
+        }
+    }
+    return lines;
+}
+
+LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& chances)
+{
+    const std::vector<double> lowChance = chanceOfPart(chances, 0, kLowMatches);
+    const std::vector<double> highChance = chanceOfPart(chances, kLowMatches, kMatchCount - kLowMatches);
+    LevelFigures within {};  // the nearest row at most 0, 1, 2, 3 away
+    const std::uint8_t* distances = table.distances().data();
+    for (int high = 0; high < kHighCount; ++high) {
+        // An outcome against a finished match has no chance: skip its part.
+        if (highChance[high] == 0)
+            continue;
+        const LevelFigures part
+            = withinOfPart(distances + static_cast<std::ptrdiff_t>(high) * kLowCount, lowChance);
+        for (int level = 0; level < kChanceLevelCount; ++level)
+            within[level] += highChance[high] * part[level];
+    }
+    // 13 right is the nearest row 0 away, at least 12 right at most 1 away, ...
+    for (double& chance : within)
+        chance = std::min(chance, 1.0);
+    return within;
+}
+
+LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chances)
+{
+    LevelFigures expected {};
+    for (const int code : rowCodes) {
+        // The chance of 0, 1, 2 and 3 wrong over the matches so far.
+        LevelFigures wrong = {1.0, 0.0, 0.0, 0.0};
+        int rest = code;
+        for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
+            const double right = chances[i][rest % kSignCount];
+            for (int w = kChanceLevelCount - 1; w > 0; --w)
+                wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
+            wrong[0] *= right;
+        }
+        for (int level = 0; level < kChanceLevelCount; ++level)
+            expected[level] += wrong[level];
+    }
+    return expected;
+}
+
+RowSetChances::RowSetChances(ChanceRows rows, const Signs& baseRow)
+    : rows_(std::move(rows))
+    , table_(rows_.codes)
+{
+    if (const std::optional<int> base = outcomeCode(baseRow))
+        wrongMatches_ = wrongMatchTable(table_, *base);
+}
+
+PerCentFigures RowSetChances::perCentFigures(const SignChances& chances) const
+{
+    return {bestCountChances(table_, chances), expectedRows(rows_.codes, chances)};
+}
+
+LevelFigures RowSetChances::duringTheRound(const SignChances& chances, const Signs& resultRow) const
+{
+    return bestCountChances(table_, givenResults(chances, resultRow));
+}
+
+}  // namespace brolvax

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "chance/nearest_row_table.h"
+#include "chance/outcomes.h"
+#include "chance/per_cent.h"
+
+#include <array>
+#include <optional>
+
+namespace brolvax {
+
+// The counts that make a prize: 13, 12, 11 and 10 right.
+inline constexpr int kChanceLevelCount = 4;
+inline constexpr std::array<int, kChanceLevelCount> kChanceRights = {13, 12, 11, 10};
+
+// Grundraden har e fel: the outcomes that differ from the base row in
+// exactly e matches, and how their best counts fall.
+struct WrongMatchLine {
+    int wrong = 0;  // e
+    int outcomes = 0;  // C(13, e) * 2^e
+    std::array<int, kMatchCount + 1> byBest {};  // outcomes by their best count 0..13
+
+    // Outcomes whose best count is at least `right`.
+    int atLeast(int right) const;
+    // The least best count over the outcomes (the guarantee) and the largest.
+    int guarantee() const;
+    int largest() const;
+};
+using WrongMatchTable = std::array<WrongMatchLine, kMatchCount + 1>;
+
+WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode);
+
+// With the per-cent model: the chance that the best count is 13, at least
+// 12, at least 11, at least 10, in that order.
+using LevelFigures = std::array<double, kChanceLevelCount>;
+LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& chances);
+
+// The expected number of rows with exactly 13, 12, 11 and 10 right.
+LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chances);
+
+// The per-cent figures of a set of rows.
+struct PerCentFigures {
+    LevelFigures chances {};
+    LevelFigures expected {};
+};
+
+// Everything of a set of rows that needs no per cent, built once; the
+// per-cent figures are then a re-weighing of its table.
+class RowSetChances {
+public:
+    // The base row's table is made only when the base row is 13 signs.
+    RowSetChances(ChanceRows rows, const Signs& baseRow);
+
+    const ChanceRows& rows() const { return rows_; }
+    int rowCount() const { return static_cast<int>(rows_.codes.size()); }
+    const std::optional<WrongMatchTable>& wrongMatches() const { return wrongMatches_; }
+
+    PerCentFigures perCentFigures(const SignChances& chances) const;
+    // During the round: over the outcomes that agree with every finished
+    // match of the result row, the unfinished ones by their chances.
+    LevelFigures duringTheRound(const SignChances& chances, const Signs& resultRow) const;
+
+private:
+    ChanceRows rows_;
+    NearestRowTable table_;
+    std::optional<WrongMatchTable> wrongMatches_;
+};
+
+}  // namespace brolvax

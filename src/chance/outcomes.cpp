@@ -1,0 +1,89 @@
+#include "chance/outcomes.h"
+
+namespace brolvax {
+
+namespace {
+
+template <typename CodeOf> ChanceRows chanceRows(qsizetype count, CodeOf codeOf)
+{
+    ChanceRows rows;
+    rows.codes.reserve(static_cast<std::size_t>(count));
+    for (qsizetype r = 0; r < count; ++r) {
+        if (const std::optional<int> code = codeOf(r))
+            rows.codes.push_back(*code);
+        else
+            ++rows.leftOut;
+    }
+    return rows;
+}
+
+int codeOfChar(QChar c)
+{
+    switch (c.unicode()) {
+    case u'1':
+        return 0;
+    case u'X':
+        return 1;
+    case u'2':
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace
+
+std::optional<int> outcomeCode(const Signs& signs)
+{
+    int code = 0;
+    for (int i = kMatchCount - 1; i >= 0; --i) {
+        const int sign = codeOfSign(signs[i]);
+        if (sign < 0)
+            return std::nullopt;
+        code = code * kSignCount + sign;
+    }
+    return code;
+}
+
+std::optional<int> outcomeCodeAt(QStringView text, qsizetype first)
+{
+    if (first < 0 || text.size() < first + 2 * (kMatchCount - 1) + 1)
+        return std::nullopt;
+    int code = 0;
+    for (int i = kMatchCount - 1; i >= 0; --i) {
+        const int sign = codeOfChar(text[first + 2 * i]);
+        if (sign < 0)
+            return std::nullopt;
+        code = code * kSignCount + sign;
+    }
+    return code;
+}
+
+ChanceRows chanceRowsOfSigns(std::span<const Signs> rows)
+{
+    return chanceRows(static_cast<qsizetype>(rows.size()), [&](qsizetype r) { return outcomeCode(rows[r]); });
+}
+
+ChanceRows chanceRowsOfTipsrader(std::span<const QString> rader)
+{
+    // "E," then the signs with a comma between them: the signs at 2, 4, ..., 26.
+    return chanceRows(
+        static_cast<qsizetype>(rader.size()), [&](qsizetype r) { return outcomeCodeAt(rader[r], 2); });
+}
+
+ChanceRows chanceRowsOfRowTexts(std::span<const QString> rowTexts)
+{
+    // A blank before every sign: the signs at 1, 3, ..., 25.
+    return chanceRows(
+        static_cast<qsizetype>(rowTexts.size()), [&](qsizetype r) { return outcomeCodeAt(rowTexts[r], 1); });
+}
+
+int differingMatches(int a, int b)
+{
+    int differing = 0;
+    for (int i = 0; i < kMatchCount; ++i, a /= kSignCount, b /= kSignCount)
+        differing += a % kSignCount != b % kSignCount;
+    return differing;
+}
+
+}  // namespace brolvax

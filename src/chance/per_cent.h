@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/signs.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace brolvax {
+
+// Dina procent: for each match the per cent of 1, X and 2 (by sign code),
+// as the player typed or pasted them. Each match's three numbers are used in
+// proportion to their sum, so 45/30/24 works as published.
+using MatchPerCent = std::array<double, kSignCount>;
+using PerCent = std::array<MatchPerCent, kMatchCount>;
+
+// The chance of each sign at each match, each match's three adding up to 1.
+using SignChances = std::array<std::array<double, kSignCount>, kMatchCount>;
+
+// The most per cent one box takes.
+inline constexpr double kMostPerCent = 100.0;
+
+// Even: every sign one third. The boxes show it as 33,3.
+PerCent evenPerCent();
+SignChances evenChances();
+
+// A match's three numbers in proportion to their sum; three equal numbers
+// give one third exactly. A match whose numbers add up to 0 (or are not
+// numbers of 0 to 100) gives no chances.
+std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& perCent);
+
+// The chances of every match; a match without chances is taken as even (the
+// window keeps the player's earlier numbers for such a match).
+SignChances signChances(const PerCent& perCent);
+
+// The chances of the outcomes that agree with every finished match of a
+// result row: a finished match is certain, an unfinished one ("E", or
+// anything but a sign) keeps its chances.
+SignChances givenResults(const SignChances& chances, const Signs& resultRow);
+
+// What "Klistra in procent" makes of a text: 39 numbers in match order, 1 X 2
+// for each match, with blanks, tabs, line breaks or semicolons between them
+// and a decimal comma or point. Anything else is an error saying what was
+// found; nothing of a text with an error is used.
+struct PastedPerCent {
+    PerCent perCent {};
+    // The matches (1..13) whose three numbers are all 0: they keep their
+    // earlier numbers.
+    QList<int> zeroMatches;
+};
+std::variant<PastedPerCent, QString> pastedPerCent(const QString& text);
+
+// The message for a match whose three numbers are all 0.
+QString zeroMatchMessage(int match);
+
+}  // namespace brolvax

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brolvax {
+
+// The two limits of a generation run. A run stops at the attempt that follows
+// more than kMaxDubbletter candidates in a row that repeat an earlier row, or
+// once one row has failed its count or lock checks more than kMaxForsok
+// times (max_forsok); the stop messages name both figures.
+inline constexpr int kMaxDubbletter = 4;
+inline constexpr int kMaxForsok = 500;
+
+}  // namespace brolvax

@@ -1,0 +1,174 @@
+// Dina procent: each match's numbers in proportion to their sum, the
+// finished matches of a result row, and what "Klistra in procent" takes.
+#include "chance/per_cent.h"
+#include "signs_text.h"
+
+#include <QTest>
+
+using namespace brolvax;
+
+namespace {
+
+QString thirtyNine(const QString& between)
+{
+    QStringList numbers;
+    for (int i = 0; i < kMatchCount; ++i)
+        numbers << QStringLiteral("45") << QStringLiteral("30,5") << QStringLiteral("24.5");
+    return numbers.join(between);
+}
+
+}  // namespace
+
+class TestPerCent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void matchChances_data();
+    void matchChances();
+    void evenIsOneThirdExactly();
+    void givenResults();
+    void pasted_data();
+    void pasted();
+    void pastedErrors_data();
+    void pastedErrors();
+};
+
+void TestPerCent::matchChances_data()
+{
+    QTest::addColumn<MatchPerCent>("perCent");
+    QTest::addColumn<QList<double>>("chances");
+    QTest::newRow("adding up to 100") << MatchPerCent {50, 30, 20} << QList<double> {0.5, 0.3, 0.2};
+    QTest::newRow("as published, adding up to 99")
+        << MatchPerCent {45, 30, 24} << QList<double> {45.0 / 99, 30.0 / 99, 24.0 / 99};
+    QTest::newRow("one sign certain") << MatchPerCent {0, 100, 0} << QList<double> {0, 1, 0};
+    QTest::newRow("small numbers") << MatchPerCent {1, 1, 2} << QList<double> {0.25, 0.25, 0.5};
+    QTest::newRow("all 0") << MatchPerCent {0, 0, 0} << QList<double> {};
+    QTest::newRow("a negative number") << MatchPerCent {50, -10, 60} << QList<double> {};
+    QTest::newRow("over 100") << MatchPerCent {150, 0, 0} << QList<double> {};
+}
+
+void TestPerCent::matchChances()
+{
+    QFETCH(MatchPerCent, perCent);
+    QFETCH(QList<double>, chances);
+    const auto result = brolvax::matchChances(perCent);
+    QCOMPARE(result.has_value(), !chances.isEmpty());
+    for (int code = 0; result && code < kSignCount; ++code)
+        QCOMPARE((*result)[code], chances[code]);
+}
+
+void TestPerCent::evenIsOneThirdExactly()
+{
+    for (const auto& match : signChances(evenPerCent())) {
+        for (const double chance : match)
+            QCOMPARE(chance, 1.0 / 3);
+    }
+    // The boxes show even as 33,3: typed back it is still one third.
+    const auto typedBack = brolvax::matchChances({33.3, 33.3, 33.3});
+    QVERIFY(typedBack);
+    for (const double chance : *typedBack)
+        QCOMPARE(chance, 1.0 / 3);
+    QCOMPARE(signChances(evenPerCent()), evenChances());
+}
+
+void TestPerCent::givenResults()
+{
+    PerCent perCent = evenPerCent();
+    perCent[1] = {70, 20, 10};
+    const SignChances given = brolvax::givenResults(signChances(perCent), signsOf("2EXEEEEEEEEE1"));
+    QCOMPARE(given[0], (std::array<double, kSignCount> {0, 0, 1}));
+    QCOMPARE(given[1], (std::array<double, kSignCount> {0.7, 0.2, 0.1}));
+    QCOMPARE(given[2], (std::array<double, kSignCount> {0, 1, 0}));
+    QCOMPARE(given[3], (std::array<double, kSignCount> {1.0 / 3, 1.0 / 3, 1.0 / 3}));
+    QCOMPARE(given[12], (std::array<double, kSignCount> {1, 0, 0}));
+}
+
+void TestPerCent::pasted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("blanks") << thirtyNine(" ");
+    QTest::newRow("tabs, as copied from a table") << thirtyNine("\t");
+    QTest::newRow("semicolons") << thirtyNine(";");
+    QTest::newRow("a line a number, CR LF") << thirtyNine("\r\n") + "\r\n";
+    QTest::newRow("several between, around the text") << "  " + thirtyNine(" ;\t ") + " \n";
+}
+
+void TestPerCent::pasted()
+{
+    QFETCH(QString, text);
+    const auto result = pastedPerCent(text);
+    QVERIFY(std::holds_alternative<PastedPerCent>(result));
+    const PastedPerCent& pasted = std::get<PastedPerCent>(result);
+    for (const MatchPerCent& match : pasted.perCent)
+        QCOMPARE(match, (MatchPerCent {45, 30.5, 24.5}));
+    QVERIFY(pasted.zeroMatches.isEmpty());
+}
+
+void TestPerCent::pastedErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<int>>("zeroMatches");
+    QString zeroes = thirtyNine(" ");
+    zeroes.replace(0, 12, QStringLiteral("0 0,0 0.0"));
+    QTest::newRow("one match all 0") << zeroes << QString() << QList<int> {1};
+    QTest::newRow("a word")
+        << thirtyNine(" ").replace(3, 4, "abcd")
+        << "Texten att klistra in har \"abcd\" som tal nummer 2; den ska bara ha tal (med "
+           "decimalkomma eller decimalpunkt). Inga procent har ändrats."
+        << QList<int> {};
+    QTest::newRow("a per cent sign")
+        << "45% " + thirtyNine(" ").mid(3)
+        << "Texten att klistra in har \"45%\" som tal nummer 1; den ska bara ha tal "
+           "(med decimalkomma eller decimalpunkt). Inga procent har ändrats."
+        << QList<int> {};
+    QTest::newRow("commas between numbers") << "45,30,25"
+                                            << "Texten att klistra in har \"45,30,25\" som tal "
+                                               "nummer 1; den ska bara ha tal (med decimalkomma "
+                                               "eller decimalpunkt). Inga procent har ändrats."
+                                            << QList<int> {};
+    QTest::newRow("a negative number")
+        << "-5 " + thirtyNine(" ").mid(3)
+        << "Texten att klistra in har \"-5\" som tal nummer 1; den ska bara ha tal "
+           "(med decimalkomma eller decimalpunkt). Inga procent har ändrats."
+        << QList<int> {};
+    QTest::newRow("over 100") << "100.5 " + thirtyNine(" ").mid(3)
+                              << "Texten att klistra in har 100.5 som tal nummer 1; en procent är högst 100. "
+                                 "Inga procent har ändrats."
+                              << QList<int> {};
+    QTest::newRow("38 numbers")
+        << thirtyNine(" ").mid(3)
+        << "Texten att klistra in har 38 tal, men det ska vara 39: 1, X och 2 för var och "
+           "en av de 13 matcherna, i matchordning. Inga procent har ändrats."
+        << QList<int> {};
+    QTest::newRow("40 numbers")
+        << thirtyNine(" ") + " 1"
+        << "Texten att klistra in har 40 tal, men det ska vara 39: 1, X och 2 för var och "
+           "en av de 13 matcherna, i matchordning. Inga procent har ändrats."
+        << QList<int> {};
+    QTest::newRow("nothing")
+        << " \n"
+        << "Texten att klistra in har 0 tal, men det ska vara 39: 1, X och 2 för var och "
+           "en av de 13 matcherna, i matchordning. Inga procent har ändrats."
+        << QList<int> {};
+}
+
+void TestPerCent::pastedErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QList<int>, zeroMatches);
+    const auto result = pastedPerCent(text);
+    if (message.isEmpty()) {
+        QVERIFY(std::holds_alternative<PastedPerCent>(result));
+        QCOMPARE(std::get<PastedPerCent>(result).zeroMatches, zeroMatches);
+        QCOMPARE(zeroMatchMessage(zeroMatches.front()),
+            "Match 1 har 0 procent på alla tre tecknen. Matchen behåller sina tidigare procent.");
+    } else {
+        QVERIFY(std::holds_alternative<QString>(result));
+        QCOMPARE(std::get<QString>(result), message);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPerCent)
+#include "test_per_cent.moc"
