@@ -10,6 +10,7 @@
 #include "files/row_file.h"
 #include "files/save_command.h"
 #include "made_up_rows.h"
+#include "row_file_rows.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -197,12 +198,14 @@ std::vector<QStringList> naiveRowsOf(const QString& fileName)
     return rows;
 }
 
+// The reading of the row file from disk, each row taken as the texts of its
+// signs, checked against the naive reference.
 void readRowFileOf10000(benchmark::State& state)
 {
     const SavedRowFile saved;
     std::vector<QStringList> rows;
     for (auto _ : state) {
-        rows = readRowFile(SavedRowFile::kName).content.rows;
+        rows = test::readRowFile(SavedRowFile::kName).content.rows;
         benchmark::DoNotOptimize(rows);
     }
     if (rows.size() != std::size_t(kRows) || rows != naiveRowsOf(SavedRowFile::kName))

@@ -91,36 +91,4 @@ Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take)
     return reading;
 }
 
-namespace {
-
-// The rows as lists of their signs' texts.
-Reading<RowFileRows> rowsOf(const std::function<Reading<RowCount>(const RowTaker&)>& takeAll)
-{
-    Reading<RowFileRows> reading;
-    std::vector<QStringList>& rows = reading.content.rows;
-    const Reading<RowCount> taken = takeAll([&rows](RowSignBytes signs) {
-        QStringList row;
-        row.reserve(qsizetype(signs.size()));
-        for (const QByteArrayView sign : signs)
-            row.append(ItemReader::textOf(sign));
-        rows.push_back(std::move(row));
-    });
-    if (taken.error)
-        return Reading<RowFileRows>::failed(*taken.error);
-    reading.content.rowsLeftOut = taken.content.leftOut;
-    return reading;
-}
-
-}  // namespace
-
-Reading<RowFileRows> parseRowFile(const QByteArray& data)
-{
-    return rowsOf([&data](const RowTaker& take) { return takeRows(data, take); });
-}
-
-Reading<RowFileRows> readRowFile(const QString& fileName)
-{
-    return rowsOf([&fileName](const RowTaker& take) { return takeRowsOfFile(fileName, take); });
-}
-
 }  // namespace brolvax
