@@ -25,6 +25,23 @@ QString helpText(const QCommandLineParser& parser)
     return kUsage + text.mid(text.indexOf(QLatin1Char('\n')) + 1);
 }
 
+// The length of the UTF-8 sequence at i when it is valid there, else 0.
+qsizetype validSequenceAt(const QByteArray& bytes, qsizetype i)
+{
+    const uchar lead = uchar(bytes[i]);
+    const qsizetype length = lead < 0x80 ? 1
+        : (lead >> 5) == 0x6             ? 2
+        : (lead >> 4) == 0xE             ? 3
+        : (lead >> 3) == 0x1E            ? 4
+                                         : 0;
+    if (length == 0 || i + length > bytes.size())
+        return 0;
+    // The decoder refuses an overlong form, a surrogate or a bad follow byte
+    // with a replacement character, which then does not encode back the same.
+    const QByteArray sequence = bytes.mid(i, length);
+    return QString::fromUtf8(sequence).toUtf8() == sequence ? length : 0;
+}
+
 CommandLine refusal(const QString& error)
 {
     CommandLine line;
@@ -36,8 +53,44 @@ CommandLine refusal(const QString& error)
 
 }  // namespace
 
-CommandLine readCommandLine(const QStringList& arguments)
+QString argumentText(const QByteArray& bytes)
 {
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (const qsizetype length = validSequenceAt(bytes, i)) {
+            text += QString::fromUtf8(bytes.mid(i, length));
+            i += length;
+        } else {
+            text += QChar(char16_t(0xDC00 + uchar(bytes[i])));
+            ++i;
+        }
+    }
+    return text;
+}
+
+QByteArray argumentBytes(const QString& text)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes += text.mid(i, 2).toUtf8();
+            ++i;
+        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            bytes += char(c.unicode() - 0xDC00);
+        } else {
+            bytes += QString(c).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+CommandLine readCommandLine(const QList<QByteArray>& argumentBytesList)
+{
+    QStringList arguments;
+    for (const QByteArray& argument : argumentBytesList)
+        arguments.append(argumentText(argument));
+
     QCommandLineParser parser;
     // "-reverse" is one unknown option, not the letters r, e, v, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -74,7 +127,7 @@ CommandLine readCommandLine(const QStringList& arguments)
         return refusal(QStringLiteral("--folder and --documents-folder cannot be used together."));
     if (parser.values(folder).size() > 1)
         return refusal(QStringLiteral("--folder can be given only once."));
-    line.folder = parser.value(folder);
+    line.folder = argumentBytes(parser.value(folder));
     line.documentsFolder = parser.isSet(documentsFolder);
     if (parser.isSet(folder) && line.folder.isEmpty())
         return refusal(QStringLiteral("--folder needs the name of a folder."));

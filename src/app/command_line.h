@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace brolvax {
 
@@ -18,7 +19,7 @@ struct CommandLine {
 
     Action action = Action::Run;
     QString text;  // the help, the version or the error with the usage
-    QString folder;  // --folder DIR; empty when not given
+    QByteArray folder;  // --folder DIR, the bytes as given; empty when not given
     bool documentsFolder = false;  // --documents-folder
 };
 
@@ -26,7 +27,13 @@ struct CommandLine {
 // working folder it cannot make or enter.
 inline constexpr int kUsageError = 2;
 
-// arguments as the process got them, the program's name first.
-CommandLine readCommandLine(const QStringList& arguments);
+// arguments as the process got them, as bytes, the program's name first.
+CommandLine readCommandLine(const QList<QByteArray>& arguments);
+
+// An argument as text, each byte that is not part of valid UTF-8 kept as the
+// lone surrogate U+DC80 + byte, so that argumentBytes gives back every byte
+// of a folder name in any encoding, and text around it reads as text.
+QString argumentText(const QByteArray& bytes);
+QByteArray argumentBytes(const QString& text);
 
 }  // namespace brolvax

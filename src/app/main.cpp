@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "files/save_journal.h"
 #include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/label_accessible.h"
@@ -6,18 +7,20 @@
 #include "windows/navigator.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
 
 namespace {
 
-QStringList argumentsOf(int argc, char* argv[])
+// The arguments as the bytes the process got: a folder name need not be
+// valid text.
+QList<QByteArray> argumentsOf(int argc, char* argv[])
 {
-    QStringList arguments;
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
     return arguments;
 }
 
@@ -48,13 +51,20 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const QString folder = commandLine.documentsFolder ? documentsWorkingFolder() : commandLine.folder;
+    const QByteArray folder
+        = commandLine.documentsFolder ? QFile::encodeName(documentsWorkingFolder()) : commandLine.folder;
     if (!folder.isEmpty()) {
         if (const auto reason = enterWorkingFolder(folder)) {
-            print(stderr, QStringLiteral("brolvax: cannot work in the folder %1: %2\n").arg(folder, *reason));
+            print(stderr,
+                QStringLiteral("brolvax: cannot work in the folder %1: %2\n")
+                    .arg(QFile::decodeName(folder), *reason));
             return kUsageError;
         }
     }
+    // The folder's path is seen once while it surely exists, and a save that
+    // an earlier run left half-way is finished before anything is shown.
+    workingFolder();
+    tidyWorkingFolder();
 
     // Qt is given the program's name alone, so it reads none of its generic
     // options (-reverse, -style, ...) from the command line; the environment,

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace brolvax {
 
@@ -64,40 +64,55 @@ int nextFreeNumber(const QString& stamp)
     }
 }
 
-std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray& newRowFile)
+EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
 {
+    EarlierSave save;
     const QString rowName = fileName(u's', stamp);
     if (entryOf(rowName) != Entry::RegularFile)
-        return std::nullopt;
+        return save;
     const FileRead earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
-    if (earlierRows.error)
-        return notKept(rowName, *earlierRows.error);
+    if (earlierRows.error) {
+        save.error = notKept(rowName, *earlierRows.error);
+        return save;
+    }
     if (earlierRows.data == newRowFile)
-        return std::nullopt;
+        return save;
 
-    const QString numbered = numberedDateText(stamp, nextFreeNumber(stamp));
-    QStringList copies;
-    const auto takeBack = [&copies] {
-        for (const QString& copy : copies)
-            ::unlink(QFile::encodeName(copy).constData());
-    };
+    save.dateText = numberedDateText(stamp, nextFreeNumber(stamp));
     for (const SavedKind& kind : kSavedKinds) {
         const QString earlier = fileName(kind.letter, stamp);
         if (entryOf(earlier) != Entry::RegularFile)
             continue;
         const FileRead read = kind.letter == u's' ? earlierRows : readRegularFileNoLink(earlier, kind.bound);
         if (read.error) {
-            takeBack();
-            return notKept(earlier, *read.error);
+            save.error = notKept(earlier, *read.error);
+            break;
         }
-        const QString copy = fileName(kind.letter, numbered);
-        if (const std::optional<FileError> error = writeNewFile(copy, read.data)) {
-            takeBack();
-            return notKept(earlier, *error);
+        auto copy = std::make_unique<StagedFile>(fileName(kind.letter, save.dateText), read.data);
+        // A copy goes to a name nothing has yet, which a folder that takes no
+        // new file cannot give it.
+        std::optional<FileError> refused = copy->error();
+        if (!refused && copy->way() != WriteWay::Replace)
+            refused = writeError(copy->fileName(), writeFailureReason(EACCES));
+        if (refused) {
+            save.error = notKept(earlier, *refused);
+            break;
         }
-        copies.append(copy);
+        save.copies.push_back(std::move(copy));
     }
-    return std::nullopt;
+    if (save.error)
+        save.copies.clear();
+    return save;
+}
+
+QStringList earlierFilesOf(const QString& stamp)
+{
+    QStringList names;
+    for (const SavedKind& kind : kSavedKinds) {
+        if (entryOf(fileName(kind.letter, stamp)) == Entry::RegularFile)
+            names.append(fileName(kind.letter, stamp));
+    }
+    return names;
 }
 
 }  // namespace brolvax

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "files/file_error.h"
+#include "files/file_writing.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace brolvax {
 
@@ -18,14 +22,24 @@ QString numberedDateText(const QString& stamp, int number);
 // files g, s and i under its numbered date text.
 int nextFreeNumber(const QString& stamp);
 
+// The copies that keep the day's earlier save, staged beside their names.
+struct EarlierSave {
+    QString dateText;  // the numbered date text they get; empty when nothing is kept
+    std::vector<std::unique_ptr<StagedFile>> copies;
+    std::optional<FileError> error;  // an earlier file that cannot be kept
+};
+
 // Before a save replaces the files of the day stamp: when that day's row
 // file exists and holds other bytes than newRowFile, the rows in it may
-// already be handed in, so its g, s and i files are first copied, whole,
-// under the day's next free numbered date text. The same rows saved again
-// keep no copy. Only regular files are copied; a link or anything else in
-// their place is no file of an earlier save. An earlier file that cannot be
-// copied stops the save (the error), and the copies already made are taken
-// back: nothing is replaced that is not kept.
-std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray& newRowFile);
+// already be handed in, so its g, s and i files are copied, whole, to be
+// put under the day's next free numbered date text together with the new
+// files (commitTogether in save_journal.h). The same rows saved again keep
+// no copy. Only regular files are copied; a link or anything else in their
+// place is no file of an earlier save. An earlier file that cannot be
+// copied stops the save (the error); nothing is replaced that is not kept.
+EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile);
+
+// The names of the day's files g, s and i that are there, in that order.
+QStringList earlierFilesOf(const QString& stamp);
 
 }  // namespace brolvax

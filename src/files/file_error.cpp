@@ -1,5 +1,8 @@
 #include "files/file_error.h"
 
+#include "files/working_folder.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace brolvax {
@@ -10,9 +13,12 @@ QString FileError::message() const
         return reason;
     const QString opening = action == Action::Write ? QStringLiteral("Kunde inte spara filen ")
                                                     : QStringLiteral("Kunde inte läsa filen ");
+    // The folder by its path, also when it was removed while the program ran.
     const QFileInfo file(fileName);
-    QString text = opening + file.fileName() + QStringLiteral(" i mappen ") + file.absolutePath()
-        + QStringLiteral(": ") + reason + QLatin1Char('.');
+    const QString folder
+        = file.isAbsolute() ? file.absolutePath() : QDir::cleanPath(workingFolder() + u'/' + file.path());
+    QString text = opening + file.fileName() + QStringLiteral(" i mappen ") + folder + QStringLiteral(": ")
+        + reason + QLatin1Char('.');
     if (!nextStep.isEmpty())
         text += QLatin1Char(' ') + nextStep;
     return text;

@@ -3,7 +3,6 @@
 #include "files/descriptor.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -23,6 +22,12 @@ const QString kFolderNotWritable = QStringLiteral("ingen skrivrättighet i mappe
 const QString kFileNotWritable = QStringLiteral("filen är skrivskyddad");
 const QString kAlreadyThere = QStringLiteral("det finns redan en fil med det namnet");
 const QString kSizeLimit = QStringLiteral("filen blir större än den gräns för filstorlek som gäller här");
+
+std::function<void()>& fileStepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 
 QString reasonOf(int error)
 {
@@ -50,8 +55,8 @@ QString reasonOf(int error)
     }
 }
 
-// Writes all bytes at the descriptor's position; the errno of the failure,
-// or 0.
+}  // namespace
+
 int writeAll(int fd, const QByteArray& bytes)
 {
     const char* data = bytes.constData();
@@ -68,16 +73,7 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// A hidden name beside the final one that no other file has yet.
-QByteArray temporaryPathFor(const QString& fileName)
-{
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    const QFileInfo info(fileName);
-    QByteArray suffix(8, Qt::Uninitialized);
-    for (char& c : suffix)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName()) + '.' + suffix;
-}
+namespace {
 
 bool mayWrite(const QByteArray& path)
 {
@@ -92,6 +88,47 @@ bool exceedsFileSizeLimit(qsizetype size)
 }
 
 }  // namespace
+
+QString writeFailureReason(int error)
+{
+    return reasonOf(error);
+}
+
+QByteArray temporaryPathFor(const QByteArray& path)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype slash = path.lastIndexOf('/');
+    QByteArray temporary = path.left(slash + 1) + '.' + path.mid(slash + 1) + '.';
+    for (int i = 0; i < 8; ++i)
+        temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return temporary;
+}
+
+int renameAsNew(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS)
+        return error;
+    // A file system without that kind of rename: a second name for the new
+    // file can only be made where there is none yet, too.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+void setFileStepHookForTesting(std::function<void()> hook)
+{
+    fileStepHook() = std::move(hook);
+}
+
+void reachFileStep()
+{
+    if (fileStepHook())
+        fileStepHook()();
+}
 
 WriteWay writeWayWhenFolderRefuses(int createError, bool earlierFileWritable)
 {
@@ -137,7 +174,8 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
 {
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
-        temporaryPath_ = temporaryPathFor(fileName_);
+        temporaryPath_ = temporaryPathFor(finalPath_);
+        reachFileStep();
         fd = Descriptor(
             ::open(temporaryPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.isOpen() && errno != EEXIST)
@@ -152,9 +190,11 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
     if (mode >= 0)
         ::fchmod(fd.get(), mode_t(mode));
 
+    reachFileStep();
     int error = writeAll(fd.get(), bytes);
     // The bytes are on the disk before the name points at them, so that a
     // crash after the rename cannot leave an empty file of that name.
+    reachFileStep();
     if (error == 0 && ::fdatasync(fd.get()) != 0)
         error = errno;
     if (const int closeError = fd.close(); error == 0)
@@ -209,6 +249,7 @@ std::optional<FileError> StagedFile::commit()
 {
     if (error_)
         return error_;
+    reachFileStep();
     if (way_ == WriteWay::InPlace) {
         int error = ::lseek(fd_.get(), 0, SEEK_SET) == 0 ? writeAll(fd_.get(), bytes_) : errno;
         if (error == 0 && ::ftruncate(fd_.get(), off_t(bytes_.size())) != 0)
@@ -232,26 +273,6 @@ std::optional<FileError> StagedFile::commit()
     return std::nullopt;
 }
 
-std::optional<FileError> StagedFile::commitAsNew()
-{
-    if (error_)
-        return error_;
-    if (::renameat2(AT_FDCWD, temporaryPath_.constData(), AT_FDCWD, finalPath_.constData(), RENAME_NOREPLACE)
-        == 0) {
-        temporaryPath_.clear();
-        return std::nullopt;
-    }
-    int error = errno;
-    // A file system without that kind of rename: a second name for the new
-    // file can only be made where there is none yet, too.
-    if (error == EINVAL || error == ENOSYS)
-        error = ::link(temporaryPath_.constData(), finalPath_.constData()) == 0 ? 0 : errno;
-    removeTemporary();
-    if (error != 0)
-        return writeError(fileName_, reasonOf(error));
-    return std::nullopt;
-}
-
 void StagedFile::removeTemporary()
 {
     if (!temporaryPath_.isEmpty())
@@ -263,19 +284,6 @@ std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArra
 {
     StagedFile file(fileName, bytes);
     return file.commit();
-}
-
-std::optional<FileError> writeNewFile(const QString& fileName, const QByteArray& bytes)
-{
-    struct stat earlier { };
-    if (::lstat(QFile::encodeName(fileName).constData(), &earlier) == 0)
-        return writeError(fileName, kAlreadyThere);
-    StagedFile file(fileName, bytes);
-    if (file.error())
-        return file.error();
-    if (file.way() != WriteWay::Replace)
-        return writeError(fileName, kFolderNotWritable);
-    return file.commitAsNew();
 }
 
 }  // namespace brolvax

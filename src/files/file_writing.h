@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace brolvax {
@@ -47,8 +48,15 @@ public:
     // Puts the file in place: renames the new file over the final name, or
     // rewrites the earlier file. Call only when error() is empty.
     std::optional<FileError> commit();
-    // Puts the new file in place only if nothing has the final name yet.
-    std::optional<FileError> commitAsNew();
+
+    // For a commit of several files as one (save_journal.h), which does the
+    // renames itself: the hidden file the bytes wait in (written and synced)
+    // and the name it goes to, both as the bytes of the path; and the word
+    // that the hidden file is in place now, so nothing is left to remove.
+    const QString& fileName() const { return fileName_; }
+    const QByteArray& temporaryPath() const { return temporaryPath_; }
+    const QByteArray& finalPath() const { return finalPath_; }
+    void markPlaced() { temporaryPath_.clear(); }
 
 private:
     void stageBeside(const QByteArray& bytes, int mode);
@@ -67,8 +75,27 @@ private:
 // Writes the bytes as the whole file: staged and committed at once.
 std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes);
 
-// Writes the bytes as a new file of that name, never replacing one: for a
-// copy that must not take the place of anything. Complete or not there.
-std::optional<FileError> writeNewFile(const QString& fileName, const QByteArray& bytes);
+// Writes all bytes at the descriptor's position; the errno of the failure,
+// or 0.
+int writeAll(int fd, const QByteArray& bytes);
+
+// The reason told to the user for a write that failed with this errno.
+QString writeFailureReason(int error);
+
+// A new hidden name beside the path, of the one form every file the program
+// stages has: "." + the file's name + "." + eight letters or digits.
+QByteArray temporaryPathFor(const QByteArray& path);
+
+// Gives the file the name `to` only if nothing has that name yet: for a copy
+// that must not take the place of anything. The errno, or 0.
+int renameAsNew(const QByteArray& from, const QByteArray& to);
+
+// Test seam: called before every step of the file code that changes the
+// folder on the way to a saved day (each temporary created, written and
+// synced, each rename, each sync of the folder, each removal), so that a test
+// can end the process there as a crash or a kill would.
+void setFileStepHookForTesting(std::function<void()> hook);
+// Called by the file code at each such step.
+void reachFileStep();
 
 }  // namespace brolvax

@@ -4,9 +4,11 @@
 #include "files/reading.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -53,5 +55,18 @@ struct RowFileRows {
 // message is kNoStampMessage; a file that cannot be read says why.
 Reading<RowFileRows> parseRowFile(const QByteArray& data);
 Reading<RowFileRows> readRowFile(const QString& fileName);
+
+// The same reading for a reader that makes its own form of each row: every
+// complete row among the first kRaderCapacity is handed to the taker as the
+// bytes of its kept signs (Windows-1252, views valid only during the call),
+// in file order, and the rows after them are counted.
+using RowSignBytes = std::span<const QByteArrayView>;
+using RowTaker = std::function<void(RowSignBytes signs)>;
+struct RowCount {
+    int taken = 0;
+    int leftOut = 0;
+};
+Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take);
+Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take);
 
 }  // namespace brolvax

@@ -4,47 +4,83 @@
 #include "files/earlier_save.h"
 #include "files/file_writing.h"
 #include "files/row_file.h"
+#include "files/save_journal.h"
 
+#include <QStringList>
+
+#include <array>
 #include <optional>
 
 namespace brolvax {
 
-bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
+namespace {
+
+// "a", "a och b", "a, b och c".
+QString listOfNames(const QStringList& names)
 {
-    const QString baseRowName = fileName(u'g', dateStamp(today));
-    const QString rowStamp = dateStamp(today);
-    const QString rowName = fileName(u's', rowStamp);
-    const QString informationName = fileName(u'i', dateStamp(today));
-    const QByteArray rowBytes = rowFileBytes(input.rader);
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" och ") + names.last();
+}
 
-    // All three files are complete beside their names before the first of
-    // them replaces anything, so a failure (or the end of the program) while
-    // they are written leaves the earlier three as they were.
-    std::optional<StagedFile> files[3];
-    files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
-    files[1].emplace(rowName, rowBytes);
-    files[2].emplace(
-        informationName, informationFileBytes(dateStamp(today), input.grundrad, input.rader, input.limits));
-    for (const std::optional<StagedFile>& file : files) {
-        if (file->error()) {
-            show(file->error()->message(), SaveReport::Failed);
-            return false;
-        }
-    }
+// A save that failed before anything was put in place: the reason, then
+// that none of its files was written and which earlier files of the day
+// stand as they were, so that nobody hands in an earlier row file for the
+// rows on the screen.
+QString nothingWrittenMessage(const FileError& error, const QStringList& earlierFiles)
+{
+    QString text = error.message() + QStringLiteral(" Ingen av de tre filerna har skrivits");
+    if (earlierFiles.size() == 1)
+        text += QStringLiteral(", och dagens tidigare fil %1 är oförändrad").arg(earlierFiles.first());
+    else if (!earlierFiles.isEmpty())
+        text
+            += QStringLiteral(", och dagens tidigare filer %1 är oförändrade").arg(listOfNames(earlierFiles));
+    return text + QLatin1Char('.');
+}
 
-    // The earlier rows of the day may be handed in already: they are kept
-    // before they are replaced.
-    if (const std::optional<FileError> error = keepEarlierSave(rowStamp, rowBytes)) {
-        show(error->message(), SaveReport::Failed);
-        return false;
-    }
+// The earlier save of the day, kept under its numbered date text, and how
+// to correct it.
+QString keptMessage(const EarlierSave& kept)
+{
+    QStringList names;
+    for (const std::unique_ptr<StagedFile>& copy : kept.copies)
+        names.append(copy->fileName());
+    return QStringLiteral("Dagens tidigare filer finns kvar som %1. Skriv %2 som datum i rättningsfönstret "
+                          "(Rätta) för att rätta dem.")
+        .arg(listOfNames(names), kept.dateText);
+}
+
+using SaveFiles = std::array<std::optional<StagedFile>, 3>;
+
+// Puts the three staged files in place with the copies that keep the
+// earlier save: as one, or, in a folder that takes no new files and so
+// keeps nothing, by rewriting them one after another. The error, and
+// whether anything may have been written before it.
+std::optional<FileError> commitFiles(SaveFiles& files, EarlierSave& earlier, bool& partly)
+{
+    partly = false;
+    std::vector<StagedFile*> copies;
+    for (const std::unique_ptr<StagedFile>& copy : earlier.copies)
+        copies.push_back(copy.get());
+    std::vector<StagedFile*> staged;
+    bool inPlace = false;
     for (std::optional<StagedFile>& file : files) {
-        if (const std::optional<FileError> error = file->commit()) {
-            show(error->message(), SaveReport::Failed);
-            return false;
+        staged.push_back(&*file);
+        inPlace = inPlace || file->way() == WriteWay::InPlace;
+    }
+    if (!inPlace)
+        return commitTogether(copies, staged);
+    for (StagedFile* file : staged) {
+        if (std::optional<FileError> error = file->commit()) {
+            partly = file != staged.front();
+            return error;
         }
     }
+    return std::nullopt;
+}
 
+void showSaved(const Clock& today, const EarlierSave& earlier, const MessageSink& show)
+{
     show(QStringLiteral("Har sparat grundraden i filen ") + fileName(u'g', dateStamp(today))
             + QStringLiteral(" klart"),
         SaveReport::Saved);
@@ -54,6 +90,54 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     show(QStringLiteral("Har sparat din information om hur du valt dina rader i filen ")
             + fileName(u'i', dateStamp(today)) + QStringLiteral(" klart"),
         SaveReport::Saved);
+    if (!earlier.dateText.isEmpty())
+        show(keptMessage(earlier), SaveReport::Saved);
+}
+
+}  // namespace
+
+bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
+{
+    // A save ended half-way by an earlier run is finished first, and what it
+    // left beside the files is cleared away.
+    tidyWorkingFolder();
+
+    const QString baseRowName = fileName(u'g', dateStamp(today));
+    const QString rowStamp = dateStamp(today);
+    const QString rowName = fileName(u's', rowStamp);
+    const QString informationName = fileName(u'i', dateStamp(today));
+    const QByteArray rowBytes = rowFileBytes(input.rader);
+    const auto failed = [&](const FileError& error) {
+        show(nothingWrittenMessage(error, earlierFilesOf(rowStamp)), SaveReport::Failed);
+        return false;
+    };
+
+    // All three files are complete beside their names before the first of
+    // them replaces anything, so a failure (or the end of the program) while
+    // they are written leaves the earlier three as they were.
+    SaveFiles files;
+    files[0].emplace(baseRowName, baseRowFileBytes(input.grundrad));
+    files[1].emplace(rowName, rowBytes);
+    files[2].emplace(
+        informationName, informationFileBytes(dateStamp(today), input.grundrad, input.rader, input.limits));
+    for (const std::optional<StagedFile>& file : files) {
+        if (file->error())
+            return failed(*file->error());
+    }
+
+    // The earlier rows of the day may be handed in already: they are kept
+    // when they are replaced.
+    EarlierSave earlier = stageEarlierSave(rowStamp, rowBytes);
+    if (earlier.error)
+        return failed(*earlier.error);
+    bool partly = false;
+    if (const std::optional<FileError> error = commitFiles(files, earlier, partly)) {
+        if (!partly)
+            return failed(*error);
+        show(error->message(), SaveReport::Failed);
+        return false;
+    }
+    showSaved(today, earlier, show);
     return true;
 }
 

@@ -31,11 +31,14 @@ using MessageSink = std::function<void(const QString& text, SaveReport report)>;
 // information file, each named by a date stamp of its own, and shows their
 // three messages in this order, each taking a date stamp of its own too.
 // The three files are all written beside their names before the first one
-// replaces anything; the earlier files of the day are kept under a numbered
-// date text first when the new rows differ from the day's row file
-// (earlier_save.h). A file that cannot be written is reported through show
-// and ends the save with every earlier file as it was. Returns whether all
-// three files were written.
+// replaces anything; when the new rows differ from the day's row file the
+// earlier files of the day are kept under a numbered date text
+// (earlier_save.h), put in place together with the new ones
+// (save_journal.h), and a fourth message names them. A file that cannot be
+// written is reported through show, with the word that none of the three
+// was written and which earlier files of the day are unchanged, and ends the
+// save with every earlier file as it was. Returns whether all three files
+// were written.
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show);
 
 }  // namespace brolvax

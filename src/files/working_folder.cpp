@@ -4,27 +4,51 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <climits>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace brolvax {
 
-QString workingFolder()
+namespace {
+
+// The bytes of the folder's path as it was last seen. A folder removed while
+// the program works in it has no path any more, and the messages still name
+// the one the user knows; a folder renamed is seen under its new name.
+QByteArray workingFolderPath()
 {
-    return QDir::currentPath();
+    static QByteArray lastSeen;
+    char path[PATH_MAX];
+    if (::getcwd(path, sizeof path))
+        lastSeen = QByteArray(path);
+    return lastSeen.isEmpty() ? QFile::encodeName(QDir::currentPath()) : lastSeen;
 }
 
-std::optional<QString> enterWorkingFolder(const QString& folder)
+}  // namespace
+
+QString workingFolder()
+{
+    return QFile::decodeName(workingFolderPath());
+}
+
+QUrl workingFolderUrl()
+{
+    return QUrl::fromEncoded("file://" + workingFolderPath().toPercentEncoding("/"));
+}
+
+std::optional<QString> enterWorkingFolder(const QByteArray& folder)
 {
     if (folder.isEmpty())
         return QStringLiteral("no folder given");
-    const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+    const std::filesystem::path path(folder.toStdString());
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (!error)
         std::filesystem::current_path(path, error);
     if (error)
         return QString::fromStdString(error.message());
+    workingFolder();
     return std::nullopt;
 }
 

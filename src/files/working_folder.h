@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
 namespace brolvax {
 
-// The folder the program reads and writes its files in, as an absolute path:
-// the current directory of the process. Every file of the day is named
-// without a folder, so this is where they are looked for and saved.
+// The folder the program reads and writes its files in, as an absolute path
+// to be shown: the current directory of the process. Every file of the day
+// is named without a folder, so this is where they are looked for and
+// saved. A name in bytes that are no text is shown as well as it can be
+// (with a replacement character for each such byte); the files themselves
+// are always found through the current directory, never through this text.
+// After the folder was removed while the program worked in it, the path it
+// had.
 QString workingFolder();
 
-// Makes the folder the working folder, creating it and any missing parents
+// The working folder as a file URL made from the bytes of its path, so that
+// a folder named in bytes that are no text is opened as itself.
+QUrl workingFolderUrl();
+
+// Makes the folder, given as the bytes of its path (a name need not be
+// valid text), the working folder, creating it and any missing parents
 // first. Returns the reason, from the system, when it cannot be made or
 // entered; the working folder is then unchanged.
-std::optional<QString> enterWorkingFolder(const QString& folder);
+std::optional<QString> enterWorkingFolder(const QByteArray& folder);
 
 // The folder "Brolvax" inside the user's documents folder, where the program
 // works when it is started from the desktop menu.

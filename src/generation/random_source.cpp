@@ -2,7 +2,6 @@
 
 #include <QTime>
 
-#include <bit>
 #include <chrono>
 
 namespace brolvax {
@@ -21,7 +20,7 @@ namespace {
 
 // One twist of the state: every word anew from itself, the next word and the
 // word 156 places on.
-void twist(std::array<std::uint64_t, EngineRandomSource::kStateSize>& state)
+[[gnu::always_inline]] inline void twist(std::array<std::uint64_t, EngineRandomSource::kStateSize>& state)
 {
     constexpr int n = EngineRandomSource::kStateSize;
     constexpr int m = 156;
@@ -41,7 +40,7 @@ void twist(std::array<std::uint64_t, EngineRandomSource::kStateSize>& state)
     state[n - 1] = twisted(state[n - 1], state[0], state[m - 1]);
 }
 
-std::uint64_t tempered(std::uint64_t z)
+[[gnu::always_inline]] inline std::uint64_t tempered(std::uint64_t z)
 {
     z ^= (z >> 29) & 0x5555555555555555u;
     z ^= (z << 17) & 0x71D67FFFEDA60000u;
@@ -50,41 +49,56 @@ std::uint64_t tempered(std::uint64_t z)
     return z;
 }
 
-// unitIntervalFromBits done without converting a 64-bit integer, which the
-// baseline instruction set cannot do for two numbers at once: the 53 bits are
-// put as two halves into the mantissas of 2^52 and 2^84, and the sum of the
-// two, less both powers, is the same number exactly (every step is exact, as
-// every value on the way is a whole number below 2^53 or a multiple of 2^32
-// below 2^85). So the compiler can do the refill's conversions in vector
-// registers, and the draws are the same doubles to the last bit.
-double unitIntervalOfTempered(std::uint64_t z)
-{
-    const std::uint64_t bits = z >> 11;
-    const double low = std::bit_cast<double>((bits & 0xFFFFFFFFu) | 0x4330000000000000u);  // 2^52 + low half
-    const double high = std::bit_cast<double>((bits >> 32) | 0x4530000000000000u);  // 2^84 + high half * 2^32
-    return ((high - 0x1.00000001p84) + low) * 0x1.0p-53;
-}
-
 // A refill: the state twisted, then every word tempered and converted into
-// the ready draws. Built twice, for the baseline instruction set and for AVX2
-// (four numbers a step instead of two); the loader takes the AVX2 build on a
-// processor that has it. The refill is a third of the time of a run of rows.
-[[gnu::target_clones("avx2", "default")]] void refillDraws(
+// the ready draws.
+[[gnu::always_inline]] inline void refillDraws(
     std::array<std::uint64_t, EngineRandomSource::kStateSize>& state,
     std::array<double, EngineRandomSource::kStateSize>& ready)
 {
     twist(state);
     for (int k = 0; k < EngineRandomSource::kStateSize; ++k)
-        ready[k] = unitIntervalOfTempered(tempered(state[k]));
+        ready[k] = unitIntervalFromBitsByHalves(tempered(state[k]));
+}
+
+// The refill built twice, for the baseline instruction set and for AVX2 (four
+// numbers a step instead of two); the AVX2 build is taken on a processor that
+// has it. The refill is about a third of the time of a run of rows.
+void refillDrawsBaseline(std::array<std::uint64_t, EngineRandomSource::kStateSize>& state,
+    std::array<double, EngineRandomSource::kStateSize>& ready)
+{
+    refillDraws(state, ready);
+}
+
+[[gnu::target("avx2")]] void refillDrawsAvx2(std::array<std::uint64_t, EngineRandomSource::kStateSize>& state,
+    std::array<double, EngineRandomSource::kStateSize>& ready)
+{
+    refillDraws(state, ready);
+}
+
+bool processorHasAvx2()
+{
+    static const bool hasAvx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return hasAvx2;
 }
 
 }  // namespace
 
 void EngineRandomSource::refill()
 {
-    refillDraws(state_, ready_);
+    if (processorHasAvx2() && !baselineRefillForTesting_)
+        refillDrawsAvx2(state_, ready_);
+    else
+        refillDrawsBaseline(state_, ready_);
     index_ = 0;
     ++refills_;
+}
+
+void EngineRandomSource::useBaselineRefillForTesting()
+{
+    baselineRefillForTesting_ = true;
 }
 
 std::uint64_t seedFromTimeOfDay()

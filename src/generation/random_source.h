@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,6 +23,21 @@ public:
 inline double unitIntervalFromBits(std::uint64_t bits)
 {
     return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+// unitIntervalFromBits done without converting a 64-bit integer, which the
+// baseline instruction set cannot do for two numbers at once: the 53 bits are
+// put as two halves into the mantissas of 2^52 and 2^84, and the sum of the
+// two, less both powers, is the same number exactly (every value on the way
+// is a whole number below 2^53 or a multiple of 2^32 below 2^85, so no step
+// rounds). So the compiler can convert a refill in vector registers, and the
+// draws are the same doubles to the last bit.
+inline double unitIntervalFromBitsByHalves(std::uint64_t bits)
+{
+    const std::uint64_t top = bits >> 11;
+    const double low = std::bit_cast<double>((top & 0xFFFFFFFFu) | 0x4330000000000000u);  // 2^52 + low half
+    const double high = std::bit_cast<double>((top >> 32) | 0x4530000000000000u);  // 2^84 + high half * 2^32
+    return ((high - 0x1.00000001p84) + low) * 0x1.0p-53;
 }
 
 // The numbers of MT19937-64, the 64-bit Mersenne Twister (from the same seed
@@ -63,6 +79,10 @@ public:
     }
     void handBack(std::size_t unused) { index_ -= static_cast<int>(unused); }
 
+    // The refill has a build for AVX2, taken on a processor that has it, and
+    // one for the baseline instruction set, which this engine is made to take.
+    void useBaselineRefillForTesting();
+
 private:
     void refill();
 
@@ -70,6 +90,7 @@ private:
     std::array<double, kStateSize> ready_;
     int index_ = kStateSize;
     std::int64_t refills_ = 0;
+    bool baselineRefillForTesting_ = false;
 };
 
 // The engine's draws for one loop, taken a refill at a time and kept in the

@@ -107,9 +107,10 @@ private:
         painter->setPen(checkBoxFrameColour(palette));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(box.adjusted(0, 0, -1, -1));
-        // The mark keeps clear of the line, so the line stands out all round.
+        // The mark keeps clear of the line and of a focus frame drawn over
+        // it, so both stand out all round.
         const qreal pen = std::max(1.5, box.width() / 7.0);
-        const qreal inset = box.width() / 4.0 + pen / 2;
+        const qreal inset = 3 + pen / 2;
         const QRectF inner = QRectF(box).adjusted(inset, inset, -inset, -inset);
         painter->setRenderHint(QPainter::Antialiasing);
         if (option->state & State_On) {

@@ -35,6 +35,8 @@ public:
     }
 
 protected:
+    // A plain widget's handling: QFocusFrame's own would keep moving the
+    // frame back round a widget it follows, and this one follows none.
     bool event(QEvent* event) override { return QWidget::event(event); }
 
     bool eventFilter(QObject* watched, QEvent* event) override

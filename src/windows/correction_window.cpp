@@ -5,7 +5,6 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/saved_dates.h"
-#include "files/working_folder.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/message.h"
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace brolvax {
 
@@ -38,9 +38,17 @@ void CorrectionWindow::connectForm()
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
+    // Alt+S shows the statistics over this window, the last correction among them.
+    auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
+    QObject::connect(statistics, &QShortcut::activated, c, [this] { navigator_.showStatistics(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
+        // Return on any result runs the correction once it is offered.
+        QObject::connect(selector, &ui::Selector::returnPressed, c, [c] {
+            if (c->correctButton->isVisibleTo(c))
+                c->correctButton->click();
+        });
         // A typed result moves on to the next match, after the last to the correction.
         QObject::connect(selector, &ui::Selector::valueTyped, c, [c, k] {
             QWidget* next = k < kMatchCount ? static_cast<QWidget*>(c->resultSelectors[k]) : c->correctButton;
@@ -80,7 +88,9 @@ void CorrectionWindow::offerSavedDates()
     // rest selected, to be typed over. A list below the box would cover "Läs
     // in grundraden". The box takes any text all the same.
     QLineEdit* dateEdit = controls()->dateEdit;
-    auto completer = new QCompleter(rowFileDateTexts(workingFolder()), dateEdit);
+    // The folder by the current directory, not by its shown name, which
+    // holds a replacement character where the name's bytes are no text.
+    auto completer = new QCompleter(rowFileDateTexts(QStringLiteral(".")), dateEdit);
     completer->setCompletionMode(QCompleter::InlineCompletion);
     dateEdit->setCompleter(completer);
 }
@@ -156,7 +166,27 @@ void CorrectionWindow::correct()
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
     lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
+    showOutcome(outcome);
 
+    ResultListing listing;
+    listing.loadedBase = loadedBase_;
+    listing.rowTexts = rowTexts_;
+    listing.counts = outcome.counts;
+    listing.resultRow = result;
+    listing.unfinished = outcome.unfinished;
+    // A result file that cannot be written is reported the same way; what
+    // the run showed stays. A screen reader reads the counts now shown with
+    // the message.
+    const ResultFileOutcome written = writeResultFile(listing, today_);
+    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
+        c->spokenRunValues());
+    if (reading.content.rowsLeftOut > 0)
+        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
+}
+
+void CorrectionWindow::showOutcome(const CorrectionOutcome& outcome)
+{
+    CorrectionForm* c = controls();
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);
     ui::showValue(c->unfinishedLabel, outcome.unfinishedText);
@@ -174,19 +204,6 @@ void CorrectionWindow::correct()
     ui::showValue(c->bestLabel, outcome.bestText);
     ui::showValue(c->reachableLabel, outcome.reachableText);
     ui::showValue(c->bestRowLabel, outcome.bestRowText);
-
-    ResultListing listing;
-    listing.loadedBase = loadedBase_;
-    listing.rowTexts = rowTexts_;
-    listing.counts = outcome.counts;
-    listing.resultRow = result;
-    listing.unfinished = outcome.unfinished;
-    // A result file that cannot be written is reported the same way; what
-    // the run showed stays.
-    const ResultFileOutcome written = writeResultFile(listing, today_);
-    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information);
-    if (reading.content.rowsLeftOut > 0)
-        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
 }
 
 }  // namespace brolvax

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QShortcut>
+#include <QWidget>
+
+#include <utility>
 
 namespace brolvax {
 
@@ -20,8 +23,12 @@ Navigator::Navigator(std::function<void()> end)
 {
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
-    for (Window* window : windows())
+    for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
+             static_cast<Window*>(correction_.get())})
         window->setOnCloseControl([this] { endProgram(); });
+    // The window system's close control on a window over another closes
+    // only that one, as "Tillbaka" does: the program goes on below it.
+    statistics_->setOnCloseControl([this] { closeOver(); });
 }
 
 Navigator::~Navigator() = default;
@@ -43,12 +50,31 @@ void Navigator::showCorrection()
 
 void Navigator::showStatistics()
 {
-    moveTo(*statistics_);
+    openOver(*statistics_);
+}
+
+void Navigator::openOver(Window& window)
+{
+    if (!current_ || over_)
+        return;
+    over_ = &window;
+    window.openOver(*current_);
+    addEndShortcut(window);
+}
+
+void Navigator::closeOver()
+{
+    if (!over_)
+        return;
+    std::exchange(over_, nullptr)->close();
+    if (current_ && current_->form())
+        current_->form()->activateWindow();
 }
 
 void Navigator::endProgram()
 {
-    // Nothing is asked and nothing is written: the open window just goes.
+    // Nothing is asked and nothing is written: the open windows just go.
+    closeOver();
     if (current_)
         current_->close();
     current_ = nullptr;
@@ -72,13 +98,18 @@ std::array<Window*, 4> Navigator::windows() const
 
 void Navigator::moveTo(Window& target)
 {
+    closeOver();
     if (current_)
         current_->close();
     current_ = &target;
     target.open();
-    // Ctrl+Q ends the program from whichever window is open, as "Avsluta" does.
-    auto quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), target.form());
-    QObject::connect(quit, &QShortcut::activated, target.form(), [this] { endProgram(); });
+    addEndShortcut(target);
+}
+
+void Navigator::addEndShortcut(Window& window)
+{
+    auto quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window.form());
+    QObject::connect(quit, &QShortcut::activated, window.form(), [this] { endProgram(); });
 }
 
 }  // namespace brolvax

@@ -54,7 +54,7 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::connectForm()
 {
     StatisticsForm* c = controls();
-    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
     ui::pressOnEscape(c->backButton);
 }
@@ -129,7 +129,11 @@ void StatisticsWindow::showCorrection()
 void StatisticsWindow::copyAsText()
 {
     QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_));
-    controls()->copiedNote->setText(kCopiedNote);
+    StatisticsForm* c = controls();
+    c->copiedNote->setText(kCopiedNote);
+    // The focus is on the button just pressed: a screen reader says a change
+    // of its description at once, where the note beside it would go unheard.
+    c->copyButton->setAccessibleDescription(kCopiedNote);
 }
 
 }  // namespace brolvax

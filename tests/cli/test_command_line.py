@@ -96,6 +96,16 @@ class Refused(unittest.TestCase):
             self.assertEqual(done.stderr, "brolvax: cannot work in the folder " + folder + ": Not a directory\n")
 
 
+def crc16_x25(data):
+    """The check sum that ends the program's journal (CRC-16 of ISO 3309)."""
+    crc = 0xFFFF
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0x8408 if crc & 1 else crc >> 1
+    return crc ^ 0xFFFF
+
+
 def desktop_command():
     """The Exec line of the desktop entry, without its field codes."""
     with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
@@ -154,6 +164,57 @@ class WorkingFolder(unittest.TestCase):
                 program = self.start(args, os.path.join(tmp, "start"), os.path.join(tmp, "home"))
                 self.assertEqual(self.folder_of(program, want), want)
                 self.stop(program)
+
+    def test_a_folder_named_in_bytes_that_are_no_text(self):
+        # Latin-1 "café": the existing folder of those very bytes is the one
+        # worked in; no folder named with a replacement character is made.
+        with tempfile.TemporaryDirectory() as tmp:
+            tmp = os.path.realpath(tmp)
+            start = os.path.join(tmp, "start")
+            os.makedirs(start)
+            os.makedirs(os.path.join(os.fsencode(start), b"caf\xe9"))
+            os.makedirs(os.path.join(tmp, "home"))
+            program = self.start([b"--folder", b"caf\xe9"], start, os.path.join(tmp, "home"))
+            want = os.fsdecode(os.path.join(os.fsencode(start), b"caf\xe9"))
+            self.assertEqual(self.folder_of(program, want), want)
+            self.assertEqual(sorted(os.listdir(os.fsencode(start))), [b"caf\xe9"])
+            self.stop(program)
+
+    def test_a_save_ended_half_way_is_finished_at_start(self):
+        # What a save killed between its renames leaves: the journal naming
+        # three staged files, one of them already in place, and a stray
+        # temporary of an older kill. The program's start puts the other two
+        # in place and clears the rest; a hidden file of the user's stays.
+        with tempfile.TemporaryDirectory() as tmp:
+            work = os.path.join(tmp, "work")
+            os.makedirs(work)
+            os.makedirs(os.path.join(tmp, "home"))
+            steps = b""
+            for letter in "gsi":
+                name = f"{letter}05-14-2004.txt".encode()
+                temporary = b"." + name + b".k3j9x0aa"
+                with open(os.path.join(os.fsencode(work), temporary), "wb") as staged:
+                    staged.write(b"new " + name)
+                steps += b"R\t" + temporary + b"\t" + name + b"\t\n"
+            os.rename(os.path.join(work, ".g05-14-2004.txt.k3j9x0aa"), os.path.join(work, "g05-14-2004.txt"))
+            journal = b"Brolvax sparar 1\n" + steps
+            journal += b"slut " + str(crc16_x25(journal)).encode() + b"\n"
+            for name, data in ((".brolvax-journal", journal), (".s05-13-2004.txt.0123abcd", b"stray"),
+                               (".mine", b"the user's")):
+                with open(os.path.join(work, name), "wb") as f:
+                    f.write(data)
+
+            program = self.start(["--folder", work], tmp, os.path.join(tmp, "home"))
+            self.folder_of(program, work)
+            deadline = time.monotonic() + 15
+            while os.path.exists(os.path.join(work, ".brolvax-journal")) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            self.assertEqual(sorted(os.listdir(work)),
+                             [".mine", "g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"])
+            for letter in "gsi":
+                with open(os.path.join(work, f"{letter}05-14-2004.txt"), "rb") as f:
+                    self.assertEqual(f.read(), f"new {letter}05-14-2004.txt".encode())
+            self.stop(program)
 
     def test_desktop_entry_runs_the_program_by_name(self):
         self.assertEqual(desktop_command(), ["brolvax", "--documents-folder"])

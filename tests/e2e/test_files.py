@@ -10,8 +10,9 @@ saves of one day, with the real program:
   of the folder: the save writes the files in the folder, and what the
   links point at stays as it was;
 - three saves of other rows on one day: today's files hold the last, the
-  first two are kept byte for byte as "(1)" and "(2)", and typing their
-  date texts corrects them; a save of the same rows again keeps no copy;
+  first two are kept byte for byte as "(1)" and "(2)", a fourth message
+  after the three names the kept files, and typing their date texts
+  corrects them; a save of the same rows again keeps no copy;
 - a file-size limit (ulimit -f) at the save: a message, and the program
   goes on and saves once the files are small enough;
 - the desktop entry's command with a fresh HOME: the files of a save land
@@ -42,6 +43,12 @@ def save_messages(day):
         f"Har sparat alla dina utvalda rader i filen s{day}.txt klart",
         f"Har sparat din information om hur du valt dina rader i filen i{day}.txt klart",
     ]
+
+
+def kept_message(date):
+    """The fourth message of a save that kept the day's earlier files."""
+    return (f"Dagens tidigare filer finns kvar som g{date}.txt, s{date}.txt och i{date}.txt. "
+            f"Skriv {date} som datum i rättningsfönstret (Rätta) för att rätta dem.")
 
 
 def result_message(day):
@@ -188,10 +195,14 @@ class Files(unittest.TestCase):
         with Brolvax.start(name="files-three-saves") as app:
             press(app, "Grundrad OK")
             saves = []
-            for count in counts:
+            for number, count in enumerate(counts):
                 create_rows(app, count)
                 press(app, "Spara raderna till disk")
                 app.close_messages(save_messages(day))
+                # A save of other rows tells where the earlier files are kept.
+                if number:
+                    app.close_message(kept_message(f"{day} ({number})"),
+                                      screenshot="main-save-message-4" if number == 1 else None)
                 saves.append(saved_day(app.work, day))
             # The same rows once more: no copy.
             press(app, "Spara raderna till disk")
@@ -238,7 +249,7 @@ class Files(unittest.TestCase):
             create_rows(app, 500)
             press(app, "Spara raderna till disk")
             app.close_message(f"Kunde inte spara filen i{day}.txt i mappen {folder_of(app)}: filen blir större "
-                              "än den gräns för filstorlek som gäller här.")
+                              "än den gräns för filstorlek som gäller här. Ingen av de tre filerna har skrivits.")
             app.expect_no_message(0.3, "the failed save")
             self.assertTrue(app.alive)
             self.assertEqual(sorted(p.name for p in app.work.iterdir()), [])

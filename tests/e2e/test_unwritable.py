@@ -13,6 +13,7 @@ import saved_files
 from brolvax_e2e import Brolvax, go_to_correction, press, today
 
 CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
+NOTHING_WRITTEN = " Ingen av de tre filerna har skrivits."
 
 
 class Unwritable(unittest.TestCase):
@@ -33,8 +34,8 @@ class Unwritable(unittest.TestCase):
             # Read-only at the save: the first file fails, the rest are not tried.
             work.chmod(0o555)
             press(app, "Spara raderna till disk")
-            app.close_message(f"Kunde inte spara filen g{day}.txt i mappen {folder}: ingen skrivrättighet i mappen.",
-                              screenshot="bad-input/unwritable-save-1")
+            app.close_message(f"Kunde inte spara filen g{day}.txt i mappen {folder}: ingen skrivrättighet i mappen."
+                              f"{NOTHING_WRITTEN}", screenshot="bad-input/unwritable-save-1")
             app.expect_no_message(0.4, "the failed save")
             self.assertEqual(list(work.iterdir()), [])
 
@@ -44,8 +45,8 @@ class Unwritable(unittest.TestCase):
             work.chmod(0o755)
             (work / f"s{day}.txt").mkdir()
             press(app, "Spara raderna till disk")
-            app.close_message(f"Kunde inte spara filen s{day}.txt i mappen {folder}: det finns en mapp med det namnet.",
-                              screenshot="bad-input/row-file-directory-save-1")
+            app.close_message(f"Kunde inte spara filen s{day}.txt i mappen {folder}: det finns en mapp med det namnet."
+                              f"{NOTHING_WRITTEN}", screenshot="bad-input/row-file-directory-save-1")
             app.expect_no_message(0.4, "the save onto a directory")
             self.assertFalse((work / f"g{day}.txt").exists())
             self.assertTrue((work / f"s{day}.txt").is_dir())

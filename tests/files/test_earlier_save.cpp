@@ -4,6 +4,7 @@
 #include "file_fixture.h"
 #include "files/earlier_save.h"
 #include "files/information_file.h"
+#include "files/save_journal.h"
 #include "working_directory_test.h"
 
 #include <QTest>
@@ -27,6 +28,21 @@ void putSave(const QString& dateText, const QByteArray& rows = kRows)
     QVERIFY(putFile("g" + dateText + ".txt", kBaseRow));
     QVERIFY(putFile("s" + dateText + ".txt", rows));
     QVERIFY(putFile("i" + dateText + ".txt", kInformation));
+}
+
+// Keeps the day's earlier save as a save of other rows does: the copies
+// staged, then put in place (here with no new files of the day).
+std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray& newRows)
+{
+    const EarlierSave earlier = stageEarlierSave(stamp, newRows);
+    if (earlier.error)
+        return earlier.error;
+    std::vector<StagedFile*> copies;
+    for (const std::unique_ptr<StagedFile>& copy : earlier.copies)
+        copies.push_back(copy.get());
+    if (copies.empty())
+        return std::nullopt;
+    return commitTogether(copies, {});
 }
 
 QStringList savedFiles(const QString& dateText)

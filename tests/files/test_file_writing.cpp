@@ -5,6 +5,7 @@
 #include "file_fixture.h"
 #include "files/file_writing.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
@@ -298,19 +299,33 @@ private slots:
         QCOMPARE(dir.entries(), earlier == "nothing" ? QStringList() : QStringList {kName});
     }
 
-    void aNewFileNeverReplacesOne()
+    // The name a kept copy goes to: given only where nothing has it yet.
+    void aNewNameNeverReplacesOne()
     {
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
         const QString copy = "s05-14-2004 (1).txt";
-        QVERIFY(!writeNewFile(copy, kEarlier));
+        QVERIFY(putFile(".first", kEarlier));
+        QCOMPARE(renameAsNew(".first", QFile::encodeName(copy)), 0);
         QCOMPARE(fileBytes(copy), kEarlier);
 
-        const std::optional<FileError> error = writeNewFile(copy, kLarge);
-        QVERIFY(error);
-        QCOMPARE(error->reason, QString("det finns redan en fil med det namnet"));
+        QVERIFY(putFile(".second", kLarge));
+        const int error = renameAsNew(".second", QFile::encodeName(copy));
+        QCOMPARE(error, EEXIST);
+        QCOMPARE(writeFailureReason(error), QString("det finns redan en fil med det namnet"));
         QCOMPARE(fileBytes(copy), kEarlier);
-        QCOMPARE(dir.entries(), QStringList {copy});
+        QCOMPARE(dir.entries(), (QStringList {".second", copy}));
+    }
+
+    // Every file is staged under the one hidden form beside its name, which
+    // is how the leftovers of a save ended half-way are known.
+    void theTemporaryForm()
+    {
+        const QRegularExpression form("^\\.s05-14-2004 \\(1\\)\\.txt\\.[a-z0-9]{8}$");
+        const QByteArray temporary = temporaryPathFor("s05-14-2004 (1).txt");
+        QVERIFY2(form.match(QString::fromLatin1(temporary)).hasMatch(), temporary.constData());
+        QVERIFY(temporaryPathFor("saknas/g05-14-2004.txt").startsWith("saknas/.g05-14-2004.txt."));
+        QVERIFY(temporaryPathFor("s05-14-2004 (1).txt") != temporary);
     }
 };
 

@@ -5,12 +5,17 @@
 #include "files/information_file.h"
 #include "files/row_file.h"
 #include "files/save_command.h"
+#include "files/save_journal.h"
+#include "files/working_folder.h"
 
 #include <QTest>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brolvax;
 using namespace brolvax::test;
@@ -36,6 +41,61 @@ QString informationMessage(const QString& stamp)
 std::span<const QString> rowsOf(const std::vector<QString>& rader, int n)
 {
     return std::span(rader).first(std::size_t(n));
+}
+
+// While it lives, the working folder is a small file system of its own that
+// fills up like a full disk (a tmpfs, mounted in a mount namespace of this
+// process, which needs root; the test skips without).
+class SmallDisk {
+public:
+    explicit SmallDisk(qsizetype bytes)
+        : path_(QDir::currentPath())
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        mounted_ = ::unshare(CLONE_NEWNS) == 0
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0;
+        if (mounted_)
+            QDir::setCurrent(path_);
+    }
+    ~SmallDisk()
+    {
+        if (!mounted_)
+            return;
+        QDir::setCurrent(QDir::rootPath());
+        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+        QDir::setCurrent(path_);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool isActive() const { return mounted_; }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+};
+
+QList<QByteArray> bytesOf(const QStringList& names)
+{
+    QList<QByteArray> bytes;
+    for (const QString& name : names)
+        bytes.append(fileBytes(name));
+    return bytes;
+}
+
+// The fourth message of a save that kept the day's earlier files.
+QString keptMessage(const QString& dateText)
+{
+    return "Dagens tidigare filer finns kvar som g" + dateText + ".txt, s" + dateText + ".txt och i"
+        + dateText + ".txt. Skriv " + dateText + " som datum i rättningsfönstret (Rätta) för att rätta dem.";
+}
+
+// What a failed save says after its reason.
+QString nothingWritten(const QString& earlierFiles)
+{
+    return earlierFiles.isEmpty()
+        ? " Ingen av de tre filerna har skrivits."
+        : " Ingen av de tre filerna har skrivits, och dagens tidigare " + earlierFiles + ".";
 }
 
 // The messages the user is shown, in order, each closed at once, and what
@@ -124,8 +184,8 @@ private slots:
     }
 
     // Three saves of other rows on one day: today's files hold the last, and the
-    // two before are kept whole under (1) and (2); every save shows the same
-    // three messages as a first save does.
+    // two before are kept whole under (1) and (2); a save that keeps them shows
+    // a fourth message naming the kept files and their date text.
     void savesOfOtherRowsTheSameDayKeepTheEarlierOnes()
     {
         const Signs grundrader[] = {grundrad_, signsOf("2222222222222"), signsOf("XXXXXXXXXXXXX")};
@@ -154,7 +214,10 @@ private slots:
         QCOMPARE(fileBytes("s05-14-2004 (2).txt"), rowFileBytes(rader[1]));
         const QStringList oneSave {
             baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")};
-        QCOMPARE(messages.texts, oneSave + oneSave + oneSave);
+        QCOMPARE(messages.texts,
+            oneSave + oneSave + QStringList {keptMessage("05-14-2004 (1)")} + oneSave
+                + QStringList {keptMessage("05-14-2004 (2)")});
+        QCOMPARE(messages.reports, QList<SaveReport>(11, SaveReport::Saved));
     }
 
     void aSecondSaveOfTheSameRowsKeepsNoCopy()
@@ -165,33 +228,174 @@ private slots:
         QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(rader, 28), kLimits}, may14_, messages.sink()));
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
         QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader));
-        QCOMPARE(messages.texts.size(), 6);
+        const QStringList oneSave {
+            baseRowMessage("05-14-2004"), rowMessage("05-14-2004"), informationMessage("05-14-2004")};
+        QCOMPARE(messages.texts, oneSave + oneSave);
     }
 
     // Nothing is replaced and no message of success is shown until all three
-    // files could be written.
+    // files could be written; the message says so and names the day's earlier
+    // files, which stand as they were.
     void aFileThatCannotBeWrittenEndsTheSave_data()
     {
         QTest::addColumn<QString>("blocked");
-        QTest::newRow("base-row file") << "g05-14-2004.txt";
-        QTest::newRow("row file") << "s05-14-2004.txt";
-        QTest::newRow("information file") << "i05-14-2004.txt";
+        QTest::addColumn<bool>("savedBefore");  // an earlier save of other rows that day
+        QTest::addColumn<QString>("earlierFiles");
+        QTest::newRow("base-row file") << "g05-14-2004.txt" << false << "";
+        QTest::newRow("row file") << "s05-14-2004.txt" << false << "";
+        QTest::newRow("information file") << "i05-14-2004.txt" << false << "";
+        QTest::newRow("base-row file, saved before")
+            << "g05-14-2004.txt" << true << "filer s05-14-2004.txt och i05-14-2004.txt är oförändrade";
+        QTest::newRow("row file, saved before")
+            << "s05-14-2004.txt" << true << "filer g05-14-2004.txt och i05-14-2004.txt är oförändrade";
+        QTest::newRow("information file, saved before")
+            << "i05-14-2004.txt" << true << "filer g05-14-2004.txt och s05-14-2004.txt är oförändrade";
     }
     void aFileThatCannotBeWrittenEndsTheSave()
     {
         QFETCH(QString, blocked);
+        QFETCH(bool, savedBefore);
+        QFETCH(QString, earlierFiles);
+        MessageRecorder recorder;
+        if (savedBefore) {
+            const std::vector<QString> earlier = madeUpRader(9);
+            QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(earlier, 9), kLimits}, may14_, recorder.sink()));
+            QVERIFY(QFile::remove(blocked));
+            recorder = MessageRecorder();
+        }
+        const QStringList before = dir_->entries();
+        const QList<QByteArray> bytesBefore = bytesOf(before);
         QVERIFY(QDir().mkdir(blocked));
+        const std::vector<QString> rader = madeUpRader(5);
+
+        QVERIFY(!saveRows(SaveInput {grundrad_, rowsOf(rader, 5), kLimits}, may14_, recorder.sink()));
+
+        QCOMPARE(recorder.texts,
+            QStringList {"Kunde inte spara filen " + blocked + " i mappen " + QDir::currentPath()
+                + ": det finns en mapp med det namnet." + nothingWritten(earlierFiles)});
+        QCOMPARE(recorder.reports, QList<SaveReport> {SaveReport::Failed});
+        QVERIFY(QFileInfo(blocked).isDir());
+        QVERIFY(QDir().rmdir(blocked));
+        QCOMPARE(dir_->entries(), before);
+        QCOMPARE(bytesOf(before), bytesBefore);
+    }
+
+    // A step of the commit that fails once the journal is written (the name
+    // of a kept copy taken meanwhile; a new file gone from the folder before
+    // its rename) undoes the steps before it: the day's earlier files and
+    // the earlier "(1)" stand as they were, and nothing hidden is left.
+    void aFailedStepUndoesTheSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the name of a kept copy taken") << "taken"
+                                                       << "g05-14-2004 (2).txt"
+                                                       << "det finns redan en fil med det namnet";
+        QTest::newRow("a new file lost") << "lost"
+                                         << "i05-14-2004.txt"
+                                         << "den nya filen försvann ur mappen innan den kom på plats";
+    }
+    void aFailedStepUndoesTheSave()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, failed);
+        QFETCH(QString, reason);
+        const std::vector<QString> first = madeUpRader(9);
+        const std::vector<QString> second = madeUpRader(12);
+        const std::vector<QString> third = madeUpRader(5);
+        MessageRecorder recorder;
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(first, 9), kLimits}, may14_, recorder.sink()));
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(second, 12), kLimits}, may14_, recorder.sink()));
+        const QStringList before = dir_->entries();
+        const QList<QByteArray> bytesBefore = bytesOf(before);
+        recorder = MessageRecorder();
+
+        // Once the journal is there, before the first step.
+        bool done = false;
+        setFileStepHookForTesting([&] {
+            if (done || !QFileInfo::exists(QString::fromLatin1(kJournalName)))
+                return;
+            done = true;
+            if (fault == "taken") {
+                putFile("g05-14-2004 (2).txt", "the user's own");
+                return;
+            }
+            // The new information file, not the second name of the earlier one.
+            for (const QString& name : dir_->entries()) {
+                struct stat info { };
+                if (name.startsWith(".i05-14-2004.txt.")
+                    && ::stat(QFile::encodeName(name).constData(), &info) == 0 && info.st_nlink == 1)
+                    QFile::remove(name);
+            }
+        });
+        const bool saved
+            = saveRows(SaveInput {grundrad_, rowsOf(third, 5), kLimits}, may14_, recorder.sink());
+        setFileStepHookForTesting({});
+
+        QVERIFY(done);
+        QVERIFY(!saved);
+        QCOMPARE(recorder.texts,
+            QStringList {"Kunde inte spara filen " + failed + " i mappen " + QDir::currentPath() + ": "
+                + reason + "."
+                + nothingWritten(
+                    "filer g05-14-2004.txt, s05-14-2004.txt och i05-14-2004.txt är oförändrade")});
+        QStringList after = before;
+        if (fault == "taken")
+            after = (after + QStringList {"g05-14-2004 (2).txt"});
+        after.sort();
+        QCOMPARE(dir_->entries(), after);
+        if (fault == "taken")
+            QVERIFY(QFile::remove("g05-14-2004 (2).txt"));
+        QCOMPARE(bytesOf(before), bytesBefore);
+    }
+
+    // No room left on the disk for the copies that keep the earlier save (a
+    // small file system of its own): nothing written, the earlier three
+    // unchanged, no copy and no temporary left.
+    void aFullDiskAtTheCopies()
+    {
+        const std::vector<QString> earlier = madeUpRader(10000);
+        const std::vector<QString> rader = madeUpRader(5);
+        SmallDisk disk(3 * 1024 * 1024);  // the earlier save and the copy of its row file fit, not more
+        if (!disk.isActive())
+            QSKIP("no file system of its own can be mounted here");
+        MessageRecorder recorder;
+        QVERIFY(saveRows(SaveInput {grundrad_, rowsOf(earlier, 10000), kLimits}, may14_, recorder.sink()));
+        const QStringList before = dir_->entries();
+        const QList<QByteArray> bytesBefore = bytesOf(before);
+        recorder = MessageRecorder();
+
+        QVERIFY(!saveRows(SaveInput {grundrad_, rowsOf(rader, 5), kLimits}, may14_, recorder.sink()));
+
+        QCOMPARE(recorder.texts,
+            QStringList {"Kunde inte spara filen i05-14-2004.txt i mappen " + QDir::currentPath()
+                + ": den tidigare filen med det namnet kunde inte sparas undan, och den ersätts inte (disken "
+                  "är "
+                  "full)."
+                + nothingWritten(
+                    "filer g05-14-2004.txt, s05-14-2004.txt och i05-14-2004.txt är oförändrade")});
+        QCOMPARE(dir_->entries(), before);
+        QCOMPARE(bytesOf(before), bytesBefore);
+    }
+
+    // The working folder removed while the program works in it: the message
+    // names it by the path it had.
+    void aRemovedFolderIsNamedByItsPath()
+    {
+        QVERIFY(QDir().mkdir("arbete"));
+        QVERIFY(!enterWorkingFolder("arbete"));
+        const QString folder = workingFolder();
+        QVERIFY(QDir(dir_->path()).rmdir("arbete"));
         const std::vector<QString> rader = madeUpRader(5);
         MessageRecorder recorder;
 
         QVERIFY(!saveRows(SaveInput {grundrad_, rowsOf(rader, 5), kLimits}, may14_, recorder.sink()));
 
         QCOMPARE(recorder.texts,
-            QStringList {"Kunde inte spara filen " + blocked + " i mappen " + QDir::currentPath()
-                + ": det finns en mapp med det namnet."});
-        QCOMPARE(dir_->entries(), QStringList {blocked});
-        QCOMPARE(recorder.reports, QList<SaveReport> {SaveReport::Failed});
-        QVERIFY(QFileInfo(blocked).isDir());
+            QStringList {"Kunde inte spara filen g05-14-2004.txt i mappen " + folder + ": mappen finns inte."
+                + nothingWritten("")});
+        QVERIFY(folder.endsWith("/arbete"));
     }
 
     // A save of other rows under a file-size limit that the information file
@@ -219,7 +423,9 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(recorder.texts,
             QStringList {"Kunde inte spara filen i05-14-2004.txt i mappen " + QDir::currentPath()
-                + ": filen blir större än den gräns för filstorlek som gäller här."});
+                + ": filen blir större än den gräns för filstorlek som gäller här."
+                + nothingWritten(
+                    "filer g05-14-2004.txt, s05-14-2004.txt och i05-14-2004.txt är oförändrade")});
         QCOMPARE(dir_->entries(), (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
         QCOMPARE((QList<QByteArray> {fileBytes("g05-14-2004.txt"), fileBytes("s05-14-2004.txt"),
                      fileBytes("i05-14-2004.txt")}),
@@ -258,7 +464,9 @@ private slots:
                 informationMessage("05-14-2004"),
                 "Kunde inte spara filen g05-14-2004.txt i mappen " + QDir::currentPath()
                     + ": den tidigare filen med det namnet kunde inte sparas undan, och den ersätts inte "
-                      "(ingen skrivrättighet i mappen)."}));
+                      "(ingen skrivrättighet i mappen)."
+                    + nothingWritten(
+                        "filer g05-14-2004.txt, s05-14-2004.txt och i05-14-2004.txt är oförändrade")}));
         QCOMPARE(dir_->entries(), files);
         QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(grundrad_));
         QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(rader));

@@ -2,6 +2,7 @@
 // missing, refused with the system's reason when it cannot be made or
 // entered, and the documents folder's "Brolvax" as the desktop's choice.
 #include "file_fixture.h"
+#include "files/file_error.h"
 #include "files/working_folder.h"
 
 #include <QFileInfo>
@@ -40,7 +41,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("made")));
         folder.replace(QStringLiteral("<start>"), dir.path());
 
-        const auto error = enterWorkingFolder(folder);
+        const auto error = enterWorkingFolder(QFile::encodeName(folder));
         QVERIFY2(!error, qPrintable(error.value_or(QString())));
         const QString wanted = QFileInfo(QDir(dir.path()).filePath(expected)).canonicalFilePath();
         QVERIFY(!wanted.isEmpty());
@@ -78,15 +79,73 @@ private slots:
             WithoutRootFileRights rights;
             if (!rights.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            error = enterWorkingFolder(folder);
+            error = enterWorkingFolder(QFile::encodeName(folder));
         } else {
-            error = enterWorkingFolder(folder);
+            error = enterWorkingFolder(QFile::encodeName(folder));
         }
         QVERIFY(error);
         QVERIFY2(error->contains(reason), qPrintable(*error));
         QCOMPARE(workingFolder(), before);
         QVERIFY(!QFileInfo::exists(QStringLiteral("locked/new")));
         ::chmod("closed", 0755);
+    }
+
+    // A name in bytes that are not UTF-8 (Latin-1 "café"): the folder of
+    // those very bytes is entered, none is made, and only the shown path has
+    // a replacement character.
+    void entersAFolderNamedInAnyBytes()
+    {
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        const QString start = QFileInfo(dir.path()).canonicalFilePath();
+        const QByteArray name("caf\xe9");
+        QCOMPARE(::mkdir(name.constData(), 0755), 0);
+        struct stat made { };
+        QCOMPARE(::stat(name.constData(), &made), 0);
+
+        QVERIFY(!enterWorkingFolder(name));
+        struct stat entered { };
+        QCOMPARE(::stat(".", &entered), 0);
+        QCOMPARE(entered.st_ino, made.st_ino);
+        QVERIFY(!QFileInfo::exists(start + QString::fromUtf8("/caf\uFFFD")));
+        QCOMPARE(workingFolder(), start + QString::fromUtf8("/caf\uFFFD"));
+        // Opened by a URL of the name's own bytes; an ordinary name's URL is
+        // the usual one.
+        QCOMPARE(workingFolderUrl().toEncoded(),
+            "file://" + QFile::encodeName(start + "/caf").toPercentEncoding("/") + "%E9");
+        QVERIFY(!enterWorkingFolder(QFile::encodeName(start)));
+        QCOMPARE(workingFolderUrl(), QUrl::fromLocalFile(start));
+    }
+
+    // The folder removed or renamed while the program works in it: it and the
+    // messages are named by the path the user knows, never by ".".
+    void aFolderRemovedOrRenamedKeepsItsPath_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("shown");  // relative to the folder the program was started in
+        QTest::newRow("removed") << "removed"
+                                 << "arbete";
+        QTest::newRow("renamed") << "renamed"
+                                 << "nytt namn";
+    }
+    void aFolderRemovedOrRenamedKeepsItsPath()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, shown);
+        WorkingDirectory dir;
+        QVERIFY(dir.isValid());
+        const QString start = QFileInfo(dir.path()).canonicalFilePath();
+        QVERIFY(!enterWorkingFolder("arbete"));
+        QCOMPARE(workingFolder(), start + "/arbete");
+        if (change == "removed")
+            QVERIFY(QDir(start).rmdir("arbete"));
+        else
+            QVERIFY(QDir(start).rename("arbete", shown));
+
+        QCOMPARE(workingFolder(), start + "/" + shown);
+        QCOMPARE(writeError("g05-14-2004.txt", "mappen finns inte").message(),
+            "Kunde inte spara filen g05-14-2004.txt i mappen " + start + "/" + shown
+                + ": mappen finns inte.");
     }
 
     void documentsFolderFollowsTheUsersSetting_data()

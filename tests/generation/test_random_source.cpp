@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -19,6 +20,10 @@ private slots:
         QTest::newRow("below the first step") << quint64(2047) << 0.0;
         QTest::newRow("half") << (quint64(1) << 63) << 0.5;
         QTest::newRow("largest") << std::numeric_limits<quint64>::max() << 1.0 - 0x1.0p-53;
+        QTest::newRow("low half full") << (quint64(0xFFFFFFFF) << 11) << 0xFFFFFFFF * 0x1.0p-53;
+        QTest::newRow("high half starts") << (quint64(1) << 43) << 0x1.0p-21;
+        QTest::newRow("both halves") << ((quint64(0x12345) << 43) | (quint64(0x6789ABCD) << 11))
+                                     << (0x12345 * 0x1.0p32 + 0x6789ABCD) * 0x1.0p-53;
     }
     void unitInterval()
     {
@@ -26,24 +31,47 @@ private slots:
         QFETCH(double, u);
         QCOMPARE(unitIntervalFromBits(bits), u);
         QVERIFY(unitIntervalFromBits(bits) < 1.0);
+        QCOMPARE(unitIntervalFromBitsByHalves(bits), u);
+    }
+
+    // The conversion by halves gives the very same double for numbers of
+    // every size.
+    void conversionByHalvesIsExact()
+    {
+        std::mt19937_64 numbers(11);
+        for (int i = 0; i < 1'000'000; ++i) {
+            const std::uint64_t bits = numbers() >> (i % 64);
+            const double byHalves = unitIntervalFromBitsByHalves(bits);
+            const double direct = unitIntervalFromBits(bits);
+            QVERIFY(std::memcmp(&byHalves, &direct, sizeof direct) == 0);
+        }
     }
 
     // The engine's draws are MT19937-64's numbers, number for number what the
     // standard library's engine gives, each made a double by its top 53 bits;
     // across refills of the state and after seeding again.
+    // Both builds of the refill: the one this processor takes, and the
+    // baseline one that a processor without AVX2 takes.
     void engineIsTheMersenneTwister_data()
     {
         QTest::addColumn<quint64>("seed");
-        QTest::newRow("default seed") << quint64(EngineRandomSource::kDefaultSeed);
-        QTest::newRow("zero") << quint64(0);
-        QTest::newRow("a day's seed") << quint64(43'200'000'123'456u);
-        QTest::newRow("all bits") << std::numeric_limits<quint64>::max();
+        QTest::addColumn<bool>("baseline");
+        for (const bool baseline : {false, true}) {
+            const char* build = baseline ? "baseline" : "this processor's";
+            QTest::addRow("default seed, %s", build) << quint64(EngineRandomSource::kDefaultSeed) << baseline;
+            QTest::addRow("zero, %s", build) << quint64(0) << baseline;
+            QTest::addRow("a day's seed, %s", build) << quint64(43'200'000'123'456u) << baseline;
+            QTest::addRow("all bits, %s", build) << std::numeric_limits<quint64>::max() << baseline;
+        }
     }
     void engineIsTheMersenneTwister()
     {
         QFETCH(quint64, seed);
+        QFETCH(bool, baseline);
         std::mt19937_64 standard(seed);
         EngineRandomSource engine(seed);
+        if (baseline)
+            engine.useBaselineRefillForTesting();
         for (int i = 0; i < 2000; ++i)
             QCOMPARE(engine.next(), unitIntervalFromBits(standard()));
         standard.seed(seed + 1);

@@ -21,7 +21,7 @@ const CountLimits kDefaults {6, 3, 4, 6, 3, 4};
 const CountLimits kNarrow {2, 2, 2, 7, 6, 7};
 
 QByteArray digestOfRun(
-    const QString& grundrad, const CountLimits& limits, const QString& locked, quint64 seed)
+    const QString& grundrad, const CountLimits& limits, const QString& locked, quint64 seed, bool baseline)
 {
     RowArrays arrays;
     for (int i = 0; i < kMatchCount; ++i)
@@ -32,6 +32,8 @@ QByteArray digestOfRun(
     for (const QString& match : locked.split(QLatin1Char(','), Qt::SkipEmptyParts))
         input.locked[match.toInt() - 1] = true;
     EngineRandomSource random(seed);
+    if (baseline)
+        random.useBaselineRefillForTesting();
     const GenerationOutcome outcome = runGeneration(arrays, input, random);
 
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -59,6 +61,7 @@ private slots:
         QTest::addColumn<QString>("locked");
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<QByteArray>("digest");
+        QTest::addColumn<bool>("baseline");  // the engine's refill built for any processor
 
         const quint64 seeds[] = {20240601, 1, 0xFEEDFACECAFEBEEFu};
         const char* permissive[] = {"6cc82792f5f14abc64f40dba56d842e112959a53f2ae05ef796e8b8b7184de7e",
@@ -70,13 +73,17 @@ private slots:
         const char* narrow[] = {"59ef6a644ac209436811324ed35e4acf8a347f9eec3048c24770deb83bf60a8e",
             "8118b52f1300f7efd3464f92be05a2624e227ac267a350ae9300be0841b870d7",
             "8dd003e9d6e2a1dab48e15424a264bccd903cd2904ea1d38948115b3b3f2bd1b"};
-        for (int s = 0; s < 3; ++s) {
-            QTest::addRow("permissive, seed %d", s)
-                << "1X21X21X21X2X" << kPermissive << "" << seeds[s] << QByteArray(permissive[s]);
-            QTest::addRow("defaults, seed %d", s)
-                << "1111111111111" << kDefaults << "" << seeds[s] << QByteArray(defaults[s]);
-            QTest::addRow("narrow with locks, seed %d", s)
-                << "2X11X2121XX12" << kNarrow << "3,8" << seeds[s] << QByteArray(narrow[s]);
+        for (const bool baseline : {false, true}) {
+            const char* build = baseline ? ", baseline refill" : "";
+            for (int s = 0; s < 3; ++s) {
+                QTest::addRow("permissive, seed %d%s", s, build)
+                    << "1X21X21X21X2X" << kPermissive << "" << seeds[s] << QByteArray(permissive[s])
+                    << baseline;
+                QTest::addRow("defaults, seed %d%s", s, build)
+                    << "1111111111111" << kDefaults << "" << seeds[s] << QByteArray(defaults[s]) << baseline;
+                QTest::addRow("narrow with locks, seed %d%s", s, build)
+                    << "2X11X2121XX12" << kNarrow << "3,8" << seeds[s] << QByteArray(narrow[s]) << baseline;
+            }
         }
     }
     void sameRowsForTheSameSeed()
@@ -86,7 +93,8 @@ private slots:
         QFETCH(QString, locked);
         QFETCH(quint64, seed);
         QFETCH(QByteArray, digest);
-        QCOMPARE(digestOfRun(grundrad, limits, locked, seed), digest);
+        QFETCH(bool, baseline);
+        QCOMPARE(digestOfRun(grundrad, limits, locked, seed, baseline), digest);
     }
 };
 

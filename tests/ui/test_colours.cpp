@@ -7,6 +7,7 @@
 #include "ui/appearance.h"
 #include "ui/colours.h"
 #include "ui/focus_frame.h"
+#include "ui/row_list.h"
 #include "ui/selector.h"
 #include "ui/spread_chart.h"
 
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -105,17 +105,19 @@ ShownControl showControl(const QString& kind)
     } else if (kind == QLatin1String("button")) {
         shown.control = new QPushButton(QStringLiteral("Grundrad OK"), w);
         shown.control->setGeometry(20, 20, 110, 34);
-    } else if (kind == QLatin1String("check box")) {
-        shown.control = new QCheckBox(w);
-        shown.control->setGeometry(20, 20, 23, 23);
+    } else if (kind == QLatin1String("check box") || kind == QLatin1String("checked box")) {
+        auto box = new QCheckBox(w);
+        box->setChecked(kind == QLatin1String("checked box"));
+        box->setGeometry(20, 20, 23, 23);
+        shown.control = box;
     } else if (kind == QLatin1String("text box")) {
         shown.control = new QLineEdit(QStringLiteral("28"), w);
         shown.control->setGeometry(20, 20, 66, 26);
     } else {
-        auto list = new QListWidget(w);
-        list->addItems(
-            {QStringLiteral("E,1,X,2,1,1,X,2,1,1,X,2,1,2"), QStringLiteral("E,X,X,2,1,1,X,2,1,1,X,2,1,2")});
-        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        // The created rows' list, its first line the current one.
+        auto list = new RowList(w);
+        list->showLines(2, [](int row) { return QStringLiteral("E,1,X,2,1,1,X,2,1,1,X,2,1,%1").arg(row); });
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         list->setGeometry(20, 20, 190, 90);
         shown.control = list;
     }
@@ -338,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("kind");
         for (const char* palette : {"light", "dark", "desktop dark"})
-            for (const char* kind : {"selector", "button", "check box", "text box", "list"})
+            for (const char* kind : {"selector", "button", "check box", "checked box", "text box", "list"})
                 QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
     }
     void focusFrameStandsOut()
@@ -490,14 +492,14 @@ private slots:
             area = chart.countRect(0, 5);
             background = area.topRight() - QPoint(2, -2);
         } else {
-            QListWidget list(&window);
-            list.addItems({QStringLiteral("E,1,X,2"), QStringLiteral("E,X,X,2")});
+            RowList list(&window);
+            list.showLines(2, [](int row) { return QStringLiteral("E,1,X,%1").arg(row); });
             list.resize(200, 100);
             if (kind == QLatin1String("chosen list line"))
-                list.setCurrentRow(0);
+                list.setCurrentIndex(list.model()->index(0, 0));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            const QRect line = list.visualItemRect(list.item(0)).translated(list.viewport()->pos());
+            const QRect line = list.visualRect(list.model()->index(0, 0)).translated(list.viewport()->pos());
             image = list.grab().toImage();
             area = line.adjusted(2, 2, -2, -2);
             background = QPoint(line.right() - 4, line.center().y());
