@@ -73,7 +73,7 @@ void openChance(benchmark::State& state, bool corrected)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind) {});
+    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind, const QString&) {});
     Navigator nav([] {});
     if (!prepare(nav, n, corrected))
         state.SkipWithError("the rows were not all created and corrected");
@@ -106,7 +106,7 @@ void BM_ChancePerCentTyped(benchmark::State& state)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind) {});
+    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind, const QString&) {});
     Navigator nav([] {});
     if (!prepare(nav, int(state.range(0)), true))
         state.SkipWithError("the rows were not all created and corrected");

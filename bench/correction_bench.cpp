@@ -94,7 +94,7 @@ void BM_CorrectionClick(benchmark::State& state)
 {
     const int n = int(state.range(0));
     SavedFiles files(n);
-    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind) {});
+    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind, const QString&) {});
     Navigator nav([] {});
     ui::setLayoutScale(nav.neededLayoutScale());
     nav.correctionWindow().setClockForTesting(today);

@@ -46,7 +46,7 @@ brolvax::StartForm* readyToCreate(brolvax::Navigator& nav, int rows)
 
 void BM_CreateRowsClick(benchmark::State& state)
 {
-    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind, const QString&) {});
     brolvax::Navigator nav([] {});
     brolvax::StartForm* form = readyToCreate(nav, int(state.range(0)));
     for (auto _ : state) {
@@ -101,7 +101,7 @@ void BM_OpenStatistics(benchmark::State& state)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind) {});
+    brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind, const QString&) {});
     brolvax::Navigator nav([] {});
 
     // n rows created and saved, then corrected in the correction window.
@@ -121,9 +121,9 @@ void BM_OpenStatistics(benchmark::State& state)
 
     for (auto _ : state) {
         nav.showStatistics();
-        nav.current()->form()->repaint();
+        nav.over()->form()->repaint();
         state.PauseTiming();
-        nav.showStart();
+        nav.closeOver();
         leaveNothingQueued();
         state.ResumeTiming();
     }

@@ -33,16 +33,17 @@ QString wrappable(const QString& text)
 }
 }  // namespace
 
-void showMessage(const QString& text, MessageKind kind)
+void showMessage(const QString& text, MessageKind kind, const QString& description)
 {
     if (testHandler()) {
-        testHandler()(text, kind);
+        testHandler()(text, kind, description);
         return;
     }
     const QMessageBox::Icon icon = kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(
         icon, QStringLiteral("Brolvax"), wrappable(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("brolvaxMessage"));
+    box.setAccessibleDescription(description);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

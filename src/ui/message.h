@@ -12,10 +12,12 @@ namespace brolvax::ui {
 enum class MessageKind { Information, Warning };
 
 // Every modal message of the program: title "Brolvax", the text, one OK
-// button; returns when the user has pressed OK.
-void showMessage(const QString& text, MessageKind kind);
+// button; returns when the user has pressed OK. A screen reader reads the
+// description, when there is one, with the text: what the window behind the
+// message now shows.
+void showMessage(const QString& text, MessageKind kind, const QString& description = QString());
 
-using MessageHandler = std::function<void(const QString& text, MessageKind kind)>;
+using MessageHandler = std::function<void(const QString& text, MessageKind kind, const QString& description)>;
 
 // Use only for testing: routes every message to the handler instead of the
 // modal box. An empty handler restores the real box.

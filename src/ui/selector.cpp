@@ -119,6 +119,10 @@ void Selector::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
         triggerAction(SliderToMaximum);
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit returnPressed();
+        break;
     default: {
         // Keys held with Ctrl, Alt or Meta belong to the menu and the shortcuts.
         const bool commandKey

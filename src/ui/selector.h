@@ -26,6 +26,8 @@ public:
 signals:
     // A value was typed; the change rule (if the value changed) has run.
     void valueTyped();
+    // Return or Enter was pressed on the selector.
+    void returnPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

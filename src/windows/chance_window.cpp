@@ -65,7 +65,7 @@ void ChanceWindow::connectForm()
     QObject::connect(c->evenButton, &QPushButton::clicked, c, [this] { evenPerCent(); });
     QObject::connect(c->pasteButton, &QPushButton::clicked, c, [this] { pastePerCent(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
-    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     ui::pressOnEscape(c->backButton);
 }
 

@@ -17,7 +17,9 @@ class Navigator;
 // during the round. It holds no rows: on opening it reads the last run's
 // rows from the main window object and the last correction from the
 // correction window object. The player's per cent stay from one opening to
-// the next.
+// the next. It opens over the main or the correction window and leaves that
+// window as it was; "Tillbaka", Escape and the window's close control
+// return to it.
 class ChanceWindow final : public FormWindow<ChanceForm> {
 public:
     explicit ChanceWindow(Navigator& navigator);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
 
 #include <tuple>
 #include <utility>
@@ -91,7 +92,7 @@ void CorrectionForm::createDateEntry()
     dateEdit->setAccessibleName(QStringLiteral("Datum på filen"));
     ui::place(dateEdit, 4320, 200, 975, 285);
     loadBaseRowButton
-        = ui::makeButton(c, "C_datum", QStringLiteral("Läs in grundraden"), 3240, 600, 3255, 375);
+        = ui::makeButton(c, "C_datum", QStringLiteral("&Läs in grundraden"), 3240, 600, 3255, 375);
 }
 
 // The headings of the result and base-row columns, and the correction below
@@ -104,7 +105,7 @@ void CorrectionForm::createColumnHeadings()
     resultCaption->setWordWrap(true);
     baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
     correctButton = ui::makeButton(
-        c, "Command1", QStringLiteral("Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
+        c, "Command1", QStringLiteral("&Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
 }
 
 // A line for each match: the loaded base sign, the result selector and the
@@ -160,7 +161,7 @@ void CorrectionForm::createBestRow()
     bestRowCaption->setWordWrap(true);
     bestRowLabel = ui::makeValueLabel(c, QStringLiteral("visamaxtalong"), QStringLiteral("Rad med mest rätt"),
         QStringLiteral(" X X X X X X X X X X X X X"), kCaptionLeft, 3840, 3255, 255);
-    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("Tillbaka"), kCaptionLeft, 4320, 3255, 375);
+    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("&Tillbaka"), kCaptionLeft, 4320, 3255, 375);
 }
 
 void CorrectionForm::createCorrectedList()
@@ -219,6 +220,17 @@ void CorrectionForm::showRunResults()
         bestRowLabel, bestRowCaption};
     for (QWidget* w : shown)
         w->show();
+}
+
+QString CorrectionForm::spokenRunValues() const
+{
+    QStringList lines;
+    for (const QLabel* value :
+        {rowCountLabel, baseCorrectLabel, unfinishedLabel, bestLabel, reachableLabel}) {
+        if (value->isVisibleTo(this))
+            lines << value->accessibleName();
+    }
+    return lines.join(u'\n');
 }
 
 void CorrectionForm::showResultColour(int index, ResultColour colour)

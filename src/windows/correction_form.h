@@ -25,7 +25,8 @@ public:
     std::array<ui::Selector*, kMatchCount> resultSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> resultLabels {};  // Label4..Label16
 
-    // Each member names the object name of its control in a comment.
+    // Each member names the object name of its control in a comment. Alt and
+    // the underlined letter press the three buttons: L, R and T.
     QLabel* dateCaption = nullptr;  // Label1
     QLineEdit* dateEdit = nullptr;  // indatum
     QPushButton* loadBaseRowButton = nullptr;  // C_datum
@@ -53,6 +54,9 @@ public:
     void showResultEntry();
     // What a correction run shows before it reads the row file.
     void showRunResults();
+    // The counts the window shows after a run, each as "caption: value" on
+    // a line of its own, top to bottom, as a screen reader says them.
+    QString spokenRunValues() const;
 
     // Colours the result label of a match (index 0..12) and gives it the
     // cues that tell the same without colour.

@@ -38,12 +38,20 @@ void CorrectionWindow::connectForm()
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
+    // Alt+S shows the statistics over this window, the last correction among them.
+    auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
+    QObject::connect(statistics, &QShortcut::activated, c, [this] { navigator_.showStatistics(); });
     // Alt+V opens Vinstchans over the window, with the last correction's rows.
     auto chance = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), c);
     QObject::connect(chance, &QShortcut::activated, c, [this] { navigator_.showChance(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
+        // Return on any result runs the correction once it is offered.
+        QObject::connect(selector, &ui::Selector::returnPressed, c, [c] {
+            if (c->correctButton->isVisibleTo(c))
+                c->correctButton->click();
+        });
         // A typed result moves on to the next match, after the last to the correction.
         QObject::connect(selector, &ui::Selector::valueTyped, c, [c, k] {
             QWidget* next = k < kMatchCount ? static_cast<QWidget*>(c->resultSelectors[k]) : c->correctButton;
@@ -161,7 +169,27 @@ void CorrectionWindow::correct()
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
     lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts, rowTexts_, loadedBase_};
+    showOutcome(outcome);
 
+    ResultListing listing;
+    listing.loadedBase = loadedBase_;
+    listing.rowTexts = rowTexts_;
+    listing.counts = outcome.counts;
+    listing.resultRow = result;
+    listing.unfinished = outcome.unfinished;
+    // A result file that cannot be written is reported the same way; what
+    // the run showed stays. A screen reader reads the counts now shown with
+    // the message.
+    const ResultFileOutcome written = writeResultFile(listing, today_);
+    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
+        c->spokenRunValues());
+    if (reading.content.rowsLeftOut > 0)
+        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
+}
+
+void CorrectionWindow::showOutcome(const CorrectionOutcome& outcome)
+{
+    CorrectionForm* c = controls();
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     ui::showValue(c->baseCorrectLabel, outcome.baseCorrectText);
     ui::showValue(c->unfinishedLabel, outcome.unfinishedText);
@@ -179,19 +207,6 @@ void CorrectionWindow::correct()
     ui::showValue(c->bestLabel, outcome.bestText);
     ui::showValue(c->reachableLabel, outcome.reachableText);
     ui::showValue(c->bestRowLabel, outcome.bestRowText);
-
-    ResultListing listing;
-    listing.loadedBase = loadedBase_;
-    listing.rowTexts = rowTexts_;
-    listing.counts = outcome.counts;
-    listing.resultRow = result;
-    listing.unfinished = outcome.unfinished;
-    // A result file that cannot be written is reported the same way; what
-    // the run showed stays.
-    const ResultFileOutcome written = writeResultFile(listing, today_);
-    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information);
-    if (reading.content.rowsLeftOut > 0)
-        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
 }
 
 }  // namespace brolvax

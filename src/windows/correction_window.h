@@ -13,6 +13,7 @@
 namespace brolvax {
 
 class CorrectionForm;
+struct CorrectionOutcome;
 class Navigator;
 
 // The correction window "M_ratta": loads the grundrad saved on a typed date,
@@ -48,6 +49,7 @@ protected:
 private:
     void focusDate();
     Signs resultRow() const;
+    void showOutcome(const CorrectionOutcome& outcome);
     void offerSavedDates();
 
     Navigator& navigator_;

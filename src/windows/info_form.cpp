@@ -46,6 +46,8 @@ struct Text {
 InfoForm::InfoForm()
     : ui::Form(QStringLiteral("m_visa"), QString(), 6945, 6900, ui::MenuBar::None)
 {
+    // The title bar stays empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("Information"));
     createTexts();
     createWorkingFolder();
     backButton = ui::makeButton(client(), "Command1", QStringLiteral("Tillbaka"), 480, 6240, 5655, 495);

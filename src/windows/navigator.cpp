@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QShortcut>
+#include <QWidget>
+
+#include <utility>
 
 namespace brolvax {
 
@@ -22,8 +25,13 @@ Navigator::Navigator(std::function<void()> end)
 {
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
-    for (Window* window : windows())
+    for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
+             static_cast<Window*>(correction_.get())})
         window->setOnCloseControl([this] { endProgram(); });
+    // The window system's close control on a window over another closes
+    // only that one, as "Tillbaka" does: the program goes on below it.
+    statistics_->setOnCloseControl([this] { closeOver(); });
+    chance_->setOnCloseControl([this] { closeOver(); });
 }
 
 Navigator::~Navigator() = default;
@@ -45,18 +53,37 @@ void Navigator::showCorrection()
 
 void Navigator::showStatistics()
 {
-    moveTo(*statistics_);
+    openOver(*statistics_);
+}
+
+void Navigator::openOver(Window& window)
+{
+    if (!current_ || over_)
+        return;
+    over_ = &window;
+    window.openOver(*current_);
+    addEndShortcut(window);
+}
+
+void Navigator::closeOver()
+{
+    if (!over_)
+        return;
+    std::exchange(over_, nullptr)->close();
+    if (current_ && current_->form())
+        current_->form()->activateWindow();
 }
 
 void Navigator::showChance()
 {
     chance_->setOpenedFromCorrection(current_ == correction_.get());
-    moveTo(*chance_);
+    openOver(*chance_);
 }
 
 void Navigator::endProgram()
 {
-    // Nothing is asked and nothing is written: the open window just goes.
+    // Nothing is asked and nothing is written: the open windows just go.
+    closeOver();
     if (current_)
         current_->close();
     current_ = nullptr;
@@ -80,13 +107,18 @@ std::array<Window*, 5> Navigator::windows() const
 
 void Navigator::moveTo(Window& target)
 {
+    closeOver();
     if (current_)
         current_->close();
     current_ = &target;
     target.open();
-    // Ctrl+Q ends the program from whichever window is open, as "Avsluta" does.
-    auto quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), target.form());
-    QObject::connect(quit, &QShortcut::activated, target.form(), [this] { endProgram(); });
+    addEndShortcut(target);
+}
+
+void Navigator::addEndShortcut(Window& window)
+{
+    auto quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window.form());
+    QObject::connect(quit, &QShortcut::activated, window.form(), [this] { endProgram(); });
 }
 
 }  // namespace brolvax

@@ -13,8 +13,11 @@ class StartWindow;
 class StatisticsWindow;
 class Window;
 
-// Owns the four window objects and makes the moves between them: close the
-// window that is open, then open the target. Exactly one window is open.
+// Owns the window objects and makes the moves between them: close the window
+// that is open, then open the target. Exactly one of the main, correction
+// and information windows is open. A window of the program's own (the
+// statistics window) opens over it instead, and closing that one returns to
+// the window under it exactly as it was.
 class Navigator {
 public:
     // end ends the program at once; by default it quits the application.
@@ -25,16 +28,26 @@ public:
     void showStart();
     void showInformation();
     void showCorrection();
+    // Open the statistics window and Vinstchans over the open window.
     void showStatistics();
     void showChance();
     void endProgram();
+
+    // Opens a window of the program's own over the open window, which stays
+    // as it is and takes no input meanwhile; does nothing while one is open.
+    void openOver(Window& window);
+    // Closes it: the window under it is active again, with the focus where it was.
+    void closeOver();
 
     StartWindow& startWindow() { return *start_; }
     InfoWindow& infoWindow() { return *info_; }
     CorrectionWindow& correctionWindow() { return *correction_; }
     StatisticsWindow& statisticsWindow() { return *statistics_; }
     ChanceWindow& chanceWindow() { return *chance_; }
+    // The open window among the main, correction and information windows.
     Window* current() const { return current_; }
+    // The window of the program's own open over it, if any.
+    Window* over() const { return over_; }
 
     // The layout scale at which every text of the four windows fits the
     // platform's default font.
@@ -42,6 +55,8 @@ public:
 
 private:
     void moveTo(Window& target);
+    // Ctrl+Q ends the program from the window, as "Avsluta" does.
+    void addEndShortcut(Window& window);
     // Every window object, the main window first.
     std::array<Window*, 5> windows() const;
 
@@ -52,6 +67,7 @@ private:
     std::unique_ptr<StatisticsWindow> statistics_;
     std::unique_ptr<ChanceWindow> chance_;
     Window* current_ = nullptr;
+    Window* over_ = nullptr;
 };
 
 }  // namespace brolvax

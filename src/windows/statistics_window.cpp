@@ -55,7 +55,7 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::connectForm()
 {
     StatisticsForm* c = controls();
-    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.showStart(); });
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
     for (int level = 0; level < kPrizeLevelCount - 1; ++level)
         QObject::connect(
@@ -164,7 +164,11 @@ void StatisticsWindow::prizeTyped(int level)
 void StatisticsWindow::copyAsText()
 {
     QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_, prizes_));
-    controls()->copiedNote->setText(kCopiedNote);
+    StatisticsForm* c = controls();
+    c->copiedNote->setText(kCopiedNote);
+    // The focus is on the button just pressed: a screen reader says a change
+    // of its description at once, where the note beside it would go unheard.
+    c->copyButton->setAccessibleDescription(kCopiedNote);
 }
 
 }  // namespace brolvax

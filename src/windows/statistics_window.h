@@ -16,7 +16,9 @@ class StatisticsForm;
 // corrected rows did, as figures and pictures. It holds no rows: on opening
 // it reads the rows and the last run's settings that the main window object
 // holds, and the summary of the last correction run that the correction
-// window object keeps.
+// window object keeps. It opens over the main or the correction window and
+// leaves that window as it was; "Tillbaka", Escape and the window's close
+// control return to it.
 class StatisticsWindow final : public FormWindow<StatisticsForm> {
 public:
     explicit StatisticsWindow(Navigator& navigator);

@@ -13,7 +13,12 @@ class Window {
 public:
     virtual ~Window();
 
+    // Opens the window as the one window of the program that is open.
     void open();
+    // Opens the window over another open window, which stays as it is: the
+    // window system keeps this one above it, and it takes no input until
+    // this one closes again.
+    void openOver(const Window& under);
     void close();
 
     bool isOpen() const { return form_ != nullptr; }
@@ -32,6 +37,8 @@ protected:
     virtual void focusAtOpening() { }
 
 private:
+    void openForm(const Window* under);
+
     std::unique_ptr<ui::Form> form_;
     std::function<void()> onCloseControl_;
 };

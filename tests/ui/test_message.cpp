@@ -91,10 +91,34 @@ private slots:
             QStringLiteral("Kunde inte läsa filen ") + name + ": filen finns inte");
     }
 
+    // What the window behind now shows travels as the box's description, for
+    // a screen reader to read with the text; a message without one has none.
+    void descriptionIsReadWithTheText_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::newRow("with figures")
+            << QStringLiteral("Antal rader som har rättats: 4\nMest rätt just nu: 12");
+        QTest::newRow("without") << QString();
+    }
+    void descriptionIsReadWithTheText()
+    {
+        QFETCH(QString, description);
+        QString read = QStringLiteral("<no box>");
+        QTimer::singleShot(0, [&] {
+            auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            read = box->accessibleDescription();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        brolvax::ui::showMessage(QStringLiteral("Har sparat din information i filen r03-02-2024.txt klart"),
+            MessageKind::Information, description);
+        QCOMPARE(read, description);
+    }
+
     void recorderTakesTheBoxesPlace()
     {
         QStringList seen;
-        brolvax::ui::setMessageHandlerForTesting([&](const QString& t, MessageKind kind) {
+        brolvax::ui::setMessageHandlerForTesting([&](const QString& t, MessageKind kind, const QString&) {
             seen << t + (kind == MessageKind::Warning ? " (warning)" : " (information)");
         });
         brolvax::ui::showMessage("a", MessageKind::Warning);

@@ -12,22 +12,27 @@
 
 // What every window test shares: a temporary working directory (the program
 // reads and writes the current directory) and a message recorder that answers
-// OK at once and keeps the texts, and beside them their kinds, in order.
+// OK at once and keeps the texts, and beside them their kinds and the
+// descriptions a screen reader reads with them, in order.
 class GuiTestBase : public QObject {
     Q_OBJECT
 protected:
     QStringList messages;
     QList<brolvax::ui::MessageKind> messageKinds;
+    QStringList messageDescriptions;
     QString workDir() const { return dir_->path(); }
 
     void setUpBase()
     {
         messages.clear();
         messageKinds.clear();
-        brolvax::ui::setMessageHandlerForTesting([this](const QString& text, brolvax::ui::MessageKind kind) {
-            messages << text;
-            messageKinds << kind;
-        });
+        messageDescriptions.clear();
+        brolvax::ui::setMessageHandlerForTesting(
+            [this](const QString& text, brolvax::ui::MessageKind kind, const QString& description) {
+                messages << text;
+                messageKinds << kind;
+                messageDescriptions << description;
+            });
         dir_ = std::make_unique<brolvax::test::WorkingDirectory>();
         QVERIFY(dir_->isValid());
     }

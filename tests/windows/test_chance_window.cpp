@@ -116,6 +116,7 @@ void TestChanceWindow::nothingYet()
     QCOMPARE(chance()->copiedNote->text(), kChanceCopiedNote);
     QVERIFY(QTest::qWaitForWindowActive(chance()));
     QTest::keyClick(chance(), Qt::Key_Escape);
+    QVERIFY(!window().isOpen());
     QVERIFY(start().isOpen());
 }
 
@@ -255,6 +256,12 @@ void TestChanceWindow::correctedRowsDuringTheRound()
     chance()->createdChoice->click();
     QVERIFY(chance()->rowsNote->text().startsWith("De skapade raderna: 28 rader"));
     QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
+
+    // Back in the correction window, as it was.
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    QVERIFY(!window().isOpen());
+    QVERIFY(nav->correctionWindow().isOpen());
+    QCOMPARE(control<QLineEdit>("indatum")->text(), kSaved);
 }
 
 QTEST_MAIN(TestChanceWindow)

@@ -19,6 +19,7 @@
 #include "windows/start_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
@@ -78,6 +79,13 @@ class TestCorrectionWindow : public WindowFixture {
         for (const char* name : kRunTexts)
             texts << text(QLatin1String(name)) + (shown(QLatin1String(name)) ? "" : " (hidden)");
         return texts;
+    }
+
+    // The name a screen reader says for a control.
+    QString spokenName(const QString& name)
+    {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control(name));
+        return spoken ? spoken->text(QAccessible::Name) : QString();
     }
 
     void typeDate(const QString& date) { control<QLineEdit>("indatum")->setText(date); }
@@ -142,10 +150,14 @@ private slots:
         QCOMPARE(form->objectName(), QString("M_ratta"));
         QCOMPARE(form->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
         QCOMPARE(text("Label1"), QString("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"));
-        QCOMPARE(control<QPushButton>("C_datum")->text(), QString("Läs in grundraden"));
+        // The buttons show the same texts, one letter of each underlined for Alt.
+        QCOMPARE(control<QPushButton>("C_datum")->text(), QString("&Läs in grundraden"));
         QCOMPARE(
-            control<QPushButton>("Command1")->text(), QString("Rätta enligt ovan angiven och inlämnad fil"));
-        QCOMPARE(control<QPushButton>("C_tillbaka")->text(), QString("Tillbaka"));
+            control<QPushButton>("Command1")->text(), QString("&Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(control<QPushButton>("C_tillbaka")->text(), QString("&Tillbaka"));
+        QCOMPARE(spokenName("C_datum"), QString("Läs in grundraden"));
+        QCOMPARE(spokenName("Command1"), QString("Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(spokenName("C_tillbaka"), QString("Tillbaka"));
         QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
         QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
         QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
@@ -391,6 +403,7 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("texts");  // the run's controls, in the order of kRunTexts
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("spoken");  // read with the result-file message
 
         const QString most = "Mest rätt just nu";
         const QString best = "Högsta antalet rätt du fick";
@@ -400,22 +413,29 @@ private slots:
         QTest::newRow("some unfinished")
             << "1X2E1X21EX211"
             << QStringList {"3", " 6", " 2", most, "6", max, "8", " 1 X 2 1 1 1 X 2 1 1 2 X 1"}
-            << QStringList {"Talong  1= 4", "Talong  2= 5", "Talong  3= 6"};
+            << QStringList {"Talong  1= 4", "Talong  2= 5", "Talong  3= 6"}
+            << "Antal rader som har rättats: 3\nAntal rätt mot grundraden: 6\nAntal matcher som ej är klara: "
+               "2\nMest rätt just nu: 6\nAntal rätt du kan få som max: 8";
         QTest::newRow("every match unfinished")
             << "EEEEEEEEEEEEE"
             << QStringList {"3", " 0", " 13", most, "0", max, "13", " 1 X 2 1 X 2 1 X 2 1 X 2 1"}
-            << QStringList {"Talong  1= 0", "Talong  2= 0", "Talong  3= 0"};
-        QTest::newRow("every match finished")
-            << "1X2111X2112X1"
-            << QStringList {"3", " 13", " 0", best, "13", max + " (hidden)", "13 (hidden)",
-                   " 1 X 2 1 1 1 X 2 1 1 2 X 1"}
-            << QStringList {"Talong  1= 6", "Talong  2= 3", "Talong  3= 13"};
+            << QStringList {"Talong  1= 0", "Talong  2= 0", "Talong  3= 0"}
+            << "Antal rader som har rättats: 3\nAntal rätt mot grundraden: 0\nAntal matcher som ej är klara: "
+               "13\nMest rätt just nu: 0\nAntal rätt du kan få som max: 13";
+        QTest::newRow("every match finished") << "1X2111X2112X1"
+                                              << QStringList {"3", " 13", " 0", best, "13", max + " (hidden)",
+                                                     "13 (hidden)", " 1 X 2 1 1 1 X 2 1 1 2 X 1"}
+                                              << QStringList {"Talong  1= 6", "Talong  2= 3", "Talong  3= 13"}
+                                              << "Antal rader som har rättats: 3\nAntal rätt mot grundraden: "
+                                                 "13\nAntal matcher som ej är klara: "
+                                                 "0\nHögsta antalet rätt du fick: 13";
     }
     void correctionRun()
     {
         QFETCH(QString, result);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, lines);
+        QFETCH(QString, spoken);
         const QStringList rows {"1X21X21X21X21", "1111XX211X122", kGrundrad};
         readyToCorrect(rows, result);
 
@@ -426,6 +446,7 @@ private slots:
         for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
             QVERIFY2(shown(QLatin1String(name)), name);
         QCOMPARE(messages, QStringList {kResultSaved});
+        QCOMPARE(messageDescriptions, QStringList {spoken});
 
         // The result file lists the rows against the loaded grundrad.
         std::vector<QString> rowTexts;
@@ -494,6 +515,8 @@ private slots:
 
         click("Command1");
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
+        // Nothing was counted, so nothing is read out with the message.
+        QCOMPARE(messageDescriptions, QStringList {QString()});
         QVERIFY(listLines().isEmpty());
         QVERIFY(!QFile::exists(kResultName));
         QVERIFY(window().readRows().empty());

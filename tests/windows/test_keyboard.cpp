@@ -33,7 +33,7 @@ class TestKeyboard : public WindowFixture {
         return names;
     }
 
-    QWidget* openForm() { return nav->current() ? nav->current()->form() : nullptr; }
+    QWidget* openForm() { return topForm(); }
     QString focusName()
     {
         QWidget* focus = QApplication::focusWidget();
@@ -47,7 +47,7 @@ class TestKeyboard : public WindowFixture {
         start().setClockForTesting([] { return kSaveDay; });
         nav->correctionWindow().setClockForTesting([] { return kSaveDay; });
         const bool correction = stage.startsWith("correction");
-        const bool rows = stage == "rows" || correction;
+        const bool rows = stage == "rows" || stage == "statistics" || correction;
         if (stage == "big count" || stage == "refused")
             setCountText("20000");
         if (stage == "settings" || stage == "refused" || rows)
@@ -61,6 +61,8 @@ class TestKeyboard : public WindowFixture {
             click("Command2");
         if (stage == "information")
             nav->showInformation();
+        if (stage == "statistics")
+            nav->showStatistics();
         if (correction) {
             nav->showCorrection();
             control<QLineEdit>("indatum")->setText(
@@ -70,7 +72,17 @@ class TestKeyboard : public WindowFixture {
             click("C_datum");
         messages.clear();
         messageKinds.clear();
-        QVERIFY(QTest::qWaitForWindowActive(openForm()));
+        QTRY_COMPARE(QApplication::activeWindow(), openForm());
+    }
+
+    // A button pressed by its letter goes down and is clicked a moment later.
+    bool buttonHeldDown()
+    {
+        for (const QPushButton* button : openForm()->findChildren<QPushButton*>()) {
+            if (button->isDown())
+                return true;
+        }
+        return false;
     }
 
     // One thing a key should have done, written "Label1=X" (a label's or
@@ -256,6 +268,45 @@ private slots:
         row("Return on Tillbaka") << "correction"
                                   << "C_tillbaka" << int(Qt::Key_Return) << "" << none
                                   << QStringList {"window Start"} << "HScroll1";
+        row("Return on a result runs the correction")
+            << "correction loaded"
+            << "HScroll7" << int(Qt::Key_Return) << "" << none
+            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "HScroll7";
+        row("Enter on the last result")
+            << "correction loaded"
+            << "HScroll13" << int(Qt::Key_Enter) << "" << keypad
+            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "HScroll13";
+        row("Alt+L") << "correction"
+                     << "indatum" << int(Qt::Key_L) << "l" << alt
+                     << QStringList {"shown Command1", "shown HScroll1"} << "HScroll1";
+        row("Alt+R in the correction window")
+            << "correction loaded"
+            << "HScroll4" << int(Qt::Key_R) << "r" << alt
+            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "HScroll4";
+        row("Alt+R before the base row is loaded")
+            << "correction"
+            << "indatum" << int(Qt::Key_R) << "r" << alt
+            << QStringList {"hidden antalrader", "window M_ratta"} << "indatum";
+        row("Alt+T") << "correction loaded"
+                     << "HScroll2" << int(Qt::Key_T) << "t" << alt << QStringList {"window Start"}
+                     << "HScroll1";
+        row("Alt+S in the correction window")
+            << "correction loaded"
+            << "HScroll2" << int(Qt::Key_S) << "s" << alt << QStringList {"window Statistik"} << "kopiera";
+
+        // The statistics window, over the main window.
+        row("Alt+S") << "rows"
+                     << "Command2" << int(Qt::Key_S) << "s" << alt << QStringList {"window Statistik"}
+                     << "kopiera";
+        row("Escape in the statistics window") << "statistics"
+                                               << "kopiera" << int(Qt::Key_Escape) << "" << none
+                                               << QStringList {"window Start", "rows 28"} << "Command2";
+        row("Return on the statistics Tillbaka") << "statistics"
+                                                 << "tillbaka" << int(Qt::Key_Return) << "" << none
+                                                 << QStringList {"window Start", "rows 28"} << "Command2";
+        row("Ctrl+Q in the statistics window")
+            << "statistics"
+            << "kopiera" << int(Qt::Key_Q) << "\x11" << ctrl << QStringList {"end"} << "";
 
         // The information window.
         row("Escape in the information window")
@@ -282,6 +333,8 @@ private slots:
         QTRY_COMPARE(focusName(), focus);
 
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        if (openForm())
+            QTRY_VERIFY(!buttonHeldDown());
 
         for (const QString& effect : effects)
             checkEffect(effect);

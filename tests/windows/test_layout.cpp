@@ -116,7 +116,7 @@ private slots:
             nav->showCorrection();
         else if (window == QLatin1String("Statistik"))
             nav->showStatistics();
-        ui::Form* form = nav->current()->form();
+        ui::Form* form = topForm();
         QCOMPARE(form->objectName(), window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect screen = form->screen()->availableGeometry();
@@ -154,7 +154,7 @@ private slots:
     void statisticsWindow()
     {
         nav->showStatistics();
-        QWidget* top = nav->current()->form();
+        QWidget* top = topForm();
         checkEveryText(top);
         const QSize size = top->sizeHint();
         QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,

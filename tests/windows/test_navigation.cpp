@@ -77,6 +77,8 @@ private slots:
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->infoWindow()));
         QVERIFY(!start().isOpen());
         QCOMPARE(nav->infoWindow().form()->windowTitle(), QString());
+        // Its title bar is empty, but a screen reader names it.
+        QCOMPARE(nav->infoWindow().form()->accessibleName(), QString("Information"));
 
         click("Command1");  // "Tillbaka"
         checkMainWindowAsAtStart();

@@ -6,17 +6,23 @@
 #include "window_fixture.h"
 
 #include "files/base_row_file.h"
+#include "files/information_file.h"
 #include "files/row_file.h"
 #include "statistics/statistics_text.h"
 #include "ui/bar_chart.h"
 #include "ui/match_signs_chart.h"
 #include "ui/spread_chart.h"
+#include "windows/correction_form.h"
 #include "windows/correction_window.h"
 #include "windows/statistics_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWindow>
+
+#include <span>
 
 using namespace brolvax;
 using namespace brolvax::test;
@@ -24,6 +30,7 @@ using namespace brolvax::test;
 namespace {
 
 const QString kSaved = "03-01-2024";
+const QDate kSaveDay(2004, 5, 14);
 const QString kGrundrad = "1X2111X2112X1";
 // Against the grundrad itself these have 13, 12, 10 and 3 right.
 const QStringList kSavedRows = {"1X2111X2112X1", "1X2111X2112XX", "1X2111X21XXXX", "2222222222222"};
@@ -59,8 +66,9 @@ class TestStatisticsWindow : public WindowFixture {
     }
 
     // Saves the grundrad and the rows for kSaved, then corrects them in the
-    // correction window against the result ("1X2E...") and goes back.
-    void correctSavedRows(const QStringList& rows, const QString& result)
+    // correction window against the result ("1X2E...") and goes back, or
+    // stays there.
+    void correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
     {
         QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
         QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows))));
@@ -73,7 +81,48 @@ class TestStatisticsWindow : public WindowFixture {
                 ->setValue(int(order.indexOf(result.at(k - 1))));
         click("Command1");
         QVERIFY(nav->correctionWindow().lastCorrection().has_value());
-        click("C_tillbaka");
+        if (goBack)
+            click("C_tillbaka");
+    }
+
+    // What the main window shows, control by control.
+    QStringList mainWindowState()
+    {
+        StartForm* f = form();
+        QStringList state;
+        for (int k = 0; k < kMatchCount; ++k)
+            state << QStringLiteral("match %1: %2 %3%4")
+                         .arg(k + 1)
+                         .arg(f->signSelectors[k]->value())
+                         .arg(f->signLabels[k]->text(), f->lockBoxes[k]->isChecked() ? " locked" : "");
+        for (int i = 0; i < CountLimits::kSettingCount; ++i)
+            state << QStringLiteral("count %1: %2 %3")
+                         .arg(i)
+                         .arg(f->countSelectors[i]->value())
+                         .arg(f->countLabels[i]->text());
+        state << "row count: " + f->countEdit->text() << "antalrader: " + f->rowCountLabel->text();
+        for (const char* name : {"Command1", "Command2", "List1", "HScroll14", "Check1"})
+            state << QLatin1String(name) + (shown(QLatin1String(name)) ? " shown" : " hidden");
+        return state + listLines();
+    }
+
+    // What the correction window shows, control by control.
+    QStringList correctionWindowState()
+    {
+        CorrectionForm* f = nav->correctionWindow().controls();
+        QStringList state {"indatum: " + f->dateEdit->text()};
+        for (int i = 0; i < kMatchCount; ++i)
+            state << QStringLiteral("match %1: %2 %3 %4 %5")
+                         .arg(i + 1)
+                         .arg(f->baseLabels[i]->text())
+                         .arg(f->resultSelectors[i]->value())
+                         .arg(f->resultLabels[i]->text(), f->resultLabels[i]->accessibleDescription());
+        for (QLabel* label : {f->rowCountLabel, f->baseCorrectLabel, f->unfinishedLabel, f->bestLabel,
+                 f->reachableLabel, f->bestRowLabel})
+            state << label->accessibleName() + (label->isHidden() ? " hidden" : "");
+        for (int i = 0; i < f->correctedList->count(); ++i)
+            state << f->correctedList->lineText(i);
+        return state;
     }
 
     // The names of the controls among `names` that are shown.
@@ -95,6 +144,8 @@ private slots:
     void emptyStates();
     void movesInAndOut_data();
     void movesInAndOut();
+    void overTheCorrectionWindow();
+    void endFromTheWindowOver();
     void figuresOfTheLastRun();
     void figuresOfTheLastCorrection_data();
     void figuresOfTheLastCorrection();
@@ -143,45 +194,127 @@ void TestStatisticsWindow::emptyStates()
 void TestStatisticsWindow::movesInAndOut_data()
 {
     QTest::addColumn<bool>("byKey");  // Alt+S instead of a click on the entry
-    QTest::addColumn<QString>("back");  // the button, or empty for Escape
+    QTest::addColumn<QString>("back");  // the button, "Escape" or "close control"
     QTest::newRow("menu, Tillbaka") << false << "tillbaka";
-    QTest::newRow("menu, Escape") << false << QString();
+    QTest::newRow("menu, Escape") << false << "Escape";
     QTest::newRow("Alt+S, Tillbaka") << true << "tillbaka";
-    QTest::newRow("Alt+S, Escape") << true << QString();
+    QTest::newRow("Alt+S, Escape") << true << "Escape";
+    QTest::newRow("menu, close control") << false << "close control";
 }
 
+// The statistics window opens over the main window and leaves it as it was:
+// the signs, locks, settings and rows on view, the focus where it was, and
+// "Spara raderna till disk" saves those rows.
 void TestStatisticsWindow::movesInAndOut()
 {
     QFETCH(bool, byKey);
     QFETCH(QString, back);
-    createRows("28");
-    const std::vector<QString> rader = start().rowArrays().rader;
+    start().setClockForTesting([] { return kSaveDay; });
+    setSign(2, 1);
+    setSign(13, 2);
+    pressGrundradOk();
+    control<QScrollBar>("HScroll18")->setValue(4);  // at most four crosses
+    control<QCheckBox>("Check3")->setChecked(true);
+    setCountText("30");
+    click("Command1");
+    QCOMPARE(listLines().size(), 30);
+    const QStringList before = mainWindowState();
+    const StartForm* mainForm = form();
+    QTRY_COMPARE(QApplication::activeWindow(), form());
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, static_cast<QWidget*>(form()->saveRowsButton));
 
-    if (byKey) {
-        QVERIFY(QTest::qWaitForWindowActive(form()));
+    if (byKey)
         QTest::keyClick(form(), Qt::Key_S, Qt::AltModifier);
-    } else {
+    else
         form()->statisticsAction->trigger();
-    }
-    // The main window closed first; the statistics window is the open one.
-    QVERIFY(!start().isOpen());
     QVERIFY(window().isOpen());
-    QCOMPARE(nav->current(), &window());
-    QCOMPARE(text("rader_1"), QString("28"));
+    QCOMPARE(nav->over(), &window());
+    QCOMPARE(nav->current(), static_cast<Window*>(&start()));
+    QCOMPARE(form(), mainForm);
+    QVERIFY(!form()->isHidden());
+    // Above the main window, which takes no input meanwhile.
+    QCOMPARE(window().form()->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(window().form()->windowHandle()->transientParent(), form()->windowHandle());
+    QCOMPARE(text("rader_1"), QString("30"));
+    QCOMPARE(text("rader_2"), QString("1 X 1 1 1 1 1 1 1 1 1 1 2"));
 
-    if (back.isEmpty()) {
-        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+    if (back == "Escape") {
+        QTRY_COMPARE(QApplication::activeWindow(), window().form());
         QTest::keyClick(window().form(), Qt::Key_Escape);
+    } else if (back == "close control") {
+        window().form()->close();
     } else {
         click(back);
     }
     QVERIFY(!window().isOpen());
-    QVERIFY(start().isOpen());
+    QVERIFY(!nav->over());
     QCOMPARE(endCalls, 0);
-    // The main window's data stays, and the statistics read it again.
-    QVERIFY(start().rowArrays().rader == rader);
+    QCOMPARE(form(), mainForm);
+    QCOMPARE(mainWindowState(), before);
+    QTRY_COMPARE(QApplication::activeWindow(), form());
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+
+    // The rows on view are saved, byte for byte.
+    const RowArrays& arrays = start().rowArrays();
+    messages.clear();
+    click("Command2");
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(signsOf("1X11111111112")));
+    QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(arrays.rader).first(30)));
+    CountLimits limits {6, 3, 4, 6, 4, 4};
+    QCOMPARE(fileBytes("i05-14-2004.txt"),
+        informationFileBytes("05-14-2004", arrays.grundrad, std::span(arrays.rader).first(30), limits));
+    QStringList saved;
+    for (int i = 0; i < 30; ++i)
+        saved << arrays.rader[i];
+    QCOMPARE(listLines(), saved);
+}
+
+// Alt+S in the correction window shows the correction just made over it;
+// back, the correction window is as it was and corrects again.
+void TestStatisticsWindow::overTheCorrectionWindow()
+{
+    correctSavedRows(kSavedRows, "1X2111X2112XE", false);
+    CorrectionWindow& correction = nav->correctionWindow();
+    const ui::Form* correctionForm = correction.form();
+    const QStringList before = correctionWindowState();
+
+    QTRY_COMPARE(QApplication::activeWindow(), correction.form());
+    QTest::keyClick(correction.form(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(nav->over(), &window());
+    QCOMPARE(nav->current(), static_cast<Window*>(&correction));
+    QCOMPARE(correction.form(), correctionForm);
+    QCOMPARE(text("rattning_1"), kSaved);
+    QCOMPARE(text("rattning_2"), QString("1 X 2 1 1 1 X 2 1 1 2 X E"));
+    QCOMPARE(text("basta_1"), QString("12"));
+    QVERIFY(shown("ingen_korning"));
+
+    QTRY_COMPARE(QApplication::activeWindow(), window().form());
+    QTest::keyClick(window().form(), Qt::Key_Escape);
+    QVERIFY(!window().isOpen());
+    QCOMPARE(correction.form(), correctionForm);
+    QCOMPARE(correctionWindowState(), before);
+
+    messages.clear();
+    click("Command1");
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(correctionWindowState(), before);
+}
+
+// Only one such window at a time, and Ctrl+Q from it ends the program.
+void TestStatisticsWindow::endFromTheWindowOver()
+{
     openStatistics();
-    QCOMPARE(text("rader_1"), QString("28"));
+    Window* over = nav->over();
+    nav->showStatistics();
+    QCOMPARE(nav->over(), over);
+    QTRY_COMPARE(QApplication::activeWindow(), window().form());
+    QTest::keyClick(window().form(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(endCalls, 1);
+    QVERIFY(!window().isOpen());
+    QVERIFY(!start().isOpen());
+    QVERIFY(!nav->over() && !nav->current());
 }
 
 // The figures are those of the run, even after the grundrad changed and was
@@ -270,9 +403,13 @@ void TestStatisticsWindow::copiedText()
 {
     openStatistics();
     QCOMPARE(text("kopierat"), QString());
+    QCOMPARE(control("kopiera")->accessibleDescription(), QString());
     click("kopiera");
     QCOMPARE(QGuiApplication::clipboard()->text(), kNothingYet);
     QCOMPARE(text("kopierat"), QString("Statistiken finns nu som text i urklipp."));
+    // Said on the button pressed, which has the focus, as soon as it is there.
+    QCOMPARE(
+        control("kopiera")->accessibleDescription(), QString("Statistiken finns nu som text i urklipp."));
 
     click("tillbaka");
     correctSavedRows(kSavedRows, "1X2111X2112XE");

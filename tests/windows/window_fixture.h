@@ -44,10 +44,18 @@ protected:
     brolvax::StartWindow& start() { return nav->startWindow(); }
     brolvax::StartForm* form() { return start().controls(); }
 
-    // A control of the open window by its object name.
+    // The window the user works in: the one open over another, else the open one.
+    brolvax::ui::Form* topForm() const
+    {
+        if (nav->over())
+            return nav->over()->form();
+        return nav->current() ? nav->current()->form() : nullptr;
+    }
+
+    // A control of the window the user works in by its object name.
     template <typename T = QWidget> T* control(const QString& name)
     {
-        QWidget* top = nav->current() ? nav->current()->form() : nullptr;
+        QWidget* top = topForm();
         T* found = top ? top->findChild<T*>(name) : nullptr;
         if (!found)
             qWarning("no control %s", qPrintable(name));
