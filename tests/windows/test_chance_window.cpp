@@ -51,9 +51,9 @@ class TestChanceWindow : public WindowFixture {
         click("Command1");
     }
 
-    void correctSavedRows(const QString& result)
+    void correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
     {
-        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
+        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(grundrad))));
         QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows))));
         nav->showCorrection();
         control<QLineEdit>("indatum")->setText(kSaved);
@@ -102,6 +102,7 @@ private slots:
     void createdRows();
     void perCentTypedPastedAndEven();
     void correctedRowsDuringTheRound();
+    void correctedRowsOfABaseRowThatIsNoRow();
 };
 
 void TestChanceWindow::nothingYet()
@@ -262,6 +263,22 @@ void TestChanceWindow::correctedRowsDuringTheRound()
     QVERIFY(!window().isOpen());
     QVERIFY(nav->correctionWindow().isOpen());
     QCOMPARE(control<QLineEdit>("indatum")->text(), kSaved);
+}
+
+// A base-row file edited by hand: the table of its wrong matches is left
+// out and the note says why; the per-cent figures need no base row.
+void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
+{
+    correctSavedRows("1X2111X2112X1", "1X2111Y2112X1");
+    nav->showChance();
+    QVERIFY(window().isOpen());
+    QVERIFY(chance()->correctedChoice->isChecked());
+    QCOMPARE(chance()->detailNote->text(), kNoBaseRowTable);
+    QVERIFY(chance()->wrongTable->isHidden());
+    QVERIFY(chance()->wrongChart->isHidden());
+    QVERIFY(!chance()->chances[0]->isHidden());
+    // At even per cent the chance of 13 is the four rows' share of the outcomes.
+    QCOMPARE(chance()->chances[0]->text(), chanceValueText(4.0 / kOutcomeCount));
 }
 
 QTEST_MAIN(TestChanceWindow)
