@@ -102,7 +102,7 @@ void correct(const Signs& loadedBase, const std::vector<QString>& rowTexts, cons
     // The base labels show the loaded items unchanged.
     const CorrectionOutcome outcome = correctRows(rowTexts, loadedBase, resultRow);
     const int n = int(rowTexts.size());
-    check(outcome.rowCount == n && int(outcome.counts.size()) == n && outcome.listLines.size() == n);
+    check(outcome.rowCount == n && int(outcome.counts.size()) == n);
     check(outcome.baseCorrect >= 0 && outcome.baseCorrect + outcome.unfinished <= kMatchCount);
     for (int count : outcome.counts)
         check(count >= 0 && count + outcome.unfinished <= kMatchCount && count <= outcome.best);

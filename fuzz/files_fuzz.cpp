@@ -41,17 +41,18 @@ void readItems(const QByteArray& data)
 
 void readRows(const QByteArray& data)
 {
-    const Reading<RowFileRows> reading = parseRowFile(data);
-    const std::vector<QStringList>& rows = reading.content.rows;
-    check(rows.size() <= std::size_t(kRaderCapacity));
-    // Rows are left out only once the capacity is reached.
-    check(reading.content.rowsLeftOut >= 0);
-    check(reading.content.rowsLeftOut == 0 || rows.size() == std::size_t(kRaderCapacity));
+    int taken = 0;
+    const Reading<RowCount> reading = takeRows(data, [&taken](RowSignBytes signs) {
+        ++taken;
+        check(signs.size() >= std::size_t(kMatchCount) && signs.size() <= std::size_t(kRowSignsKept));
+    });
+    check(taken == reading.content.taken && taken <= kRaderCapacity);
     // Bytes alone can only lack the stamp.
     if (reading.error)
-        check(reading.error->kind == FileError::Kind::NoStamp && rows.empty());
-    for (const QStringList& row : rows)
-        check(row.size() >= kMatchCount && row.size() <= kRowSignsKept);
+        check(reading.error->kind == FileError::Kind::NoStamp && taken == 0);
+    // Rows are left out only once the capacity is reached.
+    check(reading.content.leftOut >= 0);
+    check(reading.content.leftOut == 0 || taken == kRaderCapacity);
 }
 
 void readBaseRow(const QByteArray& data)

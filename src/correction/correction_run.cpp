@@ -2,27 +2,50 @@
 
 #include "core/number_text.h"
 #include "correction/result_entry.h"
+#include "files/encoding.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brolvax {
 
-QString rowText(const QStringList& signs)
+namespace {
+
+// Each sign after one blank, the whole at most kRowTextBound characters;
+// copy(sign, count, out) puts the first count characters of a sign at out
+// and returns their end.
+template <typename Range, typename Copy> QString rowTextOf(const Range& signs, Copy copy)
 {
     qsizetype size = 0;
-    for (const QString& sign : signs)
+    for (const auto& sign : signs)
         size += 1 + sign.size();
     size = std::min(size, kRowTextBound);
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
     QChar* const end = out + size;
-    for (const QString& sign : signs) {
+    for (const auto& sign : signs) {
         if (out == end)
             break;
         *out++ = QLatin1Char(' ');
-        out = std::copy_n(sign.cbegin(), std::min(sign.size(), qsizetype(end - out)), out);
+        out = copy(sign, std::min(sign.size(), qsizetype(end - out)), out);
     }
     return text;
+}
+
+}  // namespace
+
+QString rowText(const QStringList& signs)
+{
+    return rowTextOf(signs, [](const QString& sign, qsizetype count, QChar* out) {
+        return std::copy_n(sign.cbegin(), count, out);
+    });
+}
+
+QString rowText(RowSignBytes signs)
+{
+    return rowTextOf(signs, [](QByteArrayView sign, qsizetype count, QChar* out) {
+        return decodeWindows1252(sign.data(), count, out);
+    });
 }
 
 QString signOfRowText(const QString& rowText, int match)
@@ -31,31 +54,43 @@ QString signOfRowText(const QString& rowText, int match)
     return index < rowText.size() ? QString(rowText.at(index)) : QString();
 }
 
-void fillSignsOfRowText(const QString& rowText, Signs& signs)
-{
-    for (int k = 1; k <= kMatchCount; ++k) {
-        const qsizetype index = 2 * k - 1;
-        // A text of one character takes another in its own buffer.
-        if (index < rowText.size())
-            signs[k - 1] = rowText.at(index);
-        else
-            signs[k - 1].clear();
+namespace {
+
+// The result row as a row's signs are compared with it: per match the one
+// character a sign must be to be right, or none for an unfinished match or
+// a result that is no one character. Made once for all rows of a run.
+class ResultSigns {
+public:
+    explicit ResultSigns(const Signs& resultRow)
+    {
+        for (int i = 0; i < kMatchCount; ++i) {
+            const QString& result = resultRow[i];
+            counts_[i] = result.size() == 1 && result != kUnfinished;
+            sign_[i] = counts_[i] ? result.front().unicode() : 0;
+        }
     }
-}
+
+    int correctCount(QStringView rowText) const
+    {
+        // The sign of match k stands at 2k - 1; an unfinished match adds
+        // nothing, whatever the row text holds there.
+        const int matches = int(std::min<qsizetype>(kMatchCount, rowText.size() / 2));
+        int count = 0;
+        for (int i = 0; i < matches; ++i)
+            count += counts_[i] && rowText[2 * i + 1].unicode() == sign_[i];
+        return count;
+    }
+
+private:
+    std::array<char16_t, kMatchCount> sign_ {};
+    std::array<bool, kMatchCount> counts_ {};
+};
+
+}  // namespace
 
 int correctCount(const QString& rowText, const Signs& resultRow)
 {
-    int count = 0;
-    for (int k = 1; k <= kMatchCount; ++k) {
-        const qsizetype index = 2 * k - 1;
-        if (index >= rowText.size())
-            break;
-        // An unfinished match adds nothing, whatever the row text holds there.
-        const QString& result = resultRow[k - 1];
-        if (result.size() == 1 && result != kUnfinished && rowText.at(index) == result.front())
-            ++count;
-    }
-    return count;
+    return ResultSigns(resultRow).correctCount(rowText);
 }
 
 int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow)
@@ -119,9 +154,10 @@ CorrectionOutcome correctRows(
     out.baseCorrect = baseRowCorrectCount(baseTexts, resultRow);
     out.unfinished = unfinishedCount(resultRow);
 
+    const ResultSigns result(resultRow);
     out.counts.reserve(rowTexts.size());
     for (int i = 0; i < out.rowCount; ++i) {
-        const int count = correctCount(rowTexts[i], resultRow);
+        const int count = result.correctCount(rowTexts[i]);
         out.counts.push_back(count);
         // Only a higher count moves the best row, so a tie keeps the first.
         if (out.bestRow < 0 || count > out.best) {

@@ -17,6 +17,8 @@ namespace brolvax {
 // all up to kRowTextBound characters; only positions 2 to 26 are ever
 // compared or written.
 QString rowText(const QStringList& signs);
+// The same of a row as the row file holds it.
+QString rowText(RowSignBytes signs);
 
 // The longest row text: a blank and a sign for each of the signs a row keeps
 // (kRowSignsKept), so that an odd row file cannot send a text of any length
@@ -26,10 +28,6 @@ inline constexpr qsizetype kRowTextBound = 2 * kRowSignsKept;
 // The character at position 2k of a row text, or an empty text when the row
 // text is shorter.
 QString signOfRowText(const QString& rowText, int match);
-
-// The 13 signs of matches 1 to 13 of a row text into the given texts,
-// keeping their buffers: for the rows of a whole file one after another.
-void fillSignsOfRowText(const QString& rowText, Signs& signs);
 
 // The number of matches whose sign in the row text equals the result sign.
 // "E" equals no sign, so an unfinished match adds nothing.

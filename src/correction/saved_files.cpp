@@ -52,15 +52,14 @@ Reading<SavedRows> readRowTexts(const QString& dateText)
     const Reading<QString> name = savedFile(u's', dateText);
     if (name.error)
         return Reading<SavedRows>::failed(*name.error);
-    const Reading<RowFileRows> file = readRowFile(name.content);
-    if (file.error)
-        return Reading<SavedRows>::failed(*file.error);
+    // Each row is made its row text as it is read, without a text per sign.
     Reading<SavedRows> reading;
     std::vector<QString>& rowTexts = reading.content.rowTexts;
-    rowTexts.reserve(file.content.rows.size());
-    for (const QStringList& row : file.content.rows)
-        rowTexts.push_back(rowText(row));
-    reading.content.rowsLeftOut = file.content.rowsLeftOut;
+    const Reading<RowCount> file = takeRowsOfFile(
+        name.content, [&rowTexts](RowSignBytes signs) { rowTexts.push_back(rowText(signs)); });
+    if (file.error)
+        return Reading<SavedRows>::failed(*file.error);
+    reading.content.rowsLeftOut = file.content.leftOut;
     return reading;
 }
 

@@ -89,12 +89,15 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
             break;
         }
         auto copy = std::make_unique<StagedFile>(fileName(kind.letter, save.dateText), read.data);
-        if (!copy->error() && copy->way() != WriteWay::Replace)
-            save.error = notKept(earlier, writeError(copy->fileName(), writeFailureReason(EACCES)));
-        else if (copy->error())
-            save.error = notKept(earlier, *copy->error());
-        if (save.error)
+        // A copy goes to a name nothing has yet, which a folder that takes no
+        // new file cannot give it.
+        std::optional<FileError> refused = copy->error();
+        if (!refused && copy->way() != WriteWay::Replace)
+            refused = writeError(copy->fileName(), writeFailureReason(EACCES));
+        if (refused) {
+            save.error = notKept(earlier, *refused);
             break;
+        }
         save.copies.push_back(std::move(copy));
     }
     if (save.error)

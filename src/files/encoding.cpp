@@ -44,14 +44,19 @@ QByteArray toWindows1252(const QString& text)
     return out;
 }
 
+QChar* decodeWindows1252(const char* bytes, qsizetype size, QChar* out)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
 QString fromWindows1252(const char* bytes, qsizetype size)
 {
     QString text(size, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
+    decodeWindows1252(bytes, size, text.data());
     return text;
 }
 

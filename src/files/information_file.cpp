@@ -1,8 +1,9 @@
 #include "files/information_file.h"
 
-#include "core/tipsrad.h"
 #include "files/line_writer.h"
 #include "files/listing_lines.h"
+
+#include <cstring>
 
 namespace brolvax {
 
@@ -10,45 +11,18 @@ namespace {
 
 using Item = LineWriter::Item;
 
-// The signs of a row string. The three signs share their texts, which keeps
-// 10000 rows free of per-sign allocations.
-Signs signsOfRow(const QString& tipsrad)
-{
-    static const QString kEtta = QStringLiteral("1");
-    static const QString kKryss = QStringLiteral("X");
-    static const QString kTvaa = QStringLiteral("2");
-    Signs signs;
-    for (int k = 1; k <= kMatchCount; ++k) {
-        const qsizetype index = 2 * k;
-        if (index >= tipsrad.size())
-            break;
-        switch (tipsrad.at(index).unicode()) {
-        case u'1':
-            signs[k - 1] = kEtta;
-            break;
-        case u'X':
-            signs[k - 1] = kKryss;
-            break;
-        case u'2':
-            signs[k - 1] = kTvaa;
-            break;
-        default:
-            signs[k - 1] = signOfMatch(tipsrad, k);
-        }
-    }
-    return signs;
-}
+// The line after every row: the one item " ".
+constexpr char kBlankItemLine[] = "\" \"\r\n";
+constexpr qsizetype kBlankItemLineSize = sizeof kBlankItemLine - 1;
 
-}  // namespace
+// The nine opening lines of a save with one-digit count settings and a date
+// stamp take 383 bytes; the room covers any settings and the stamp besides.
+constexpr qsizetype kOpeningRoom = 512;
 
-QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grundrad,
-    std::span<const QString> rows, const CountLimits& limits)
+// Lines 1 to 9: the stamp, the count limits, the explanation, the heading.
+void writeOpeningLines(LineWriter& out, const QString& firstLineStamp, const CountLimits& limits)
 {
-    const qsizetype n = qsizetype(rows.size());
     const QString blank = QStringLiteral(" ");
-
-    LineWriter out;
-    out.reserve(400 + qsizetype(190) * n);
     out.quoted({Item::text(firstLineStamp)});
     out.quoted({Item::text(blank)});
     out.quoted({Item::text(QStringLiteral("Antal 1:or min ")), Item::text(QString::number(limits.ettorMin)),
@@ -61,13 +35,33 @@ QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grun
     out.quoted({Item::text(kListingExplanation)});
     out.quoted({Item::text(blank)});
     out.quoted({Item::text(kListingHeading)});
+}
 
+}  // namespace
+
+QByteArray informationFileBytes(const QString& firstLineStamp, const Signs& grundrad,
+    std::span<const QString> rows, const CountLimits& limits)
+{
+    // The sign of match k of a row string stands at 2k.
+    const RowListing listing(grundrad, 2);
+    const QByteArray& baseRowLine = listing.baseRowLine();
+    const qsizetype rowBound = baseRowLine.size() + RowListing::kRowLineBound + kBlankItemLineSize;
+    const qsizetype rowsBound = rowBound * qsizetype(rows.size());
+
+    // One buffer for the whole file, written row after row without a text
+    // or a byte array of its own for any line.
+    LineWriter out;
+    out.reserve(kOpeningRoom + firstLineStamp.size() + rowsBound);
+    writeOpeningLines(out, firstLineStamp, limits);
+    char* at = out.room(rowsBound);
     for (const QString& tipsrad : rows) {
-        const Signs row = signsOfRow(tipsrad);
-        writeBaseRowLine(out, grundrad);
-        writeRowLine(out, row, changeCounts(row, grundrad));
-        out.quoted({Item::text(blank)});
+        std::memcpy(at, baseRowLine.constData(), std::size_t(baseRowLine.size()));
+        at += baseRowLine.size();
+        at = listing.writeRowLine(at, tipsrad);
+        std::memcpy(at, kBlankItemLine, kBlankItemLineSize);
+        at += kBlankItemLineSize;
     }
+    out.commit(at);
     return out.takeBytes();
 }
 

@@ -37,18 +37,26 @@ ItemReader::ItemReader(QByteArray data)
 
 std::optional<ItemReader::Item> ItemReader::next()
 {
+    const std::optional<ItemBytes> item = nextBytes();
+    if (!item)
+        return std::nullopt;
+    return Item {textOf(item->bytes), item->atEnd};
+}
+
+std::optional<ItemReader::ItemBytes> ItemReader::nextBytes()
+{
     const qsizetype size = data_.size();
     if (pos_ >= size)
         return std::nullopt;
     const char* bytes = data_.constData();
 
-    Item item;
+    ItemBytes item;
     if (bytes[pos_] == '"') {
         const qsizetype start = pos_ + 1;
         qsizetype close = data_.indexOf('"', start);
         if (close < 0)
             close = size;
-        item.text = decode(start, close);
+        item.bytes = QByteArrayView(bytes + start, close - start);
         pos_ = close < size ? close + 1 : size;
         while (pos_ < size && !isSeparator(bytes[pos_]))
             ++pos_;
@@ -56,18 +64,18 @@ std::optional<ItemReader::Item> ItemReader::next()
         const qsizetype start = pos_;
         while (pos_ < size && !isSeparator(bytes[pos_]))
             ++pos_;
-        item.text = decode(start, pos_);
+        item.bytes = QByteArrayView(bytes + start, pos_ - start);
     }
     consumeSeparator();
     item.atEnd = pos_ >= size;
     return item;
 }
 
-QString ItemReader::decode(qsizetype from, qsizetype to) const
+QString ItemReader::textOf(QByteArrayView bytes)
 {
-    if (to - from == 1)
-        return singleByteTexts()[static_cast<unsigned char>(data_.at(from))];
-    return fromWindows1252(data_.constData() + from, to - from);
+    if (bytes.size() == 1)
+        return singleByteTexts()[static_cast<unsigned char>(bytes.front())];
+    return fromWindows1252(bytes.data(), bytes.size());
 }
 
 void ItemReader::consumeSeparator()

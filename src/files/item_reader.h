@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -29,13 +30,24 @@ public:
         bool atEnd = false;
     };
 
+    // An item as the bytes of the file hold it, without its quotes.
+    struct ItemBytes {
+        QByteArrayView bytes;  // valid while the reader lives
+        bool atEnd = false;
+    };
+
     explicit ItemReader(QByteArray data);
 
     // The next item; nothing when no byte is left at all.
     std::optional<Item> next();
+    // The same, the item left as bytes, for readers that make no text of
+    // every item.
+    std::optional<ItemBytes> nextBytes();
+
+    // The text of an item's bytes; the texts of one byte are shared.
+    static QString textOf(QByteArrayView bytes);
 
 private:
-    QString decode(qsizetype from, qsizetype to) const;
     // Consumes the comma or line end at pos_, if there is one there.
     void consumeSeparator();
 

@@ -41,6 +41,13 @@ void LineWriter::appendLine(const QByteArray& line)
     endLine();
 }
 
+char* LineWriter::room(qsizetype bytes)
+{
+    const qsizetype start = bytes_.size();
+    bytes_.resize(start + bytes);
+    return bytes_.data() + start;
+}
+
 void LineWriter::appendText(QStringView text)
 {
     appendWindows1252(bytes_, text);

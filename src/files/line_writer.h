@@ -60,6 +60,13 @@ public:
     void appendComma() { bytes_.append(','); }
     void endLine() { bytes_.append("\r\n", 2); }
 
+    // Room for at most `bytes` more bytes, which the caller writes straight
+    // through the pointer for lines of many rows; commit(end) then keeps
+    // what was written, up to end. Reserve the whole file first, so that
+    // the room is taken from the buffer already there.
+    char* room(qsizetype bytes);
+    void commit(const char* end) { bytes_.truncate(end - bytes_.constData()); }
+
     const QByteArray& bytes() const { return bytes_; }
     QByteArray takeBytes() { return std::move(bytes_); }
 

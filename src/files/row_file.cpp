@@ -1,78 +1,91 @@
 #include "files/row_file.h"
 
 #include "core/signs.h"
-#include "core/tipsrad.h"
+#include "files/encoding.h"
 #include "files/file_reading.h"
 #include "files/item_reader.h"
-#include "files/line_writer.h"
 #include "files/save_journal.h"
+
+#include <array>
+#include <cstring>
 
 namespace brolvax {
 
 QByteArray rowFileBytes(std::span<const QString> rows)
 {
-    LineWriter out;
-    out.reserve(15 + qsizetype(kTipsradLength + 2) * qsizetype(rows.size()));
-    out.quoted({LineWriter::Item::text(kRowFileStamp)});
+    static constexpr char kStampLine[] = "\"Stryktips\"\r\n";
+    static constexpr qsizetype kStampLineSize = sizeof kStampLine - 1;
+
+    // The exact size first, then every line straight into the one buffer:
+    // each character of a row string is one byte of the file.
+    qsizetype size = kStampLineSize + 2;
     for (const QString& row : rows)
-        out.plain(row);
-    out.plain(QString());
-    return out.takeBytes();
+        size += row.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    std::memcpy(out, kStampLine, kStampLineSize);
+    out += kStampLineSize;
+    for (const QString& row : rows) {
+        for (const QChar c : row)
+            *out++ = windows1252Byte(c);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    *out++ = '\r';
+    *out = '\n';
+    return bytes;
 }
 
-Reading<RowFileRows> parseRowFile(const QByteArray& data)
+Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take)
 {
-    Reading<RowFileRows> reading;
-    RowFileRows& content = reading.content;
     ItemReader reader(data);
-
     const std::optional<ItemReader::Item> stamp = reader.next();
     if (!stamp || stamp->text != kRowFileStamp)
-        return Reading<RowFileRows>::failed(
-            refusedRead(FileError::Kind::NoStamp, QString(), kNoStampMessage));
+        return Reading<RowCount>::failed(refusedRead(FileError::Kind::NoStamp, QString(), kNoStampMessage));
+    Reading<RowCount> reading;
     if (stamp->atEnd)
         return reading;
 
-    QStringList row;
+    std::array<QByteArrayView, kRowSignsKept> signs;
+    int kept = 0;
     int signCount = 0;
-    // Rows beyond the capacity are counted as they complete, not kept.
-    const auto completeRow = [&] {
-        if (content.rows.size() < std::size_t(kRaderCapacity))
-            content.rows.push_back(std::move(row));
-        else
-            ++content.rowsLeftOut;
-        row = QStringList();
-        signCount = 0;
-    };
     for (;;) {
-        const std::optional<ItemReader::Item> item = reader.next();
-        if (!item || (item->atEnd && item->text.isEmpty()))
+        const std::optional<ItemReader::ItemBytes> item = reader.nextBytes();
+        if (!item || (item->atEnd && item->bytes.isEmpty()))
             break;
-        if (item->text.size() == 1 && item->text.front() == u'E') {
+        if (item->bytes.size() == 1 && item->bytes.front() == 'E') {
             signCount = 0;
         } else {
-            if (row.isEmpty())
-                row.reserve(kMatchCount);
-            if (row.size() < kRowSignsKept)
-                row.append(item->text);
+            if (kept < kRowSignsKept)
+                signs[kept++] = item->bytes;
             ++signCount;
         }
-        if (signCount == kMatchCount)
-            completeRow();
+        if (signCount == kMatchCount) {
+            // Rows beyond the capacity are counted as they complete, not taken.
+            RowCount& count = reading.content;
+            if (count.taken < kRaderCapacity) {
+                take(std::span(signs).first(std::size_t(kept)));
+                ++count.taken;
+            } else {
+                ++count.leftOut;
+            }
+            kept = 0;
+            signCount = 0;
+        }
         if (item->atEnd)
             break;
     }
     return reading;
 }
 
-Reading<RowFileRows> readRowFile(const QString& fileName)
+Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take)
 {
     // A save that another run left half-way is finished before its files are read.
     finishInterruptedSave();
     const FileRead read = readRegularFile(fileName, kRowFileBound);
     if (read.error)
-        return Reading<RowFileRows>::failed(*read.error);
-    Reading<RowFileRows> reading = parseRowFile(read.data);
+        return Reading<RowCount>::failed(*read.error);
+    Reading<RowCount> reading = takeRows(read.data, take);
     if (reading.error)
         reading.error->fileName = fileName;
     return reading;

@@ -4,11 +4,11 @@
 #include "files/reading.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
+#include <functional>
 #include <span>
-#include <vector>
 
 namespace brolvax {
 
@@ -32,26 +32,27 @@ inline constexpr qsizetype kRowFileBound = 1024 * 1024;
 // counted but not kept.
 inline constexpr int kRowSignsKept = 25;
 
-// The complete rows of a row file in file order, each its signs in the
-// order read, at most kRaderCapacity of them. A row holds more than 13 signs
-// when an "E" came after some of its signs.
-struct RowFileRows {
-    std::vector<QStringList> rows;
-    // The complete rows after the first kRaderCapacity: counted, not kept.
-    // No save writes them; a file put together by hand or by another
-    // program may hold them.
-    int rowsLeftOut = 0;
-};
-
 // Reads the rows: after the stamp, every "E" item restarts the sign count of
 // the row being collected, every other item is its next sign, and 13 counted
 // signs complete it. The item read together with the end of the file counts
 // only when it is not empty: a file whose last row line ends the file keeps
 // that row, but the closing empty line is never a sign, so a last row cut
-// short stays incomplete and is dropped. A first item other than
-// "Stryktips" (an empty file included) is the error of kind NoStamp, whose
-// message is kNoStampMessage; a file that cannot be read says why.
-Reading<RowFileRows> parseRowFile(const QByteArray& data);
-Reading<RowFileRows> readRowFile(const QString& fileName);
+// short stays incomplete and is dropped. Each complete row among the first
+// kRaderCapacity is handed to the taker, in file order, as the bytes of its
+// kept signs (Windows-1252; views valid only during the call), so that the
+// reader makes its own form of a row without a text per sign; the complete
+// rows after them are counted, not taken (no save writes them, but a file
+// put together by hand or by another program may hold them). A first item
+// other than "Stryktips" (an empty file included) is the error of kind
+// NoStamp, whose message is kNoStampMessage; a file that cannot be read
+// says why.
+using RowSignBytes = std::span<const QByteArrayView>;
+using RowTaker = std::function<void(RowSignBytes signs)>;
+struct RowCount {
+    int taken = 0;
+    int leftOut = 0;
+};
+Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take);
+Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take);
 
 }  // namespace brolvax

@@ -11,16 +11,30 @@
 
 namespace brolvax {
 
-QString workingFolder()
+namespace {
+
+// The bytes of the folder's path as it was last seen. A folder removed while
+// the program works in it has no path any more, and the messages still name
+// the one the user knows; a folder renamed is seen under its new name.
+QByteArray workingFolderPath()
 {
-    // The path of the folder as it was last seen. A folder removed while the
-    // program works in it has no path any more, and the messages still name
-    // the one the user knows; a folder renamed is seen under its new name.
-    static QString lastSeen;
+    static QByteArray lastSeen;
     char path[PATH_MAX];
     if (::getcwd(path, sizeof path))
-        lastSeen = QFile::decodeName(QByteArray(path));
-    return lastSeen.isEmpty() ? QDir::currentPath() : lastSeen;
+        lastSeen = QByteArray(path);
+    return lastSeen.isEmpty() ? QFile::encodeName(QDir::currentPath()) : lastSeen;
+}
+
+}  // namespace
+
+QString workingFolder()
+{
+    return QFile::decodeName(workingFolderPath());
+}
+
+QUrl workingFolderUrl()
+{
+    return QUrl::fromEncoded("file://" + workingFolderPath().toPercentEncoding("/"));
 }
 
 std::optional<QString> enterWorkingFolder(const QByteArray& folder)

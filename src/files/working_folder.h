@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -16,6 +17,10 @@ namespace brolvax {
 // After the folder was removed while the program worked in it, the path it
 // had.
 QString workingFolder();
+
+// The working folder as a file URL made from the bytes of its path, so that
+// a folder named in bytes that are no text is opened as itself.
+QUrl workingFolderUrl();
 
 // Makes the folder, given as the bytes of its path (a name need not be
 // valid text), the working folder, creating it and any missing parents

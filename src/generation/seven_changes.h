@@ -11,6 +11,7 @@
 #include "generation/random_source.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -52,23 +53,30 @@ constexpr double leastDrawWithCut(int n, int m)
     return static_cast<double>(low) * 0x1.0p-53;
 }
 
-// For n of 2, 3 and 4, the least draws with cut 1, 2 and 3; 2.0 (no draw)
-// where n has no such cut.
-inline constexpr std::array<std::array<double, 3>, 5> kLeastDrawsWithCut = {{
-    {2.0, 2.0, 2.0},
-    {2.0, 2.0, 2.0},
-    {leastDrawWithCut(2, 1), 2.0, 2.0},
-    {leastDrawWithCut(3, 1), leastDrawWithCut(3, 2), 2.0},
-    {leastDrawWithCut(4, 1), leastDrawWithCut(4, 2), leastDrawWithCut(4, 3)},
+// For n of 2, 3 and 4, the least draws with cut 1, 2 and 3, as the bits of
+// the doubles (which for numbers of 0 and up are in the same order as the
+// numbers); all bits (no draw) where n has no such cut.
+constexpr std::uint64_t kNoDraw = ~std::uint64_t(0);
+inline constexpr std::array<std::array<std::uint64_t, 3>, 5> kLeastDrawsWithCut = {{
+    {kNoDraw, kNoDraw, kNoDraw},
+    {kNoDraw, kNoDraw, kNoDraw},
+    {std::bit_cast<std::uint64_t>(leastDrawWithCut(2, 1)), kNoDraw, kNoDraw},
+    {std::bit_cast<std::uint64_t>(leastDrawWithCut(3, 1)),
+        std::bit_cast<std::uint64_t>(leastDrawWithCut(3, 2)), kNoDraw},
+    {std::bit_cast<std::uint64_t>(leastDrawWithCut(4, 1)),
+        std::bit_cast<std::uint64_t>(leastDrawWithCut(4, 2)),
+        std::bit_cast<std::uint64_t>(leastDrawWithCut(4, 3))},
 }};
 
 // The cut of an engine's draw for n of 2, 3 or 4, by comparing the draw with
 // the least draws of each cut: equal to the cut by the product for every draw
-// the engine can give, without the multiplication and the conversion.
+// the engine can give, without the multiplication and the conversion, and
+// compared as whole numbers, which is quicker than comparing doubles.
 [[gnu::always_inline]] inline int cutByComparison(double u, int n)
 {
-    const std::array<double, 3>& least = kLeastDrawsWithCut[n];
-    return int(u >= least[0]) + int(u >= least[1]) + int(u >= least[2]);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(u);
+    const std::array<std::uint64_t, 3>& least = kLeastDrawsWithCut[n];
+    return int(bits >= least[0]) + int(bits >= least[1]) + int(bits >= least[2]);
 }
 
 // A draw in 1..n: floor(u * n) + 1 for a fresh u.

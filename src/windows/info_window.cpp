@@ -30,7 +30,7 @@ void InfoWindow::connectForm()
 void InfoWindow::openFolder()
 {
     const QString folder = workingFolder();
-    if (!openFolder_(QUrl::fromLocalFile(folder)))
+    if (!openFolder_(workingFolderUrl()))
         ui::showMessage(QStringLiteral("Kunde inte öppna mappen %1: det finns inget program här som visar "
                                        "mappar. Dina filer ligger där ändå.")
                             .arg(folder),

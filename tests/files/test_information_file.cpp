@@ -106,6 +106,51 @@ private slots:
         QVERIFY(lines[10].endsWith("\"     \",0,\" \",0,\" \",0,\" \",0\r"));
     }
 
+    // Rows that no run makes still list as their texts say: a match beyond
+    // the end of the row string is the empty sign, a character beyond ASCII
+    // is written in the code page, and a base sign is compared as text.
+    void oddRowsAndBases_data()
+    {
+        QTest::addColumn<QString>("grundrad");
+        QTest::addColumn<QString>("tipsrad");
+        QTest::addColumn<QByteArray>("baseRowLine");
+        QTest::addColumn<QByteArray>("rowLine");
+        const QByteArray base = "\" \",\"1\",\"X\",\"2\",\"   \",\"1\",\"1\",\"1\",\"   "
+                                "\",\"X\",\"2\",\"1\",\"   \",\"1\",\"2\",\"X\",";
+        const QByteArray shortRow = "\" \",\"1\",\"X\",\"\",\"   \",\"\",\"\",\"\",\"   \",\"\",\"\",\"\",\" "
+                                    "  \",\"\",\"\",\"\",\"\",\"     \",";
+        QTest::newRow("a short row string")
+            << "1X2111X2112X1"
+            << "E,1,X" << base + "\"1\"\r" << shortRow + "1,\" \",3,\" \",3,\" \",4\r";
+        QTest::newRow("a short row string under an empty base sign")
+            << "1X2111X2112X"
+            << "E,1,X" << base + "\"\"\r" << shortRow + "1,\" \",3,\" \",3,\" \",3\r";
+        QTest::newRow("a whole row under an empty base sign")
+            << "1X2111X2112X"
+            << "E,1,X,2,1,1,1,X,2,1,1,2,X,1" << base + "\"\"\r"
+            << base + "\"1\",\"     \",0,\" \",0,\" \",0,\" \",1\r";
+        QTest::newRow("a sign beyond ASCII")
+            << "1X2111X2112X1" << QString::fromUtf8("E,ä,X,2,1,1,1,X,2,1,1,2,X,1") << base + "\"1\"\r"
+            << QByteArray(
+                   "\" \",\"\xE4\",\"X\",\"2\",\"   \",\"1\",\"1\",\"1\",\"   \",\"X\",\"2\",\"1\",\"   "
+                   "\",\"1\",\"2\",\"X\",\"1\","
+                   "\"     \",1,\" \",0,\" \",0,\" \",0\r");
+    }
+    void oddRowsAndBases()
+    {
+        QFETCH(QString, grundrad);
+        QFETCH(QString, tipsrad);
+        QFETCH(QByteArray, baseRowLine);
+        QFETCH(QByteArray, rowLine);
+        const std::vector<QString> rader {tipsrad};
+        const QList<QByteArray> lines
+            = linesOf(informationFileBytes("05-14-2004", signsOf(grundrad), rader, kDefaults));
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines[9], baseRowLine);
+        QCOMPARE(lines[10], rowLine);
+        QCOMPARE(lines[11], QByteArray("\" \"\r"));
+    }
+
     void changeCounts_data()
     {
         QTest::addColumn<Signs>("row");

@@ -2,6 +2,7 @@
 
 #include "file_fixture.h"
 #include "files/row_file.h"
+#include "row_file_rows.h"
 
 #include <QTest>
 

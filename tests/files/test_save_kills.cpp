@@ -233,6 +233,37 @@ private slots:
         QCOMPARE(fileBytes("g05-14-2004.txt"), QByteArray("x"));
     }
 
+    // A save killed between its renames in a folder that takes no changes
+    // when the program starts again (its rights taken away): the journal
+    // waits, and the next start with the rights back finishes the save.
+    void aJournalWaitsForAFolderThatRefusesChanges()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        int renames = 0;
+        for (int k = 0; renames == 0 && k < 100; ++k) {
+            WorkingDirectory probe;
+            QVERIFY(kA.saveNow() && kB.saveNow());
+            QVERIFY(killedAtStep(k));
+            if (QFileInfo::exists("g05-14-2004 (2).txt"))
+                renames = k;
+        }
+        QVERIFY(killedAtStep(renames));
+        QVERIFY(QFileInfo::exists(QString::fromLatin1(kJournalName)));
+        {
+            OrdinaryUserInFolder user(0555);
+            if (!user.isActive())
+                QSKIP("the file rights of root cannot be given up here");
+            QCOMPARE(finishInterruptedSave(), JournalOutcome::Left);
+            removeStrayTemporaries();
+        }
+        QVERIFY(QFileInfo::exists(QString::fromLatin1(kJournalName)));
+
+        tidyWorkingFolder();
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
+        QVERIFY(!dir.entries().first().startsWith('.'));
+    }
+
     // Nothing to finish: a save leaves no journal, and a start finds none.
     void aFinishedSaveLeavesNoJournal()
     {

@@ -109,6 +109,12 @@ private slots:
         QCOMPARE(entered.st_ino, made.st_ino);
         QVERIFY(!QFileInfo::exists(start + QString::fromUtf8("/caf\uFFFD")));
         QCOMPARE(workingFolder(), start + QString::fromUtf8("/caf\uFFFD"));
+        // Opened by a URL of the name's own bytes; an ordinary name's URL is
+        // the usual one.
+        QCOMPARE(workingFolderUrl().toEncoded(),
+            "file://" + QFile::encodeName(start + "/caf").toPercentEncoding("/") + "%E9");
+        QVERIFY(!enterWorkingFolder(QFile::encodeName(start)));
+        QCOMPARE(workingFolderUrl(), QUrl::fromLocalFile(start));
     }
 
     // The folder removed or renamed while the program works in it: it and the

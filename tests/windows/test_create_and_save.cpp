@@ -1,6 +1,7 @@
 // "Skapa  rader" and "Spara raderna till disk" as the user meets them in the
 // main window: what the list, the count label and the message boxes show,
 // and which files land in the working directory.
+#include "row_file_rows.h"
 #include "window_fixture.h"
 
 #include "core/tipsrad.h"
@@ -9,6 +10,7 @@
 #include "files/row_file.h"
 #include "generation/generation_run.h"
 #include "generation/row_count.h"
+#include "row_file_rows.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,54 @@
+#pragma once
+
+// The rows of a row file as lists of their signs' texts, as the program's
+// reading takes them: for tests and benchmarks that look at what a file
+// holds.
+
+#include "core/row_arrays.h"
+#include "files/item_reader.h"
+#include "files/reading.h"
+#include "files/row_file.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace brolvax::test {
+
+// The complete rows in file order, each its signs in the order read, at
+// most kRaderCapacity of them, and the complete rows after them, counted.
+struct RowFileRows {
+    std::vector<QStringList> rows;
+    int rowsLeftOut = 0;
+};
+
+inline Reading<RowFileRows> rowsOf(const std::function<Reading<RowCount>(const RowTaker&)>& takeAll)
+{
+    Reading<RowFileRows> reading;
+    std::vector<QStringList>& rows = reading.content.rows;
+    const Reading<RowCount> taken = takeAll([&rows](RowSignBytes signs) {
+        QStringList row;
+        for (const QByteArrayView sign : signs)
+            row.append(ItemReader::textOf(sign));
+        rows.push_back(std::move(row));
+    });
+    if (taken.error)
+        return Reading<RowFileRows>::failed(*taken.error);
+    reading.content.rowsLeftOut = taken.content.leftOut;
+    return reading;
+}
+
+inline Reading<RowFileRows> parseRowFile(const QByteArray& data)
+{
+    return rowsOf([&data](const RowTaker& take) { return takeRows(data, take); });
+}
+
+inline Reading<RowFileRows> readRowFile(const QString& fileName)
+{
+    return rowsOf([&fileName](const RowTaker& take) { return takeRowsOfFile(fileName, take); });
+}
+
+}  // namespace brolvax::test
