@@ -126,9 +126,10 @@ def go_to_correction(app):
 
 
 def go_to_statistics(app):
+    """The statistics window by the main window's menu; it opens over the
+    main window, which stays shown beneath it."""
     main = app.window(MAIN_TITLE)
     app.click(app.menu("Statistik", window=main))
-    app.wait_window_gone(main)
     return app.window(STATISTICS_TITLE)
 
 
