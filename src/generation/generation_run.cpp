@@ -29,25 +29,6 @@ QString attemptStopMessage(int klaraRader)
                          "om du inte är nöjd med de rader du fick.");
 }
 
-namespace {
-
-// N, kept inside rader's places.
-int rowsToMake(const RowArrays& arrays, const GenerationInput& input)
-{
-    return std::min(
-        {requestedRows(input.countText), kMaxRequestedRows, static_cast<int>(arrays.rader.size())});
-}
-
-// lasta_tecken as every attempt sets it: the base sign at a locked match.
-Signs locksOf(const RowArrays& arrays, const GenerationInput& input)
-{
-    Signs locks;
-    for (int i = 0; i < kMatchCount; ++i)
-        locks[i] = input.locked[i] ? arrays.grundrad[i] : QString();
-    return locks;
-}
-
-// The end of the run: K, the stop messages, the list and antalrader.
 GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input, bool stopped,
     int klaraRader, int dubbletter, int forsok)
 {
@@ -67,6 +48,24 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
     }
     outcome.rowCountText = stopped ? QString::number(klaraRader) : input.countText;
     return outcome;
+}
+
+namespace {
+
+// N, kept inside rader's places.
+int rowsToMake(const RowArrays& arrays, const GenerationInput& input)
+{
+    return std::min(
+        {requestedRows(input.countText), kMaxRequestedRows, static_cast<int>(arrays.rader.size())});
+}
+
+// lasta_tecken as every attempt sets it: the base sign at a locked match.
+Signs locksOf(const RowArrays& arrays, const GenerationInput& input)
+{
+    Signs locks;
+    for (int i = 0; i < kMatchCount; ++i)
+        locks[i] = input.locked[i] ? arrays.grundrad[i] : QString();
+    return locks;
 }
 
 inline constexpr std::array<int, kMatchCount> kPowersOfThree

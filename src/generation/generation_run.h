@@ -34,6 +34,12 @@ struct GenerationOutcome {
     QString rowCountText;  // the count text after a complete run, K after a stop
 };
 
+// The end of a run of K rows: the stop messages for the counters as the run
+// left them, the list (rader 0 .. K-1, empty entries skipped) and antalrader's
+// text (K after a stop, else the count text).
+GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input, bool stopped,
+    int klaraRader, int dubbletter, int forsok);
+
 // The row loop of "Skapa  rader": rows 0 .. N-1 from grundrad, each made by
 // attempts of seven changes that must pass the duplicate, count-limit and
 // lock tests. Writes provrad, lasta_tecken, andrad and rader; never beyond

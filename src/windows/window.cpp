@@ -10,19 +10,27 @@ namespace brolvax {
 
 namespace {
 
-// Centres the window over the one under it, as far as the screen allows.
+// Centres the window over the one under it, frames included, as far as the
+// screen allows. The new window has no frame yet; it will get one like the
+// window under it. A window about as large as the screen is left to the
+// window manager, which fits it whole: a pixel of a frame guessed wrong
+// would put its edge off the screen.
 void placeOver(QWidget& window, const QWidget& under)
 {
-    const QRect below = under.frameGeometry();
     const QScreen* screen = under.screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    QPoint topLeft = below.center() - QPoint(size.width() / 2, size.height() / 2);
-    topLeft.setX(std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - size.width())));
-    topLeft.setY(std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - size.height())));
-    window.move(topLeft);
+    constexpr int kMargin = 8;
+    const QRect below = under.frameGeometry();
+    const QPoint frameOffset = under.geometry().topLeft() - below.topLeft();
+    const QSize frameSize = window.size() + (below.size() - under.geometry().size());
+    const QRect room = screen->availableGeometry().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (frameSize.width() > room.width() || frameSize.height() > room.height())
+        return;
+    QPoint frameTopLeft = below.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+    frameTopLeft.setX(std::clamp(frameTopLeft.x(), room.left(), room.right() + 1 - frameSize.width()));
+    frameTopLeft.setY(std::clamp(frameTopLeft.y(), room.top(), room.bottom() + 1 - frameSize.height()));
+    window.move(frameTopLeft + frameOffset);
 }
 
 }  // namespace

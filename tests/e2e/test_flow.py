@@ -135,7 +135,12 @@ class WholeFlow(unittest.TestCase):
     def visit_information_and_end(self, app):
         press(app, "Tillbaka", app.window(CORRECTION_TITLE))
         info = go_to_information(app)
-        self.assertEqual(info.name, "")
+        # A screen reader names the window; its title bar stays empty, so
+        # the window system shows the program's name there.
+        self.assertEqual(info.name, "Information")
+        shown = app.x("xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid), check=False).split()
+        titles = [app.x("xdotool", "getwindowname", wid, check=False).rstrip("\n") for wid in shown]
+        self.assertEqual(titles, ["Brolvax"])
         app.screenshot("information")
         press(app, "Tillbaka", info)
         main = app.window(MAIN_TITLE)

@@ -3,8 +3,13 @@ Return on "Grundrad OK", a row count typed over (first one the program
 refuses, then 30), Return to create and to save, Alt+R to the correction
 window, the date and Return, the result typed as 13 keys, Return to correct,
 Escape back, Alt+I to the information window, Escape back, and Ctrl+Q to
-end. The four files are checked byte for byte. A second case reads what a
-screen reader hears of a sign selector and a result selector."""
+end. The four files are checked byte for byte. A second case corrects a
+saved day by the correction window's own keys: Alt+L, the results typed,
+one in the middle of the coupon typed again, Return on the result
+selector, Alt+S to the statistics over it and back, Alt+T; what a screen
+reader hears of the outcome is read from the accessibility tree. A third
+reads what a screen reader hears of a sign selector and a result
+selector."""
 
 import tempfile
 import unittest
@@ -13,7 +18,7 @@ from pathlib import Path
 import gi
 
 import saved_files
-from brolvax_e2e import CORRECTION_TITLE, MAIN_TITLE, Brolvax, today
+from brolvax_e2e import CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, shown_value, today
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -109,6 +114,76 @@ class KeyboardOnly(unittest.TestCase):
             self.assertEqual(app.wait_end(10), 0)
             self.assertEqual(sorted(p.name for p in app.work.iterdir()),
                              [f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
+
+    def test_correction_by_its_own_keys(self):
+        day = "05-14-2004"
+        with tempfile.TemporaryDirectory() as work:
+            saved_files.write_file("base-row", Path(work) / f"g{day}.txt", signs=BASE_ROW)
+            saved_files.write_file("rows", Path(work) / f"s{day}.txt", rows=ROW_COUNT)
+            rows = saved_files.program_rows(Path(work) / f"s{day}.txt")
+            with Brolvax.start(name="correction-keys", cwd=work) as app:
+                app.window(MAIN_TITLE)
+                self.expect_focus(app, "Match 1", "scroll bar")
+                app.keys("alt+r")
+                correction = app.window(CORRECTION_TITLE)
+                self.expect_focus(app, "Datum på filen", "text")
+                app.type_text(day)
+                app.keys("alt+l")
+                self.expect_focus(app, "Resultat match 1", "scroll bar")
+                app.keys(*keys_for(RESULT_ROW))
+                self.expect_focus(app, "Rätta enligt ovan angiven och inlämnad fil", "push button")
+                # Back to match 7, its result typed again; Return on the
+                # result that has the focus corrects.
+                app.keys(*["shift+Tab"] * 7)
+                self.expect_focus(app, "Resultat match 7", "scroll bar")
+                result = RESULT_ROW[:6] + "1" + RESULT_ROW[7:]
+                self.assertNotEqual(result, RESULT_ROW)
+                app.keys("1")
+                self.expect_focus(app, "Resultat match 8", "scroll bar")
+                app.keys("Return")
+
+                # The message says the file; a screen reader reads the counts with it.
+                box = app.message()
+                right = [sum(1 for k in range(13) if text[2 * k + 1] == result[k]) for text in rows]
+                unfinished = result.count("E")
+                spoken = [f"Antal rader som har rättats: {len(rows)}",
+                          f"Antal rätt mot grundraden: {sum(1 for b, r in zip(BASE_ROW, result) if b == r)}",
+                          f"Antal matcher som ej är klara: {unfinished}",
+                          f"Mest rätt just nu: {max(right)}",
+                          f"Antal rätt du kan få som max: {max(right) + unfinished}"]
+                self.assertEqual(box.description, "\n".join(spoken))
+                app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{today()}.txt klart")
+                saved_files.check_result(app.work, today(), day, result, ROW_COUNT)
+                self.expect_focus(app, "Resultat match 8", "scroll bar")
+
+                # The statistics over the correction window: that correction;
+                # the confirmation of the copy is said on the button pressed.
+                app.keys("alt+s")
+                statistics = app.window(STATISTICS_TITLE)
+                self.assertTrue(correction.showing)
+                self.assertEqual(shown_value(app, "Radfilens datum", statistics), day)
+                self.assertEqual(shown_value(app, "Mest rätt just nu", statistics), str(max(right)))
+                copy = self.expect_focus(app, "Kopiera som text", "push button")
+                app.keys("Return")
+                confirmation = "Statistiken finns nu som text i urklipp."
+                app.wait_until(lambda: copy.description == confirmation, 5, "the copy confirmation on the button",
+                               found=lambda: repr(copy.description))
+                app.control(name=confirmation, role="label", window=statistics)
+                app.keys("Escape")
+                app.wait_window_gone(statistics)
+                # The correction window as it was, the focus where it was.
+                self.expect_focus(app, "Resultat match 8", "scroll bar")
+                self.assertEqual(shown_value(app, "Antal rader som har rättats", correction), str(len(rows)))
+                self.assertEqual(app.control(name="Resultat match 7", role="scroll bar").description, "1")
+
+                app.keys("alt+t")
+                app.window(MAIN_TITLE)
+                self.expect_focus(app, "Match 1", "scroll bar")
+                app.keys("alt+i")
+                self.expect_focus(app, "Tillbaka", "push button")
+                self.assertEqual(app.form_window().name, "Information")
+                app.keys("ctrl+q")
+                self.assertEqual(app.wait_end(10), 0)
 
     def test_selectors_say_their_meaning(self):
         # What a screen reader gets of a selector: its name, the meaning of

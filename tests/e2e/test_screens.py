@@ -176,7 +176,8 @@ class AnyScreen(unittest.TestCase):
             self.check_reachable(app, main, f"main window, {what}")
 
             window = go_to_information(app)
-            self.check_fits(app, window.name)
+            # Its title bar is empty (the window system shows the program's name there).
+            self.check_fits(app, "")
             self.check_reachable(app, window, f"information window, {what}")
             self.tab_to(app, window, "Tillbaka")
             app.keys("space")

@@ -29,7 +29,6 @@ class StartAndClose(unittest.TestCase):
             ("main window", lambda app: app.window(MAIN_TITLE)),
             ("information window", go_to_information),
             ("correction window", go_to_correction),
-            ("statistics window", go_to_statistics),
         ]
         for what, open_window in cases:
             with self.subTest(what), Brolvax.start(name="close") as app:
@@ -37,6 +36,18 @@ class StartAndClose(unittest.TestCase):
                 app.close_window(window)
                 self.assertEqual(app.wait_end(10), 0, f"exit status after closing the {what}")
                 self.assertEqual(sorted(p.name for p in app.work.iterdir()), [], f"files after closing the {what}")
+
+    def test_close_command_on_the_statistics_window_goes_back(self):
+        # The statistics window stands over the main window: closing it
+        # leaves the main window, and the program, running.
+        with Brolvax.start(name="close-statistics") as app:
+            window = go_to_statistics(app)
+            app.close_window(window)
+            app.wait_window_gone(window)
+            main = app.window(MAIN_TITLE)
+            self.assertTrue(app.alive, "the program ended with the statistics window")
+            app.close_window(main)
+            self.assertEqual(app.wait_end(10), 0)
 
 
 if __name__ == "__main__":

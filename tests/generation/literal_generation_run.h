@@ -70,26 +70,6 @@ private:
     RowCodeSet rows_;
 };
 
-// The end of a run: K, the stop messages, the list and antalrader.
-inline GenerationOutcome literalEndOfRun(const RowArrays& arrays, const GenerationInput& input, bool stopped,
-    int klaraRader, int dubbletter, int forsok)
-{
-    GenerationOutcome outcome;
-    outcome.klaraRader = klaraRader;
-    outcome.stoppedForDuplicates = dubbletter > kMaxDubbletter;
-    outcome.stoppedForAttempts = forsok > kMaxForsok;
-    if (outcome.stoppedForDuplicates)
-        outcome.stopMessages << duplicateStopMessage(klaraRader);
-    if (outcome.stoppedForAttempts)
-        outcome.stopMessages << attemptStopMessage(klaraRader);
-    for (int r = 0; r < klaraRader; ++r) {
-        if (!arrays.rader[r].isEmpty())
-            outcome.listRows << arrays.rader[r];
-    }
-    outcome.rowCountText = stopped ? QString::number(klaraRader) : input.countText;
-    return outcome;
-}
-
 inline GenerationOutcome runLiteralGeneration(
     RowArrays& arrays, const GenerationInput& input, RandomSource& random, DuplicateTest& duplicates)
 {
@@ -139,7 +119,7 @@ inline GenerationOutcome runLiteralGeneration(
         if (stopped)
             klaraRader = r;
     }
-    return literalEndOfRun(arrays, input, stopped, klaraRader, dubbletter, forsok);
+    return endOfRun(arrays, input, stopped, klaraRader, dubbletter, forsok);
 }
 
 }  // namespace brolvax::test
