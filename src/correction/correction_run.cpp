@@ -48,12 +48,6 @@ QString rowText(RowSignBytes signs)
     });
 }
 
-QString signOfRowText(const QString& rowText, int match)
-{
-    const qsizetype index = 2 * match - 1;
-    return index < rowText.size() ? QString(rowText.at(index)) : QString();
-}
-
 namespace {
 
 // The result row as a row's signs are compared with it: per match the one

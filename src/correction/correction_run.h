@@ -25,10 +25,6 @@ QString rowText(RowSignBytes signs);
 // to the window.
 inline constexpr qsizetype kRowTextBound = 2 * kRowSignsKept;
 
-// The character at position 2k of a row text, or an empty text when the row
-// text is shorter.
-QString signOfRowText(const QString& rowText, int match);
-
 // The number of matches whose sign in the row text equals the result sign.
 // "E" equals no sign, so an unfinished match adds nothing.
 int correctCount(const QString& rowText, const Signs& resultRow);

@@ -73,6 +73,18 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
+int writeSyncedAndClose(Descriptor& fd, const QByteArray& bytes)
+{
+    reachFileStep();
+    int error = writeAll(fd.get(), bytes);
+    reachFileStep();
+    if (error == 0 && ::fdatasync(fd.get()) != 0)
+        error = errno;
+    if (const int closeError = fd.close(); error == 0)
+        error = closeError;
+    return error;
+}
+
 namespace {
 
 bool mayWrite(const QByteArray& path)
@@ -190,16 +202,7 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
     if (mode >= 0)
         ::fchmod(fd.get(), mode_t(mode));
 
-    reachFileStep();
-    int error = writeAll(fd.get(), bytes);
-    // The bytes are on the disk before the name points at them, so that a
-    // crash after the rename cannot leave an empty file of that name.
-    reachFileStep();
-    if (error == 0 && ::fdatasync(fd.get()) != 0)
-        error = errno;
-    if (const int closeError = fd.close(); error == 0)
-        error = closeError;
-    if (error != 0) {
+    if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
         removeTemporary();
         error_ = writeError(fileName_, reasonOf(error));
     }

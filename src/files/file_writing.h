@@ -79,6 +79,11 @@ std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArra
 // or 0.
 int writeAll(int fd, const QByteArray& bytes);
 
+// Writes all bytes to a new file, puts them on the disk and closes it: the
+// bytes are there before any name points at them, so that a crash after a
+// rename cannot leave an empty file of that name. The errno, or 0.
+int writeSyncedAndClose(Descriptor& fd, const QByteArray& bytes);
+
 // The reason told to the user for a write that failed with this errno.
 QString writeFailureReason(int error);
 

@@ -165,14 +165,7 @@ int writeJournal(const QByteArray& bytes)
         ::open(kJournalName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.isOpen())
         return errno;
-    reachFileStep();
-    int error = writeAll(fd.get(), bytes);
-    reachFileStep();
-    if (error == 0 && ::fdatasync(fd.get()) != 0)
-        error = errno;
-    if (const int closeError = fd.close(); error == 0)
-        error = closeError;
-    if (error != 0) {
+    if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
         ::unlink(kJournalName.constData());
         return error;
     }

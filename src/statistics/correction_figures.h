@@ -11,11 +11,14 @@ namespace brolvax {
 
 // What the correction window keeps of its last correction run that read a
 // row file: the date text the row file was named by, the result row it was
-// corrected against, and the correct count of every row in file order.
+// corrected against, the correct count of every row in file order, and the
+// rows themselves with the base row loaded at the time.
 struct CorrectionSummary {
     QString rowFileDate;
     Signs resultRow;
     std::vector<int> counts;
+    std::vector<QString> rowTexts;  // " 1 X 2 ...", as the correction window reads them
+    Signs loadedBaseRow;
 };
 
 // A row costs 1 krona.

@@ -74,7 +74,7 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
     // scrolled out of view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && client_->isAncestorOf(now))
-            scrollArea_->ensureWidgetVisible(now);
+            scrollControlIntoView(now);
     });
     fitToScreen();
 }
@@ -134,6 +134,19 @@ void Form::moveEvent(QMoveEvent* event)
         }
     }
     QWidget::moveEvent(event);
+}
+
+// The whole control with a margin round it where the view has room: for a
+// text box ensureWidgetVisible() brings only its text cursor into view,
+// which leaves the rest of a box that lies at an edge out of sight.
+void Form::scrollControlIntoView(QWidget* control)
+{
+    constexpr int kMargin = 50;
+    const QRect place(control->mapTo(client_, QPoint(0, 0)), control->size());
+    const QSize view = scrollArea_->viewport()->size();
+    scrollArea_->ensureVisible(place.center().x(), place.center().y(),
+        std::min(place.width() / 2 + kMargin, view.width() / 2),
+        std::min(place.height() / 2 + kMargin, view.height() / 2));
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -56,6 +56,7 @@ private:
     // The frame around this window, or while it has none yet the last one
     // the window manager put around a window of the program.
     QMargins expectedFrame() const;
+    void scrollControlIntoView(QWidget* control);
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

@@ -41,6 +41,9 @@ void CorrectionWindow::connectForm()
     // Alt+S shows the statistics over this window, the last correction among them.
     auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
     QObject::connect(statistics, &QShortcut::activated, c, [this] { navigator_.showStatistics(); });
+    // Alt+V opens Vinstchans over the window, with the last correction's rows.
+    auto chance = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), c);
+    QObject::connect(chance, &QShortcut::activated, c, [this] { navigator_.showChance(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { resultSelectorChanged(k); });
@@ -165,7 +168,7 @@ void CorrectionWindow::correct()
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
     const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
-    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts};
+    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts, rowTexts_, loadedBase_};
     showOutcome(outcome);
 
     ResultListing listing;

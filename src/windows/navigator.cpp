@@ -1,6 +1,7 @@
 #include "windows/navigator.h"
 
 #include "ui/layout.h"
+#include "windows/chance_window.h"
 #include "windows/correction_window.h"
 #include "windows/info_window.h"
 #include "windows/start_window.h"
@@ -20,6 +21,7 @@ Navigator::Navigator(std::function<void()> end)
     , info_(std::make_unique<InfoWindow>(*this))
     , correction_(std::make_unique<CorrectionWindow>(*this))
     , statistics_(std::make_unique<StatisticsWindow>(*this))
+    , chance_(std::make_unique<ChanceWindow>(*this))
 {
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
@@ -29,6 +31,7 @@ Navigator::Navigator(std::function<void()> end)
     // The window system's close control on a window over another closes
     // only that one, as "Tillbaka" does: the program goes on below it.
     statistics_->setOnCloseControl([this] { closeOver(); });
+    chance_->setOnCloseControl([this] { closeOver(); });
 }
 
 Navigator::~Navigator() = default;
@@ -71,6 +74,12 @@ void Navigator::closeOver()
         current_->form()->activateWindow();
 }
 
+void Navigator::showChance()
+{
+    chance_->setOpenedFromCorrection(current_ == correction_.get());
+    openOver(*chance_);
+}
+
 void Navigator::endProgram()
 {
     // Nothing is asked and nothing is written: the open windows just go.
@@ -91,9 +100,9 @@ double Navigator::neededLayoutScale()
     return needed;
 }
 
-std::array<Window*, 4> Navigator::windows() const
+std::array<Window*, 5> Navigator::windows() const
 {
-    return {start_.get(), info_.get(), correction_.get(), statistics_.get()};
+    return {start_.get(), info_.get(), correction_.get(), statistics_.get(), chance_.get()};
 }
 
 void Navigator::moveTo(Window& target)

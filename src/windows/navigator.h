@@ -6,6 +6,7 @@
 
 namespace brolvax {
 
+class ChanceWindow;
 class CorrectionWindow;
 class InfoWindow;
 class StartWindow;
@@ -27,8 +28,9 @@ public:
     void showStart();
     void showInformation();
     void showCorrection();
-    // Opens the statistics window over the open window.
+    // Open the statistics window and Vinstchans over the open window.
     void showStatistics();
+    void showChance();
     void endProgram();
 
     // Opens a window of the program's own over the open window, which stays
@@ -41,6 +43,7 @@ public:
     InfoWindow& infoWindow() { return *info_; }
     CorrectionWindow& correctionWindow() { return *correction_; }
     StatisticsWindow& statisticsWindow() { return *statistics_; }
+    ChanceWindow& chanceWindow() { return *chance_; }
     // The open window among the main, correction and information windows.
     Window* current() const { return current_; }
     // The window of the program's own open over it, if any.
@@ -55,13 +58,14 @@ private:
     // Ctrl+Q ends the program from the window, as "Avsluta" does.
     void addEndShortcut(Window& window);
     // Every window object, the main window first.
-    std::array<Window*, 4> windows() const;
+    std::array<Window*, 5> windows() const;
 
     std::function<void()> endProgram_;
     std::unique_ptr<StartWindow> start_;
     std::unique_ptr<InfoWindow> info_;
     std::unique_ptr<CorrectionWindow> correction_;
     std::unique_ptr<StatisticsWindow> statistics_;
+    std::unique_ptr<ChanceWindow> chance_;
     Window* current_ = nullptr;
     Window* over_ = nullptr;
 };

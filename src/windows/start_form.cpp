@@ -84,6 +84,8 @@ void StartForm::createMenuEntries()
     informationAction->setObjectName(QStringLiteral("m_info"));
     statisticsAction = menuBar()->addAction(QStringLiteral("&Statistik"));
     statisticsAction->setObjectName(QStringLiteral("m_statistik"));
+    chanceAction = menuBar()->addAction(QStringLiteral("&Vinstchans"));
+    chanceAction->setObjectName(QStringLiteral("m_vinstchans"));
 }
 
 void StartForm::createHeadings()

@@ -27,6 +27,7 @@ public:
     QAction* correctionAction = nullptr;  // M_ra
     QAction* informationAction = nullptr;  // m_info
     QAction* statisticsAction = nullptr;  // m_statistik
+    QAction* chanceAction = nullptr;  // m_vinstchans
 
     std::array<ui::Selector*, kMatchCount> signSelectors {};  // HScroll1..HScroll13
     std::array<QLabel*, kMatchCount> signLabels {};  // Label1..Label13

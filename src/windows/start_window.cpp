@@ -47,6 +47,7 @@ void StartWindow::connectForm()
     QObject::connect(c->correctionAction, &QAction::triggered, c, [this] { navigator_.showCorrection(); });
     QObject::connect(c->informationAction, &QAction::triggered, c, [this] { navigator_.showInformation(); });
     QObject::connect(c->statisticsAction, &QAction::triggered, c, [this] { navigator_.showStatistics(); });
+    QObject::connect(c->chanceAction, &QAction::triggered, c, [this] { navigator_.showChance(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->signSelectors[k - 1];
         QObject::connect(selector, &QScrollBar::valueChanged, c, [this, k] { signSelectorChanged(k); });

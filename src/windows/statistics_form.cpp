@@ -8,7 +8,9 @@
 #include "ui/spoken_value.h"
 #include "ui/spread_chart.h"
 
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace brolvax {
@@ -28,7 +30,9 @@ constexpr int kMatchChartWidth = 6600;
 constexpr int kSpreadLeft = kLeft + kMatchChartWidth + 120;
 constexpr int kCorrectionTop = 4860;
 constexpr int kCorrectionFiguresTop = kCorrectionTop + 330;
-constexpr int kButtonsTop = 6600;
+constexpr int kPrizeBoxesTop = 6480;
+constexpr int kWinningsTop = kPrizeBoxesTop + 390;
+constexpr int kButtonsTop = 7320;
 // Labels no wider than their texts need, so that on a small screen each
 // can be scrolled whole into view.
 constexpr int kNoteWidth = 5700;
@@ -105,6 +109,7 @@ StatisticsForm::StatisticsForm()
     createCorrectionFigures();
     createBestFigures();
     createPrizeChart();
+    createPrizeBoxes();
     createButtons();
 }
 
@@ -186,6 +191,37 @@ void StatisticsForm::createPrizeChart()
     ui::place(prizeChart, kPrizeLeft, kCorrectionFiguresTop, kPrizeWidth, 1140);
 }
 
+// A line of four boxes for the prizes, then the winnings under them.
+void StatisticsForm::createPrizeBoxes()
+{
+    QWidget* c = client();
+    constexpr int kCaptionWidth = 1395;
+    constexpr int kBoxWidth = 1200;
+    constexpr int kStep = kCaptionWidth + kBoxWidth + 105;
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level) {
+        const int left = kLeft + level * kStep;
+        const QString name = prizeName(level);
+        prizeCaptions[level]
+            = ui::makeLabel(c, "", name, left, kPrizeBoxesTop + 45, kCaptionWidth, kLabelHeight);
+        auto box = new QLineEdit(c);
+        box->setObjectName(QStringLiteral("utdelning_%1").arg(kPrizeRights[level]));
+        box->setAccessibleName(name);
+        box->setValidator(new QIntValidator(0, int(kMostPrize), box));
+        box->setAlignment(Qt::AlignRight);
+        prizeCaptions[level]->setBuddy(box);
+        ui::place(box, left + kCaptionWidth, kPrizeBoxesTop, kBoxWidth, 330);
+        prizeBoxes[level] = box;
+    }
+    const Column vinstColumn = {kLeft, 1395, kLeft + 1395, 2400};
+    const Column nettoColumn = {kLeft + kStep, 1395, kLeft + kStep + 1395, 2400};
+    const QString longest = QStringLiteral("-9999999990000 kr");
+    vinstFigure
+        = makeFigure(c, {kVinstName, QString()}, QStringLiteral("vinst"), vinstColumn, kWinningsTop, longest);
+    nettoFigure
+        = makeFigure(c, {kNettoName, QString()}, QStringLiteral("netto"), nettoColumn, kWinningsTop, longest);
+    winningsNote = makeNote(c, "vinst_ej_klar", kWinningsWhileUnfinished, kLeft, kWinningsTop, kNoteWidth);
+}
+
 void StatisticsForm::createButtons()
 {
     QWidget* c = client();
@@ -224,6 +260,22 @@ void StatisticsForm::setCorrectionShown(bool correctionShown, bool rowsShown)
     prizeChart->setVisible(rowsShown);
     for (const FigureLabels& figure : bestFigures)
         figure.setVisible(rowsShown);
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level) {
+        prizeCaptions[level]->setVisible(rowsShown);
+        prizeBoxes[level]->setVisible(rowsShown);
+    }
+    if (!rowsShown) {
+        vinstFigure.setVisible(false);
+        nettoFigure.setVisible(false);
+        winningsNote->setVisible(false);
+    }
+}
+
+void StatisticsForm::setWinningsShown(bool counted)
+{
+    vinstFigure.setVisible(counted);
+    nettoFigure.setVisible(counted);
+    winningsNote->setVisible(!counted);
 }
 
 }  // namespace brolvax

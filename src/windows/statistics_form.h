@@ -6,6 +6,7 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace brolvax {
@@ -56,6 +57,14 @@ public:
     std::array<FigureLabels, kMostBestFigures> bestFigures {};  // basta_*
     QLabel* prizeChartCaption = nullptr;
     ui::BarChart* prizeChart = nullptr;  // antal_ratt
+    // What a row pays at 13, 12, 11 and 10 right, typed by the player, and
+    // the winnings and the net once every match is finished; while one is
+    // not, a note in their place.
+    std::array<QLabel*, kPrizeLevelCount - 1> prizeCaptions {};
+    std::array<QLineEdit*, kPrizeLevelCount - 1> prizeBoxes {};  // utdelning_13 ...
+    FigureLabels vinstFigure;  // vinst
+    FigureLabels nettoFigure;  // netto
+    QLabel* winningsNote = nullptr;  // vinst_ej_klar
 
     QPushButton* copyButton = nullptr;  // kopiera
     QLabel* copiedNote = nullptr;  // kopierat
@@ -63,6 +72,8 @@ public:
 
     void setRowsShown(bool runShown, bool rowsShown);
     void setCorrectionShown(bool correctionShown, bool rowsShown);
+    // The winnings, or while a match is unfinished the note in their place.
+    void setWinningsShown(bool counted);
 
 private:
     // The steps of building the window: the created rows' part, the last
@@ -72,6 +83,7 @@ private:
     void createCorrectionFigures();
     void createBestFigures();
     void createPrizeChart();
+    void createPrizeBoxes();
     void createButtons();
 };
 

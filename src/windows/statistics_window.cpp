@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <span>
@@ -56,6 +57,9 @@ void StatisticsWindow::connectForm()
     StatisticsForm* c = controls();
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level)
+        QObject::connect(
+            c->prizeBoxes[level], &QLineEdit::textEdited, c, [this, level] { prizeTyped(level); });
     ui::pressOnEscape(c->backButton);
 }
 
@@ -124,11 +128,42 @@ void StatisticsWindow::showCorrection()
         bars.append({levels[i].name, correction_->prizeLevels[i]});
     c->prizeChart->setBars(bars);
     c->prizeChart->setAccessibleDescription(figureLines(levels));
+    showPrizes();
+    showWinnings();
+}
+
+void StatisticsWindow::showPrizes()
+{
+    StatisticsForm* c = controls();
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level)
+        c->prizeBoxes[level]->setText(prizes_[level] > 0 ? QString::number(prizes_[level]) : QString());
+}
+
+void StatisticsWindow::showWinnings()
+{
+    StatisticsForm* c = controls();
+    const std::optional<Winnings> won = winnings(*correction_, prizes_);
+    c->setWinningsShown(won.has_value());
+    if (!won)
+        return;
+    ui::showValue(c->vinstFigure.value, kronorText(won->vinst));
+    ui::showValue(c->nettoFigure.value, kronorText(won->netto));
+}
+
+void StatisticsWindow::prizeTyped(int level)
+{
+    StatisticsForm* c = controls();
+    // The box takes digits alone; an empty box is 0.
+    if (const std::optional<long long> kronor = prizeOfText(c->prizeBoxes[level]->text()))
+        prizes_[level] = *kronor;
+    c->copiedNote->clear();
+    if (correction_)
+        showWinnings();
 }
 
 void StatisticsWindow::copyAsText()
 {
-    QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_));
+    QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_, prizes_));
     StatisticsForm* c = controls();
     c->copiedNote->setText(kCopiedNote);
     // The focus is on the button just pressed: a screen reader says a change

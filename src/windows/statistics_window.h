@@ -2,6 +2,7 @@
 
 #include "statistics/correction_figures.h"
 #include "statistics/row_figures.h"
+#include "statistics/winnings.h"
 #include "windows/window.h"
 
 #include <optional>
@@ -25,6 +26,10 @@ public:
 
     // The operations of the window, as its controls trigger them.
     void copyAsText();
+    void prizeTyped(int level);
+
+    // The prizes as typed; they stay from one opening to the next.
+    const Prizes& prizes() const { return prizes_; }
 
 protected:
     void connectForm() override;
@@ -34,11 +39,14 @@ protected:
 private:
     void showRows();
     void showCorrection();
+    void showPrizes();
+    void showWinnings();
 
     Navigator& navigator_;
     // The figures of the opening, for the copied text; dropped on closing.
     std::optional<RowFigures> rows_;
     std::optional<CorrectionFigures> correction_;
+    Prizes prizes_ {};
 };
 
 }  // namespace brolvax

@@ -10,6 +10,18 @@
 using namespace brolvax;
 using namespace brolvax::test;
 
+namespace {
+
+// The sign of a match in a row text: the character after the match's blank,
+// or an empty text when the row text is shorter.
+QString signOfRowText(const QString& rowText, int match)
+{
+    const qsizetype index = 2 * match - 1;
+    return index < rowText.size() ? QString(rowText.at(index)) : QString();
+}
+
+}  // namespace
+
 Q_DECLARE_METATYPE(brolvax::ResultColour)
 
 class TestCorrectionRun : public QObject {

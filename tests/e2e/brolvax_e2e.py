@@ -168,3 +168,18 @@ def value_label(app, name, window=None):
 def shown_value(app, name, window=None):
     """What a value label shows ("Antal rader som skapats" -> "28")."""
     return value_label(app, name, window).text
+
+
+def save_messages(day):
+    """The three messages of "Spara raderna till disk" on the day."""
+    return [
+        f"Har sparat grundraden i filen g{day}.txt klart",
+        f"Har sparat alla dina utvalda rader i filen s{day}.txt klart",
+        f"Har sparat din information om hur du valt dina rader i filen i{day}.txt klart",
+    ]
+
+
+def kept_message(date):
+    """The fourth message of a save that kept the day's earlier files under date ("MM-DD-YYYY (n)")."""
+    return (f"Dagens tidigare filer finns kvar som g{date}.txt, s{date}.txt och i{date}.txt. "
+            f"Skriv {date} som datum i rättningsfönstret (Rätta) för att rätta dem.")

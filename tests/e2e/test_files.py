@@ -29,26 +29,13 @@ from pathlib import Path
 
 import saved_files
 from brolvax_e2e import (
-    MAIN_TITLE, Brolvax, enter_result_row, go_to_correction, go_to_information, press, shown_value, today,
+    MAIN_TITLE, Brolvax, enter_result_row, go_to_correction, go_to_information, kept_message, press,
+    save_messages, shown_value, today,
 )
 
 CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 RESULT_ROW = "1X2E1X2E1X2E1"
 MISSING_STEP = "Kontrollera datumet, eller spara raderna först."
-
-
-def save_messages(day):
-    return [
-        f"Har sparat grundraden i filen g{day}.txt klart",
-        f"Har sparat alla dina utvalda rader i filen s{day}.txt klart",
-        f"Har sparat din information om hur du valt dina rader i filen i{day}.txt klart",
-    ]
-
-
-def kept_message(date):
-    """The fourth message of a save that kept the day's earlier files."""
-    return (f"Dagens tidigare filer finns kvar som g{date}.txt, s{date}.txt och i{date}.txt. "
-            f"Skriv {date} som datum i rättningsfönstret (Rätta) för att rätta dem.")
 
 
 def result_message(day):

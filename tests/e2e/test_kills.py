@@ -20,24 +20,11 @@ import unittest
 from pathlib import Path
 
 import saved_files
-from brolvax_e2e import Brolvax, press, shown_value, today
+from brolvax_e2e import Brolvax, kept_message, press, save_messages, shown_value, today
 
 # The system call that puts a kept copy in place, then the one that puts a
 # new file of the day over the earlier one.
 STEPS = ("renameat2", "rename")
-
-
-def save_messages(day):
-    return [
-        f"Har sparat grundraden i filen g{day}.txt klart",
-        f"Har sparat alla dina utvalda rader i filen s{day}.txt klart",
-        f"Har sparat din information om hur du valt dina rader i filen i{day}.txt klart",
-    ]
-
-
-def kept_message(date):
-    return (f"Dagens tidigare filer finns kvar som g{date}.txt, s{date}.txt och i{date}.txt. "
-            f"Skriv {date} som datum i rättningsfönstret (Rätta) för att rätta dem.")
 
 
 def create_rows(app, count):

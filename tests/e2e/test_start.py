@@ -13,7 +13,7 @@ class StartAndClose(unittest.TestCase):
         with Brolvax.start(name="start") as app:
             main = app.window(MAIN_TITLE)
             menus = [n.name for n in app.controls(role="menu item", window=main)]
-            self.assertEqual(menus, ["Avsluta", "Rätta", "Information", "Statistik"])
+            self.assertEqual(menus, ["Avsluta", "Rätta", "Information", "Statistik", "Vinstchans"])
             bar = app.control(role="menu bar", window=main)
             self.assertGreater(bar.extents[3], 0, "the menu bar has no height")
             self.assertEqual(app.text(app.control(name="Ange grundrad", role="label")), "Ange grundrad")

@@ -37,7 +37,7 @@ inline GenerationSummary runOf(const QString& grundrad, int klaraRader, QList<in
 
 inline CorrectionSummary correctionOf(const QString& date, const QString& resultRow, std::vector<int> counts)
 {
-    return {date, signsOf(resultRow), std::move(counts)};
+    return {date, signsOf(resultRow), std::move(counts), {}, {}};
 }
 
 }  // namespace brolvax::test

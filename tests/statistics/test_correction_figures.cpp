@@ -72,7 +72,7 @@ void TestCorrectionFigures::fromCorrectionRun()
         = correctRows(rowTexts, signsOf(QStringLiteral("1X211X21XX211")), signsOf(result));
 
     const CorrectionFigures f
-        = correctionFigures({QStringLiteral("05-14-2004"), signsOf(result), outcome.counts});
+        = correctionFigures({QStringLiteral("05-14-2004"), signsOf(result), outcome.counts, {}, {}});
     QCOMPARE(QList<int>(f.prizeLevels.begin(), f.prizeLevels.end()), (QList<int> {0, 0, 1, 1, 1}));
     QCOMPARE(f.best, 11);
     QCOMPARE(f.bestReachable, 13);

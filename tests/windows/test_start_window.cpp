@@ -105,11 +105,11 @@ private slots:
         QMenuBar* bar = form()->menuBar();
         QVERIFY(bar);
         const QList<QAction*> actions = bar->actions();
-        QCOMPARE(actions.size(), 4);
-        const QStringList names {"m_end", "M_ra", "m_info", "m_statistik"};
+        QCOMPARE(actions.size(), 5);
+        const QStringList names {"m_end", "M_ra", "m_info", "m_statistik", "m_vinstchans"};
         // The texts stay; Alt and the first letter reach each entry.
-        const QStringList texts {"Avsluta", "Rätta", "Information", "Statistik"};
-        for (int i = 0; i < 4; ++i) {
+        const QStringList texts {"Avsluta", "Rätta", "Information", "Statistik", "Vinstchans"};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(actions[i]->objectName(), names[i]);
             QCOMPARE(actions[i]->text(), "&" + texts[i]);
             QCOMPARE(actions[i]->iconText(), texts[i]);
@@ -118,8 +118,9 @@ private slots:
                 QVERIFY(
                     bar->actionGeometry(actions[i]).left() >= bar->actionGeometry(actions[i - 1]).right());
         }
-        // "Statistik" comes last, and Alt+S reaches it.
+        // "Statistik" and "Vinstchans" come last, and Alt+S and Alt+V reach them.
         QCOMPARE(QKeySequence::mnemonic(actions[3]->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+        QCOMPARE(QKeySequence::mnemonic(actions[4]->text()), QKeySequence(Qt::ALT | Qt::Key_V));
     }
 
     void controlGeometry_data()

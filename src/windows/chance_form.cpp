@@ -1,0 +1,350 @@
+#include "windows/chance_form.h"
+
+#include "chance/chance_text.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/spoken_value.h"
+#include "ui/tab_order.h"
+
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace brolvax {
+
+namespace {
+
+// Positions in twips (15 a pixel at 96 dpi). The window is as wide as the
+// statistics window and fits a 1024 x 768 screen at the layout scale the
+// font needs.
+constexpr int kLeft = 90;
+constexpr int kClientWidth = 11160;
+constexpr int kClientHeight = 7830;
+constexpr int kLabelHeight = 240;
+constexpr int kCaptionTop = 660;
+constexpr int kTableTop = 930;
+constexpr int kTableWidth = 7350;
+constexpr int kTableHeight = 3570;
+constexpr int kChartLeft = 7530;
+constexpr int kChartWidth = kClientWidth - kChartLeft - kLeft;
+constexpr int kPerCentTop = 4620;
+constexpr int kBoxColumnWidth = 2250;
+constexpr int kBoxLeft = 360;  // from the column's left edge
+constexpr int kBoxStep = 630;
+constexpr int kBoxWidth = 600;
+constexpr int kBoxHeight = 270;
+constexpr int kBoxHeaderTop = 4860;
+constexpr int kBoxTop = 5100;
+constexpr int kBoxLine = 300;
+constexpr int kBoxRows = 7;  // matches 1-7 in the first column, 8-13 in the second
+constexpr int kButtonsTop = 7350;
+constexpr int kButtonHeight = 390;
+// The grid of per-cent figures: the level's caption, then the columns.
+constexpr int kGridLeft = 4680;
+constexpr int kGridTop = 4860;
+constexpr int kGridLine = 270;
+constexpr int kChanceLeft = 5700;
+constexpr int kChanceWidth = 1920;
+constexpr int kExpectedLeft = 7680;
+constexpr int kExpectedWidth = 1380;
+constexpr int kDuringLeft = 9120;
+constexpr int kDuringWidth = kClientWidth - kDuringLeft - kLeft;
+
+// The table's columns and their widths.
+const QString kColumnNames[] = {QStringLiteral("Fel"), QStringLiteral("Utfall"), QStringLiteral("13 rätt"),
+    QStringLiteral("Minst 12 rätt"), QStringLiteral("Minst 11 rätt"), QStringLiteral("Minst 10 rätt"),
+    QStringLiteral("Garanti"), QStringLiteral("Högst")};
+constexpr int kColumnWidths[] = {390, 690, 1260, 1260, 1260, 1260, 630, 540};
+
+const QString kLevelNames[kChanceLevelCount + 1] = {QStringLiteral("13 rätt"), QStringLiteral("12 rätt"),
+    QStringLiteral("11 rätt"), QStringLiteral("10 rätt"), QStringLiteral("färre")};
+
+QColor mixed(const QColor& a, const QColor& b, double shareOfB)
+{
+    const auto mix = [shareOfB](int x, int y) { return int(x + (y - x) * shareOfB + 0.5); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+QLabel* makeValue(QWidget* parent, const QString& objectName, const QString& valueName,
+    const QString& longest, int left, int top, int width)
+{
+    QLabel* value = ui::makeValueLabel(
+        parent, objectName, valueName, longest, left, top, width, kLabelHeight, ui::ValueBorder::None);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return value;
+}
+
+QLabel* makeNote(QWidget* parent, const char* name, int left, int top, int width)
+{
+    QLabel* note = ui::makeLabel(parent, name, QString(), left, top, width, kLabelHeight);
+    return note;
+}
+
+}  // namespace
+
+WrongMatchChart::WrongMatchChart(QWidget* parent)
+    : ui::Chart(parent)
+{
+}
+
+void WrongMatchChart::setTable(const std::optional<WrongMatchTable>& table)
+{
+    table_ = table;
+    update();
+}
+
+QSize WrongMatchChart::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+// A line for each of the 14 bars and one for the key.
+QSize WrongMatchChart::minimumSizeHint() const
+{
+    const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("13 fel")) + 2 * gap();
+    return {labelWidth + 16 * gap(), (kMatchCount + 2) * (fontMetrics().height() + gap())};
+}
+
+// 13 right in the highlight colour, 12 and 11 in lighter tints of it, 10 and
+// fewer in two greys, so that every part stands apart from the next and
+// from the ground in a light and a dark palette.
+QColor WrongMatchChart::levelColour(int level) const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor text = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    switch (level) {
+    case 0:
+        return highlight;
+    case 1:
+        return mixed(highlight, base, 0.45);
+    case 2:
+        return mixed(highlight, base, 0.72);
+    case 3:
+        return mixed(text, base, 0.55);
+    default:
+        return mixed(text, base, 0.82);
+    }
+}
+
+void WrongMatchChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintGround(painter);
+    const int line = std::max(1, height() / (kMatchCount + 2));
+    const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("13 fel")) + 2 * gap();
+    const int barWidth = width() - labelWidth - 2 * gap();
+    const QColor text = palette().color(QPalette::Text);
+    for (int e = 0; e <= kMatchCount && table_; ++e) {
+        const WrongMatchLine& row = (*table_)[e];
+        const QRect label(gap(), e * line + gap() / 2, labelWidth - gap(), line);
+        QFont font = this->font();
+        font.setBold(e == 7);
+        painter.setFont(font);
+        painter.setPen(text);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 fel").arg(e));
+        // The bar's parts in the order 13, 12, 11, 10 right, fewer.
+        int x = labelWidth;
+        int counted = 0;
+        for (int level = 0; level <= kChanceLevelCount; ++level) {
+            const int part = level < kChanceLevelCount ? row.byBest[kChanceRights[level]]
+                                                       : row.outcomes - row.atLeast(kChanceRights.back());
+            counted += part;
+            const int right = labelWidth + int(double(barWidth) * counted / std::max(1, row.outcomes) + 0.5);
+            painter.fillRect(QRect(x, e * line + gap(), right - x, line - gap()), levelColour(level));
+            x = right;
+        }
+        if (e == 7) {
+            painter.setPen(QPen(text, 2));
+            painter.drawRect(QRect(labelWidth - 1, e * line + gap() - 1, barWidth + 2, line - gap() + 2));
+        }
+    }
+    // The key under the bars.
+    painter.setFont(font());
+    int x = gap();
+    const int keyTop = (kMatchCount + 1) * line + gap();
+    for (int level = 0; level <= kChanceLevelCount; ++level) {
+        painter.fillRect(QRect(x, keyTop + 2, line - 4, line - 4), levelColour(level));
+        x += line;
+        painter.setPen(text);
+        painter.drawText(
+            QRect(x, keyTop, width(), line), Qt::AlignLeft | Qt::AlignVCenter, kLevelNames[level]);
+        x += fontMetrics().horizontalAdvance(kLevelNames[level]) + 2 * gap();
+    }
+}
+
+ChanceForm::ChanceForm()
+    : ui::Form(QStringLiteral("Vinstchans"), QStringLiteral("Vinstchans"), kClientWidth, kClientHeight,
+        ui::MenuBar::None)
+{
+    createChoice();
+    createTable();
+    createPerCentBoxes();
+    createFigures();
+    createButtons();
+    orderTabs();
+}
+
+void ChanceForm::createChoice()
+{
+    QWidget* c = client();
+    createdChoice = new QRadioButton(QStringLiteral("Skapade rader"), c);
+    createdChoice->setObjectName(QStringLiteral("skapade"));
+    ui::place(createdChoice, kLeft, 60, 1500, 300);
+    correctedChoice = new QRadioButton(QStringLiteral("Rättade rader"), c);
+    correctedChoice->setObjectName(QStringLiteral("rattade"));
+    ui::place(correctedChoice, 1650, 60, 1500, 300);
+    rowsNote = makeNote(c, "vilka_rader", 3240, 90, kClientWidth - 3240 - kLeft);
+    detailNote = makeNote(c, "rader_detalj", kLeft, 390, kClientWidth - 2 * kLeft);
+}
+
+void ChanceForm::createTable()
+{
+    QWidget* c = client();
+    tableCaption = ui::makeLabel(c, "rubrik_fel",
+        QStringLiteral("Grundraden har e fel: utfall med 13, minst 12, 11 och 10 rätt på någon rad"), kLeft,
+        kCaptionTop, kTableWidth, kLabelHeight);
+    wrongTable = new QTableWidget(kMatchCount + 1, int(std::size(kColumnNames)), c);
+    wrongTable->setObjectName(QStringLiteral("fel_i_grundraden"));
+    wrongTable->setAccessibleName(QStringLiteral("Grundraden har e fel"));
+    wrongTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wrongTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    wrongTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the arrows move within the table.
+    wrongTable->setTabKeyNavigation(false);
+    wrongTable->verticalHeader()->setVisible(false);
+    wrongTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wrongTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int column = 0; column < int(std::size(kColumnNames)); ++column) {
+        wrongTable->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumnNames[column]));
+        wrongTable->setColumnWidth(column, ui::px(kColumnWidths[column]));
+    }
+    wrongTable->horizontalHeader()->setStretchLastSection(true);
+    wrongTable->verticalHeader()->setMinimumSectionSize(1);
+    wrongTable->verticalHeader()->setDefaultSectionSize(ui::px(225));
+    wrongTable->horizontalHeader()->setFixedHeight(ui::px(270));
+    ui::place(wrongTable, kLeft, kTableTop, kTableWidth, kTableHeight);
+
+    chartCaption = ui::makeLabel(c, "rubrik_bild_fel", QStringLiteral("Bästa antal rätt för varje antal fel"),
+        kChartLeft, kCaptionTop, kChartWidth, kLabelHeight);
+    wrongChart = new WrongMatchChart(c);
+    wrongChart->setObjectName(QStringLiteral("bild_fel"));
+    wrongChart->setAccessibleName(chartCaption->text());
+    ui::place(wrongChart, kChartLeft, kTableTop, kChartWidth, kTableHeight);
+}
+
+// Two columns of match lines, each a match number and its boxes for 1, X and 2.
+void ChanceForm::createPerCentBoxes()
+{
+    QWidget* c = client();
+    perCentCaption = ui::makeLabel(c, "rubrik_procent", QStringLiteral("Dina procent för 1, X och 2"), kLeft,
+        kPerCentTop, 2 * kBoxColumnWidth, kLabelHeight);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    for (int column = 0; column < 2; ++column) {
+        const int left = kLeft + column * kBoxColumnWidth;
+        for (int code = 0; code < kSignCount; ++code) {
+            QLabel* sign = ui::makeLabel(c, "", signFromCode(code), left + kBoxLeft + code * kBoxStep,
+                kBoxHeaderTop, kBoxWidth, kLabelHeight);
+            sign->setAlignment(Qt::AlignCenter);
+        }
+    }
+    for (int i = 0; i < kMatchCount; ++i) {
+        const int left = kLeft + (i / kBoxRows) * kBoxColumnWidth;
+        const int top = kBoxTop + (i % kBoxRows) * kBoxLine;
+        QLabel* number
+            = ui::makeLabel(c, "", QString::number(i + 1), left, top + 15, kBoxLeft - 30, kLabelHeight);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (int code = 0; code < kSignCount; ++code) {
+            auto box = new QDoubleSpinBox(c);
+            box->setObjectName(QStringLiteral("procent_%1_%2").arg(i + 1).arg(signFromCode(code)));
+            box->setAccessibleName(QStringLiteral("Match %1, procent %2").arg(i + 1).arg(signFromCode(code)));
+            box->setLocale(swedish);
+            box->setDecimals(1);
+            box->setRange(0, kMostPerCent);
+            box->setSingleStep(1);
+            box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            box->setAlignment(Qt::AlignRight);
+            // The figures follow a box once its number is typed in whole.
+            box->setKeyboardTracking(false);
+            ui::place(box, left + kBoxLeft + code * kBoxStep, top, kBoxWidth, kBoxHeight);
+            perCentBoxes[i][code] = box;
+        }
+    }
+    evenButton = ui::makeButton(
+        c, "jamna", QStringLiteral("Jämna procent"), kLeft, kButtonsTop, 1650, kButtonHeight);
+    pasteButton = ui::makeButton(
+        c, "klistra", QStringLiteral("Klistra in procent"), 1830, kButtonsTop, 1800, kButtonHeight);
+}
+
+void ChanceForm::createFigures()
+{
+    QWidget* c = client();
+    chanceHeader
+        = ui::makeLabel(c, "", QStringLiteral("Chans"), kChanceLeft, kPerCentTop, kChanceWidth, kLabelHeight);
+    expectedHeader = ui::makeLabel(c, "", QStringLiteral("Väntat antal rader"), kExpectedLeft, kPerCentTop,
+        kExpectedWidth, kLabelHeight);
+    duringHeader = ui::makeLabel(
+        c, "", QStringLiteral("Hittills"), kDuringLeft, kPerCentTop, kDuringWidth, kLabelHeight);
+    for (QLabel* header : {chanceHeader, expectedHeader, duringHeader})
+        header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QString longestChance = QStringLiteral("100,00 % (1 på 1594323)");
+    for (int level = 0; level < kChanceLevelCount; ++level) {
+        const int top = kGridTop + level * kGridLine;
+        const QString right = QString::number(kChanceRights[level]);
+        levelCaptions[level]
+            = ui::makeLabel(c, "", level == 0 ? QStringLiteral("13 rätt") : "Minst " + right + " rätt",
+                kGridLeft, top, kChanceLeft - kGridLeft, kLabelHeight);
+        chances[level] = makeValue(
+            c, "chans_" + right, chanceName(level), longestChance, kChanceLeft, top, kChanceWidth);
+        expected[level] = makeValue(c, "vantat_" + right, expectedRowsName(level),
+            QStringLiteral("10000,0000"), kExpectedLeft, top, kExpectedWidth);
+        during[level] = makeValue(c, "hittills_" + right, duringTheRoundHeading(0) + ", " + chanceName(level),
+            longestChance, kDuringLeft, top, kDuringWidth);
+    }
+    duringHeading = makeNote(c, "hittills", kGridLeft, kGridTop + kChanceLevelCount * kGridLine + 60,
+        kClientWidth - kGridLeft - kLeft);
+    ui::setLongestText(duringHeading, duringTheRoundHeading(13));
+}
+
+void ChanceForm::createButtons()
+{
+    QWidget* c = client();
+    copyButton = ui::makeButton(
+        c, "kopiera", QStringLiteral("Kopiera som text"), kGridLeft, kButtonsTop, 1800, kButtonHeight);
+    copiedNote = makeNote(c, "kopierat", kGridLeft + 1860, kButtonsTop + 75, 2700);
+    ui::setLongestText(copiedNote, kChanceCopiedNote);
+    backButton = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kClientWidth - kLeft - 1500,
+        kButtonsTop, 1500, kButtonHeight);
+}
+
+void ChanceForm::orderTabs()
+{
+    std::vector<QWidget*> order {createdChoice, correctedChoice, wrongTable};
+    for (const auto& match : perCentBoxes)
+        order.insert(order.end(), match.begin(), match.end());
+    order.insert(order.end(), {evenButton, pasteButton, copyButton, backButton});
+    ui::setTabOrder(order);
+}
+
+void ChanceForm::setFiguresShown(bool rowsShown, bool tableShown, bool duringShown)
+{
+    for (QWidget* w : {static_cast<QWidget*>(tableCaption), static_cast<QWidget*>(wrongTable),
+             static_cast<QWidget*>(chartCaption), static_cast<QWidget*>(wrongChart)})
+        w->setVisible(rowsShown && tableShown);
+    for (QLabel* label : {chanceHeader, expectedHeader})
+        label->setVisible(rowsShown);
+    for (int level = 0; level < kChanceLevelCount; ++level) {
+        levelCaptions[level]->setVisible(rowsShown);
+        chances[level]->setVisible(rowsShown);
+        expected[level]->setVisible(rowsShown);
+        during[level]->setVisible(rowsShown && duringShown);
+    }
+    duringHeader->setVisible(rowsShown && duringShown);
+    duringHeading->setVisible(rowsShown && duringShown);
+}
+
+}  // namespace brolvax

@@ -1,0 +1,295 @@
+#include "windows/chance_window.h"
+
+#include "chance/outcomes.h"
+#include "correction/correction_run.h"
+#include "statistics/statistics_text.h"
+#include "ui/controls.h"
+#include "ui/message.h"
+#include "ui/spoken_value.h"
+#include "windows/chance_form.h"
+#include "windows/correction_window.h"
+#include "windows/navigator.h"
+#include "windows/start_window.h"
+
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace brolvax {
+
+namespace {
+
+const QString kNothingToShow = QStringLiteral("Inga rader har skapats och ingen rättning har gjorts ännu.");
+
+// The table's cells of one line: e, the outcomes, the four counts with
+// their shares, the guarantee and the largest best count.
+QStringList tableCells(const WrongMatchLine& line)
+{
+    QStringList cells {QString::number(line.wrong), QString::number(line.outcomes)};
+    for (const int right : kChanceRights)
+        cells.append(countWithShare(line.atLeast(right), line.outcomes));
+    cells << QString::number(line.guarantee()) << QString::number(line.largest());
+    return cells;
+}
+
+}  // namespace
+
+ChanceWindow::ChanceWindow(Navigator& navigator)
+    : navigator_(navigator)
+{
+}
+
+ChanceWindow::~ChanceWindow() = default;
+
+void ChanceWindow::connectForm()
+{
+    ChanceForm* c = controls();
+    QObject::connect(c->createdChoice, &QRadioButton::toggled, c, [this](bool on) {
+        if (on)
+            chooseRows(Rows::Created);
+    });
+    QObject::connect(c->correctedChoice, &QRadioButton::toggled, c, [this](bool on) {
+        if (on)
+            chooseRows(Rows::Corrected);
+    });
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (QDoubleSpinBox* box : c->perCentBoxes[i])
+            QObject::connect(box, &QDoubleSpinBox::valueChanged, c, [this, i] { perCentChanged(i + 1); });
+    }
+    QObject::connect(c->evenButton, &QPushButton::clicked, c, [this] { evenPerCent(); });
+    QObject::connect(c->pasteButton, &QPushButton::clicked, c, [this] { pastePerCent(); });
+    QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
+    ui::pressOnEscape(c->backButton);
+}
+
+void ChanceWindow::focusAtOpening()
+{
+    ChanceForm* c = controls();
+    QWidget* first = c->createdChoice->isEnabled() ? static_cast<QWidget*>(c->createdChoice)
+        : c->correctedChoice->isEnabled()          ? static_cast<QWidget*>(c->correctedChoice)
+                                                   : static_cast<QWidget*>(c->backButton);
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+void ChanceWindow::load()
+{
+    const StartWindow& start = navigator_.startWindow();
+    created_.reset();
+    runMadeNoRows_ = false;
+    if (const std::optional<GenerationSummary>& run = start.lastRun()) {
+        const std::vector<QString>& rader = start.rowArrays().rader;
+        const std::size_t k = std::min<std::size_t>(std::max(run->klaraRader, 0), rader.size());
+        runMadeNoRows_ = k == 0;
+        if (k > 0)
+            created_.emplace(chanceRowsOfTipsrader(std::span(rader).first(k)), run->grundrad);
+    }
+    corrected_.reset();
+    if (const std::optional<CorrectionSummary>& summary = navigator_.correctionWindow().lastCorrection()) {
+        corrected_.emplace(chanceRowsOfRowTexts(summary->rowTexts), summary->loadedBaseRow);
+        correctedDate_ = summary->rowFileDate;
+        resultRow_ = summary->resultRow;
+        unfinished_ = unfinishedCount(resultRow_);
+    }
+    chosen_ = corrected_ && (fromCorrection_ || !created_) ? Rows::Corrected : Rows::Created;
+
+    ChanceForm* c = controls();
+    c->createdChoice->setEnabled(created_.has_value());
+    c->correctedChoice->setEnabled(corrected_.has_value());
+    {
+        const QSignalBlocker created(c->createdChoice);
+        const QSignalBlocker corrected(c->correctedChoice);
+        (chosen_ == Rows::Created ? c->createdChoice : c->correctedChoice)->setChecked(true);
+    }
+    showPerCentBoxes();
+    showRows();
+}
+
+const RowSetChances* ChanceWindow::chosenSet() const
+{
+    const std::optional<RowSetChances>& set = chosen_ == Rows::Created ? created_ : corrected_;
+    return set ? &*set : nullptr;
+}
+
+void ChanceWindow::chooseRows(Rows rows)
+{
+    chosen_ = rows;
+    controls()->copiedNote->clear();
+    showRows();
+}
+
+void ChanceWindow::showRows()
+{
+    ChanceForm* c = controls();
+    const RowSetChances* set = chosenSet();
+    QStringList details;
+    if (!set) {
+        c->rowsNote->setText(runMadeNoRows_ && !corrected_ ? kRunMadeNoRows
+                : !created_ && !corrected_                 ? kNothingToShow
+                : chosen_ == Rows::Created                 ? kNoRunYet
+                                                           : kNoCorrectionYet);
+    } else if (chosen_ == Rows::Created) {
+        c->rowsNote->setText(QStringLiteral("De skapade raderna: %1 rader med grundraden %2")
+                                 .arg(set->rowCount())
+                                 .arg(signsText(navigator_.startWindow().lastRun()->grundrad)));
+    } else {
+        c->rowsNote->setText(QStringLiteral("De rättade raderna från %1: %2 rader, resultat %3")
+                                 .arg(correctedDate_)
+                                 .arg(set->rowCount())
+                                 .arg(signsText(resultRow_)));
+    }
+    if (set && set->rows().leftOut > 0)
+        details.append(leftOutLine(set->rows().leftOut));
+    if (set && set->rowCount() == 0)
+        details.append(kNoRowsToCount);
+    else if (set && !set->wrongMatches())
+        details.append(kNoBaseRowTable);
+    c->detailNote->setText(details.join(QStringLiteral(" ")));
+    c->rowsNote->setAccessibleName(c->rowsNote->text());
+    c->detailNote->setAccessibleName(c->detailNote->text());
+
+    const bool rowsShown = set && set->rowCount() > 0;
+    const bool duringShown = chosen_ == Rows::Corrected && unfinished_ > 0;
+    c->setFiguresShown(rowsShown, rowsShown && set->wrongMatches().has_value(), duringShown);
+    if (rowsShown)
+        showTable(*set);
+    showPerCentFigures();
+}
+
+void ChanceWindow::showTable(const RowSetChances& set)
+{
+    ChanceForm* c = controls();
+    c->wrongChart->setTable(set.wrongMatches());
+    if (!set.wrongMatches())
+        return;
+    QStringList lines;
+    for (const WrongMatchLine& line : *set.wrongMatches()) {
+        const QStringList cells = tableCells(line);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Seven wrong: where the rows can have 13 right.
+            if (line.wrong == 7) {
+                QFont font = c->wrongTable->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            c->wrongTable->setItem(line.wrong, column, item);
+        }
+        lines.append(wrongMatchLineText(line));
+    }
+    c->wrongTable->setAccessibleDescription(lines.join(u'\n'));
+    c->wrongChart->setAccessibleDescription(lines.join(u'\n'));
+}
+
+void ChanceWindow::showPerCentBoxes()
+{
+    ChanceForm* c = controls();
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            QDoubleSpinBox* box = c->perCentBoxes[i][code];
+            const QSignalBlocker blocker(box);
+            box->setValue(perCent_[i][code]);
+        }
+    }
+}
+
+std::optional<ChanceTextInput> ChanceWindow::shownFigures() const
+{
+    const RowSetChances* set = chosenSet();
+    if (!set)
+        return std::nullopt;
+    ChanceTextInput input;
+    input.rows = set;
+    const SignChances chances = signChances(perCent_);
+    input.perCent = set->perCentFigures(chances);
+    if (chosen_ == Rows::Corrected) {
+        input.correctedDate = correctedDate_;
+        input.unfinished = unfinished_;
+        if (unfinished_ > 0)
+            input.duringTheRound = set->duringTheRound(chances, resultRow_);
+    }
+    return input;
+}
+
+void ChanceWindow::showPerCentFigures()
+{
+    ChanceForm* c = controls();
+    const std::optional<ChanceTextInput> figures = shownFigures();
+    if (!figures || figures->rows->rowCount() == 0)
+        return;
+    const QString heading = duringTheRoundHeading(figures->unfinished);
+    for (int level = 0; level < kChanceLevelCount; ++level) {
+        ui::showValue(c->chances[level], chanceValueText(figures->perCent.chances[level]));
+        ui::showValue(c->expected[level], expectedRowsText(figures->perCent.expected[level]));
+        ui::setValueName(c->during[level], heading + QStringLiteral(", ") + chanceName(level));
+        ui::showValue(c->during[level], chanceValueText(figures->duringTheRound[level]));
+    }
+    c->duringHeading->setText(heading);
+    c->duringHeading->setAccessibleName(c->duringHeading->text());
+}
+
+void ChanceWindow::perCentChanged(int match)
+{
+    ChanceForm* c = controls();
+    MatchPerCent typed {};
+    for (int code = 0; code < kSignCount; ++code)
+        typed[code] = c->perCentBoxes[match - 1][code]->value();
+    if (!matchChances(typed)) {
+        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+        showPerCentBoxes();
+        return;
+    }
+    perCent_[match - 1] = typed;
+    c->copiedNote->clear();
+    showPerCentFigures();
+}
+
+void ChanceWindow::evenPerCent()
+{
+    perCent_ = brolvax::evenPerCent();
+    controls()->copiedNote->clear();
+    showPerCentBoxes();
+    showPerCentFigures();
+}
+
+void ChanceWindow::pastePerCent()
+{
+    const auto pasted = pastedPerCent(QGuiApplication::clipboard()->text());
+    if (const QString* error = std::get_if<QString>(&pasted)) {
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return;
+    }
+    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
+    for (int i = 0; i < kMatchCount; ++i) {
+        if (!numbers.zeroMatches.contains(i + 1)) {
+            // As the boxes hold them: one decimal.
+            for (int code = 0; code < kSignCount; ++code)
+                perCent_[i][code] = std::round(numbers.perCent[i][code] * 10) / 10;
+        }
+    }
+    for (const int match : numbers.zeroMatches)
+        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    controls()->copiedNote->clear();
+    showPerCentBoxes();
+    showPerCentFigures();
+}
+
+void ChanceWindow::copyAsText()
+{
+    ChanceForm* c = controls();
+    if (const std::optional<ChanceTextInput> figures = shownFigures())
+        QGuiApplication::clipboard()->setText(chanceText(*figures));
+    else
+        QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
+    c->copiedNote->setText(kChanceCopiedNote);
+    c->copiedNote->setAccessibleName(kChanceCopiedNote);
+}
+
+}  // namespace brolvax

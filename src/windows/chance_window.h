@@ -1,0 +1,68 @@
+#pragma once
+
+#include "chance/chance_figures.h"
+#include "chance/chance_text.h"
+#include "chance/per_cent.h"
+#include "windows/window.h"
+
+#include <optional>
+
+namespace brolvax {
+
+class ChanceForm;
+class Navigator;
+
+// The window "Vinstchans": what the created rows or the corrected rows are
+// worth over every way the round can end, under the player's per cent, and
+// during the round. It holds no rows: on opening it reads the last run's
+// rows from the main window object and the last correction from the
+// correction window object. The player's per cent stay from one opening to
+// the next. It opens over the main or the correction window and leaves that
+// window as it was; "Tillbaka", Escape and the window's close control
+// return to it.
+class ChanceWindow final : public FormWindow<ChanceForm> {
+public:
+    explicit ChanceWindow(Navigator& navigator);
+    ~ChanceWindow() override;
+
+    enum class Rows { Created, Corrected };
+
+    const PerCent& perCent() const { return perCent_; }
+    // Opened from the correction window it shows the corrected rows first.
+    void setOpenedFromCorrection(bool fromCorrection) { fromCorrection_ = fromCorrection; }
+    // The figures shown, for the copied text; nothing while no rows are shown.
+    std::optional<ChanceTextInput> shownFigures() const;
+
+    // The operations of the window, as its controls trigger them.
+    void chooseRows(Rows rows);
+    void perCentChanged(int match);
+    void evenPerCent();
+    void pastePerCent();
+    void copyAsText();
+
+protected:
+    void connectForm() override;
+    void load() override;
+    void focusAtOpening() override;
+
+private:
+    const RowSetChances* chosenSet() const;
+    void showRows();
+    void showTable(const RowSetChances& set);
+    void showPerCentBoxes();
+    void showPerCentFigures();
+
+    Navigator& navigator_;
+    PerCent perCent_ = brolvax::evenPerCent();
+    Rows chosen_ = Rows::Created;
+    // Built on opening and dropped on closing.
+    std::optional<RowSetChances> created_;
+    std::optional<RowSetChances> corrected_;
+    bool runMadeNoRows_ = false;
+    bool fromCorrection_ = false;
+    QString correctedDate_;
+    Signs resultRow_;
+    int unfinished_ = 0;
+};
+
+}  // namespace brolvax

@@ -1,0 +1,285 @@
+// The window "Vinstchans" as the user meets it: what it says before any
+// rows, the figures of created rows and of corrected ones (the same as the
+// library's), the per-cent boxes typed, pasted and set even, and the
+// copied text.
+
+#include "signs_text.h"
+#include "window_fixture.h"
+
+#include "chance/chance_text.h"
+#include "correction/correction_run.h"
+#include "files/base_row_file.h"
+#include "files/row_file.h"
+#include "windows/chance_form.h"
+#include "windows/chance_window.h"
+#include "windows/correction_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+namespace {
+
+const QString kSaved = "03-01-2024";
+const QString kGrundrad = "1X2111X2112X1";
+const QStringList kSavedRows = {"1X2111X2112X1", "1X2111X2112XX", "1X2111X21XXXX", "2222222222222"};
+
+}  // namespace
+
+class TestChanceWindow : public WindowFixture {
+    Q_OBJECT
+
+    ChanceWindow& window() { return nav->chanceWindow(); }
+    ChanceForm* chance() { return window().controls(); }
+
+    void openChance()
+    {
+        form()->chanceAction->trigger();
+        QVERIFY(window().isOpen());
+    }
+
+    void createRows(const QString& count)
+    {
+        pressGrundradOk();
+        setCountText(count);
+        click("Command1");
+    }
+
+    void correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
+    {
+        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows))));
+        nav->showCorrection();
+        control<QLineEdit>("indatum")->setText(kSaved);
+        click("C_datum");
+        const QString order = "E1X2";
+        for (int k = 1; k <= kMatchCount; ++k)
+            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
+                ->setValue(int(order.indexOf(result.at(k - 1))));
+        click("Command1");
+        QVERIFY(nav->correctionWindow().lastCorrection().has_value());
+    }
+
+    // The text the library makes of the rows and per cent the window shows.
+    QString libraryText(const ChanceRows& rows, const Signs& base, const PerCent& perCent,
+        std::optional<QString> date = {}, const Signs& result = {})
+    {
+        const RowSetChances set(rows, base);
+        ChanceTextInput input;
+        input.rows = &set;
+        input.correctedDate = date;
+        input.perCent = set.perCentFigures(signChances(perCent));
+        input.unfinished = date ? unfinishedCount(result) : 0;
+        if (input.unfinished > 0)
+            input.duringTheRound = set.duringTheRound(signChances(perCent), result);
+        return chanceText(input);
+    }
+
+    QString copied()
+    {
+        QTest::mouseClick(chance()->copyButton, Qt::LeftButton);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    void typePerCent(int match, int code, double value)
+    {
+        QDoubleSpinBox* box = chance()->perCentBoxes[match - 1][code];
+        box->setValue(value);
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void nothingYet();
+    void tabInReadingOrder();
+    void createdRows();
+    void perCentTypedPastedAndEven();
+    void correctedRowsDuringTheRound();
+    void correctedRowsOfABaseRowThatIsNoRow();
+};
+
+void TestChanceWindow::nothingYet()
+{
+    openChance();
+    QCOMPARE(chance()->rowsNote->text(), "Inga rader har skapats och ingen rättning har gjorts ännu.");
+    QVERIFY(!chance()->createdChoice->isEnabled());
+    QVERIFY(!chance()->correctedChoice->isEnabled());
+    QVERIFY(chance()->wrongTable->isHidden());
+    QVERIFY(chance()->chances[0]->isHidden());
+    QCOMPARE(copied(), chance()->rowsNote->text() + "\n");
+    QCOMPARE(chance()->copiedNote->text(), kChanceCopiedNote);
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    QTest::keyClick(chance(), Qt::Key_Escape);
+    QVERIFY(!window().isOpen());
+    QVERIFY(start().isOpen());
+}
+
+// Tab goes from the choice through the table (not into its cells), the
+// boxes match by match and the per-cent buttons to the buttons at the foot.
+void TestChanceWindow::tabInReadingOrder()
+{
+    createRows("28");
+    openChance();
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    QCOMPARE(QApplication::focusWidget(), chance()->createdChoice);
+    QList<QWidget*> expected {chance()->wrongTable};
+    for (const auto& match : chance()->perCentBoxes)
+        expected.append(QList<QWidget*>(match.begin(), match.end()));
+    expected << chance()->evenButton << chance()->pasteButton << chance()->copyButton << chance()->backButton;
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestChanceWindow::createdRows()
+{
+    createRows("28");
+    const std::vector<QString> rader(
+        start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + 28);
+    openChance();
+    QVERIFY(chance()->createdChoice->isChecked());
+    QVERIFY(chance()->createdChoice->isEnabled());
+    QVERIFY(!chance()->correctedChoice->isEnabled());
+    QVERIFY(chance()->rowsNote->text().startsWith("De skapade raderna: 28 rader"));
+
+    const ChanceRows rows = chanceRowsOfTipsrader(rader);
+    const QString expected = libraryText(rows, start().lastRun()->grundrad, evenPerCent());
+    QCOMPARE(copied(), expected);
+    QVERIFY(expected.contains("\nGrundraden med 7 fel: 219648 utfall; 13 rätt 28; "));
+
+    // The table and the picture say the same figures.
+    const RowSetChances set(rows, start().lastRun()->grundrad);
+    const WrongMatchLine& seven = (*set.wrongMatches())[7];
+    QCOMPARE(chance()->wrongTable->item(7, 1)->text(), "219648");
+    QCOMPARE(chance()->wrongTable->item(7, 2)->text(), "28 (0,0 %)");
+    QCOMPARE(chance()->wrongTable->item(7, 6)->text(), QString::number(seven.guarantee()));
+    QCOMPARE(chance()->wrongTable->item(0, 2)->text(), "0 (0,0 %)");
+    QVERIFY(chance()->wrongTable->item(7, 0)->font().bold());
+    QVERIFY(!chance()->wrongTable->item(6, 0)->font().bold());
+    QVERIFY(chance()->wrongTable->accessibleDescription().contains(wrongMatchLineText(seven)));
+    QCOMPARE(chance()->wrongChart->accessibleDescription(), chance()->wrongTable->accessibleDescription());
+    QCOMPARE(chance()->chances[0]->text(), chanceValueText(28.0 / kOutcomeCount));
+    QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
+}
+
+void TestChanceWindow::perCentTypedPastedAndEven()
+{
+    createRows("28");
+    const ChanceRows rows = chanceRowsOfTipsrader(
+        std::vector<QString>(start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + 28));
+    const Signs base = start().lastRun()->grundrad;
+    openChance();
+
+    typePerCent(1, 0, 60);
+    PerCent perCent = evenPerCent();
+    perCent[0] = {60, 33.3, 33.3};
+    QCOMPARE(window().perCent()[0], perCent[0]);
+    QCOMPARE(copied(), libraryText(rows, base, perCent));
+    QVERIFY(chance()->copiedNote->text().isEmpty() == false);
+
+    // A match of three 0 keeps its earlier numbers and says so.
+    typePerCent(2, 0, 0);
+    typePerCent(2, 1, 0);
+    QVERIFY(messages.isEmpty());
+    typePerCent(2, 2, 0);
+    QCOMPARE(messages, QStringList {zeroMatchMessage(2)});
+    QCOMPARE(chance()->perCentBoxes[1][2]->value(), 33.3);
+    QCOMPARE(window().perCent()[1], (MatchPerCent {0, 0, 33.3}));
+
+    // 39 numbers, a decimal comma, tabs and lines between them.
+    QStringList numbers;
+    for (int i = 0; i < kMatchCount; ++i)
+        numbers << QStringLiteral("45\t30,5\t24,5");
+    QGuiApplication::clipboard()->setText(numbers.join("\n"));
+    messages.clear();
+    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(chance()->perCentBoxes[12][1]->text(), "30,5");
+    for (MatchPerCent& match : perCent)
+        match = {45, 30.5, 24.5};
+    QCOMPARE(window().perCent(), perCent);
+    QCOMPARE(copied(), libraryText(rows, base, perCent));
+
+    // A text that is not 39 numbers changes nothing.
+    QGuiApplication::clipboard()->setText("45 30 25");
+    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].startsWith("Texten att klistra in har 3 tal"));
+    QCOMPARE(window().perCent(), perCent);
+
+    QTest::mouseClick(chance()->evenButton, Qt::LeftButton);
+    QCOMPARE(window().perCent(), evenPerCent());
+    QCOMPARE(chance()->perCentBoxes[0][0]->text(), "33,3");
+    QCOMPARE(copied(), libraryText(rows, base, evenPerCent()));
+
+    // The per cent stay with the window to its next opening.
+    typePerCent(13, 2, 80);
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    openChance();
+    QCOMPARE(chance()->perCentBoxes[12][2]->value(), 80.0);
+}
+
+void TestChanceWindow::correctedRowsDuringTheRound()
+{
+    createRows("28");
+    correctSavedRows("1X2111X2112XE");
+    // Alt+V in the correction window opens it with the corrected rows.
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(window().isOpen());
+    QVERIFY(chance()->correctedChoice->isChecked());
+    QVERIFY(chance()->createdChoice->isEnabled());
+    QVERIFY(chance()->rowsNote->text().startsWith("De rättade raderna från 03-01-2024: 4 rader"));
+    QVERIFY(chance()->duringHeading->isVisibleTo(chance()));
+    QCOMPARE(chance()->duringHeading->text(),
+        "Med resultaten hittills och dina procent för 1 matcher som ej är klara");
+
+    std::vector<QString> rowTexts;
+    for (const QString& row : kSavedRows)
+        rowTexts.push_back(rowText(signList(row)));
+    const Signs result = signsOf("1X2111X2112XE");
+    const QString expected
+        = libraryText(chanceRowsOfRowTexts(rowTexts), signsOf(kGrundrad), evenPerCent(), kSaved, result);
+    QCOMPARE(copied(), expected);
+    // With one match to go, two rows can still reach 13 right: the first and the second.
+    QVERIFY(expected.contains("\nMed resultaten hittills och dina procent för 1 matcher som ej är klara\n"
+                              "Chans till 13 rätt: 66,67 % (1 på 2)\n"));
+
+    // The created rows are a click away.
+    chance()->createdChoice->click();
+    QVERIFY(chance()->rowsNote->text().startsWith("De skapade raderna: 28 rader"));
+    QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
+
+    // Back in the correction window, as it was.
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    QVERIFY(!window().isOpen());
+    QVERIFY(nav->correctionWindow().isOpen());
+    QCOMPARE(control<QLineEdit>("indatum")->text(), kSaved);
+}
+
+// A base-row file edited by hand: the table of its wrong matches is left
+// out and the note says why; the per-cent figures need no base row.
+void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
+{
+    correctSavedRows("1X2111X2112X1", "1X2111Y2112X1");
+    nav->showChance();
+    QVERIFY(window().isOpen());
+    QVERIFY(chance()->correctedChoice->isChecked());
+    QCOMPARE(chance()->detailNote->text(), kNoBaseRowTable);
+    QVERIFY(chance()->wrongTable->isHidden());
+    QVERIFY(chance()->wrongChart->isHidden());
+    QVERIFY(!chance()->chances[0]->isHidden());
+    // At even per cent the chance of 13 is the four rows' share of the outcomes.
+    QCOMPARE(chance()->chances[0]->text(), chanceValueText(4.0 / kOutcomeCount));
+}
+
+QTEST_MAIN(TestChanceWindow)
+#include "test_chance_window.moc"
