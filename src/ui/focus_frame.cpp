@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -126,7 +127,8 @@ bool takesFocusFrame(const QWidget* control)
     if (!control || control->isWindow() || !control->parentWidget())
         return false;
     return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QAbstractSlider*>(control)
-        || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractItemView*>(control);
+        || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+        || qobject_cast<const QAbstractItemView*>(control);
 }
 
 QRect focusFrameRect(const QWidget* control)

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,14 @@ ShownControl showControl(const QString& kind)
     } else if (kind == QLatin1String("text box")) {
         shown.control = new QLineEdit(QStringLiteral("28"), w);
         shown.control->setGeometry(20, 20, 66, 26);
+    } else if (kind == QLatin1String("number box")) {
+        // A per-cent box of the Vinstchans window.
+        auto box = new QDoubleSpinBox(w);
+        box->setDecimals(1);
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setValue(33.3);
+        box->setGeometry(20, 20, 54, 23);
+        shown.control = box;
     } else {
         // The created rows' list, its first line the current one.
         auto list = new RowList(w);
@@ -340,7 +349,8 @@ private slots:
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("kind");
         for (const char* palette : {"light", "dark", "desktop dark"})
-            for (const char* kind : {"selector", "button", "check box", "checked box", "text box", "list"})
+            for (const char* kind :
+                {"selector", "button", "check box", "checked box", "text box", "number box", "list"})
                 QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
     }
     void focusFrameStandsOut()
