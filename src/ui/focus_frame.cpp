@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -143,6 +144,11 @@ QRect focusFrameRect(const QWidget* control)
             ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
             .translated(box->pos());
     }
+    // A radio button's circle starts at its left edge, where a frame over
+    // the edge would cover it: its frame lies just outside the control.
+    if (qobject_cast<const QRadioButton*>(control))
+        return control->geometry().adjusted(
+            -kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
     return control->geometry();
 }
 

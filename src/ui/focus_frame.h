@@ -21,7 +21,7 @@ void showFocusFrames();
 bool takesFocusFrame(const QWidget* control);
 
 // Where the frame of the control lies, in its parent's coordinates: round
-// the control, or round a check box's box.
+// the control, round a check box's box, or just outside a radio button.
 QRect focusFrameRect(const QWidget* control);
 
 }  // namespace brolvax::ui
