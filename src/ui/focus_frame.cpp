@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -126,7 +128,8 @@ bool takesFocusFrame(const QWidget* control)
     if (!control || control->isWindow() || !control->parentWidget())
         return false;
     return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QAbstractSlider*>(control)
-        || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractItemView*>(control);
+        || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+        || qobject_cast<const QAbstractItemView*>(control);
 }
 
 QRect focusFrameRect(const QWidget* control)
@@ -141,6 +144,11 @@ QRect focusFrameRect(const QWidget* control)
             ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
             .translated(box->pos());
     }
+    // A radio button's circle starts at its left edge, where a frame over
+    // the edge would cover it: its frame lies just outside the control.
+    if (qobject_cast<const QRadioButton*>(control))
+        return control->geometry().adjusted(
+            -kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
     return control->geometry();
 }
 

@@ -10,7 +10,7 @@ namespace brolvax::ui {
 inline constexpr int kFocusFrameWidth = 2;
 
 // From now on a frame of kFocusFrameWidth pixels in focusFrameColour()
-// marks whichever selector, button, check box, text box or list has the
+// marks whichever selector, button, check box, text or number box or list has the
 // keyboard focus. It is drawn over the control's own edge, on top of its
 // neighbours, so no control moves or changes size and a neighbour that
 // overlaps the control cannot hide it; it takes no clicks and no focus, and
@@ -21,7 +21,7 @@ void showFocusFrames();
 bool takesFocusFrame(const QWidget* control);
 
 // Where the frame of the control lies, in its parent's coordinates: round
-// the control, or round a check box's box.
+// the control, round a check box's box, or just outside a radio button.
 QRect focusFrameRect(const QWidget* control);
 
 }  // namespace brolvax::ui

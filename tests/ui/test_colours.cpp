@@ -13,11 +13,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -113,6 +116,20 @@ ShownControl showControl(const QString& kind)
     } else if (kind == QLatin1String("text box")) {
         shown.control = new QLineEdit(QStringLiteral("28"), w);
         shown.control->setGeometry(20, 20, 66, 26);
+    } else if (kind == QLatin1String("radio button")) {
+        // The choice of rows in the Vinstchans window.
+        auto button = new QRadioButton(QStringLiteral("Skapade rader"), w);
+        button->setChecked(true);
+        button->setGeometry(20, 20, 130, 23);
+        shown.control = button;
+    } else if (kind == QLatin1String("number box")) {
+        // A per-cent box of the Vinstchans window.
+        auto box = new QDoubleSpinBox(w);
+        box->setDecimals(1);
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setValue(33.3);
+        box->setGeometry(20, 20, 54, 23);
+        shown.control = box;
     } else {
         // The created rows' list, its first line the current one.
         auto list = new RowList(w);
@@ -340,7 +357,8 @@ private slots:
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("kind");
         for (const char* palette : {"light", "dark", "desktop dark"})
-            for (const char* kind : {"selector", "button", "check box", "checked box", "text box", "list"})
+            for (const char* kind : {"selector", "button", "check box", "checked box", "text box",
+                     "number box", "radio button", "list"})
                 QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
     }
     void focusFrameStandsOut()
@@ -370,6 +388,16 @@ private slots:
         QVERIFY2(m.outside >= 3.0, qPrintable(QString::number(m.outside)));
         QVERIFY2(m.inside >= 3.0, qPrintable(QString::number(m.inside)));
         QCOMPARE(shown.control->geometry(), place);
+        if (const auto button = qobject_cast<QRadioButton*>(shown.control)) {
+            // The frame leaves the radio button's circle whole.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect circle = button->style()
+                                     ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
+                                     .translated(button->pos());
+            const int w = kFocusFrameWidth;
+            QVERIFY(frame.adjusted(w, w, -w, -w).contains(circle));
+        }
         QCOMPARE(shown.elsewhere->geometry(), QRect(170, 140, 80, 30));
 
         shown.elsewhere->setFocus();
