@@ -79,12 +79,13 @@ void Window::close()
 {
     if (!form_)
         return;
-    // The handler that closes the window may be running inside one of its
-    // controls, so the controls are hidden now and destroyed once it returns.
-    ui::Form* closing = form_.release();
-    closing->setOnCloseControl({});
-    closing->hide();
-    closing->deleteLater();
+    // A box that takes typed text when it is hidden or loses the focus (a
+    // number box) takes it as the form is hidden, so the form is hidden while
+    // the window still has its controls. The handler that closes the window
+    // may be running inside one of them, so they are destroyed once it returns.
+    form_->setOnCloseControl({});
+    form_->hide();
+    form_.release()->deleteLater();
 }
 
 }  // namespace brolvax

@@ -103,6 +103,7 @@ private slots:
     void perCentTypedPastedAndEven();
     void correctedRowsDuringTheRound();
     void correctedRowsOfABaseRowThatIsNoRow();
+    void leftWithTextTypedInABox();
 };
 
 void TestChanceWindow::nothingYet()
@@ -285,4 +286,30 @@ void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
 }
 
 QTEST_MAIN(TestChanceWindow)
+
+// Per cent typed into a box and left without Return is taken as the box
+// loses the focus, while the window still has its controls: leaving by
+// Escape or Tillbaka keeps it for the next opening and the program goes on.
+void TestChanceWindow::leftWithTextTypedInABox()
+{
+    createRows("28");
+    for (const bool byEscape : {true, false}) {
+        openChance();
+        QVERIFY(QTest::qWaitForWindowActive(chance()));
+        QDoubleSpinBox* box = chance()->perCentBoxes[0][0];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, byEscape ? "12" : "45");
+        if (byEscape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+        QVERIFY(!window().isOpen());
+        QVERIFY(start().isOpen());
+        openChance();
+        QCOMPARE(chance()->perCentBoxes[0][0]->value(), byEscape ? 12.0 : 45.0);
+        QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    }
+}
+
 #include "test_chance_window.moc"
