@@ -136,17 +136,23 @@ void Form::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
 }
 
-// The whole control with a margin round it where the view has room: for a
+// The whole control, with a margin round it where the view has room: for a
 // text box ensureWidgetVisible() brings only its text cursor into view,
-// which leaves the rest of a box that lies at an edge out of sight.
+// which leaves the rest of a box that lies at an edge out of sight. A
+// control larger than the view (a list, a table) brings its current line
+// or cell into view instead, as ensureWidgetVisible() does.
 void Form::scrollControlIntoView(QWidget* control)
 {
     constexpr int kMargin = 50;
     const QRect place(control->mapTo(client_, QPoint(0, 0)), control->size());
     const QSize view = scrollArea_->viewport()->size();
+    if (place.width() > view.width() || place.height() > view.height()) {
+        scrollArea_->ensureWidgetVisible(control);
+        return;
+    }
     scrollArea_->ensureVisible(place.center().x(), place.center().y(),
-        std::min(place.width() / 2 + kMargin, view.width() / 2),
-        std::min(place.height() / 2 + kMargin, view.height() / 2));
+        place.width() / 2 + std::min(kMargin, (view.width() - place.width()) / 2),
+        place.height() / 2 + std::min(kMargin, (view.height() - place.height()) / 2));
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -25,6 +25,9 @@ constexpr int kLeft = 90;
 constexpr int kClientWidth = 11160;
 constexpr int kClientHeight = 7830;
 constexpr int kLabelHeight = 240;
+// Labels no wider than their texts need, so that on a small screen each can
+// be scrolled whole into view.
+constexpr int kNoteWidth = 5700;
 constexpr int kCaptionTop = 660;
 constexpr int kTableTop = 930;
 constexpr int kTableWidth = 7350;
@@ -197,9 +200,14 @@ void ChanceForm::createChoice()
     ui::place(createdChoice, kLeft, 60, 1500, 300);
     correctedChoice = new QRadioButton(QStringLiteral("Rättade rader"), c);
     correctedChoice->setObjectName(QStringLiteral("rattade"));
+    // Each a stop of its own for Tab; the window keeps one of them chosen.
+    createdChoice->setAutoExclusive(false);
+    correctedChoice->setAutoExclusive(false);
     ui::place(correctedChoice, 1650, 60, 1500, 300);
-    rowsNote = makeNote(c, "vilka_rader", 3240, 90, kClientWidth - 3240 - kLeft);
-    detailNote = makeNote(c, "rader_detalj", kLeft, 390, kClientWidth - 2 * kLeft);
+    rowsNote = makeNote(c, "vilka_rader", 3240, 90, kNoteWidth);
+    detailNote = makeNote(c, "rader_detalj", kLeft, 390, kNoteWidth);
+    leftOutNote
+        = makeNote(c, "utelamnade", kLeft + kNoteWidth + 90, 390, kClientWidth - kNoteWidth - 3 * kLeft);
 }
 
 void ChanceForm::createTable()
@@ -207,7 +215,12 @@ void ChanceForm::createTable()
     QWidget* c = client();
     tableCaption = ui::makeLabel(c, "rubrik_fel",
         QStringLiteral("Grundraden har e fel: utfall med 13, minst 12, 11 och 10 rätt på någon rad"), kLeft,
-        kCaptionTop, kTableWidth, kLabelHeight);
+        kCaptionTop, 5700, kLabelHeight);
+    // In the table's place when the base row is no row of 13 signs.
+    noTableNote
+        = ui::makeLabel(c, "ingen_tabell", kNoBaseRowTable, kLeft, kTableTop, kNoteWidth, 3 * kLabelHeight);
+    noTableNote->setWordWrap(true);
+    noTableNote->setAccessibleName(kNoBaseRowTable);
     wrongTable = new QTableWidget(kMatchCount + 1, int(std::size(kColumnNames)), c);
     wrongTable->setObjectName(QStringLiteral("fel_i_grundraden"));
     wrongTable->setAccessibleName(QStringLiteral("Grundraden har e fel"));

@@ -49,8 +49,10 @@ public:
     QRadioButton* createdChoice = nullptr;  // skapade
     QRadioButton* correctedChoice = nullptr;  // rattade
     QLabel* rowsNote = nullptr;  // vilka_rader: the rows, or why there are none
-    QLabel* detailNote = nullptr;  // rader_detalj: left-out rows, no table
+    QLabel* detailNote = nullptr;  // rader_detalj: their base row and result
+    QLabel* leftOutNote = nullptr;  // utelamnade: rows left out
     QLabel* tableCaption = nullptr;
+    QLabel* noTableNote = nullptr;  // ingen_tabell: the base row is no row
     QTableWidget* wrongTable = nullptr;  // fel_i_grundraden
     QLabel* chartCaption = nullptr;
     WrongMatchChart* wrongChart = nullptr;  // bild_fel

@@ -50,14 +50,8 @@ ChanceWindow::~ChanceWindow() = default;
 void ChanceWindow::connectForm()
 {
     ChanceForm* c = controls();
-    QObject::connect(c->createdChoice, &QRadioButton::toggled, c, [this](bool on) {
-        if (on)
-            chooseRows(Rows::Created);
-    });
-    QObject::connect(c->correctedChoice, &QRadioButton::toggled, c, [this](bool on) {
-        if (on)
-            chooseRows(Rows::Corrected);
-    });
+    QObject::connect(c->createdChoice, &QRadioButton::clicked, c, [this] { chooseRows(Rows::Created); });
+    QObject::connect(c->correctedChoice, &QRadioButton::clicked, c, [this] { chooseRows(Rows::Corrected); });
     for (int i = 0; i < kMatchCount; ++i) {
         for (QDoubleSpinBox* box : c->perCentBoxes[i])
             QObject::connect(box, &QDoubleSpinBox::valueChanged, c, [this, i] { perCentChanged(i + 1); });
@@ -95,6 +89,7 @@ void ChanceWindow::load()
         corrected_.emplace(chanceRowsOfRowTexts(summary->rowTexts), summary->loadedBaseRow);
         correctedDate_ = summary->rowFileDate;
         resultRow_ = summary->resultRow;
+        correctedBase_ = summary->loadedBaseRow;
         unfinished_ = unfinishedCount(resultRow_);
     }
     chosen_ = corrected_ && (fromCorrection_ || !created_) ? Rows::Corrected : Rows::Created;
@@ -102,11 +97,6 @@ void ChanceWindow::load()
     ChanceForm* c = controls();
     c->createdChoice->setEnabled(created_.has_value());
     c->correctedChoice->setEnabled(corrected_.has_value());
-    {
-        const QSignalBlocker created(c->createdChoice);
-        const QSignalBlocker corrected(c->correctedChoice);
-        (chosen_ == Rows::Created ? c->createdChoice : c->correctedChoice)->setChecked(true);
-    }
     showPerCentBoxes();
     showRows();
 }
@@ -127,36 +117,38 @@ void ChanceWindow::chooseRows(Rows rows)
 void ChanceWindow::showRows()
 {
     ChanceForm* c = controls();
+    c->createdChoice->setChecked(chosen_ == Rows::Created && created_);
+    c->correctedChoice->setChecked(chosen_ == Rows::Corrected && corrected_);
     const RowSetChances* set = chosenSet();
-    QStringList details;
     if (!set) {
         c->rowsNote->setText(runMadeNoRows_ && !corrected_ ? kRunMadeNoRows
                 : !created_ && !corrected_                 ? kNothingToShow
                 : chosen_ == Rows::Created                 ? kNoRunYet
                                                            : kNoCorrectionYet);
+        c->detailNote->clear();
     } else if (chosen_ == Rows::Created) {
-        c->rowsNote->setText(QStringLiteral("De skapade raderna: %1 rader med grundraden %2")
-                                 .arg(set->rowCount())
-                                 .arg(signsText(navigator_.startWindow().lastRun()->grundrad)));
+        c->rowsNote->setText(QStringLiteral("De skapade raderna: %1 rader").arg(set->rowCount()));
+        c->detailNote->setText(
+            QStringLiteral("Grundrad ") + signsText(navigator_.startWindow().lastRun()->grundrad));
     } else {
-        c->rowsNote->setText(QStringLiteral("De rättade raderna från %1: %2 rader, resultat %3")
-                                 .arg(correctedDate_)
-                                 .arg(set->rowCount())
-                                 .arg(signsText(resultRow_)));
+        c->rowsNote->setText(
+            QStringLiteral("De rättade raderna från %1: %2 rader").arg(correctedDate_).arg(set->rowCount()));
+        c->detailNote->setText(
+            QStringLiteral("Grundrad %1, resultat %2").arg(signsText(correctedBase_), signsText(resultRow_)));
     }
-    if (set && set->rows().leftOut > 0)
-        details.append(leftOutLine(set->rows().leftOut));
-    if (set && set->rowCount() == 0)
-        details.append(kNoRowsToCount);
-    else if (set && !set->wrongMatches())
-        details.append(kNoBaseRowTable);
-    c->detailNote->setText(details.join(QStringLiteral(" ")));
+    c->leftOutNote->setText(set && set->rows().leftOut > 0 ? leftOutLine(set->rows().leftOut) : QString());
+    c->leftOutNote->setAccessibleName(c->leftOutNote->text());
     c->rowsNote->setAccessibleName(c->rowsNote->text());
     c->detailNote->setAccessibleName(c->detailNote->text());
 
     const bool rowsShown = set && set->rowCount() > 0;
     const bool duringShown = chosen_ == Rows::Corrected && unfinished_ > 0;
     c->setFiguresShown(rowsShown, rowsShown && set->wrongMatches().has_value(), duringShown);
+    // In the table's place, why there is none.
+    const QString noTable = !set ? QString() : set->rowCount() == 0 ? kNoRowsToCount : kNoBaseRowTable;
+    c->noTableNote->setText(noTable);
+    c->noTableNote->setAccessibleName(noTable);
+    c->noTableNote->setVisible(set && (set->rowCount() == 0 || !set->wrongMatches()));
     if (rowsShown)
         showTable(*set);
     showPerCentFigures();
@@ -184,6 +176,8 @@ void ChanceWindow::showTable(const RowSetChances& set)
         }
         lines.append(wrongMatchLineText(line));
     }
+    // The table's keyboard place starts on the line of seven wrong.
+    c->wrongTable->setCurrentCell(7, 0);
     c->wrongTable->setAccessibleDescription(lines.join(u'\n'));
     c->wrongChart->setAccessibleDescription(lines.join(u'\n'));
 }

@@ -62,6 +62,7 @@ private:
     bool fromCorrection_ = false;
     QString correctedDate_;
     Signs resultRow_;
+    Signs correctedBase_;
     int unfinished_ = 0;
 };
 

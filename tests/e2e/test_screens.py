@@ -12,7 +12,7 @@ from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, E2EError, Node, button, go_to_correction,
     go_to_information, go_to_statistics)
 
-FOCUSABLE = ("push button", "scroll bar", "check box", "text", "list")
+FOCUSABLE = ("push button", "scroll bar", "check box", "text", "list", "radio button", "spin button", "table")
 DAY = "01-02-2003"
 # Bits of the Motif window-manager hints: functions, decorations.
 MWM_FUNC_MAXIMIZE = 0x10
@@ -59,8 +59,8 @@ def focused_control(window):
 
 def shown_part(node):
     """What of a focused control must be in view: the control, but of a list
-    its current line (a list may be higher than the view)."""
-    if node.role == "list":
+    or a table its current line or cell (either may be larger than the view)."""
+    if node.role in ("list", "table"):
         line = next((n for n in node.children() if n.focused), None)
         if line is not None:
             return line
@@ -202,6 +202,15 @@ class AnyScreen(unittest.TestCase):
             window = go_to_statistics(app)
             self.check_fits(app, STATISTICS_TITLE)
             self.check_reachable(app, window, f"statistics window, {what}")
+
+            # Vinstchans of the same rows, over the main window.
+            self.tab_to(app, window, "Tillbaka")
+            app.keys("space")
+            app.wait_window_gone(window)
+            app.click(app.menu("Vinstchans", window=app.window(MAIN_TITLE)))
+            window = app.window("Vinstchans")
+            self.check_fits(app, "Vinstchans")
+            self.check_reachable(app, window, f"Vinstchans, {what}")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

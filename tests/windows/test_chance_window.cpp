@@ -237,7 +237,9 @@ void TestChanceWindow::correctedRowsDuringTheRound()
     QVERIFY(window().isOpen());
     QVERIFY(chance()->correctedChoice->isChecked());
     QVERIFY(chance()->createdChoice->isEnabled());
-    QVERIFY(chance()->rowsNote->text().startsWith("De rättade raderna från 03-01-2024: 4 rader"));
+    QCOMPARE(chance()->rowsNote->text(), "De rättade raderna från 03-01-2024: 4 rader");
+    QCOMPARE(chance()->detailNote->text(),
+        "Grundrad 1 X 2 1 1 1 X 2 1 1 2 X 1, resultat 1 X 2 1 1 1 X 2 1 1 2 X E");
     QVERIFY(chance()->duringHeading->isVisibleTo(chance()));
     QCOMPARE(chance()->duringHeading->text(),
         "Med resultaten hittills och dina procent för 1 matcher som ej är klara");
@@ -273,7 +275,8 @@ void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
     nav->showChance();
     QVERIFY(window().isOpen());
     QVERIFY(chance()->correctedChoice->isChecked());
-    QCOMPARE(chance()->detailNote->text(), kNoBaseRowTable);
+    QVERIFY(!chance()->noTableNote->isHidden());
+    QCOMPARE(chance()->noTableNote->text(), kNoBaseRowTable);
     QVERIFY(chance()->wrongTable->isHidden());
     QVERIFY(chance()->wrongChart->isHidden());
     QVERIFY(!chance()->chances[0]->isHidden());

@@ -294,6 +294,15 @@ private slots:
             << "correction loaded"
             << "HScroll2" << int(Qt::Key_S) << "s" << alt << QStringList {"window Statistik"} << "kopiera";
 
+        // Vinstchans, over the window it came from, the focus on the choice
+        // of rows: before a correction only the created rows are there.
+        row("Alt+V in the correction window")
+            << "correction loaded"
+            << "HScroll2" << int(Qt::Key_V) << "v" << alt << QStringList {"window Vinstchans"} << "skapade";
+        row("Alt+V") << "rows"
+                     << "Command2" << int(Qt::Key_V) << "v" << alt << QStringList {"window Vinstchans"}
+                     << "skapade";
+
         // The statistics window, over the main window.
         row("Alt+S") << "rows"
                      << "Command2" << int(Qt::Key_S) << "s" << alt << QStringList {"window Statistik"}
