@@ -70,6 +70,10 @@ public:
             drawCheckBox(option, painter);
             return;
         }
+        if (element == PE_IndicatorRadioButton) {
+            drawRadioButton(option, painter);
+            return;
+        }
         if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -122,6 +126,27 @@ private:
             painter->drawPolyline(tick, 3);
         } else if (option->state & State_NoChange) {
             painter->fillRect(inner.adjusted(0, inner.height() * 0.35, 0, -inner.height() * 0.35), text);
+        }
+        painter->restore();
+    }
+
+    // A radio button's circle in the same line as a check box's box, so it
+    // can be seen on a dark window too; the chosen one holds a dot.
+    static void drawRadioButton(const QStyleOption* option, QPainter* painter)
+    {
+        const QPalette& palette = option->palette;
+        const QRectF circle = QRectF(option->rect).adjusted(0.75, 0.75, -0.75, -0.75);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(checkBoxFrameColour(palette), 1.5));
+        painter->setBrush(
+            option->state & State_Sunken ? palette.color(QPalette::Window) : palette.color(QPalette::Base));
+        painter->drawEllipse(circle);
+        if (option->state & State_On) {
+            const qreal inset = circle.width() * 0.3;
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(palette.color(QPalette::Text));
+            painter->drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
         }
         painter->restore();
     }

@@ -458,6 +458,43 @@ private slots:
         }
     }
 
+    // The circle of a radio button, as painted, against the window around it
+    // and its inside, chosen or not.
+    void radioCircleStandsOut_data() { checkBoxFrameStandsOut_data(); }
+    void radioCircleStandsOut()
+    {
+        QFETCH(QString, palette);
+        QFETCH(bool, checked);
+        useApplicationPalette(palette);
+        ShownControl shown = showControl(QStringLiteral("radio button"));
+        auto button = static_cast<QRadioButton*>(shown.control);
+        // A second button of the group, so that the first can be left unchosen.
+        auto other = new QRadioButton(QStringLiteral("Rättade rader"), shown.window.get());
+        other->setGeometry(20, 60, 130, 23);
+        (checked ? button : other)->setChecked(true);
+        const QImage image = shown.window->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect circle = button->style()
+                                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
+                                 .translated(button->pos());
+        const QPoint middle = circle.center();
+        // The left and right of the circle: the line, a step out, a few steps in.
+        const QPoint sides[][3] = {
+            {{circle.left(), middle.y()}, {-1, 0}, {3, 0}},
+            {{circle.right(), middle.y()}, {1, 0}, {-3, 0}},
+        };
+        for (const auto& side : sides) {
+            const QColor line = image.pixelColor(side[0]);
+            const double outside = brolvax::ui::contrastRatio(line, image.pixelColor(side[0] + side[1]));
+            const double inside = brolvax::ui::contrastRatio(line, image.pixelColor(side[0] + side[2]));
+            qInfo("%s palette: circle line %s, %.2f:1 outside, %.2f:1 inside", qPrintable(palette),
+                qPrintable(line.name()), outside, inside);
+            QVERIFY2(outside >= 3.0, qPrintable(QString::number(outside)));
+            QVERIFY2(inside >= 3.0, qPrintable(QString::number(inside)));
+        }
+    }
+
     // Every kind of text the windows show, as painted, against the
     // background beside it.
     void textsReadable_data()
