@@ -66,9 +66,12 @@ void ChanceWindow::connectForm()
 void ChanceWindow::focusAtOpening()
 {
     ChanceForm* c = controls();
-    QWidget* first = c->createdChoice->isEnabled() ? static_cast<QWidget*>(c->createdChoice)
-        : c->correctedChoice->isEnabled()          ? static_cast<QWidget*>(c->correctedChoice)
-                                                   : static_cast<QWidget*>(c->backButton);
+    // The chosen set of rows; failing that, whichever can be chosen.
+    QWidget* first = c->backButton;
+    for (QRadioButton* choice : {c->correctedChoice, c->createdChoice}) {
+        if (choice->isEnabled() && (choice->isChecked() || first == c->backButton))
+            first = choice;
+    }
     first->setFocus(Qt::OtherFocusReason);
 }
 

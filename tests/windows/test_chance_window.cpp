@@ -238,6 +238,8 @@ void TestChanceWindow::correctedRowsDuringTheRound()
     QVERIFY(window().isOpen());
     QVERIFY(chance()->correctedChoice->isChecked());
     QVERIFY(chance()->createdChoice->isEnabled());
+    // The keyboard starts on the chosen set, not on the other one.
+    QCOMPARE(chance()->focusWidget(), chance()->correctedChoice);
     QCOMPARE(chance()->rowsNote->text(), "De rättade raderna från 03-01-2024: 4 rader");
     QCOMPARE(chance()->detailNote->text(),
         "Grundrad 1 X 2 1 1 1 X 2 1 1 2 X 1, resultat 1 X 2 1 1 1 X 2 1 1 2 X E");
