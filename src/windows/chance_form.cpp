@@ -30,9 +30,9 @@ constexpr int kLabelHeight = 240;
 constexpr int kNoteWidth = 5700;
 constexpr int kCaptionTop = 660;
 constexpr int kTableTop = 930;
-constexpr int kTableWidth = 7350;
+constexpr int kTableWidth = 8130;
 constexpr int kTableHeight = 3570;
-constexpr int kChartLeft = 7530;
+constexpr int kChartLeft = 8310;
 constexpr int kChartWidth = kClientWidth - kChartLeft - kLeft;
 constexpr int kPerCentTop = 4620;
 constexpr int kBoxColumnWidth = 2250;
@@ -57,11 +57,13 @@ constexpr int kExpectedWidth = 1380;
 constexpr int kDuringLeft = 9120;
 constexpr int kDuringWidth = kClientWidth - kDuringLeft - kLeft;
 
-// The table's columns and their widths.
+// The table's columns and their widths: a count column takes six digits
+// with "(100,0 %)" in bold, the line of seven wrong, with room to spare
+// for the layout scale's steps.
 const QString kColumnNames[] = {QStringLiteral("Fel"), QStringLiteral("Utfall"), QStringLiteral("13 rätt"),
     QStringLiteral("Minst 12 rätt"), QStringLiteral("Minst 11 rätt"), QStringLiteral("Minst 10 rätt"),
     QStringLiteral("Garanti"), QStringLiteral("Högst")};
-constexpr int kColumnWidths[] = {390, 690, 1260, 1260, 1260, 1260, 630, 540};
+constexpr int kColumnWidths[] = {330, 690, 1470, 1470, 1470, 1470, 630, 540};
 
 const QString kLevelNames[kChanceLevelCount + 1] = {QStringLiteral("13 rätt"), QStringLiteral("12 rätt"),
     QStringLiteral("11 rätt"), QStringLiteral("10 rätt"), QStringLiteral("färre")};
@@ -105,11 +107,31 @@ QSize WrongMatchChart::sizeHint() const
     return minimumSizeHint();
 }
 
-// A line for each of the 14 bars and one for the key.
+// A line for each of the 14 bars and two for the key.
 QSize WrongMatchChart::minimumSizeHint() const
 {
     const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("13 fel")) + 2 * gap();
-    return {labelWidth + 16 * gap(), (kMatchCount + 2) * (fontMetrics().height() + gap())};
+    return {labelWidth + 16 * gap(), (kMatchCount + 3) * (fontMetrics().height() + gap())};
+}
+
+// Where each entry of the key starts: x and its line, an entry going on to
+// a new line where the picture is too narrow for it.
+std::array<QPoint, kChanceLevelCount + 1> WrongMatchChart::keyPlaces() const
+{
+    std::array<QPoint, kChanceLevelCount + 1> places;
+    int x = gap();
+    int keyLine = 0;
+    for (int level = 0; level <= kChanceLevelCount; ++level) {
+        const int entry
+            = fontMetrics().height() + gap() + fontMetrics().horizontalAdvance(kLevelNames[level]);
+        if (x > gap() && x + entry > width() - gap()) {
+            x = gap();
+            ++keyLine;
+        }
+        places[level] = QPoint(x, keyLine);
+        x += entry + 2 * gap();
+    }
+    return places;
 }
 
 // 13 right in the highlight colour, 12 and 11 in lighter tints of it, 10 and
@@ -138,7 +160,8 @@ void WrongMatchChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintGround(painter);
-    const int line = std::max(1, height() / (kMatchCount + 2));
+    const std::array<QPoint, kChanceLevelCount + 1> key = keyPlaces();
+    const int line = std::max(1, height() / (kMatchCount + 2 + key.back().y()));
     const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("13 fel")) + 2 * gap();
     const int barWidth = width() - labelWidth - 2 * gap();
     const QColor text = palette().color(QPalette::Text);
@@ -148,36 +171,59 @@ void WrongMatchChart::paintEvent(QPaintEvent*)
         QFont font = this->font();
         font.setBold(e == 7);
         painter.setFont(font);
+        // Seven wrong, where 13 right is possible: its label in bold on a
+        // tinted ground, unlike the frame of the keyboard's place.
+        if (e == 7)
+            painter.fillRect(label.adjusted(-gap() / 2, gap() / 2, 0, 0), markColour());
         painter.setPen(text);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 fel").arg(e));
-        // The bar's parts in the order 13, 12, 11, 10 right, fewer.
-        int x = labelWidth;
-        int counted = 0;
-        for (int level = 0; level <= kChanceLevelCount; ++level) {
-            const int part = level < kChanceLevelCount ? row.byBest[kChanceRights[level]]
-                                                       : row.outcomes - row.atLeast(kChanceRights.back());
-            counted += part;
-            const int right = labelWidth + int(double(barWidth) * counted / std::max(1, row.outcomes) + 0.5);
-            painter.fillRect(QRect(x, e * line + gap(), right - x, line - gap()), levelColour(level));
-            x = right;
-        }
-        if (e == 7) {
-            painter.setPen(QPen(text, 2));
-            painter.drawRect(QRect(labelWidth - 1, e * line + gap() - 1, barWidth + 2, line - gap() + 2));
-        }
+        painter.drawText(label.adjusted(gap() / 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("%1 fel").arg(e));
+        paintBar(painter, row, QRect(labelWidth, e * line + gap(), barWidth, line - gap()));
     }
     // The key under the bars.
     painter.setFont(font());
-    int x = gap();
     const int keyTop = (kMatchCount + 1) * line + gap();
+    const int square = std::min(line - 4, fontMetrics().height());
     for (int level = 0; level <= kChanceLevelCount; ++level) {
-        painter.fillRect(QRect(x, keyTop + 2, line - 4, line - 4), levelColour(level));
-        x += line;
+        const int top = keyTop + key[level].y() * line;
+        const QRect swatch(key[level].x(), top + (line - square) / 2, square, square);
+        painter.fillRect(swatch, levelColour(level));
         painter.setPen(text);
-        painter.drawText(
-            QRect(x, keyTop, width(), line), Qt::AlignLeft | Qt::AlignVCenter, kLevelNames[level]);
-        x += fontMetrics().horizontalAdvance(kLevelNames[level]) + 2 * gap();
+        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        painter.drawText(QRect(key[level].x() + fontMetrics().height() + gap(), top, width(), line),
+            Qt::AlignLeft | Qt::AlignVCenter, kLevelNames[level]);
     }
+}
+
+// The bar's parts in the order 13, 12, 11, 10 right, fewer, each parted
+// from the next by a line in the text colour: the tints need not stand
+// apart from each other by themselves.
+void WrongMatchChart::paintBar(QPainter& painter, const WrongMatchLine& row, const QRect& bar) const
+{
+    int x = bar.left();
+    int counted = 0;
+    std::vector<int> edges;
+    for (int level = 0; level <= kChanceLevelCount; ++level) {
+        const int part = level < kChanceLevelCount ? row.byBest[kChanceRights[level]]
+                                                   : row.outcomes - row.atLeast(kChanceRights.back());
+        counted += part;
+        const int right = bar.left() + int(double(bar.width()) * counted / std::max(1, row.outcomes) + 0.5);
+        painter.fillRect(QRect(x, bar.top(), right - x, bar.height()), levelColour(level));
+        if (part > 0 && counted < row.outcomes)
+            edges.push_back(right);
+        x = right;
+    }
+    painter.setPen(QPen(palette().color(QPalette::Text), 1));
+    for (int edge : edges)
+        painter.drawLine(edge, bar.top(), edge, bar.bottom());
+    // And the bar from the ground, which a pale part need not stand apart from.
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
+}
+
+// The ground behind the label of seven wrong.
+QColor WrongMatchChart::markColour() const
+{
+    return mixed(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.7);
 }
 
 ChanceForm::ChanceForm()

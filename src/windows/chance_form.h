@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDoubleSpinBox;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -34,6 +35,9 @@ protected:
 
 private:
     QColor levelColour(int level) const;
+    QColor markColour() const;
+    std::array<QPoint, kChanceLevelCount + 1> keyPlaces() const;
+    void paintBar(QPainter& painter, const WrongMatchLine& row, const QRect& bar) const;
 
     std::optional<WrongMatchTable> table_;
 };

@@ -18,7 +18,9 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace brolvax;
@@ -100,6 +102,7 @@ private slots:
     void nothingYet();
     void tabInReadingOrder();
     void createdRows();
+    void tableFitsItsWidestFigures();
     void perCentTypedPastedAndEven();
     void correctedRowsDuringTheRound();
     void correctedRowsOfABaseRowThatIsNoRow();
@@ -169,6 +172,43 @@ void TestChanceWindow::createdRows()
     QCOMPARE(chance()->wrongChart->accessibleDescription(), chance()->wrongTable->accessibleDescription());
     QCOMPARE(chance()->chances[0]->text(), chanceValueText(28.0 / kOutcomeCount));
     QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
+}
+
+// With 10000 rows the counts have six digits; the widest a cell can say is
+// the most outcomes of a line with "(100,0 %)", in bold on the line of
+// seven wrong. Each column takes its widest text and its heading whole.
+void TestChanceWindow::tableFitsItsWidestFigures()
+{
+    createRows("10000");
+    openChance();
+    QTableWidget* table = chance()->wrongTable;
+    QVERIFY(QTest::qWaitForWindowExposed(window().form()));
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const QString widestCount = QStringLiteral("366080");
+    const QString widestShare = widestCount + QStringLiteral(" (100,0 %)");
+    const QStringList widest
+        = {"13", widestCount, widestShare, widestShare, widestShare, widestShare, "13", "13"};
+    QCOMPARE(table->columnCount(), widest.size());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int width = table->columnWidth(column);
+        QVERIFY2(boldMetrics.horizontalAdvance(widest[column]) + margins <= width,
+            qPrintable(QStringLiteral("column %1: %2 in %3").arg(column).arg(widest[column]).arg(width)));
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + margins <= width,
+            qPrintable(heading));
+        for (int line = 0; line < table->rowCount(); ++line) {
+            const QTableWidgetItem* item = table->item(line, column);
+            QVERIFY(item);
+            QVERIFY2(QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins <= width,
+                qPrintable(QStringLiteral("%1 at %2,%3").arg(item->text()).arg(line).arg(column)));
+        }
+    }
+    QCOMPARE(table->item(9, 1)->text(), widestCount);
+    // The table ends before the picture beside it.
+    QVERIFY(table->geometry().right() < chance()->wrongChart->geometry().left());
 }
 
 void TestChanceWindow::perCentTypedPastedAndEven()
