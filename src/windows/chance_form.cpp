@@ -1,6 +1,7 @@
 #include "windows/chance_form.h"
 
 #include "chance/chance_text.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/spoken_value.h"
@@ -135,16 +136,21 @@ std::array<QPoint, kChanceLevelCount + 1> WrongMatchChart::keyPlaces() const
 }
 
 // 13 right in the highlight colour, 12 and 11 in lighter tints of it, 10 and
-// fewer in two greys, so that every part stands apart from the next and
-// from the ground in a light and a dark palette.
+// fewer in two greys. The tints need not stand apart from each other: the
+// lines in the text colour between the parts do, so 13 right is darkened
+// towards the ground where the highlight is too near the text colour.
 QColor WrongMatchChart::levelColour(int level) const
 {
     const QColor highlight = palette().color(QPalette::Highlight);
     const QColor text = palette().color(QPalette::Text);
     const QColor base = palette().color(QPalette::Base);
     switch (level) {
-    case 0:
-        return highlight;
+    case 0: {
+        QColor full = highlight;
+        for (double share = 0.1; ui::contrastRatio(full, text) < 3.0 && share < 1.0; share += 0.1)
+            full = mixed(highlight, base, share);
+        return full;
+    }
     case 1:
         return mixed(highlight, base, 0.45);
     case 2:

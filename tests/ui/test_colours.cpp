@@ -10,6 +10,7 @@
 #include "ui/row_list.h"
 #include "ui/selector.h"
 #include "ui/spread_chart.h"
+#include "windows/chance_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -577,6 +578,44 @@ private slots:
     }
 
     // The letters on the pictures' colours: readable on the fill of each sign.
+    // The Vinstchans picture: along a bar whose five parts are each a fifth,
+    // every colour stands at least 3:1 from the next, the parts kept apart
+    // by the lines between them, the bar from the ground by its outline.
+    void wrongMatchPartsStandApart_data() { applicationPalettes_data(); }
+    void wrongMatchPartsStandApart()
+    {
+        QFETCH(QString, palette);
+        useApplicationPalette(palette);
+        brolvax::WrongMatchTable table {};
+        for (brolvax::WrongMatchLine& line : table) {
+            for (int best : {13, 12, 11, 10, 5})
+                line.byBest[best] = 1;
+            line.outcomes = 5;
+        }
+        brolvax::WrongMatchChart chart;
+        chart.resize(300, 300);
+        chart.setTable(table);
+        const QImage image = chart.grab().toImage();
+        // Through the middle of the first bar, from inside its first part
+        // to the picture's border.
+        const int y = chart.height() / (brolvax::kMatchCount + 3) / 2 + 2;
+        const int from
+            = chart.fontMetrics().horizontalAdvance(QStringLiteral("13 fel")) + chart.fontMetrics().height();
+        std::vector<QColor> runs {image.pixelColor(from, y)};
+        for (int x = from + 1; x < chart.width() - 1; ++x) {
+            if (image.pixelColor(x, y) != runs.back())
+                runs.push_back(image.pixelColor(x, y));
+        }
+        // Four parts after the first, four lines, the outline and the ground.
+        QVERIFY2(runs.size() >= 10, qPrintable(QString::number(runs.size())));
+        for (size_t i = 1; i < runs.size(); ++i) {
+            const double ratio = brolvax::ui::contrastRatio(runs[i - 1], runs[i]);
+            qInfo("%s palette: %s next to %s, %.2f:1", qPrintable(palette), qPrintable(runs[i - 1].name()),
+                qPrintable(runs[i].name()), ratio);
+            QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+        }
+    }
+
     void signLettersReadable_data() { applicationPalettes_data(); }
     void signLettersReadable()
     {
