@@ -35,16 +35,7 @@ class TestStatisticsPrizes : public WindowFixture {
 
     void correctSavedRows(const QString& result)
     {
-        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows))));
-        nav->showCorrection();
-        control<QLineEdit>("indatum")->setText(kSaved);
-        click("C_datum");
-        const QString order = "E1X2";
-        for (int k = 1; k <= kMatchCount; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
-                ->setValue(int(order.indexOf(result.at(k - 1))));
-        click("Command1");
+        correctSavedDay(kSaved, kGrundrad, kSavedRows, result);
         click("C_tillbaka");
     }
 
