@@ -15,6 +15,7 @@
 #include "windows/start_window.h"
 
 #include "files/date_stamp.h"
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,13 +131,5 @@ BENCHMARK(BM_ChancePerCentTyped)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Measured offscreen unless a platform is chosen for the run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::applyAppearance();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

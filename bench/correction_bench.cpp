@@ -17,6 +17,7 @@
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
+#include "window_bench_main.h"
 #include "windows/correction_form.h"
 #include "windows/correction_window.h"
 #include "windows/navigator.h"
@@ -203,13 +204,5 @@ BENCHMARK(BM_ResultFileBytesNaive)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Measured offscreen unless a platform is chosen for the run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::applyAppearance();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

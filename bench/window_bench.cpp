@@ -16,6 +16,7 @@
 #include "files/date_stamp.h"
 #include "generation/generation_run.h"
 #include "generation/random_source.h"
+#include "window_bench_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,13 +137,5 @@ BENCHMARK(BM_OpenStatistics)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    // Measured offscreen unless a platform is chosen for the run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    brolvax::ui::applyAppearance();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -8,10 +8,11 @@
 #include "ui/spoken_value.h"
 #include "ui/spread_chart.h"
 
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace brolvax {
 
@@ -206,7 +207,10 @@ void StatisticsForm::createPrizeBoxes()
         auto box = new QLineEdit(c);
         box->setObjectName(QStringLiteral("utdelning_%1").arg(kPrizeRights[level]));
         box->setAccessibleName(name);
-        box->setValidator(new QIntValidator(0, int(kMostPrize), box));
+        // Digits only, in any locale: a group separator that a number
+        // validator would take is no part of a prize in whole kronor.
+        box->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(QString::number(kMostPrize).size())), box));
         box->setAlignment(Qt::AlignRight);
         prizeCaptions[level]->setBuddy(box);
         ui::place(box, left + kCaptionWidth, kPrizeBoxesTop, kBoxWidth, 330);

@@ -55,17 +55,7 @@ class TestChanceWindow : public WindowFixture {
 
     void correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
     {
-        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(grundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows))));
-        nav->showCorrection();
-        control<QLineEdit>("indatum")->setText(kSaved);
-        click("C_datum");
-        const QString order = "E1X2";
-        for (int k = 1; k <= kMatchCount; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
-                ->setValue(int(order.indexOf(result.at(k - 1))));
-        click("Command1");
-        QVERIFY(nav->correctionWindow().lastCorrection().has_value());
+        correctSavedDay(kSaved, grundrad, kSavedRows, result);
     }
 
     // The text the library makes of the rows and per cent the window shows.

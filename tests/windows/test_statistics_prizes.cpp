@@ -35,16 +35,7 @@ class TestStatisticsPrizes : public WindowFixture {
 
     void correctSavedRows(const QString& result)
     {
-        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(kSavedRows))));
-        nav->showCorrection();
-        control<QLineEdit>("indatum")->setText(kSaved);
-        click("C_datum");
-        const QString order = "E1X2";
-        for (int k = 1; k <= kMatchCount; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
-                ->setValue(int(order.indexOf(result.at(k - 1))));
-        click("Command1");
+        correctSavedDay(kSaved, kGrundrad, kSavedRows, result);
         click("C_tillbaka");
     }
 
@@ -85,6 +76,13 @@ void TestStatisticsPrizes::winnings_data()
         << "1003536 kr";
     QTest::newRow("a letter is not taken") << kGrundrad << QStringList {"12a", "", "", "7"} << "19 kr"
                                            << "15 kr";
+    // The box takes digits only: what it shows is what the winnings count.
+    QTest::newRow("group separators are not taken")
+        << kGrundrad << QStringList {"1,255,000", "", "", ""} << "1255000 kr"
+        << "1254996 kr";
+    QTest::newRow("a blank or a minus is not taken")
+        << kGrundrad << QStringList {"5 000", "-3", "", ""} << "5003 kr"
+        << "4999 kr";
     QTest::newRow("a match unfinished")
         << "1X2111X2112XE" << QStringList {"1000", "100", "10", "1"} << QString() << QString();
 }

@@ -70,17 +70,7 @@ class TestStatisticsWindow : public WindowFixture {
     // stays there.
     void correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
     {
-        QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-        QVERIFY(putFile("s" + kSaved + ".txt", rowFileBytes(raderOf(rows))));
-        nav->showCorrection();
-        control<QLineEdit>("indatum")->setText(kSaved);
-        click("C_datum");
-        const QString order = "E1X2";
-        for (int k = 1; k <= kMatchCount; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
-                ->setValue(int(order.indexOf(result.at(k - 1))));
-        click("Command1");
-        QVERIFY(nav->correctionWindow().lastCorrection().has_value());
+        correctSavedDay(kSaved, kGrundrad, rows, result);
         if (goBack)
             click("C_tillbaka");
     }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "file_bytes.h"
 #include "gui_test_base.h"
+#include "signs_text.h"
+
+#include "files/base_row_file.h"
+#include "files/row_file.h"
 
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "windows/correction_window.h"
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 #include "windows/start_window.h"
@@ -92,6 +98,24 @@ protected:
     {
         QWidget* w = control(name);
         return w && !w->isHidden() && w->isVisibleTo(w->window());
+    }
+    // Saves the grundrad and the rows for the date, then corrects them in the
+    // correction window against the result ("1X2E..."), which stays open.
+    void correctSavedDay(
+        const QString& date, const QString& grundrad, const QStringList& rows, const QString& result)
+    {
+        using namespace brolvax;
+        QVERIFY(test::putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        QVERIFY(test::putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
+        nav->showCorrection();
+        control<QLineEdit>("indatum")->setText(date);
+        click("C_datum");
+        const QString order = "E1X2";
+        for (int k = 1; k <= kMatchCount; ++k)
+            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
+                ->setValue(int(order.indexOf(result.at(k - 1))));
+        click("Command1");
+        QVERIFY(nav->correctionWindow().lastCorrection().has_value());
     }
     QStringList listLines()
     {
