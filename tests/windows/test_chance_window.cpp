@@ -26,14 +26,6 @@
 using namespace brolvax;
 using namespace brolvax::test;
 
-namespace {
-
-const QString kSaved = "03-01-2024";
-const QString kGrundrad = "1X2111X2112X1";
-const QStringList kSavedRows = {"1X2111X2112X1", "1X2111X2112XX", "1X2111X21XXXX", "2222222222222"};
-
-}  // namespace
-
 class TestChanceWindow : public WindowFixture {
     Q_OBJECT
 

@@ -41,8 +41,6 @@ const QDate kToday(2024, 3, 2);
 const QString kResultName = "r03-02-2024.txt";
 const QString kResultSaved
     = "Har sparat din information om hur du valt dina rader i filen r03-02-2024.txt klart";
-const QString kSaved = "03-01-2024";
-const QString kGrundrad = "1X2111X2112X1";
 
 const QColor kGreen(128, 255, 128);
 const QColor kRed(255, 128, 128);

@@ -19,15 +19,6 @@
 using namespace brolvax;
 using namespace brolvax::test;
 
-namespace {
-
-const QString kSaved = "03-01-2024";
-const QString kGrundrad = "1X2111X2112X1";
-// Against the grundrad itself these have 13, 12, 10 and 3 right.
-const QStringList kSavedRows = {"1X2111X2112X1", "1X2111X2112XX", "1X2111X21XXXX", "2222222222222"};
-
-}  // namespace
-
 class TestStatisticsPrizes : public WindowFixture {
     Q_OBJECT
 

@@ -29,11 +29,7 @@ using namespace brolvax::test;
 
 namespace {
 
-const QString kSaved = "03-01-2024";
 const QDate kSaveDay(2004, 5, 14);
-const QString kGrundrad = "1X2111X2112X1";
-// Against the grundrad itself these have 13, 12, 10 and 3 right.
-const QStringList kSavedRows = {"1X2111X2112X1", "1X2111X2112XX", "1X2111X21XXXX", "2222222222222"};
 
 const QString kNothingYet = "Skapade rader\n"
                             "Inga rader har skapats ännu.\n"

@@ -32,6 +32,13 @@ protected:
     std::unique_ptr<brolvax::Navigator> nav;
     int endCalls = 0;
 
+    // A small saved day: its date text, its grundrad, and four rows that have
+    // 13, 12, 10 and 3 right against the grundrad itself.
+    static inline const QString kSaved = QStringLiteral("03-01-2024");
+    static inline const QString kGrundrad = QStringLiteral("1X2111X2112X1");
+    static inline const QStringList kSavedRows = {QStringLiteral("1X2111X2112X1"),
+        QStringLiteral("1X2111X2112XX"), QStringLiteral("1X2111X21XXXX"), QStringLiteral("2222222222222")};
+
     void startProgram()
     {
         setUpBase();
