@@ -38,13 +38,6 @@ class TestChanceWindow : public WindowFixture {
         QVERIFY(window().isOpen());
     }
 
-    void createRows(const QString& count)
-    {
-        pressGrundradOk();
-        setCountText(count);
-        click("Command1");
-    }
-
     void correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
     {
         correctSavedDay(kSaved, grundrad, kSavedRows, result);

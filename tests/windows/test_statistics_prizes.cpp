@@ -30,12 +30,6 @@ class TestStatisticsPrizes : public WindowFixture {
         click("C_tillbaka");
     }
 
-    void openStatistics()
-    {
-        form()->statisticsAction->trigger();
-        QVERIFY(nav->statisticsWindow().isOpen());
-    }
-
     void typePrize(int level, const QString& text)
     {
         QLineEdit* box = statistics()->prizeBoxes[level];

@@ -45,22 +45,6 @@ class TestStatisticsWindow : public WindowFixture {
     StatisticsWindow& window() { return nav->statisticsWindow(); }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
 
-    void openStatistics()
-    {
-        QVERIFY(start().isOpen());
-        form()->statisticsAction->trigger();
-        QVERIFY(window().isOpen());
-    }
-
-    void createRows(const QString& count, const QList<int>& locked = {})
-    {
-        pressGrundradOk();
-        for (const int match : locked)
-            control<QCheckBox>(QStringLiteral("Check%1").arg(match))->setChecked(true);
-        setCountText(count);
-        click("Command1");
-    }
-
     // Saves the grundrad and the rows for kSaved, then corrects them in the
     // correction window against the result ("1X2E...") and goes back, or
     // stays there.

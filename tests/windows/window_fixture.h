@@ -13,8 +13,10 @@
 #include "windows/navigator.h"
 #include "windows/start_form.h"
 #include "windows/start_window.h"
+#include "windows/statistics_window.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,22 @@ protected:
     {
         QWidget* w = control(name);
         return w && !w->isHidden() && w->isVisibleTo(w->window());
+    }
+    // "Grundrad OK", the locks, the count and "Skapa  rader" in the main window.
+    void createRows(const QString& count, const QList<int>& locked = {})
+    {
+        pressGrundradOk();
+        for (const int match : locked)
+            control<QCheckBox>(QStringLiteral("Check%1").arg(match))->setChecked(true);
+        setCountText(count);
+        click("Command1");
+    }
+    // "Statistik" on the main window's menu bar.
+    void openStatistics()
+    {
+        QVERIFY(start().isOpen());
+        form()->statisticsAction->trigger();
+        QVERIFY(nav->statisticsWindow().isOpen());
     }
     // Saves the grundrad and the rows for the date, then corrects them in the
     // correction window against the result ("1X2E..."), which stays open.
