@@ -6,15 +6,18 @@
 #include "files/base_row_file.h"
 #include "files/date_stamp.h"
 #include "files/row_file.h"
+#include "files/save_journal.h"
 
 namespace brolvax {
 
 namespace {
 
 // The name of the file of the typed date, or the refusal of a date text
-// that cannot name one.
+// that cannot name one. A save that another run left half-way is finished
+// first, so that the day's files read are all of one save.
 Reading<QString> savedFile(QChar letter, const QString& dateText)
 {
+    finishInterruptedSave();
     std::optional<QString> name = savedFileName(letter, dateText);
     if (!name)
         return Reading<QString>::failed(refusedRead(

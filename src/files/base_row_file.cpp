@@ -3,7 +3,6 @@
 #include "files/file_reading.h"
 #include "files/item_reader.h"
 #include "files/line_writer.h"
-#include "files/save_journal.h"
 
 namespace brolvax {
 
@@ -54,8 +53,6 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
 
 Reading<Signs> readBaseRowFile(const QString& fileName)
 {
-    // A save that another run left half-way is finished before its files are read.
-    finishInterruptedSave();
     const FileRead read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
         return Reading<Signs>::failed(*read.error);

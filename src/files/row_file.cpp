@@ -4,7 +4,6 @@
 #include "files/encoding.h"
 #include "files/file_reading.h"
 #include "files/item_reader.h"
-#include "files/save_journal.h"
 
 #include <array>
 #include <cstring>
@@ -80,8 +79,6 @@ Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take)
 
 Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take)
 {
-    // A save that another run left half-way is finished before its files are read.
-    finishInterruptedSave();
     const FileRead read = readRegularFile(fileName, kRowFileBound);
     if (read.error)
         return Reading<RowCount>::failed(*read.error);
