@@ -32,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 using namespace brolvax;
 
 namespace {
@@ -181,7 +183,11 @@ void BM_ResultFileBytesNaive(benchmark::State& state)
                 rowItems.push_back(LineWriter::Item::text(row[k]));
             }
             rowItems.push_back(LineWriter::Item::text(QStringLiteral("     ")));
-            const auto counts = changeCounts(row, base);
+            std::array<int, kBlockCount> counts {};
+            for (int k = 0; k < kMatchCount; ++k) {
+                if (row[k] != base[k])
+                    ++counts[blockOfMatch(k + 1) - 1];
+            }
             for (int b = 0; b < kBlockCount; ++b) {
                 if (b > 0)
                     rowItems.push_back(LineWriter::Item::text(QStringLiteral(" ")));

@@ -41,16 +41,6 @@ template <std::size_t N> char* put(char* out, const char (&bytes)[N])
 
 }  // namespace
 
-std::array<int, kBlockCount> changeCounts(const Signs& row, const Signs& base)
-{
-    std::array<int, kBlockCount> counts {};
-    for (int i = 0; i < kMatchCount; ++i) {
-        if (row[i] != base[i])
-            ++counts[blockOfMatch(i + 1) - 1];
-    }
-    return counts;
-}
-
 void writeBaseRowLine(LineWriter& out, const Signs& base)
 {
     appendSignItems(out, base);

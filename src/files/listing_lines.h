@@ -22,10 +22,6 @@ inline const QString kListingExplanation
 inline const QString kListingHeading
     = QStringLiteral("  M 1-3     M 4-6     M 7-9     M 10-13    M1-3 M4-6 M7-9 M10-13");
 
-// Per match block, the number of matches whose sign in the row differs from
-// the sign in the base, compared as exact texts.
-std::array<int, kBlockCount> changeCounts(const Signs& row, const Signs& base);
-
 // " ", matches 1-3, "   ", matches 4-6, "   ", matches 7-9, "   ",
 // matches 10-13: 17 text items.
 void writeBaseRowLine(LineWriter& out, const Signs& base);

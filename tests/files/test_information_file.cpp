@@ -171,8 +171,21 @@ private slots:
         QFETCH(Signs, row);
         QFETCH(Signs, base);
         QFETCH(QList<int>, counts);
-        const std::array<int, kBlockCount> got = brolvax::changeCounts(row, base);
-        QCOMPARE(QList<int>(got.begin(), got.end()), counts);
+        // The counts end the row's listing line: count, " ", count, " ", ...
+        QString text;
+        for (const QString& sign : row) {
+            if (sign.isEmpty())
+                break;
+            text += u' ' + sign;
+        }
+        const RowListing listing(base, 1);
+        char line[RowListing::kRowLineBound];
+        const char* end = listing.writeRowLine(line, text);
+        const QList<QByteArray> items = QByteArray(line, end - line).trimmed().split(',');
+        QList<int> got;
+        for (qsizetype i = items.size() - 7; i < items.size(); i += 2)
+            got << items[i].toInt();
+        QCOMPARE(got, counts);
     }
 };
 
