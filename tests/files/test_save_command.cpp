@@ -7,6 +7,7 @@
 #include "files/save_command.h"
 #include "files/save_journal.h"
 #include "files/working_folder.h"
+#include "working_directory_test.h"
 
 #include <QTest>
 
@@ -114,20 +115,12 @@ struct MessageRecorder {
 
 }  // namespace
 
-class TestSaveCommand : public QObject {
+class TestSaveCommand : public WorkingDirectoryTest {
     Q_OBJECT
 
 private slots:
     // As the program does at start: a file-size limit fails the write.
     void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
-
-    void init()
-    {
-        dir_ = std::make_unique<WorkingDirectory>();
-        QVERIFY(dir_->isValid());
-    }
-
-    void cleanup() { dir_.reset(); }
 
     void writesTheThreeFilesAndShowsTheirMessages_data()
     {
@@ -473,7 +466,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<WorkingDirectory> dir_;
     const Signs grundrad_ = signsOf("1X2111X2112X1");
     const Clock may14_ = [] { return QDate(2004, 5, 14); };
 };
