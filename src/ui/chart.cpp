@@ -10,12 +10,6 @@ namespace brolvax::ui {
 
 namespace {
 
-QColor mixed(const QColor& a, const QColor& b, double shareOfB)
-{
-    const auto mix = [shareOfB](int x, int y) { return int(x + (y - x) * shareOfB + 0.5); };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
 // Every chart is offered to screen readers in the chart role, with the
 // widget's own accessible name and description.
 QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
@@ -44,9 +38,9 @@ QColor Chart::signColour(int code) const
     case 0:
         return p.color(QPalette::Highlight);
     case 1:
-        return mixed(p.color(QPalette::Highlight), p.color(QPalette::Base), 0.55);
+        return blend(p.color(QPalette::Highlight), p.color(QPalette::Base), 0.55);
     default:
-        return mixed(p.color(QPalette::Text), p.color(QPalette::Base), 0.6);
+        return blend(p.color(QPalette::Text), p.color(QPalette::Base), 0.6);
     }
 }
 

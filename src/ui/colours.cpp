@@ -16,12 +16,6 @@ double linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-QColor blend(const QColor& from, const QColor& to, double share)
-{
-    auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
-}
-
 // The least contrast to every one of the colours.
 double leastContrast(const QColor& colour, std::initializer_list<QColor> others)
 {
@@ -32,6 +26,12 @@ double leastContrast(const QColor& colour, std::initializer_list<QColor> others)
 }
 
 }  // namespace
+
+QColor blend(const QColor& from, const QColor& to, double share)
+{
+    auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
 
 double relativeLuminance(const QColor& colour)
 {

@@ -14,6 +14,9 @@ double relativeLuminance(const QColor& colour);
 // the order of the two does not matter.
 double contrastRatio(const QColor& a, const QColor& b);
 
+// The colour the given share (0 to 1) of the way from one colour to another.
+QColor blend(const QColor& from, const QColor& to, double share);
+
 // Black or white, whichever stands out more on the background: the text
 // colour of a label whose background the program fixes.
 QColor readableTextOn(const QColor& background);

@@ -69,12 +69,6 @@ constexpr int kColumnWidths[] = {330, 690, 1470, 1470, 1470, 1470, 630, 540};
 const QString kLevelNames[kChanceLevelCount + 1] = {QStringLiteral("13 rätt"), QStringLiteral("12 rätt"),
     QStringLiteral("11 rätt"), QStringLiteral("10 rätt"), QStringLiteral("färre")};
 
-QColor mixed(const QColor& a, const QColor& b, double shareOfB)
-{
-    const auto mix = [shareOfB](int x, int y) { return int(x + (y - x) * shareOfB + 0.5); };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
 QLabel* makeValue(QWidget* parent, const QString& objectName, const QString& valueName,
     const QString& longest, int left, int top, int width)
 {
@@ -148,17 +142,17 @@ QColor WrongMatchChart::levelColour(int level) const
     case 0: {
         QColor full = highlight;
         for (double share = 0.1; ui::contrastRatio(full, text) < 3.0 && share < 1.0; share += 0.1)
-            full = mixed(highlight, base, share);
+            full = ui::blend(highlight, base, share);
         return full;
     }
     case 1:
-        return mixed(highlight, base, 0.45);
+        return ui::blend(highlight, base, 0.45);
     case 2:
-        return mixed(highlight, base, 0.72);
+        return ui::blend(highlight, base, 0.72);
     case 3:
-        return mixed(text, base, 0.55);
+        return ui::blend(text, base, 0.55);
     default:
-        return mixed(text, base, 0.82);
+        return ui::blend(text, base, 0.82);
     }
 }
 
@@ -229,7 +223,7 @@ void WrongMatchChart::paintBar(QPainter& painter, const WrongMatchLine& row, con
 // The ground behind the label of seven wrong.
 QColor WrongMatchChart::markColour() const
 {
-    return mixed(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.7);
+    return ui::blend(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.7);
 }
 
 ChanceForm::ChanceForm()
