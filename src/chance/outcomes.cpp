@@ -17,20 +17,6 @@ template <typename CodeOf> ChanceRows chanceRows(qsizetype count, CodeOf codeOf)
     return rows;
 }
 
-int codeOfChar(QChar c)
-{
-    switch (c.unicode()) {
-    case u'1':
-        return 0;
-    case u'X':
-        return 1;
-    case u'2':
-        return 2;
-    default:
-        return -1;
-    }
-}
-
 }  // namespace
 
 std::optional<int> outcomeCode(const Signs& signs)
@@ -38,20 +24,6 @@ std::optional<int> outcomeCode(const Signs& signs)
     int code = 0;
     for (int i = kMatchCount - 1; i >= 0; --i) {
         const int sign = codeOfSign(signs[i]);
-        if (sign < 0)
-            return std::nullopt;
-        code = code * kSignCount + sign;
-    }
-    return code;
-}
-
-std::optional<int> outcomeCodeAt(QStringView text, qsizetype first)
-{
-    if (first < 0 || text.size() < first + 2 * (kMatchCount - 1) + 1)
-        return std::nullopt;
-    int code = 0;
-    for (int i = kMatchCount - 1; i >= 0; --i) {
-        const int sign = codeOfChar(text[first + 2 * i]);
         if (sign < 0)
             return std::nullopt;
         code = code * kSignCount + sign;
@@ -68,14 +40,14 @@ ChanceRows chanceRowsOfTipsrader(std::span<const QString> rader)
 {
     // "E," then the signs with a comma between them: the signs at 2, 4, ..., 26.
     return chanceRows(
-        static_cast<qsizetype>(rader.size()), [&](qsizetype r) { return outcomeCodeAt(rader[r], 2); });
+        static_cast<qsizetype>(rader.size()), [&](qsizetype r) { return rowCodeAt(rader[r], 2); });
 }
 
 ChanceRows chanceRowsOfRowTexts(std::span<const QString> rowTexts)
 {
     // A blank before every sign: the signs at 1, 3, ..., 25.
     return chanceRows(
-        static_cast<qsizetype>(rowTexts.size()), [&](qsizetype r) { return outcomeCodeAt(rowTexts[r], 1); });
+        static_cast<qsizetype>(rowTexts.size()), [&](qsizetype r) { return rowCodeAt(rowTexts[r], 1); });
 }
 
 int differingMatches(int a, int b)

@@ -14,17 +14,7 @@ namespace brolvax {
 // An outcome is a finished round: a sign for each of the 13 matches. It is
 // held as its code, the sign codes as the digits of a base-3 number, match 1
 // the lowest digit: code = sum of codeOfSign(sign of match k) * 3^(k - 1).
-inline constexpr int kOutcomeCount = 1594323;  // 3^13
-
-// 3^n for n = 0..13.
-constexpr int powerOfThree(int n)
-{
-    int power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= kSignCount;
-    return power;
-}
-static_assert(powerOfThree(kMatchCount) == kOutcomeCount);
+inline constexpr int kOutcomeCount = kRowCodeCount;
 
 // The sign code (0 "1", 1 "X", 2 "2") of match index i (0..12) of an outcome.
 constexpr int signCodeOfOutcome(int outcome, int i)
@@ -34,12 +24,6 @@ constexpr int signCodeOfOutcome(int outcome, int i)
 
 // The code of 13 signs; nothing when a match holds anything but 1, X or 2.
 std::optional<int> outcomeCode(const Signs& signs);
-
-// The code of the 13 signs standing at every second character of a text
-// from the 0-based position first: a row string holds them from position 2,
-// the correction window's row text from position 1. Nothing when the text
-// is too short or a place holds anything but 1, X or 2.
-std::optional<int> outcomeCodeAt(QStringView text, qsizetype first);
 
 // The rows whose figures are asked for: those of 13 signs 1, X or 2 as
 // outcome codes, in their order, and how many rows were left out for

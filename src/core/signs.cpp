@@ -27,4 +27,18 @@ int codeOfSign(QStringView sign)
     return -1;
 }
 
+std::optional<int> rowCodeAt(QStringView text, qsizetype first)
+{
+    if (first < 0 || text.size() < first + 2 * (kMatchCount - 1) + 1)
+        return std::nullopt;
+    int code = 0;
+    for (int i = kMatchCount - 1; i >= 0; --i) {
+        const int sign = codeOfSign(text.sliced(first + 2 * i, 1));
+        if (sign < 0)
+            return std::nullopt;
+        code = code * kSignCount + sign;
+    }
+    return code;
+}
+
 }  // namespace brolvax

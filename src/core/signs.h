@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace brolvax {
 
@@ -19,6 +20,25 @@ using Signs = std::array<QString, kMatchCount>;
 QString signFromCode(int code);
 // The code of a sign, or -1 when the text is no sign.
 int codeOfSign(QStringView sign);
+
+// 3^n for n = 0..13.
+constexpr int powerOfThree(int n)
+{
+    int power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= kSignCount;
+    return power;
+}
+
+// A row of 13 signs as one number, its row code: the sign codes as the digits
+// of a base-3 number, match 1 the lowest digit. There are 3^13 of them.
+inline constexpr int kRowCodeCount = powerOfThree(kMatchCount);
+static_assert(kRowCodeCount == 1594323);
+
+// The row code of the 13 signs that stand in the text at first, first + 2,
+// ..., first + 24 (a sign after every separator); nothing when the text is
+// too short or one of them is no sign.
+std::optional<int> rowCodeAt(QStringView text, qsizetype first);
 
 // Match blocks: 1 = matches 1-3, 2 = 4-6, 3 = 7-9, 4 = 10-13; 0 for a
 // number that is no match.

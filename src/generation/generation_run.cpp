@@ -68,9 +68,6 @@ Signs locksOf(const RowArrays& arrays, const GenerationInput& input)
     return locks;
 }
 
-inline constexpr std::array<int, kMatchCount> kPowersOfThree
-    = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049, 177147, 531441};
-
 // A match and a sign as one number, 3 * i + sign: the bit of a change in a
 // set of changes, and the place of its effects in the tables of a base row.
 constexpr int changeOf(int i, int sign)
@@ -126,11 +123,11 @@ struct BaseRow {
             if (sign < 0)
                 return std::nullopt;
             row.code[i] = static_cast<std::int8_t>(sign);
-            row.rowCode += sign * kPowersOfThree[i];
+            row.rowCode += sign * powerOfThree(i);
             row.counts += 1 << (8 * sign);
             row.refused |= std::uint64_t(1) << changeOf(i, sign);
             for (int to = 0; to < kSignCount; ++to) {
-                base.tables.codeChange[changeOf(i, to)] = (to - sign) * kPowersOfThree[i];
+                base.tables.codeChange[changeOf(i, to)] = (to - sign) * powerOfThree(i);
                 base.tables.countsChange[changeOf(i, to)] = (1 << (8 * to)) - (1 << (8 * sign));
             }
         }

@@ -8,29 +8,11 @@ std::optional<int> rowCode(const QString& tipsrad)
 {
     if (tipsrad.size() != kTipsradLength || tipsrad.at(0) != QLatin1Char('E'))
         return std::nullopt;
-    int code = 0;
-    int weight = 1;
     for (int k = 1; k <= kMatchCount; ++k) {
         if (tipsrad.at(2 * k - 1) != QLatin1Char(','))
             return std::nullopt;
-        int sign = 0;
-        switch (tipsrad.at(2 * k).unicode()) {
-        case u'1':
-            sign = 0;
-            break;
-        case u'X':
-            sign = 1;
-            break;
-        case u'2':
-            sign = 2;
-            break;
-        default:
-            return std::nullopt;
-        }
-        code += sign * weight;
-        weight *= 3;
     }
-    return code;
+    return rowCodeAt(tipsrad, 2);
 }
 
 RowCodeSet::RowCodeSet()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/signs.h"
+
 #include <QSet>
 #include <QString>
 
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace brolvax {
-
-// 3^13: the number of different rows.
-inline constexpr int kRowCodeCount = 1'594'323;
 
 // The code of a row string, 0 .. 3^13 - 1, the sign code of match k weighted
 // by 3^(k-1); nothing when the text is not a row string of three-valued signs.
