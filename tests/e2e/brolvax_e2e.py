@@ -183,3 +183,12 @@ def kept_message(date):
     """The fourth message of a save that kept the day's earlier files under date ("MM-DD-YYYY (n)")."""
     return (f"Dagens tidigare filer finns kvar som g{date}.txt, s{date}.txt och i{date}.txt. "
             f"Skriv {date} som datum i rättningsfönstret (Rätta) för att rätta dem.")
+
+
+def create_rows(app, count):
+    """The row count typed and "Skapa  rader" pressed, waited for until the
+    rows are there."""
+    app.set_text(app.control(name="Antal rader", role="text"), str(count))
+    press(app, "Skapa  rader")
+    app.wait_until(lambda: shown_value(app, "Antal rader som skapats") == str(count), 30,
+                   f"{count} rows to be created", found=lambda: shown_value(app, "Antal rader som skapats"))

@@ -15,8 +15,8 @@ import unittest
 
 import saved_files
 from brolvax_e2e import (
-    CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, press,
-    shown_value, today,
+    CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
+    press, shown_value, today,
 )
 
 CHANCE_TITLE = "Vinstchans"
@@ -64,12 +64,6 @@ def expected_rows(rows, chances):
             wrong = [wrong[0] * right] + [wrong[w] * right + wrong[w - 1] * (1 - right) for w in range(1, 4)]
         expected = [e + w for e, w in zip(expected, wrong)]
     return expected
-
-
-def open_statistics(app):
-    """Statistik from the main window's menu; it opens over the main window."""
-    app.click(app.menu("Statistik", window=app.window(MAIN_TITLE)))
-    return app.window("Statistik")
 
 
 def open_chance(app):
@@ -171,7 +165,7 @@ class Chance(unittest.TestCase):
         # Vinstchans goes back to the window it came from.
         if CORRECTION_TITLE in [w.name for w in app.windows()]:
             press(app, "Tillbaka", app.window(CORRECTION_TITLE))
-        window = open_statistics(app)
+        window = go_to_statistics(app)
         app.control(name="Vinsten räknas när alla matcher är klara.", role="label", window=window)
         press(app, "Tillbaka", window)
         app.wait_window_gone(window)
@@ -183,7 +177,7 @@ class Chance(unittest.TestCase):
         press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
         app.close_message()
         press(app, "Tillbaka", app.window(CORRECTION_TITLE))
-        window = open_statistics(app)
+        window = go_to_statistics(app)
         prizes = {13: 100000, 12: 2500, 11: 150, 10: 20}
         for right, kronor in prizes.items():
             app.set_text(app.control(name=f"Utdelning {right} rätt", role="text", window=window), str(kronor))

@@ -29,7 +29,7 @@ from pathlib import Path
 
 import saved_files
 from brolvax_e2e import (
-    MAIN_TITLE, Brolvax, enter_result_row, go_to_correction, go_to_information, kept_message, press,
+    MAIN_TITLE, Brolvax, create_rows, enter_result_row, go_to_correction, go_to_information, kept_message, press,
     save_messages, shown_value, today,
 )
 
@@ -70,13 +70,6 @@ def message_within_a_second(app, expected, doing):
     if waited > 1.0:
         raise AssertionError(f"the message after {doing} took {waited:.2f} s")
     return app.close_message(expected)
-
-
-def create_rows(app, count):
-    app.set_text(app.control(name="Antal rader", role="text"), str(count))
-    press(app, "Skapa  rader")
-    app.wait_until(lambda: shown_value(app, "Antal rader som skapats") == str(count), 30,
-                   f"{count} rows to be created", found=lambda: shown_value(app, "Antal rader som skapats"))
 
 
 def saved_day(folder, date):

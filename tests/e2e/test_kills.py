@@ -20,18 +20,11 @@ import unittest
 from pathlib import Path
 
 import saved_files
-from brolvax_e2e import Brolvax, kept_message, press, save_messages, shown_value, today
+from brolvax_e2e import Brolvax, create_rows, kept_message, press, save_messages, shown_value, today
 
 # The system call that puts a kept copy in place, then the one that puts a
 # new file of the day over the earlier one.
 STEPS = ("renameat2", "rename")
-
-
-def create_rows(app, count):
-    app.set_text(app.control(name="Antal rader", role="text"), str(count))
-    press(app, "Skapa  rader")
-    app.wait_until(lambda: shown_value(app, "Antal rader som skapats") == str(count), 30,
-                   f"{count} rows to be created", found=lambda: shown_value(app, "Antal rader som skapats"))
 
 
 def save(app, day, kept=None):
