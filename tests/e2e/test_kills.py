@@ -20,7 +20,7 @@ import unittest
 from pathlib import Path
 
 import saved_files
-from brolvax_e2e import Brolvax, create_rows, kept_message, press, save_messages, shown_value, today
+from brolvax_e2e import Brolvax, create_rows, kept_message, press, save_messages, today
 
 # The system call that puts a kept copy in place, then the one that puts a
 # new file of the day over the earlier one.
