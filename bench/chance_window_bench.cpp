@@ -31,14 +31,6 @@ namespace {
 
 using namespace brolvax;
 
-// Every event the last iteration posted delivered, the closed forms deleted.
-void leaveNothingQueued()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // n rows created with every count allowed and saved; with `corrected` also
 // corrected against a result whose matches 4 and 8 are unfinished, the
 // correction window left open.

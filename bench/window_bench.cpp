@@ -85,17 +85,6 @@ void BM_CreateRowsRun(benchmark::State& state)
 }
 BENCHMARK(BM_CreateRowsRun)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Delivers every event the last iteration posted, the deletion of the
-// closed forms among them. Outside an event loop sendPostedEvents() keeps
-// DeferredDelete back, and events left queued would pile up from iteration
-// to iteration, each new one posted slower than the last.
-void leaveNothingQueued()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void BM_OpenStatistics(benchmark::State& state)
 {
     const int n = int(state.range(0));

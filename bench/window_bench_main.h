@@ -7,8 +7,21 @@
 #include "ui/appearance.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
+
+// Delivers every event the last iteration posted, the deletion of the
+// closed forms among them. Outside an event loop sendPostedEvents() keeps
+// DeferredDelete back, and events left queued would pile up from iteration
+// to iteration, each new one posted slower than the last.
+inline void leaveNothingQueued()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 inline int runWindowBenchmarks(int argc, char** argv)
 {
