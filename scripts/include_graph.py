@@ -20,14 +20,15 @@ ALLOWED = {
     "correction": {"core", "files"},
     "statistics": {"core", "generation", "files", "correction"},
     "chance": {"core", "generation", "files", "correction"},
+    "value": {"core", "chance"},
     "ui": {"core"},
-    "windows": {"core", "generation", "files", "correction", "statistics", "chance", "ui"},
+    "windows": {"core", "generation", "files", "correction", "statistics", "chance", "value", "ui"},
     "app": {"windows", "ui", "files", "core"},
 }
 
 # The logic libraries: plain values and operations, built and tested without
 # any window, so they link QtCore at most.
-LOGIC = {"core", "generation", "files", "correction", "statistics", "chance"}
+LOGIC = {"core", "generation", "files", "correction", "statistics", "chance", "value"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
 QT_MODULE = re.compile(r"\bQt6::(\w+)")

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+namespace brolvax {
+
+// Vinstplan: what of a round's turnover (omsättning) goes back as prizes and
+// how it is split between the prize levels 13, 12, 11 and 10 right.
+inline constexpr int kPrizeLevelCount = 4;
+inline constexpr std::array<int, kPrizeLevelCount> kPrizeLevelRights = {13, 12, 11, 10};
+
+// The per cent of the turnover paid back, and each level's per cent of that.
+inline constexpr int kReturnedPerCent = 65;
+inline constexpr std::array<int, kPrizeLevelCount> kLevelSharePerCent = {40, 15, 12, 25};
+
+// Lägsta utdelning: a level whose prize per row would be under this pays
+// nothing in that outcome; exactly this much pays.
+inline constexpr int kLowestPrizeKronor = 15;
+
+// What one row costs.
+inline constexpr int kRowPriceKronor = 1;
+
+}  // namespace brolvax

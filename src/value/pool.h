@@ -1,0 +1,64 @@
+#pragma once
+
+#include "chance/chance_figures.h"
+#include "chance/per_cent.h"
+#include "core/vinstplan.h"
+
+#include <array>
+#include <vector>
+
+namespace brolvax {
+
+static_assert(kPrizeLevelCount == kChanceLevelCount);
+
+// What the round brings in and adds, in whole kronor.
+struct RoundMoney {
+    // Omsättning: every row of the round at 1 kr, the player's own included.
+    long long turnover = 0;
+    // Jackpott: added to the pot of 13 right.
+    long long jackpot = 0;
+};
+
+// The pot of each level, 13, 12, 11 and 10 right, in kronor: the turnover's
+// returned share times the level's share, the jackpot on 13 right.
+using PrizePots = std::array<double, kPrizeLevelCount>;
+PrizePots prizePots(const RoundMoney& money);
+
+// An outcome code split in two: matches 1-6, the low part, and matches
+// 7-13, the high part; code = high * kLowPartCount + low. A product or a sum
+// over the matches is then one small table for each part.
+inline constexpr int kLowPartMatches = 6;
+inline constexpr int kLowPartCount = powerOfThree(kLowPartMatches);  // 729
+inline constexpr int kHighPartCount = kRowCodeCount / kLowPartCount;  // 2187
+
+// For every part code, the product of its signs' chances.
+std::vector<double> lowPartChances(const SignChances& chances);
+std::vector<double> highPartChances(const SignChances& chances);
+
+// The chance that a row drawn match by match by the public's shares has
+// exactly 13, 12, 11 and 10 right in an outcome: the terms of 0 to 3 wrong
+// of the product over the matches of (right + wrong). Each part keeps its
+// own terms; an outcome's are the product of its two parts' up to 3 wrong.
+class PublicRightChances {
+public:
+    explicit PublicRightChances(const SignChances& shares);
+
+    const LevelFigures& low(int lowPart) const { return low_[static_cast<std::size_t>(lowPart)]; }
+    const LevelFigures& high(int highPart) const { return high_[static_cast<std::size_t>(highPart)]; }
+    LevelFigures inOutcome(int outcome) const;
+
+private:
+    std::vector<LevelFigures> low_;
+    std::vector<LevelFigures> high_;
+};
+
+// The chance of exactly 0 to 3 wrong when both parts are put together.
+inline double wrongInBoth(const LevelFigures& low, const LevelFigures& high, int wrong)
+{
+    double chance = 0;
+    for (int w = 0; w <= wrong; ++w)
+        chance += low[w] * high[wrong - w];
+    return chance;
+}
+
+}  // namespace brolvax

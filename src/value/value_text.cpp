@@ -1,0 +1,120 @@
+#include "value/value_text.h"
+
+#include "chance/chance_text.h"
+
+namespace brolvax {
+
+namespace {
+
+QString withDecimalComma(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(u'.', u',');
+    return text;
+}
+
+const QString kNoFigure = QStringLiteral("–");
+
+}  // namespace
+
+QString kronorFigureText(double kronor)
+{
+    return withDecimalComma(kronor, 2) + QStringLiteral(" kr");
+}
+
+QString wholeKronorText(long long kronor)
+{
+    return QString::number(kronor) + QStringLiteral(" kr");
+}
+
+QString valueRatioText(double ownChance, double publicShare)
+{
+    if (!(publicShare > 0))
+        return kNoFigure;
+    return withDecimalComma(ownChance / publicShare, 2);
+}
+
+QString vinstplanText()
+{
+    QStringList levels;
+    for (int level = 0; level < kPrizeLevelCount; ++level)
+        levels.append(
+            QStringLiteral("%1 rätt %2 %").arg(kPrizeLevelRights[level]).arg(kLevelSharePerCent[level]));
+    return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2; lägsta utdelning %3 kr.")
+        .arg(kReturnedPerCent)
+        .arg(levels.join(QStringLiteral(", ")))
+        .arg(kLowestPrizeKronor);
+}
+
+QString turnoverUnderStakeMessage(long long stake)
+{
+    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1 kr).").arg(stake);
+}
+
+std::optional<QString> valueWaitMessage(std::optional<long long> turnover, long long stake)
+{
+    if (!turnover)
+        return kTypeTurnover;
+    if (*turnover < stake)
+        return turnoverUnderStakeMessage(stake);
+    return std::nullopt;
+}
+
+QString valueHeading(const std::optional<QString>& correctedDate)
+{
+    if (!correctedDate)
+        return QStringLiteral("Värde för de skapade raderna");
+    return QStringLiteral("Värde för de rättade raderna från ") + *correctedDate;
+}
+
+QString expectedWinName(int level)
+{
+    return QStringLiteral("Väntad vinst %1 rätt").arg(kPrizeLevelRights[level]);
+}
+
+QString prizeWhenThirteenText(const ValueFigures& figures)
+{
+    return figures.prizeWhenThirteen ? kronorFigureText(*figures.prizeWhenThirteen) : kNoFigure;
+}
+
+QStringList valueFigureLines(const ValueFigures& figures)
+{
+    const auto line
+        = [](const QString& name, const QString& value) { return name + QStringLiteral(": ") + value; };
+    QStringList lines;
+    for (int level = 0; level < kPrizeLevelCount; ++level)
+        lines.append(line(expectedWinName(level), kronorFigureText(figures.expectedWin[level])));
+    lines.append(line(kExpectedWinTotalName, kronorFigureText(figures.expectedWinTotal)));
+    lines.append(line(kReturnedName, chancePerCentText(figures.returned)));
+    lines.append(line(kWinChanceName, chancePerCentText(figures.winChance)));
+    lines.append(line(kStakeBackName, chancePerCentText(figures.stakeBackChance)));
+    lines.append(line(kPrizeWhenThirteenName, prizeWhenThirteenText(figures)));
+    return lines;
+}
+
+QStringList valueLines(const ValueTextInput& input)
+{
+    QStringList lines {valueHeading(input.correctedDate)};
+    if (input.rowCount == 0) {
+        lines.append(kNoRowsToCount);
+        return lines;
+    }
+    const long long stake = static_cast<long long>(input.rowCount) * kRowPriceKronor;
+    lines.append(QStringLiteral("Insats: ") + wholeKronorText(stake));
+    if (input.turnover)
+        lines.append(QStringLiteral("Omsättning: ") + wholeKronorText(*input.turnover));
+    lines.append(QStringLiteral("Jackpott: ") + wholeKronorText(input.jackpot));
+    if (const std::optional<QString> wait = valueWaitMessage(input.turnover, stake)) {
+        lines.append(*wait);
+        return lines;
+    }
+    if (input.figures)
+        lines.append(valueFigureLines(*input.figures));
+    if (input.unfinished > 0 && input.duringTheRound) {
+        lines.append(duringTheRoundHeading(input.unfinished));
+        lines.append(valueFigureLines(*input.duringTheRound));
+    }
+    return lines;
+}
+
+}  // namespace brolvax

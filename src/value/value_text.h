@@ -1,0 +1,66 @@
+#pragma once
+
+#include "value/value_figures.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace brolvax {
+
+// Kronor with two decimals and a decimal comma, no digit groups: "357,67 kr".
+QString kronorFigureText(double kronor);
+// Whole kronor as digits: "25000000 kr".
+QString wholeKronorText(long long kronor);
+
+// Värdekvot: the player's chance of a sign over the public's share of it,
+// with two decimals ("1,25"); "–" where the public's share is 0.
+QString valueRatioText(double ownChance, double publicShare);
+
+// The prize plan in one line, and what the figures take for granted.
+QString vinstplanText();
+inline const QString kValueAssumption = QStringLiteral(
+    "Värdet räknar med att omgångens övriga rader följer Svenska folkets procent, match för match, och att "
+    "en rad kostar 1 kr.");
+
+// Why the figures wait: no turnover typed, or a turnover under the stake.
+inline const QString kTypeTurnover = QStringLiteral("Skriv omgångens omsättning för att se värdet.");
+QString turnoverUnderStakeMessage(long long stake);
+std::optional<QString> valueWaitMessage(std::optional<long long> turnover, long long stake);
+
+QString valueHeading(const std::optional<QString>& correctedDate);
+
+// The names of the figures, by level: "Väntad vinst 13 rätt", ...
+QString expectedWinName(int level);
+inline const QString kExpectedWinTotalName = QStringLiteral("Väntad vinst");
+inline const QString kReturnedName = QStringLiteral("Återbetalning");
+inline const QString kWinChanceName = QStringLiteral("Chans till vinst");
+inline const QString kStakeBackName = QStringLiteral("Chans att få tillbaka insatsen");
+inline const QString kPrizeWhenThirteenName = QStringLiteral("Utdelning för 13 rätt när du får 13 rätt");
+// The average prize of 13 right, "–" when 13 right has no chance.
+QString prizeWhenThirteenText(const ValueFigures& figures);
+
+// The figures one a line, "Name: value", from "Väntad vinst 13 rätt" on.
+QStringList valueFigureLines(const ValueFigures& figures);
+
+// What a value text is made of.
+struct ValueTextInput {
+    // The date text of the corrected rows' row file; nothing for the created rows.
+    std::optional<QString> correctedDate;
+    int rowCount = 0;
+    // Nothing while Omsättning is empty.
+    std::optional<long long> turnover;
+    long long jackpot = 0;
+    // Nothing while the figures wait.
+    std::optional<ValueFigures> figures;
+    // With unfinished matches in the corrected rows' result: how many, and
+    // the figures over the outcomes that agree with the finished ones.
+    int unfinished = 0;
+    std::optional<ValueFigures> duringTheRound;
+};
+
+// Every line as "Kopiera som text" puts them on the clipboard.
+QStringList valueLines(const ValueTextInput& input);
+
+}  // namespace brolvax

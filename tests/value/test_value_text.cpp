@@ -1,0 +1,183 @@
+// The value text as "Kopiera som text" puts it on the clipboard: its lines
+// for given figures, while the figures wait, without rows and during the
+// round, and every figure of it against a second computation.
+#include "chance/chance_text.h"
+#include "value/value_text.h"
+#include "value_fixture.h"
+
+#include <QRegularExpression>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+namespace {
+
+ValueFigures exampleFigures()
+{
+    ValueFigures figures;
+    figures.expectedWin = {357.674, 117.5651, 70.525, 111.4962};
+    figures.expectedWinTotal = 657.2603;
+    figures.returned = 0.6572603;
+    figures.winChance = 0.65381;
+    figures.stakeBackChance = 0.048512;
+    figures.thirteenChance = 0.001;
+    figures.prizeWhenThirteen = 360901.4349;
+    return figures;
+}
+
+const QStringList kExampleFigureLines {"Väntad vinst 13 rätt: 357,67 kr", "Väntad vinst 12 rätt: 117,57 kr",
+    "Väntad vinst 11 rätt: 70,53 kr", "Väntad vinst 10 rätt: 111,50 kr", "Väntad vinst: 657,26 kr",
+    "Återbetalning: 65,73 %", "Chans till vinst: 65,38 %", "Chans att få tillbaka insatsen: 4,85 %",
+    "Utdelning för 13 rätt när du får 13 rätt: 360901,43 kr"};
+
+// The number a line ends with, before " kr" or " %".
+double numberOfLine(const QString& line)
+{
+    static const QRegularExpression number(QStringLiteral(": (\\d+),(\\d\\d) (kr|%)$"));
+    const QRegularExpressionMatch match = number.match(line);
+    if (!match.hasMatch())
+        return -1;
+    return (match.captured(1) + u'.' + match.captured(2)).toDouble();
+}
+
+}  // namespace
+
+class TestValueText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesOfTheFigures();
+    void linesWhileTheFiguresWait_data();
+    void linesWhileTheFiguresWait();
+    void linesDuringTheRound();
+    void noChanceOfThirteen();
+    void valueRatio_data();
+    void valueRatio();
+    void vinstplanInOneLine();
+    void everyLineAgreesWithASecondComputation();
+};
+
+void TestValueText::linesOfTheFigures()
+{
+    ValueTextInput input;
+    input.rowCount = 1000;
+    input.turnover = 25'000'000;
+    input.figures = exampleFigures();
+    QCOMPARE(valueLines(input),
+        QStringList(
+            {"Värde för de skapade raderna", "Insats: 1000 kr", "Omsättning: 25000000 kr", "Jackpott: 0 kr"})
+            + kExampleFigureLines);
+    input.correctedDate = QStringLiteral("12-24-2026");
+    input.jackpot = 4'000'000;
+    const QStringList lines = valueLines(input);
+    QCOMPARE(lines.first(), "Värde för de rättade raderna från 12-24-2026");
+    QCOMPARE(lines[3], "Jackpott: 4000000 kr");
+}
+
+void TestValueText::linesWhileTheFiguresWait_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<qlonglong>("turnover");  // -1: the box is empty
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("no turnover typed")
+        << 28 << -1LL
+        << QStringList {"Värde för de skapade raderna", "Insats: 28 kr", "Jackpott: 0 kr",
+               "Skriv omgångens omsättning för att se värdet."};
+    QTest::newRow("a turnover under the stake")
+        << 28 << 27LL
+        << QStringList {"Värde för de skapade raderna", "Insats: 28 kr", "Omsättning: 27 kr",
+               "Jackpott: 0 kr", "Omsättningen måste vara minst lika stor som insatsen (28 kr)."};
+    QTest::newRow("no rows") << 0 << 1000LL << QStringList {"Värde för de skapade raderna", kNoRowsToCount};
+}
+
+void TestValueText::linesWhileTheFiguresWait()
+{
+    QFETCH(int, rows);
+    QFETCH(qlonglong, turnover);
+    QFETCH(QStringList, lines);
+    ValueTextInput input;
+    input.rowCount = rows;
+    if (turnover >= 0)
+        input.turnover = turnover;
+    QCOMPARE(valueLines(input), lines);
+}
+
+void TestValueText::linesDuringTheRound()
+{
+    ValueTextInput input;
+    input.correctedDate = QStringLiteral("12-24-2026");
+    input.rowCount = 1000;
+    input.turnover = 25'000'000;
+    input.figures = exampleFigures();
+    input.unfinished = 3;
+    input.duringTheRound = exampleFigures();
+    const QStringList lines = valueLines(input);
+    QCOMPARE(lines.size(), 4 + 2 * kExampleFigureLines.size() + 1);
+    QCOMPARE(lines[4 + kExampleFigureLines.size()],
+        "Med resultaten hittills och dina procent för 3 matcher som ej är klara");
+    QCOMPARE(lines.mid(5 + kExampleFigureLines.size()), kExampleFigureLines);
+}
+
+void TestValueText::noChanceOfThirteen()
+{
+    ValueFigures figures = exampleFigures();
+    figures.prizeWhenThirteen.reset();
+    QCOMPARE(valueFigureLines(figures).last(), "Utdelning för 13 rätt när du får 13 rätt: –");
+}
+
+void TestValueText::valueRatio_data()
+{
+    QTest::addColumn<double>("own");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("played less than its chance") << 0.5 << 0.4 << "1,25";
+    QTest::newRow("played more than its chance") << 0.2 << 0.6 << "0,33";
+    QTest::newRow("as played") << 1.0 / 3 << 1.0 / 3 << "1,00";
+    QTest::newRow("no chance") << 0.0 << 0.25 << "0,00";
+    QTest::newRow("nobody plays it") << 0.3 << 0.0 << "–";
+}
+
+void TestValueText::valueRatio()
+{
+    QFETCH(double, own);
+    QFETCH(double, share);
+    QFETCH(QString, text);
+    QCOMPARE(valueRatioText(own, share), text);
+}
+
+void TestValueText::vinstplanInOneLine()
+{
+    QCOMPARE(vinstplanText(),
+        "Vinstplan: 65 % av omsättningen går tillbaka, till 13 rätt 40 %, 12 rätt 15 %, 11 rätt 12 %, "
+        "10 rätt 25 %; lägsta utdelning 15 kr.");
+}
+
+// Each figure line as read back agrees to 0,01 with the figures counted
+// outcome by outcome.
+void TestValueText::everyLineAgreesWithASecondComputation()
+{
+    const std::vector<int> codes
+        = codesOf({"1X21X21X21X2X", "1X21X21X21X22", "X2X12X1X1X2X1", "1X21X21X21X22"});
+    const SignChances own = signChances(unevenPerCent());
+    const SignChances shares = signChances(publicPerCent());
+    const RoundMoney money {3'000'000, 500'000};
+    ValueTextInput input;
+    input.rowCount = static_cast<int>(codes.size());
+    input.turnover = money.turnover;
+    input.jackpot = money.jackpot;
+    input.figures = RowSetValue(codes).figures(own, shares, money);
+    const QStringList lines = valueLines(input);
+    QCOMPARE(lines.size(), 4 + kExampleFigureLines.size());
+
+    const NaiveValue naive = naiveValue(codes, own, shares, money, publicRightChancesMatchByMatch);
+    const double counted[] = {naive.win[0], naive.win[1], naive.win[2], naive.win[3], naive.total,
+        100 * naive.returned, 100 * naive.winChance, 100 * naive.stakeBackChance, *naive.prizeWhenThirteen};
+    for (int i = 0; i < int(std::size(counted)); ++i) {
+        const QString& line = lines[4 + i];
+        QVERIFY2(std::abs(numberOfLine(line) - counted[i]) <= 0.01 + 1e-9,
+            qPrintable(line + QStringLiteral(", counted %1").arg(counted[i], 0, 'f', 4)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestValueText)
+#include "test_value_text.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+// Row sets, per cent and rounds for the value tests, beside the chance
+// tests' rows and their uneven per cent.
+
+#include "chance/chance_fixture.h"
+#include "naive_value.h"
+#include "value/value_figures.h"
+
+#include <QTest>
+
+namespace brolvax::test {
+
+// The public's per cent as a pools site gives them: the favourite turned by
+// the match number, one match where nobody plays 2 and one where everybody
+// plays X.
+inline PerCent publicPerCent()
+{
+    PerCent perCent;
+    for (int i = 0; i < kMatchCount; ++i) {
+        const MatchPerCent published = {62, 23, 15};
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = published[(code + 2 * i) % kSignCount];
+    }
+    perCent[2] = {70, 30, 0};
+    perCent[7] = {0, 100, 0};
+    return perCent;
+}
+
+// Kronor figures compared to a part in 10^9 of their size, chances to 10^-12.
+inline bool closeTo(double actual, double expected, double scale)
+{
+    return std::abs(actual - expected) <= 1e-9 * std::max(scale, std::abs(expected)) + 1e-12;
+}
+
+inline void compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
+{
+    for (int level = 0; level < kPrizeLevelCount; ++level) {
+        if (!closeTo(figures.expectedWin[level], naive.win[level], 1.0))
+            QFAIL(qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
+                                 .arg(kPrizeLevelRights[level])
+                                 .arg(figures.expectedWin[level], 0, 'g', 17)
+                                 .arg(naive.win[level], 0, 'g', 17)));
+    }
+    QVERIFY(closeTo(figures.expectedWinTotal, naive.total, 1.0));
+    QVERIFY(closeTo(figures.returned, naive.returned, 1.0));
+    QVERIFY(closeTo(figures.winChance, naive.winChance, 0.0));
+    QVERIFY(closeTo(figures.stakeBackChance, naive.stakeBackChance, 0.0));
+    QVERIFY(closeTo(figures.thirteenChance, naive.thirteenChance, 0.0));
+    QCOMPARE(figures.prizeWhenThirteen.has_value(), naive.prizeWhenThirteen.has_value());
+    if (naive.prizeWhenThirteen)
+        QVERIFY(closeTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen, 1.0));
+}
+
+}  // namespace brolvax::test
