@@ -6,16 +6,21 @@ namespace brolvax {
 
 // Vinstplan: what of a round's turnover (omsättning) goes back as prizes and
 // how it is split between the prize levels 13, 12, 11 and 10 right.
-inline constexpr int kPrizeLevelCount = 4;
-inline constexpr std::array<int, kPrizeLevelCount> kPrizeLevelRights = {13, 12, 11, 10};
+inline constexpr int kVinstplanLevelCount = 4;
+inline constexpr std::array<int, kVinstplanLevelCount> kVinstplanRights = {13, 12, 11, 10};
 
 // The per cent of the turnover paid back, and each level's per cent of that.
 inline constexpr int kReturnedPerCent = 65;
-inline constexpr std::array<int, kPrizeLevelCount> kLevelSharePerCent = {40, 15, 12, 25};
+inline constexpr std::array<int, kVinstplanLevelCount> kLevelSharePerCent = {40, 15, 12, 25};
 
 // Lägsta utdelning: a level whose prize per row would be under this pays
 // nothing in that outcome; exactly this much pays.
 inline constexpr int kLowestPrizeKronor = 15;
+
+// The most the boxes Omsättning and Jackpott take, so that no pot reaches
+// a milliard kronor.
+inline constexpr long long kMostTurnoverKronor = 999'999'999;
+inline constexpr long long kMostJackpotKronor = 99'999'999;
 
 // What one row costs.
 inline constexpr int kRowPriceKronor = 1;

@@ -37,9 +37,9 @@ QString valueRatioText(double ownChance, double publicShare)
 QString vinstplanText()
 {
     QStringList levels;
-    for (int level = 0; level < kPrizeLevelCount; ++level)
+    for (int level = 0; level < kVinstplanLevelCount; ++level)
         levels.append(
-            QStringLiteral("%1 rätt %2 %").arg(kPrizeLevelRights[level]).arg(kLevelSharePerCent[level]));
+            QStringLiteral("%1 rätt %2 %").arg(kVinstplanRights[level]).arg(kLevelSharePerCent[level]));
     return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2; lägsta utdelning %3 kr.")
         .arg(kReturnedPerCent)
         .arg(levels.join(QStringLiteral(", ")))
@@ -69,7 +69,7 @@ QString valueHeading(const std::optional<QString>& correctedDate)
 
 QString expectedWinName(int level)
 {
-    return QStringLiteral("Väntad vinst %1 rätt").arg(kPrizeLevelRights[level]);
+    return QStringLiteral("Väntad vinst %1 rätt").arg(kVinstplanRights[level]);
 }
 
 QString prizeWhenThirteenText(const ValueFigures& figures)
@@ -77,18 +77,38 @@ QString prizeWhenThirteenText(const ValueFigures& figures)
     return figures.prizeWhenThirteen ? kronorFigureText(*figures.prizeWhenThirteen) : kNoFigure;
 }
 
+QString valueFigureName(int figure)
+{
+    if (figure < kVinstplanLevelCount)
+        return expectedWinName(figure);
+    const QString names[]
+        = {kExpectedWinTotalName, kReturnedName, kWinChanceName, kStakeBackName, kPrizeWhenThirteenName};
+    return names[figure - kVinstplanLevelCount];
+}
+
+QString valueFigureText(const ValueFigures& figures, int figure)
+{
+    if (figure < kVinstplanLevelCount)
+        return kronorFigureText(figures.expectedWin[figure]);
+    switch (figure - kVinstplanLevelCount) {
+    case 0:
+        return kronorFigureText(figures.expectedWinTotal);
+    case 1:
+        return chancePerCentText(figures.returned);
+    case 2:
+        return chancePerCentText(figures.winChance);
+    case 3:
+        return chancePerCentText(figures.stakeBackChance);
+    default:
+        return prizeWhenThirteenText(figures);
+    }
+}
+
 QStringList valueFigureLines(const ValueFigures& figures)
 {
-    const auto line
-        = [](const QString& name, const QString& value) { return name + QStringLiteral(": ") + value; };
     QStringList lines;
-    for (int level = 0; level < kPrizeLevelCount; ++level)
-        lines.append(line(expectedWinName(level), kronorFigureText(figures.expectedWin[level])));
-    lines.append(line(kExpectedWinTotalName, kronorFigureText(figures.expectedWinTotal)));
-    lines.append(line(kReturnedName, chancePerCentText(figures.returned)));
-    lines.append(line(kWinChanceName, chancePerCentText(figures.winChance)));
-    lines.append(line(kStakeBackName, chancePerCentText(figures.stakeBackChance)));
-    lines.append(line(kPrizeWhenThirteenName, prizeWhenThirteenText(figures)));
+    for (int figure = 0; figure < kValueFigureCount; ++figure)
+        lines.append(valueFigureName(figure) + QStringLiteral(": ") + valueFigureText(figures, figure));
     return lines;
 }
 

@@ -18,6 +18,10 @@ QString wholeKronorText(long long kronor);
 // with two decimals ("1,25"); "–" where the public's share is 0.
 QString valueRatioText(double ownChance, double publicShare);
 
+inline const QString kValueRatioNote
+    = QStringLiteral("Värdekvot: dina procent delade med Svenska folkets. Över 1 spelas tecknet mindre än "
+                     "sin chans, under 1 mer.");
+
 // The prize plan in one line, and what the figures take for granted.
 QString vinstplanText();
 inline const QString kValueAssumption = QStringLiteral(
@@ -40,6 +44,13 @@ inline const QString kStakeBackName = QStringLiteral("Chans att få tillbaka ins
 inline const QString kPrizeWhenThirteenName = QStringLiteral("Utdelning för 13 rätt när du får 13 rätt");
 // The average prize of 13 right, "–" when 13 right has no chance.
 QString prizeWhenThirteenText(const ValueFigures& figures);
+
+// The figures in the order of the text: the four levels' expected wins,
+// their sum, the return, the chance of a win, the chance of the stake back
+// and the prize of 13 right; each by its name and its value's text.
+inline constexpr int kValueFigureCount = kVinstplanLevelCount + 5;
+QString valueFigureName(int figure);
+QString valueFigureText(const ValueFigures& figures, int figure);
 
 // The figures one a line, "Name: value", from "Väntad vinst 13 rätt" on.
 QStringList valueFigureLines(const ValueFigures& figures);

@@ -374,6 +374,7 @@ void ChanceForm::createButtons()
     QWidget* c = client();
     copyButton = ui::makeButton(
         c, "kopiera", QStringLiteral("Kopiera som text"), kGridLeft, kButtonsTop, 1800, kButtonHeight);
+    valueButton = ui::makeButton(c, "varde", QStringLiteral("&Värde"), 3675, kButtonsTop, 960, kButtonHeight);
     copiedNote = makeNote(c, "kopierat", kGridLeft + 1860, kButtonsTop + 75, 2700);
     ui::setLongestText(copiedNote, kChanceCopiedNote);
     backButton = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kClientWidth - kLeft - 1500,
@@ -385,7 +386,7 @@ void ChanceForm::orderTabs()
     std::vector<QWidget*> order {createdChoice, correctedChoice, wrongTable};
     for (const auto& match : perCentBoxes)
         order.insert(order.end(), match.begin(), match.end());
-    order.insert(order.end(), {evenButton, pasteButton, copyButton, backButton});
+    order.insert(order.end(), {evenButton, pasteButton, valueButton, copyButton, backButton});
     ui::setTabOrder(order);
 }
 

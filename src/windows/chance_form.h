@@ -79,6 +79,7 @@ public:
     QLabel* duringHeading = nullptr;  // hittills: what the last column is
 
     QPushButton* copyButton = nullptr;  // kopiera
+    QPushButton* valueButton = nullptr;  // varde: the window "Värde"
     QLabel* copiedNote = nullptr;  // kopierat
     QPushButton* backButton = nullptr;  // tillbaka
 

@@ -10,6 +10,7 @@
 #include "windows/correction_window.h"
 #include "windows/navigator.h"
 #include "windows/start_window.h"
+#include "windows/value_window.h"
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -59,6 +60,7 @@ void ChanceWindow::connectForm()
     QObject::connect(c->evenButton, &QPushButton::clicked, c, [this] { evenPerCent(); });
     QObject::connect(c->pasteButton, &QPushButton::clicked, c, [this] { pastePerCent(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    QObject::connect(c->valueButton, &QPushButton::clicked, c, [this] { navigator_.showValue(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     ui::pressOnEscape(c->backButton);
 }
@@ -282,7 +284,8 @@ void ChanceWindow::copyAsText()
 {
     ChanceForm* c = controls();
     if (const std::optional<ChanceTextInput> figures = shownFigures())
-        QGuiApplication::clipboard()->setText(chanceText(*figures));
+        QGuiApplication::clipboard()->setText(chanceAndValueText(
+            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, navigator_.round()));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     c->copiedNote->setText(kChanceCopiedNote);

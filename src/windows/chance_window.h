@@ -32,6 +32,8 @@ public:
     void setOpenedFromCorrection(bool fromCorrection) { fromCorrection_ = fromCorrection; }
     // The figures shown, for the copied text; nothing while no rows are shown.
     std::optional<ChanceTextInput> shownFigures() const;
+    // The result of the corrected rows, for the figures during the round.
+    const Signs& correctedResult() const { return resultRow_; }
 
     // The operations of the window, as its controls trigger them.
     void chooseRows(Rows rows);

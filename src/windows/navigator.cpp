@@ -6,6 +6,7 @@
 #include "windows/info_window.h"
 #include "windows/start_window.h"
 #include "windows/statistics_window.h"
+#include "windows/value_window.h"
 
 #include <QCoreApplication>
 #include <QShortcut>
@@ -22,6 +23,7 @@ Navigator::Navigator(std::function<void()> end)
     , correction_(std::make_unique<CorrectionWindow>(*this))
     , statistics_(std::make_unique<StatisticsWindow>(*this))
     , chance_(std::make_unique<ChanceWindow>(*this))
+    , value_(std::make_unique<ValueWindow>(*this))
 {
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
@@ -32,6 +34,7 @@ Navigator::Navigator(std::function<void()> end)
     // only that one, as "Tillbaka" does: the program goes on below it.
     statistics_->setOnCloseControl([this] { closeOver(); });
     chance_->setOnCloseControl([this] { closeOver(); });
+    value_->setOnCloseControl([this] { closeValue(); });
 }
 
 Navigator::~Navigator() = default;
@@ -69,6 +72,7 @@ void Navigator::closeOver()
 {
     if (!over_)
         return;
+    closeValue();
     std::exchange(over_, nullptr)->close();
     if (current_ && current_->form())
         current_->form()->activateWindow();
@@ -78,6 +82,24 @@ void Navigator::showChance()
 {
     chance_->setOpenedFromCorrection(current_ == correction_.get());
     openOver(*chance_);
+}
+
+// Värde opens over Vinstchans only, and returns to it.
+void Navigator::showValue()
+{
+    if (over_ != chance_.get() || value_->isOpen())
+        return;
+    value_->openOver(*chance_);
+    addEndShortcut(*value_);
+}
+
+void Navigator::closeValue()
+{
+    if (!value_->isOpen())
+        return;
+    value_->close();
+    if (chance_->form())
+        chance_->form()->activateWindow();
 }
 
 void Navigator::endProgram()
@@ -100,9 +122,9 @@ double Navigator::neededLayoutScale()
     return needed;
 }
 
-std::array<Window*, 5> Navigator::windows() const
+std::array<Window*, 6> Navigator::windows() const
 {
-    return {start_.get(), info_.get(), correction_.get(), statistics_.get(), chance_.get()};
+    return {start_.get(), info_.get(), correction_.get(), statistics_.get(), chance_.get(), value_.get()};
 }
 
 void Navigator::moveTo(Window& target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/round.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@ class CorrectionWindow;
 class InfoWindow;
 class StartWindow;
 class StatisticsWindow;
+class ValueWindow;
 class Window;
 
 // Owns the window objects and makes the moves between them: close the window
@@ -31,6 +34,9 @@ public:
     // Open the statistics window and Vinstchans over the open window.
     void showStatistics();
     void showChance();
+    // Opens the window "Värde" over Vinstchans, and closes it again.
+    void showValue();
+    void closeValue();
     void endProgram();
 
     // Opens a window of the program's own over the open window, which stays
@@ -44,6 +50,9 @@ public:
     CorrectionWindow& correctionWindow() { return *correction_; }
     StatisticsWindow& statisticsWindow() { return *statistics_; }
     ChanceWindow& chanceWindow() { return *chance_; }
+    ValueWindow& valueWindow() { return *value_; }
+    // What the player typed for the round, for the whole run.
+    Round& round() { return round_; }
     // The open window among the main, correction and information windows.
     Window* current() const { return current_; }
     // The window of the program's own open over it, if any.
@@ -58,7 +67,7 @@ private:
     // Ctrl+Q ends the program from the window, as "Avsluta" does.
     void addEndShortcut(Window& window);
     // Every window object, the main window first.
-    std::array<Window*, 5> windows() const;
+    std::array<Window*, 6> windows() const;
 
     std::function<void()> endProgram_;
     std::unique_ptr<StartWindow> start_;
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<CorrectionWindow> correction_;
     std::unique_ptr<StatisticsWindow> statistics_;
     std::unique_ptr<ChanceWindow> chance_;
+    std::unique_ptr<ValueWindow> value_;
+    Round round_;
     Window* current_ = nullptr;
     Window* over_ = nullptr;
 };

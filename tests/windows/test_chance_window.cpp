@@ -10,6 +10,7 @@
 #include "correction/correction_run.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
+#include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/correction_window.h"
@@ -43,7 +44,8 @@ class TestChanceWindow : public WindowFixture {
         correctSavedDay(kSaved, grundrad, kSavedRows, result);
     }
 
-    // The text the library makes of the rows and per cent the window shows.
+    // The text the library makes of the rows and per cent the window shows,
+    // and the value lines after it, which wait for the round's turnover.
     QString libraryText(const ChanceRows& rows, const Signs& base, const PerCent& perCent,
         std::optional<QString> date = {}, const Signs& result = {})
     {
@@ -55,7 +57,10 @@ class TestChanceWindow : public WindowFixture {
         input.unfinished = date ? unfinishedCount(result) : 0;
         if (input.unfinished > 0)
             input.duringTheRound = set.duringTheRound(signChances(perCent), result);
-        return chanceText(input);
+        ValueTextInput value;
+        value.correctedDate = date;
+        value.rowCount = set.rowCount();
+        return chanceText(input) + valueLines(value).join(u'\n') + u'\n';
     }
 
     QString copied()
@@ -111,7 +116,8 @@ void TestChanceWindow::tabInReadingOrder()
     QList<QWidget*> expected {chance()->wrongTable};
     for (const auto& match : chance()->perCentBoxes)
         expected.append(QList<QWidget*>(match.begin(), match.end()));
-    expected << chance()->evenButton << chance()->pasteButton << chance()->copyButton << chance()->backButton;
+    expected << chance()->evenButton << chance()->pasteButton << chance()->valueButton << chance()->copyButton
+             << chance()->backButton;
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

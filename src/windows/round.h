@@ -1,0 +1,26 @@
+#pragma once
+
+#include "chance/per_cent.h"
+#include "statistics/winnings.h"
+
+#include <optional>
+
+namespace brolvax {
+
+// What the player types for a round outside the main, correction and
+// information windows: one value for the whole run, owned by the navigator
+// and shown by Statistik, Vinstchans and Värde alike, so they always agree
+// and keep the numbers while they close and open again. Nothing of it is
+// written anywhere: the program keeps no settings.
+struct Round {
+    // Dina procent and Svenska folkets procent, as the boxes show them.
+    PerCent ownPerCent = evenPerCent();
+    PerCent publicPerCent = evenPerCent();
+    // Omsättning, nothing until it is typed; Jackpott, 0 until typed.
+    std::optional<long long> turnover;
+    long long jackpot = 0;
+    // The prizes typed in Statistik.
+    Prizes prizes {};
+};
+
+}  // namespace brolvax

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/signs.h"
+#include "ui/form.h"
+#include "value/value_text.h"
+
+#include <array>
+
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brolvax {
+
+// The 39 boxes of a per-cent grid are one stop for Tab: Tab reaches the box
+// last in use, the arrows move between the boxes (Up and Down between the
+// matches, Left and Right between the signs where the text ends).
+class BoxGridKeys final : public QObject {
+public:
+    using Boxes = std::array<std::array<QDoubleSpinBox*, kSignCount>, kMatchCount>;
+
+    BoxGridKeys(const Boxes& boxes, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makeCurrent(QDoubleSpinBox* box);
+    bool moveFrom(QDoubleSpinBox* box, int key);
+
+    Boxes boxes_;
+    QDoubleSpinBox* current_ = nullptr;
+};
+
+// The controls of the window "Värde": the public's per cent with the
+// value ratios beside them, the round's kronor, the figures before and
+// during the round, the prize plan and what the figures assume.
+class ValueForm : public ui::Form {
+    Q_OBJECT
+public:
+    ValueForm();
+
+    QLabel* rowsNote = nullptr;  // vilka_rader: the rows, or why there are none
+    QLabel* leftOutNote = nullptr;  // utelamnade
+
+    QLabel* publicCaption = nullptr;  // rubrik_folket, Alt+F to the boxes
+    std::array<std::array<QDoubleSpinBox*, kSignCount>, kMatchCount> publicBoxes {};  // folket_M_S
+    std::array<std::array<QLabel*, kSignCount>, kMatchCount> ownPerCent {};  // dina_M_S
+    std::array<std::array<QLabel*, kSignCount>, kMatchCount> ratios {};  // kvot_M_S
+    QPushButton* evenPublicButton = nullptr;  // jamna_folket
+    QPushButton* pastePublicButton = nullptr;  // klistra_folket
+    QPushButton* pasteOddsButton = nullptr;  // klistra_odds
+    QLabel* ratioNote = nullptr;  // om_kvot: what a value ratio says
+
+    QLineEdit* turnoverBox = nullptr;  // omsattning
+    QLineEdit* jackpotBox = nullptr;  // jackpott
+
+    // Why the figures wait, in their place.
+    QLabel* waitNote = nullptr;  // vanta
+    std::array<QLabel*, kValueFigureCount> figureCaptions {};
+    QLabel* beforeHeader = nullptr;
+    QLabel* duringHeader = nullptr;
+    // The figures in the order of the copied text: Väntad vinst 13, 12, 11,
+    // 10 rätt, Väntad vinst, Återbetalning, Chans till vinst, Chans att få
+    // tillbaka insatsen, Utdelning för 13 rätt när du får 13 rätt.
+    std::array<QLabel*, kValueFigureCount> before {};  // fore_N
+    std::array<QLabel*, kValueFigureCount> during {};  // hittills_N
+    QLabel* duringHeading = nullptr;  // hittills: what the last column is
+
+    QLabel* planNote = nullptr;  // vinstplan
+    QLabel* assumptionNote = nullptr;  // antagande
+
+    QPushButton* copyButton = nullptr;  // kopiera
+    QLabel* copiedNote = nullptr;  // kopierat
+    QPushButton* backButton = nullptr;  // tillbaka
+
+    void setFiguresShown(bool rowsShown, bool figuresShown, bool duringShown);
+
+private:
+    void createNotes();
+    void createPublicBoxes();
+    void createKronorBoxes();
+    void createFigures();
+    void createButtons();
+    void orderTabs();
+};
+
+}  // namespace brolvax

@@ -1,0 +1,373 @@
+#include "windows/value_window.h"
+
+#include "chance/outcomes.h"
+#include "ui/controls.h"
+#include "ui/message.h"
+#include "ui/spoken_value.h"
+#include "windows/chance_form.h"
+#include "windows/chance_window.h"
+#include "windows/navigator.h"
+#include "windows/value_form.h"
+
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace brolvax {
+
+namespace {
+
+constexpr int kPastedCount = kMatchCount * kSignCount;
+// The least odds there are: a sign certain to come pays back its stake and a
+// hundredth.
+constexpr double kLeastOdds = 1.01;
+
+// Whole kronor as the boxes take them: digits, with blanks between groups
+// of them. Nothing for an empty box; a message for anything else.
+std::variant<std::optional<long long>, QString> wholeKronorOfText(
+    const QString& text, const QString& name, long long most)
+{
+    QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::optional<long long>();
+    digits.remove(u' ').remove(QChar(0x00a0)).remove(QChar(0x202f));
+    static const QRegularExpression whole(QStringLiteral("^\\d{1,12}$"));
+    static const QRegularExpression decimals(QStringLiteral("^\\d+[.,]\\d*$"));
+    if (whole.match(digits).hasMatch() && digits.toLongLong() <= most)
+        return std::optional<long long>(digits.toLongLong());
+    if (whole.match(digits).hasMatch())
+        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
+    if (decimals.match(digits).hasMatch())
+        return QStringLiteral("%1 är i hela kronor, utan ören: \"%2\" har decimaler.")
+            .arg(name, text.trimmed());
+    return QStringLiteral("%1 ska vara ett belopp i hela kronor, som 25 000 000; \"%2\" är inget sådant.")
+        .arg(name, text.trimmed());
+}
+
+// Dina procent from 39 decimal odds: each match's three inverses in
+// proportion to their sum, as the boxes hold them (one decimal).
+std::variant<PerCent, QString> perCentOfOdds(const QString& text)
+{
+    static const QRegularExpression between(QStringLiteral("[ \\t\\r\\n;]+"));
+    static const QRegularExpression number(QStringLiteral("^\\d+([.,]\\d*)?$"));
+    const QStringList words = text.split(between, Qt::SkipEmptyParts);
+    std::array<double, kPastedCount> odds {};
+    for (qsizetype w = 0; w < words.size() && w < kPastedCount; ++w) {
+        if (!number.match(words[w]).hasMatch())
+            return QStringLiteral("Texten att klistra in har \"%1\" som tal nummer %2; den ska bara ha odds "
+                                  "(med decimalkomma eller decimalpunkt). Inga procent har ändrats.")
+                .arg(words[w].left(20))
+                .arg(w + 1);
+        odds[w] = QString(words[w]).replace(u',', u'.').toDouble();
+        if (!(odds[w] >= kLeastOdds))
+            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst 1,01. "
+                                  "Inga procent har ändrats.")
+                .arg(words[w])
+                .arg(w + 1);
+    }
+    if (words.size() != kPastedCount)
+        return QStringLiteral(
+            "Texten att klistra in har %1 tal, men det ska vara 39 odds: 1, X och 2 för var "
+            "och en av de 13 matcherna, i matchordning. Inga procent har ändrats.")
+            .arg(words.size());
+    PerCent perCent {};
+    for (int i = 0; i < kMatchCount; ++i) {
+        double sum = 0;
+        for (int code = 0; code < kSignCount; ++code)
+            sum += 1.0 / odds[i * kSignCount + code];
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = std::round(1.0 / odds[i * kSignCount + code] / sum * kMostPerCent * 10) / 10;
+    }
+    return perCent;
+}
+
+QString perCentBoxText(double perCent)
+{
+    return QString::number(perCent, 'f', 1).replace(u'.', u',');
+}
+
+}  // namespace
+
+ShownValue shownValue(
+    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round)
+{
+    ShownValue figures;
+    ValueTextInput& text = figures.text;
+    text.correctedDate = shown.correctedDate;
+    text.rowCount = value.rowCount();
+    text.turnover = round.turnover;
+    text.jackpot = round.jackpot;
+    text.unfinished = shown.unfinished;
+    if (value.rowCount() > 0 && !valueWaitMessage(round.turnover, value.stake())) {
+        const SignChances own = signChances(round.ownPerCent);
+        const SignChances shares = signChances(round.publicPerCent);
+        const RoundMoney money {*round.turnover, round.jackpot};
+        figures.before = value.figures(own, shares, money);
+        if (shown.unfinished > 0)
+            figures.during = value.figures(givenResults(own, resultRow), shares, money);
+    }
+    text.figures = figures.before;
+    text.duringTheRound = figures.during;
+    return figures;
+}
+
+QString chanceAndValueText(
+    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round)
+{
+    return chanceText(shown) + valueLines(shownValue(shown, value, resultRow, round).text).join(u'\n')
+        + u'\n';
+}
+
+ValueWindow::ValueWindow(Navigator& navigator)
+    : navigator_(navigator)
+{
+}
+
+ValueWindow::~ValueWindow() = default;
+
+Round& ValueWindow::round()
+{
+    return navigator_.round();
+}
+
+void ValueWindow::connectForm()
+{
+    ValueForm* c = controls();
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (QDoubleSpinBox* box : c->publicBoxes[i])
+            QObject::connect(
+                box, &QDoubleSpinBox::valueChanged, c, [this, i] { publicPerCentChanged(i + 1); });
+    }
+    QObject::connect(c->evenPublicButton, &QPushButton::clicked, c, [this] { evenPublicPerCent(); });
+    QObject::connect(c->pastePublicButton, &QPushButton::clicked, c, [this] { pastePublicPerCent(); });
+    QObject::connect(c->pasteOddsButton, &QPushButton::clicked, c, [this] { pasteOdds(); });
+    QObject::connect(c->turnoverBox, &QLineEdit::editingFinished, c, [this] { turnoverTyped(); });
+    QObject::connect(c->jackpotBox, &QLineEdit::editingFinished, c, [this] { jackpotTyped(); });
+    QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeValue(); });
+    ui::pressOnEscape(c->backButton);
+}
+
+void ValueWindow::load()
+{
+    const ChanceWindow& chance = navigator_.chanceWindow();
+    shown_ = chance.shownFigures();
+    resultRow_ = chance.correctedResult();
+    value_.reset();
+    if (shown_)
+        value_.emplace(shown_->rows->rows().codes);
+    showRows();
+    showPublicBoxes();
+    showKronorBoxes();
+    showPerCent();
+    showFigures();
+}
+
+void ValueWindow::focusAtOpening()
+{
+    ValueForm* c = controls();
+    // The turnover first while it is missing: nothing is shown without it.
+    QWidget* first = !value_ || value_->rowCount() == 0 ? static_cast<QWidget*>(c->backButton)
+        : round().turnover                              ? static_cast<QWidget*>(c->publicBoxes[0][0])
+                                                        : static_cast<QWidget*>(c->turnoverBox);
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+void ValueWindow::showRows()
+{
+    ValueForm* c = controls();
+    QString rows;
+    if (!shown_)
+        rows = navigator_.chanceWindow().controls()->rowsNote->text();
+    else if (shown_->rows->rowCount() == 0)
+        rows = kNoRowsToCount;
+    else
+        rows = QStringLiteral("%1: %2 rader")
+                   .arg(valueHeading(shown_->correctedDate))
+                   .arg(shown_->rows->rowCount());
+    c->rowsNote->setText(rows);
+    c->rowsNote->setAccessibleName(rows);
+    const int leftOut = shown_ ? shown_->rows->rows().leftOut : 0;
+    c->leftOutNote->setText(leftOut > 0 ? leftOutLine(leftOut) : QString());
+    c->leftOutNote->setAccessibleName(c->leftOutNote->text());
+}
+
+void ValueWindow::showPublicBoxes()
+{
+    ValueForm* c = controls();
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            QDoubleSpinBox* box = c->publicBoxes[i][code];
+            const QSignalBlocker blocker(box);
+            box->setValue(round().publicPerCent[i][code]);
+        }
+    }
+}
+
+void ValueWindow::showKronorBoxes()
+{
+    ValueForm* c = controls();
+    c->turnoverBox->setText(round().turnover ? QString::number(*round().turnover) : QString());
+    c->jackpotBox->setText(QString::number(round().jackpot));
+}
+
+// The player's per cent as the boxes of Vinstchans hold them, and beside
+// the public's boxes each sign's value ratio.
+void ValueWindow::showPerCent()
+{
+    ValueForm* c = controls();
+    const SignChances own = signChances(round().ownPerCent);
+    const SignChances shares = signChances(round().publicPerCent);
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            ui::showValue(c->ownPerCent[i][code], perCentBoxText(round().ownPerCent[i][code]));
+            ui::showValue(c->ratios[i][code], valueRatioText(own[i][code], shares[i][code]));
+        }
+    }
+}
+
+std::optional<ShownValue> ValueWindow::shownFigures() const
+{
+    if (!shown_ || !value_)
+        return std::nullopt;
+    return shownValue(*shown_, *value_, resultRow_, navigator_.round());
+}
+
+void ValueWindow::showFigures()
+{
+    ValueForm* c = controls();
+    const std::optional<ShownValue> figures = shownFigures();
+    const bool rowsShown = figures && figures->text.rowCount > 0;
+    const bool duringShown = rowsShown && figures->text.unfinished > 0;
+    c->setFiguresShown(rowsShown, rowsShown && figures->before.has_value(), duringShown);
+    if (!rowsShown)
+        return;
+    const std::optional<QString> wait = valueWaitMessage(round().turnover, value_->stake());
+    c->waitNote->setText(wait.value_or(QString()));
+    c->waitNote->setAccessibleName(c->waitNote->text());
+    const QString heading = duringTheRoundHeading(figures->text.unfinished);
+    for (int figure = 0; figure < kValueFigureCount; ++figure) {
+        ui::showValue(
+            c->before[figure], figures->before ? valueFigureText(*figures->before, figure) : QString());
+        ui::setValueName(c->during[figure], heading + QStringLiteral(", ") + valueFigureName(figure));
+        ui::showValue(
+            c->during[figure], figures->during ? valueFigureText(*figures->during, figure) : QString());
+    }
+    c->duringHeading->setText(heading);
+    c->duringHeading->setAccessibleName(heading);
+}
+
+void ValueWindow::perCentChanged()
+{
+    controls()->copiedNote->clear();
+    showPerCent();
+    showFigures();
+}
+
+void ValueWindow::publicPerCentChanged(int match)
+{
+    ValueForm* c = controls();
+    MatchPerCent typed {};
+    for (int code = 0; code < kSignCount; ++code)
+        typed[code] = c->publicBoxes[match - 1][code]->value();
+    if (!matchChances(typed)) {
+        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+        showPublicBoxes();
+        return;
+    }
+    round().publicPerCent[match - 1] = typed;
+    perCentChanged();
+}
+
+void ValueWindow::evenPublicPerCent()
+{
+    round().publicPerCent = evenPerCent();
+    showPublicBoxes();
+    perCentChanged();
+}
+
+void ValueWindow::pastePublicPerCent()
+{
+    const auto pasted = pastedPerCent(QGuiApplication::clipboard()->text());
+    if (const QString* error = std::get_if<QString>(&pasted)) {
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return;
+    }
+    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
+    for (int i = 0; i < kMatchCount; ++i) {
+        if (!numbers.zeroMatches.contains(i + 1)) {
+            // As the boxes hold them: one decimal.
+            for (int code = 0; code < kSignCount; ++code)
+                round().publicPerCent[i][code] = std::round(numbers.perCent[i][code] * 10) / 10;
+        }
+    }
+    for (const int match : numbers.zeroMatches)
+        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    showPublicBoxes();
+    perCentChanged();
+}
+
+void ValueWindow::pasteOdds()
+{
+    const auto pasted = perCentOfOdds(QGuiApplication::clipboard()->text());
+    if (const QString* error = std::get_if<QString>(&pasted)) {
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return;
+    }
+    round().ownPerCent = std::get<PerCent>(pasted);
+    perCentChanged();
+}
+
+void ValueWindow::turnoverTyped()
+{
+    ValueForm* c = controls();
+    const auto typed
+        = wholeKronorOfText(c->turnoverBox->text(), QStringLiteral("Omsättning"), kMostTurnoverKronor);
+    if (const QString* error = std::get_if<QString>(&typed)) {
+        showKronorBoxes();
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return;
+    }
+    round().turnover = std::get<std::optional<long long>>(typed);
+    showKronorBoxes();
+    c->copiedNote->clear();
+    showFigures();
+}
+
+void ValueWindow::jackpotTyped()
+{
+    ValueForm* c = controls();
+    const auto typed
+        = wholeKronorOfText(c->jackpotBox->text(), QStringLiteral("Jackpott"), kMostJackpotKronor);
+    if (const QString* error = std::get_if<QString>(&typed)) {
+        showKronorBoxes();
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return;
+    }
+    round().jackpot = std::get<std::optional<long long>>(typed).value_or(0);
+    showKronorBoxes();
+    c->copiedNote->clear();
+    showFigures();
+}
+
+void ValueWindow::copyAsText()
+{
+    ValueForm* c = controls();
+    // Vinstchans's figures as it shows them now, then the value lines.
+    const std::optional<ChanceTextInput> chance = navigator_.chanceWindow().shownFigures();
+    if (chance && value_)
+        QGuiApplication::clipboard()->setText(chanceAndValueText(*chance, *value_, resultRow_, round()));
+    else
+        QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
+    c->copiedNote->setText(kChanceCopiedNote);
+    c->copiedNote->setAccessibleName(kChanceCopiedNote);
+}
+
+}  // namespace brolvax

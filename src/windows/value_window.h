@@ -1,0 +1,72 @@
+#pragma once
+
+#include "chance/chance_text.h"
+#include "value/value_figures.h"
+#include "value/value_text.h"
+#include "windows/round.h"
+#include "windows/window.h"
+
+#include <optional>
+
+namespace brolvax {
+
+class Navigator;
+class ValueForm;
+
+// The rows Vinstchans shows with the round's numbers: their kronor figures
+// before the round and, for corrected rows with unfinished matches, during
+// it, and the lines of the copied text.
+struct ShownValue {
+    ValueTextInput text;
+    std::optional<ValueFigures> before;
+    std::optional<ValueFigures> during;
+};
+ShownValue shownValue(
+    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round);
+// The value lines after the Vinstchans lines of the same rows.
+QString chanceAndValueText(
+    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round);
+
+// The window "Värde": what the rows Vinstchans shows are worth in kronor,
+// given what everyone else plays and the round's turnover. It opens over
+// Vinstchans from its button "Värde" and returns to it; the numbers typed
+// are the round's, kept by the navigator.
+class ValueWindow final : public FormWindow<ValueForm> {
+public:
+    explicit ValueWindow(Navigator& navigator);
+    ~ValueWindow() override;
+
+    // The operations of the window, as its controls trigger them.
+    void publicPerCentChanged(int match);
+    void evenPublicPerCent();
+    void pastePublicPerCent();
+    void pasteOdds();
+    void turnoverTyped();
+    void jackpotTyped();
+    void copyAsText();
+
+    // The figures shown; nothing while there are none.
+    std::optional<ShownValue> shownFigures() const;
+
+protected:
+    void connectForm() override;
+    void load() override;
+    void focusAtOpening() override;
+
+private:
+    Round& round();
+    void showRows();
+    void showPublicBoxes();
+    void showKronorBoxes();
+    void showPerCent();
+    void showFigures();
+    void perCentChanged();
+
+    Navigator& navigator_;
+    // What Vinstchans shows, and the table of its rows: on opening, dropped on closing.
+    std::optional<ChanceTextInput> shown_;
+    std::optional<RowSetValue> value_;
+    Signs resultRow_;
+};
+
+}  // namespace brolvax
