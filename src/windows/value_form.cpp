@@ -81,9 +81,10 @@ QLabel* makeRightValue(QWidget* parent, const QString& objectName, const QString
 
 }  // namespace
 
-BoxGridKeys::BoxGridKeys(const Boxes& boxes, QObject* parent)
+BoxGridKeys::BoxGridKeys(const Boxes& boxes, QLabel* caption, QObject* parent)
     : QObject(parent)
     , boxes_(boxes)
+    , caption_(caption)
 {
     for (const auto& match : boxes_) {
         for (QDoubleSpinBox* box : match) {
@@ -102,6 +103,7 @@ void BoxGridKeys::makeCurrent(QDoubleSpinBox* box)
         current_->setFocusPolicy(Qt::ClickFocus);
     current_ = box;
     current_->setFocusPolicy(Qt::StrongFocus);
+    caption_->setBuddy(current_);
 }
 
 bool BoxGridKeys::eventFilter(QObject* watched, QEvent* event)
@@ -220,8 +222,7 @@ void ValueForm::createPublicBoxes()
                 kRatioColumns.left + code * kRatioColumns.step, top + 15, kRatioColumns.width);
         }
     }
-    publicCaption->setBuddy(publicBoxes[0][0]);
-    new BoxGridKeys(publicBoxes, this);
+    new BoxGridKeys(publicBoxes, publicCaption, this);
     evenPublicButton = ui::makeButton(c, "jamna_folket", QStringLiteral("Jä&mna folkets procent"), kLeft,
         kGridButtonsTop, 2250, kButtonHeight);
     pastePublicButton = ui::makeButton(c, "klistra_folket", QStringLiteral("Klistra &in folkets procent"),

@@ -13,14 +13,15 @@ class QPushButton;
 
 namespace brolvax {
 
-// The 39 boxes of a per-cent grid are one stop for Tab: Tab reaches the box
-// last in use, the arrows move between the boxes (Up and Down between the
-// matches, Left and Right between the signs where the text ends).
+// The 39 boxes of a per-cent grid are one stop for Tab: Tab and the
+// caption's letter reach the box last in use, the arrows move between the
+// boxes (Up and Down between the matches, Left and Right between the signs
+// where the text ends).
 class BoxGridKeys final : public QObject {
 public:
     using Boxes = std::array<std::array<QDoubleSpinBox*, kSignCount>, kMatchCount>;
 
-    BoxGridKeys(const Boxes& boxes, QObject* parent);
+    BoxGridKeys(const Boxes& boxes, QLabel* caption, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +31,7 @@ private:
     bool moveFrom(QDoubleSpinBox* box, int key);
 
     Boxes boxes_;
+    QLabel* caption_ = nullptr;
     QDoubleSpinBox* current_ = nullptr;
 };
 

@@ -1,0 +1,429 @@
+// The window "Värde" as the user meets it: opened from Vinstchans, what it
+// says before rows and before the turnover, the public's per cent and the
+// odds pasted, the kronor typed, the figures against the library's before
+// and during the round, the copied text, and its keys.
+
+#include "signs_text.h"
+#include "window_fixture.h"
+
+#include "chance/chance_text.h"
+#include "correction/correction_run.h"
+#include "value/value_text.h"
+#include "windows/chance_form.h"
+#include "windows/chance_window.h"
+#include "windows/value_form.h"
+#include "windows/value_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+using namespace brolvax;
+
+Q_DECLARE_METATYPE(brolvax::PerCent)
+
+namespace {
+
+// Odds as a pools site gives them, 1 X 2 for each match, and the per cent
+// they make: each match's inverses in proportion, to one decimal.
+const QString kOdds = QStringLiteral(
+    "1,50 4,20 6,00\n2,10 3,30 3,40\n1,01 26 51\n3 3 3\n2.5 3.1 2.9\n1,8 3,5 4,5\n2 3,4 3,9\n"
+    "1,25 6 11\n4 3,6 1,9\n2,2 3,2 3,4\n1,7 3,8 4,9\n2,6 3,2 2,7\n3,1 3,3 2,3\n");
+const QString kPublicPerCent
+    = QStringLiteral("62 23 15\n45 30 25\n70 20 10\n33 34 33\n40 30 30\n55 25 20\n50 28 22\n"
+                     "75 17 8\n20 25 55\n45 30 25\n60 25 15\n35 30 35\n25 30 45\n");
+
+PerCent perCentOfText(const QString& text, bool inverse)
+{
+    const QStringList words
+        = QString(text).replace(u',', u'.').split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    PerCent perCent {};
+    for (int i = 0; i < kMatchCount; ++i) {
+        double sum = 0;
+        for (int code = 0; code < kSignCount; ++code)
+            sum += inverse ? 1 / words[i * 3 + code].toDouble() : words[i * 3 + code].toDouble();
+        for (int code = 0; code < kSignCount; ++code) {
+            const double value = words[i * 3 + code].toDouble();
+            perCent[i][code] = inverse ? std::round(1 / value / sum * 1000) / 10 : value;
+        }
+    }
+    return perCent;
+}
+
+}  // namespace
+
+class TestValueWindow : public WindowFixture {
+    Q_OBJECT
+
+    ChanceForm* chance() { return nav->chanceWindow().controls(); }
+    ValueWindow& window() { return nav->valueWindow(); }
+    ValueForm* value() { return window().controls(); }
+
+    void openValue()
+    {
+        if (!nav->chanceWindow().isOpen())
+            form()->chanceAction->trigger();
+        QVERIFY(nav->chanceWindow().isOpen());
+        QTest::mouseClick(chance()->valueButton, Qt::LeftButton);
+        QVERIFY(window().isOpen());
+    }
+
+    void typeKronor(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    void paste(QPushButton* button, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString copied()
+    {
+        QTest::mouseClick(value()->copyButton, Qt::LeftButton);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // The figures the library gives for the rows the window shows.
+    static ValueTextInput libraryFigures(const ChanceRows& rows, const Round& round,
+        std::optional<QString> date = {}, const Signs& result = {})
+    {
+        const RowSetValue set(rows.codes);
+        const SignChances own = signChances(round.ownPerCent);
+        const SignChances shares = signChances(round.publicPerCent);
+        const RoundMoney money {*round.turnover, round.jackpot};
+        ValueTextInput input;
+        input.correctedDate = date;
+        input.rowCount = set.rowCount();
+        input.turnover = round.turnover;
+        input.jackpot = round.jackpot;
+        input.figures = set.figures(own, shares, money);
+        input.unfinished = date ? unfinishedCount(result) : 0;
+        if (input.unfinished > 0)
+            input.duringTheRound = set.figures(givenResults(own, result), shares, money);
+        return input;
+    }
+
+    // Every figure the window shows is the library's, before the round and,
+    // where it shows them, during it.
+    void compareShown(const ValueTextInput& library)
+    {
+        for (int figure = 0; figure < kValueFigureCount; ++figure) {
+            QCOMPARE(value()->before[figure]->text(), valueFigureText(*library.figures, figure));
+            QVERIFY(!value()->before[figure]->isHidden());
+            QCOMPARE(value()->during[figure]->isHidden(), !library.duringTheRound);
+            if (library.duringTheRound)
+                QCOMPARE(value()->during[figure]->text(), valueFigureText(*library.duringTheRound, figure));
+        }
+    }
+
+    std::vector<QString> createdRader(int count)
+    {
+        return {start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + count};
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void withoutRows();
+    void figuresWaitForTheTurnover();
+    void kronorRefused_data();
+    void kronorRefused();
+    void pastedAndCopied();
+    void oddsRefused_data();
+    void oddsRefused();
+    void publicBoxTyped();
+    void duringTheRoundWithTheNumbersTypedBefore();
+    void keys();
+    void namesAndFit();
+};
+
+void TestValueWindow::withoutRows()
+{
+    form()->chanceAction->trigger();
+    const QString note = chance()->rowsNote->text();
+    openValue();
+    QCOMPARE(value()->rowsNote->text(), note);
+    QVERIFY(value()->waitNote->isHidden());
+    QVERIFY(value()->before[0]->isHidden());
+    QCOMPARE(copied(), note + "\n");
+    QVERIFY(QTest::qWaitForWindowActive(value()));
+    QTest::keyClick(value(), Qt::Key_Escape);
+    QVERIFY(!window().isOpen());
+    QVERIFY(nav->chanceWindow().isOpen());
+}
+
+void TestValueWindow::figuresWaitForTheTurnover()
+{
+    createRows("28");
+    openValue();
+    QCOMPARE(value()->rowsNote->text(), "Värde för de skapade raderna: 28 rader");
+    QVERIFY(!value()->waitNote->isHidden());
+    QCOMPARE(value()->waitNote->text(), "Skriv omgångens omsättning för att se värdet.");
+    QVERIFY(value()->before[0]->isHidden());
+    QCOMPARE(value()->jackpotBox->text(), "0");
+
+    typeKronor(value()->turnoverBox, "27");
+    QCOMPARE(value()->waitNote->text(), "Omsättningen måste vara minst lika stor som insatsen (28 kr).");
+    QVERIFY(value()->before[0]->isHidden());
+    QVERIFY(messages.isEmpty());
+
+    typeKronor(value()->turnoverBox, "25 000 000");
+    QVERIFY(value()->waitNote->isHidden());
+    QCOMPARE(nav->round().turnover, std::optional<long long>(25'000'000));
+    compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round()));
+
+    // Emptied again, the figures wait again.
+    typeKronor(value()->turnoverBox, "");
+    QVERIFY(!nav->round().turnover);
+    QCOMPARE(value()->waitNote->text(), kTypeTurnover);
+}
+
+void TestValueWindow::kronorRefused_data()
+{
+    QTest::addColumn<bool>("turnover");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("öre in the turnover") << true << "25000000,50";
+    QTest::newRow("a word in the turnover") << true << "många";
+    QTest::newRow("a negative jackpot") << false << "-100";
+    QTest::newRow("öre in the jackpot") << false << "10.5";
+}
+
+// A refused amount gets its message, and the box and the round keep what
+// they had.
+void TestValueWindow::kronorRefused()
+{
+    QFETCH(bool, turnover);
+    QFETCH(QString, text);
+    createRows("28");
+    openValue();
+    typeKronor(value()->turnoverBox, "1000000");
+    typeKronor(value()->jackpotBox, "2000");
+    const QString before = value()->before[0]->text();
+    typeKronor(turnover ? value()->turnoverBox : value()->jackpotBox, text);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messageKinds.first(), ui::MessageKind::Warning);
+    QCOMPARE(nav->round().turnover, std::optional<long long>(1'000'000));
+    QCOMPARE(nav->round().jackpot, 2000);
+    QCOMPARE(value()->turnoverBox->text(), "1000000");
+    QCOMPARE(value()->jackpotBox->text(), "2000");
+    QCOMPARE(value()->before[0]->text(), before);
+}
+
+void TestValueWindow::pastedAndCopied()
+{
+    createRows("28");
+    openValue();
+    paste(value()->pastePublicButton, kPublicPerCent);
+    paste(value()->pasteOddsButton, kOdds);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    const PerCent own = perCentOfText(kOdds, true);
+    const PerCent shares = perCentOfText(kPublicPerCent, false);
+    QCOMPARE(nav->round().ownPerCent, own);
+    QCOMPARE(nav->round().publicPerCent, shares);
+    QCOMPARE(value()->publicBoxes[7][0]->value(), 75.0);
+    // 1,50 4,20 6,00: 1/1,5 of 1/1,5 + 1/4,2 + 1/6 is 62,2 %.
+    QCOMPARE(value()->ownPerCent[0][0]->text(), "62,2");
+    QCOMPARE(value()->ratios[0][0]->text(), "1,00");
+    // 1,01 26 51 makes 94,5 3,7 1,9 against the public's 70 20 10.
+    QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
+    QCOMPARE(value()->ratios[2][0]->text(), "1,35");
+    QCOMPARE(value()->ratios[2][1]->text(), "0,18");
+    QCOMPARE(
+        value()->ratios[0][0]->accessibleName(), "Värdekvot match 1 1: " + value()->ratios[0][0]->text());
+
+    typeKronor(value()->turnoverBox, "25000000");
+    typeKronor(value()->jackpotBox, "4 000 000");
+    const ValueTextInput library = libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round());
+    compareShown(library);
+    const std::optional<ChanceTextInput> chanceFigures = nav->chanceWindow().shownFigures();
+    QVERIFY(chanceFigures);
+    const QString text = copied();
+    QCOMPARE(text, chanceText(*chanceFigures) + valueLines(library).join('\n') + '\n');
+    QVERIFY(text.contains("\nVärde för de skapade raderna\nInsats: 28 kr\nOmsättning: 25000000 kr\n"
+                          "Jackpott: 4000000 kr\nVäntad vinst 13 rätt: "));
+    QCOMPARE(value()->copiedNote->text(), kChanceCopiedNote);
+
+    // Back in Vinstchans its own copy carries the same value lines.
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QVERIFY(!window().isOpen());
+    QTest::mouseClick(chance()->copyButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TestValueWindow::oddsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("38 odds") << QString(kOdds).remove(QRegularExpression("3,1 3,3 2,3\\n$")) + "3,1 3,3"
+                             << "Texten att klistra in har 38 tal, men det ska vara 39 odds";
+    QTest::newRow("odds of 1,00") << QString(kOdds).replace("1,01 26 51",
+        "1,00 26 51") << "Texten att klistra in har 1,00 som odds nummer 7; ett odds är minst 1,01.";
+    QTest::newRow("a word") << QString(kOdds).replace("2,10", "två")
+                            << "Texten att klistra in har \"två\" som tal nummer 4";
+}
+
+void TestValueWindow::oddsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    createRows("28");
+    openValue();
+    paste(value()->pasteOddsButton, text);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(message), qPrintable(messages.first()));
+    QVERIFY(messages.first().endsWith("Inga procent har ändrats."));
+    QCOMPARE(nav->round().ownPerCent, evenPerCent());
+    QCOMPARE(value()->ownPerCent[0][0]->text(), "33,3");
+}
+
+// A box typed moves its match's value ratios; three zeros are refused.
+void TestValueWindow::publicBoxTyped()
+{
+    createRows("28");
+    openValue();
+    value()->publicBoxes[2][1]->setValue(0);
+    QCOMPARE(value()->ratios[2][1]->text(), "–");
+    QCOMPARE(value()->ratios[2][0]->text(), "0,67");
+    value()->publicBoxes[2][0]->setValue(0);
+    QCOMPARE(value()->ratios[2][2]->text(), "0,33");
+    QVERIFY(messages.isEmpty());
+    value()->publicBoxes[2][2]->setValue(0);
+    QCOMPARE(messages, QStringList {zeroMatchMessage(3)});
+    // The boxes hold one decimal: even shows, and is read back, as 33,3.
+    QCOMPARE(value()->publicBoxes[2][2]->value(), 33.3);
+    QCOMPARE(nav->round().publicPerCent[2], (MatchPerCent {0, 0, 33.3}));
+
+    QTest::mouseClick(value()->evenPublicButton, Qt::LeftButton);
+    QCOMPARE(nav->round().publicPerCent, evenPerCent());
+    QCOMPARE(value()->ratios[2][2]->text(), "1,00");
+}
+
+// The numbers typed for the round stay while the windows close; corrected
+// rows with a match to go show the figures so far beside the others.
+void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
+{
+    createRows("28");
+    openValue();
+    paste(value()->pastePublicButton, kPublicPerCent);
+    typeKronor(value()->turnoverBox, "2000000");
+    typeKronor(value()->jackpotBox, "500000");
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+
+    correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE");
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    openValue();
+    QCOMPARE(value()->rowsNote->text(), "Värde för de rättade raderna från 03-01-2024: 4 rader");
+    QCOMPARE(value()->turnoverBox->text(), "2000000");
+    QCOMPARE(value()->jackpotBox->text(), "500000");
+    QCOMPARE(value()->publicBoxes[0][0]->value(), 62.0);
+    QVERIFY(!value()->duringHeading->isHidden());
+    QCOMPARE(value()->duringHeading->text(), duringTheRoundHeading(1));
+
+    std::vector<QString> rowTexts;
+    for (const QString& row : kSavedRows)
+        rowTexts.push_back(rowText(signList(row)));
+    const Signs result = signsOf("1X2111X2112XE");
+    const ValueTextInput library
+        = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), kSaved, result);
+    compareShown(library);
+    const QStringList lines = copied().split('\n');
+    const QStringList valueText = valueLines(library);
+    QCOMPARE(lines.mid(lines.size() - 1 - valueText.size(), valueText.size()), valueText);
+    QVERIFY(valueText.contains("Med resultaten hittills och dina procent för 1 matcher som ej är klara"));
+}
+
+// A dozen Tab stops at most: the 39 boxes are one, the arrows move within
+// them; the letters with Alt reach the boxes and the buttons.
+void TestValueWindow::keys()
+{
+    createRows("28");
+    openValue();
+    QVERIFY(QTest::qWaitForWindowActive(value()));
+    QCOMPARE(QApplication::focusWidget(), value()->turnoverBox);
+    QList<QWidget*> stops;
+    for (QWidget* focus = QApplication::focusWidget(); !stops.contains(focus);
+         focus = QApplication::focusWidget()) {
+        stops.append(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(stops,
+        (QList<QWidget*> {value()->turnoverBox, value()->jackpotBox, value()->copyButton, value()->backButton,
+            value()->publicBoxes[0][0], value()->evenPublicButton, value()->pastePublicButton,
+            value()->pasteOddsButton}));
+
+    QDoubleSpinBox* box = value()->publicBoxes[0][0];
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[1][0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[1][1]);
+    // Tab leaves the boxes from where the keyboard was, and Shift+Tab returns there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), value()->evenPublicButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[1][1]);
+
+    QTest::keyClick(value(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), value()->turnoverBox);
+    QTest::keyClick(value(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), value()->jackpotBox);
+    QTest::keyClick(value(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[1][1]);
+
+    // No letter is Vinstchans's, nor used twice.
+    QString letters;
+    for (QWidget* w : value()->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp >= 0 && amp + 1 < text.size())
+            letters += text.at(amp + 1).toUpper();
+    }
+    QCOMPARE(letters.size(), 8);
+    for (const QChar letter : letters) {
+        QVERIFY(!QStringLiteral("TKJPV").contains(letter));
+        QCOMPARE(letters.count(letter), 1);
+    }
+    QTest::keyClick(value(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(!window().isOpen());
+    QVERIFY(nav->chanceWindow().isOpen());
+}
+
+void TestValueWindow::namesAndFit()
+{
+    createRows("28");
+    openValue();
+    QCOMPARE(value()->publicBoxes[12][1]->accessibleName(), "Svenska folket match 13 X");
+    QCOMPARE(value()->publicBoxes[0][2]->accessibleName(), "Svenska folket match 1 2");
+    QCOMPARE(value()->turnoverBox->accessibleName(), "Omsättning");
+    QCOMPARE(value()->jackpotBox->accessibleName(), "Jackpott");
+    QCOMPARE(value()->ratios[4][1]->accessibleName(), "Värdekvot match 5 X: 1,00");
+    QCOMPARE(value()->planNote->text(), vinstplanText());
+    QCOMPARE(value()->assumptionNote->text(), kValueAssumption);
+
+    // Every text fits, and the window fits a 1024 x 768 screen with a title bar.
+    for (QWidget* control : value()->findChildren<QWidget*>()) {
+        if (ui::twipsGeometry(control).isEmpty())
+            continue;
+        QVERIFY2(ui::textFits(control) && ui::longestTextFits(control), qPrintable(control->objectName()));
+    }
+    const QSize size = value()->sizeHint();
+    QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,
+        qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+}
+
+QTEST_MAIN(TestValueWindow)
+#include "test_value_window.moc"
