@@ -1,0 +1,70 @@
+// The value lines the library makes, for the end-to-end case to check the
+// program's copied text against. Reads from standard input, a value a line:
+// the turnover and the jackpot; the result so far (13 signs, E where a match
+// is unfinished) or "-" for the created rows; the date of the corrected rows
+// or "-"; the 39 own per cent; the 39 public per cent; then the rows, 13
+// signs each. Writes the lines of the value text.
+#include "chance/outcomes.h"
+#include "value/value_text.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace brolvax;
+
+namespace {
+
+Signs signsOfLine(const QString& line)
+{
+    Signs signs;
+    for (int i = 0; i < kMatchCount; ++i)
+        signs[i] = line.mid(i, 1);
+    return signs;
+}
+
+PerCent perCentOfLine(const QString& line)
+{
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    PerCent perCent {};
+    for (int w = 0; w < words.size() && w < kMatchCount * kSignCount; ++w)
+        perCent[w / kSignCount][w % kSignCount] = words[w].toDouble();
+    return perCent;
+}
+
+}  // namespace
+
+int main()
+{
+    QTextStream in(stdin);
+    const QStringList money = in.readLine().split(u' ');
+    const QString result = in.readLine().trimmed();
+    const QString date = in.readLine().trimmed();
+    const PerCent own = perCentOfLine(in.readLine());
+    const PerCent shares = perCentOfLine(in.readLine());
+    std::vector<Signs> rows;
+    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+        if (!line.trimmed().isEmpty())
+            rows.push_back(signsOfLine(line.trimmed()));
+    }
+    const RowSetValue set(chanceRowsOfSigns(rows).codes);
+    const RoundMoney round {money.value(0).toLongLong(), money.value(1).toLongLong()};
+    ValueTextInput input;
+    if (date != u"-")
+        input.correctedDate = date;
+    input.rowCount = set.rowCount();
+    input.turnover = round.turnover;
+    input.jackpot = round.jackpot;
+    input.figures = set.figures(signChances(own), signChances(shares), round);
+    if (result != u"-") {
+        const Signs resultRow = signsOfLine(result);
+        input.unfinished
+            = static_cast<int>(std::count(resultRow.begin(), resultRow.end(), QStringLiteral("E")));
+        if (input.unfinished > 0)
+            input.duringTheRound
+                = set.figures(givenResults(signChances(own), resultRow), signChances(shares), round);
+    }
+    QTextStream out(stdout);
+    out << valueLines(input).join(u'\n') << u'\n';
+    return 0;
+}
