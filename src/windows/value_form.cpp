@@ -108,7 +108,12 @@ void BoxGridKeys::makeCurrent(QDoubleSpinBox* box)
 
 bool BoxGridKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    auto box = static_cast<QDoubleSpinBox*>(watched);
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress)
+        return false;
+    // Not a box any more while the form is being destroyed.
+    auto box = qobject_cast<QDoubleSpinBox*>(watched);
+    if (!box)
+        return false;
     if (event->type() == QEvent::FocusIn)
         makeCurrent(box);
     if (event->type() == QEvent::KeyPress) {
