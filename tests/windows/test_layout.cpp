@@ -5,6 +5,8 @@
 // within reach.
 #include "window_fixture.h"
 
+#include "windows/value_window.h"
+
 #include <QAbstractButton>
 #include <QMenuBar>
 #include <QScreen>
@@ -97,7 +99,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("scale");  // 0: as the program computes it
-        for (const char* window : {"Start", "m_visa", "M_ratta", "Statistik"}) {
+        for (const char* window : {"Start", "m_visa", "M_ratta", "Statistik", "Varde"}) {
             QTest::addRow("%s, computed scale", window) << QString(window) << 0.0;
             QTest::addRow("%s, scale 3", window) << QString(window) << 3.0;
         }
@@ -116,7 +118,11 @@ private slots:
             nav->showCorrection();
         else if (window == QLatin1String("Statistik"))
             nav->showStatistics();
-        ui::Form* form = topForm();
+        else if (window == QLatin1String("Varde")) {
+            nav->showChance();
+            nav->showValue();
+        }
+        ui::Form* form = window == QLatin1String("Varde") ? nav->valueWindow().form() : topForm();
         QCOMPARE(form->objectName(), window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect screen = form->screen()->availableGeometry();
