@@ -79,6 +79,24 @@ QLabel* makeRightValue(QWidget* parent, const QString& objectName, const QString
     return value;
 }
 
+// A per-cent box as those of Vinstchans: one decimal, 0 to 100, typed only.
+QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const QString& name)
+{
+    static const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    auto box = new QDoubleSpinBox(parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(name);
+    box->setLocale(swedish);
+    box->setDecimals(1);
+    box->setRange(0, kMostPerCent);
+    box->setSingleStep(1);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignRight);
+    // The figures follow a box once its number is typed in whole.
+    box->setKeyboardTracking(false);
+    return box;
+}
+
 }  // namespace
 
 BoxGridKeys::BoxGridKeys(const Boxes& boxes, QLabel* caption, QObject* parent)
@@ -181,7 +199,8 @@ void ValueForm::createNotes()
     assumptionNote->setAccessibleName(kValueAssumption);
 }
 
-void ValueForm::createPublicBoxes()
+// Over each group of three columns its caption, and the signs 1, X and 2.
+void ValueForm::createGridHeadings()
 {
     QWidget* c = client();
     publicCaption = ui::makeLabel(c, "rubrik_folket", QStringLiteral("Svenska &folkets procent"), kLeft,
@@ -197,7 +216,14 @@ void ValueForm::createPublicBoxes()
             sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+}
+
+// A line for each match: its number, the public's boxes, the player's per
+// cent and the value ratios.
+void ValueForm::createPublicBoxes()
+{
+    QWidget* c = client();
+    createGridHeadings();
     for (int i = 0; i < kMatchCount; ++i) {
         const int top = kBoxTop + i * kBoxLine;
         const QString match = QString::number(i + 1);
@@ -205,17 +231,8 @@ void ValueForm::createPublicBoxes()
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (int code = 0; code < kSignCount; ++code) {
             const QString sign = signFromCode(code);
-            auto box = new QDoubleSpinBox(c);
-            box->setObjectName(QStringLiteral("folket_%1_%2").arg(match, sign));
-            box->setAccessibleName(QStringLiteral("Svenska folket match %1 %2").arg(match, sign));
-            box->setLocale(swedish);
-            box->setDecimals(1);
-            box->setRange(0, kMostPerCent);
-            box->setSingleStep(1);
-            box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-            box->setAlignment(Qt::AlignRight);
-            // The figures follow a box once its number is typed in whole.
-            box->setKeyboardTracking(false);
+            QDoubleSpinBox* box = makePerCentBox(c, QStringLiteral("folket_%1_%2").arg(match, sign),
+                QStringLiteral("Svenska folket match %1 %2").arg(match, sign));
             ui::place(
                 box, kPublicColumns.left + code * kPublicColumns.step, top, kPublicColumns.width, kBoxHeight);
             publicBoxes[i][code] = box;

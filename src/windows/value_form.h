@@ -81,6 +81,7 @@ public:
 
 private:
     void createNotes();
+    void createGridHeadings();
     void createPublicBoxes();
     void createKronorBoxes();
     void createFigures();
