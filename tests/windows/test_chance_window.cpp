@@ -282,7 +282,7 @@ void TestChanceWindow::correctedRowsDuringTheRound()
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
     QVERIFY(!window().isOpen());
     QVERIFY(nav->correctionWindow().isOpen());
-    QCOMPARE(control<QLineEdit>("indatum")->text(), kSaved);
+    QCOMPARE(control<QLineEdit>(correction::kDateEdit)->text(), kSaved);
 }
 
 // A base-row file edited by hand: the table of its wrong matches is left

@@ -51,8 +51,9 @@ QColor buttonFace()
 }
 
 // The run's controls, each with the text it shows.
-const char* const kRunTexts[]
-    = {"antalrader", "antrattgr", "antejklar", "Label20", "rattnu", "Label21", "maxratt", "visamaxtalong"};
+const QString kRunTexts[] = {correction::kRowCountLabel, correction::kBaseCorrectLabel,
+    correction::kUnfinishedLabel, correction::kBestCaption, correction::kBestLabel,
+    correction::kReachableCaption, correction::kReachableLabel, correction::kBestRowLabel};
 
 }  // namespace
 
@@ -61,21 +62,21 @@ class TestCorrectionWindow : public WindowFixture {
 
     CorrectionWindow& window() { return nav->correctionWindow(); }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
-    QLabel* resultLabel(int match) { return control<QLabel>(QStringLiteral("Label%1").arg(match + 3)); }
-    QScrollBar* selector(int match) { return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match)); }
+    QLabel* resultLabel(int match) { return control<QLabel>(correction::resultLabel(match)); }
+    QScrollBar* selector(int match) { return control<QScrollBar>(correction::resultSelector(match)); }
     QColor background(QLabel* label) { return label->palette().color(QPalette::Window); }
     QStringList baseLabelTexts()
     {
         QStringList texts;
-        for (int i = 0; i < 13; ++i)
-            texts << text(QStringLiteral("gr%1").arg(i));
+        for (int k = 1; k <= 13; ++k)
+            texts << text(correction::baseLabel(k));
         return texts;
     }
     QStringList runTexts()
     {
         QStringList texts;
-        for (const char* name : kRunTexts)
-            texts << text(QLatin1String(name)) + (shown(QLatin1String(name)) ? "" : " (hidden)");
+        for (const QString& name : kRunTexts)
+            texts << text(name) + (shown(name) ? "" : " (hidden)");
         return texts;
     }
 
@@ -86,11 +87,11 @@ class TestCorrectionWindow : public WindowFixture {
         return spoken ? spoken->text(QAccessible::Name) : QString();
     }
 
-    void typeDate(const QString& date) { control<QLineEdit>("indatum")->setText(date); }
+    void typeDate(const QString& date) { control<QLineEdit>(correction::kDateEdit)->setText(date); }
     void loadBaseRow(const QString& date)
     {
         typeDate(date);
-        click("C_datum");
+        click(correction::kLoadBaseRowButton);
     }
 
     // Sets the result of the 13 matches from a text like "1X2E1X21EX211".
@@ -119,11 +120,14 @@ class TestCorrectionWindow : public WindowFixture {
     // A screen reader hears each value with its caption as the run left it.
     void verifySpokenRunValues()
     {
-        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
-                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
+        for (auto [caption, value] : {std::pair {correction::kRowCountCaption, correction::kRowCountLabel},
+                 {correction::kBaseCorrectCaption, correction::kBaseCorrectLabel},
+                 {correction::kUnfinishedCaption, correction::kUnfinishedLabel},
+                 {correction::kBestCaption, correction::kBestLabel},
+                 {correction::kReachableCaption, correction::kReachableLabel}})
             QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
-        QCOMPARE(control("visamaxtalong")->accessibleName(),
-            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
+        QCOMPARE(control(correction::kBestRowLabel)->accessibleName(),
+            "Rad med mest rätt: " + text(correction::kBestRowLabel).trimmed());
     }
 
 private slots:
@@ -145,20 +149,21 @@ private slots:
     void openingState()
     {
         ui::Form* form = window().form();
-        QCOMPARE(form->objectName(), QString("M_ratta"));
+        QCOMPARE(form->objectName(), correction::kWindow);
         QCOMPARE(form->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
-        QCOMPARE(text("Label1"), QString("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"));
+        QCOMPARE(text(correction::kDateCaption), QString("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"));
         // The buttons show the same texts, one letter of each underlined for Alt.
-        QCOMPARE(control<QPushButton>("C_datum")->text(), QString("&Läs in grundraden"));
+        QCOMPARE(control<QPushButton>(correction::kLoadBaseRowButton)->text(), QString("&Läs in grundraden"));
+        QCOMPARE(control<QPushButton>(correction::kCorrectButton)->text(),
+            QString("&Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(control<QPushButton>(correction::kBackButton)->text(), QString("&Tillbaka"));
+        QCOMPARE(spokenName(correction::kLoadBaseRowButton), QString("Läs in grundraden"));
         QCOMPARE(
-            control<QPushButton>("Command1")->text(), QString("&Rätta enligt ovan angiven och inlämnad fil"));
-        QCOMPARE(control<QPushButton>("C_tillbaka")->text(), QString("&Tillbaka"));
-        QCOMPARE(spokenName("C_datum"), QString("Läs in grundraden"));
-        QCOMPARE(spokenName("Command1"), QString("Rätta enligt ovan angiven och inlämnad fil"));
-        QCOMPARE(spokenName("C_tillbaka"), QString("Tillbaka"));
-        QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
-        QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
-        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
+            spokenName(correction::kCorrectButton), QString("Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(spokenName(correction::kBackButton), QString("Tillbaka"));
+        QCOMPARE(text(correction::kBestCaption), QString("Rad med mest rätt just nu"));
+        QVERIFY(control<QLineEdit>(correction::kDateEdit)->text().isEmpty());
+        QCOMPARE(control<QAbstractItemView>(correction::kCorrectedList)->model()->rowCount(), 0);
 
         QStringList shownNames;
         for (QWidget* w : form->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -166,7 +171,9 @@ private slots:
                 shownNames << w->objectName();
         }
         shownNames.sort();
-        QCOMPARE(shownNames, (QStringList {"C_datum", "C_tillbaka", "Label1", "indatum"}));
+        QCOMPARE(shownNames,
+            (QStringList {correction::kLoadBaseRowButton, correction::kBackButton, correction::kDateCaption,
+                correction::kDateEdit}));
 
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(resultLabel(k)->text(), QString("E"));
@@ -175,9 +182,9 @@ private slots:
             QCOMPARE(selector(k)->maximum(), 3);
             QCOMPARE(selector(k)->orientation(), Qt::Horizontal);
             QCOMPARE(selector(k)->accessibleName(), QStringLiteral("Resultat match %1").arg(k));
-            QVERIFY(text(QStringLiteral("gr%1").arg(k - 1)).isEmpty());
+            QVERIFY(text(correction::baseLabel(k)).isEmpty());
         }
-        QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
+        QCOMPARE(control(correction::kDateEdit)->accessibleName(), QString("Datum på filen"));
     }
 
     // The date box offers the dates of the row files present as the window
@@ -188,10 +195,10 @@ private slots:
         for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
             QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
         QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
-        click("C_tillbaka");
+        click(correction::kBackButton);
         nav->showCorrection();
 
-        auto box = control<QLineEdit>("indatum");
+        auto box = control<QLineEdit>(correction::kDateEdit);
         QVERIFY(box->completer());
         QStringList offered;
         for (int row = 0; row < box->completer()->model()->rowCount(); ++row)
@@ -215,7 +222,7 @@ private slots:
         box->clear();
         QTest::keyClicks(box, "2024-03-01");
         QCOMPARE(box->text(), QString("2024-03-01"));
-        click("C_datum");
+        click(correction::kLoadBaseRowButton);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
     }
@@ -227,12 +234,14 @@ private slots:
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
-        for (const char* name :
-            {"Label2", "Label3", "Command1", "gr0", "gr12", "HScroll1", "HScroll13", "Label4", "Label16"})
-            QVERIFY2(shown(QLatin1String(name)), name);
-        for (const char* name : kRunTexts)
-            QVERIFY2(!shown(QLatin1String(name)), name);
-        QVERIFY(!shown("List1"));
+        for (const QString& name :
+            {correction::kBaseRowHeading, correction::kResultCaption, correction::kCorrectButton,
+                correction::baseLabel(1), correction::baseLabel(13), correction::resultSelector(1),
+                correction::resultSelector(13), correction::resultLabel(1), correction::resultLabel(13)})
+            QVERIFY2(shown(name), qPrintable(name));
+        for (const QString& name : kRunTexts)
+            QVERIFY2(!shown(name), qPrintable(name));
+        QVERIFY(!shown(correction::kCorrectedList));
         // "E" never equals a sign, so the result labels stay on the button face.
         for (int k = 1; k <= 13; ++k)
             QCOMPARE(background(resultLabel(k)), buttonFace());
@@ -262,8 +271,8 @@ private slots:
         QFETCH(int, border);
         saveFiles(kSaved, kGrundrad, {});
         loadBaseRow(kSaved);
-        QCOMPARE(text("gr0"), QString("1"));
-        QCOMPARE(control("gr0")->accessibleName(), QString("Grundrad match 1: 1"));
+        QCOMPARE(text(correction::baseLabel(1)), QString("1"));
+        QCOMPARE(control(correction::baseLabel(1))->accessibleName(), QString("Grundrad match 1: 1"));
         for (int value : values)
             selector(1)->setValue(value);
         QCOMPARE(resultLabel(1)->text(), sign);
@@ -388,11 +397,11 @@ private slots:
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
         QCOMPARE(window().loadedBaseRow(), loadedBefore13);
-        QCOMPARE(shown("Label2"), labelsShown);
-        QCOMPARE(shown("gr0"), labelsShown);
+        QCOMPARE(shown(correction::kBaseRowHeading), labelsShown);
+        QCOMPARE(shown(correction::baseLabel(1)), labelsShown);
         // Command1 and the result entry come only with a grundrad loaded in full.
-        QCOMPARE(shown("Command1"), loadedBefore);
-        QCOMPARE(shown("HScroll1"), loadedBefore);
+        QCOMPARE(shown(correction::kCorrectButton), loadedBefore);
+        QCOMPARE(shown(correction::resultSelector(1)), loadedBefore);
         QVERIFY(window().isOpen());
     }
 
@@ -437,12 +446,13 @@ private slots:
         const QStringList rows {"1X21X21X21X21", "1111XX211X122", kGrundrad};
         readyToCorrect(rows, result);
 
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
         verifySpokenRunValues();
-        for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
-            QVERIFY2(shown(QLatin1String(name)), name);
+        for (const QString& name : {correction::kRowCountCaption, correction::kBaseCorrectCaption,
+                 correction::kUnfinishedCaption, correction::kBestRowCaption, correction::kCorrectedList})
+            QVERIFY2(shown(name), qPrintable(name));
         QCOMPARE(messages, QStringList {kResultSaved});
         QCOMPARE(messageDescriptions, QStringList {spoken});
 
@@ -461,7 +471,7 @@ private slots:
     void noRows()
     {
         readyToCorrect({}, "1X2EEEEEEEEEE");
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(runTexts(),
             (QStringList {
                 "0", " 3", " 10", "Mest rätt just nu", "0", "Antal rätt du kan få som max", "10", ""}));
@@ -476,11 +486,11 @@ private slots:
     void rowsBeyondTheCapacityAreSaid()
     {
         readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211");
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(messages,
             (QStringList {
                 kResultSaved, " 3 rader i filen rättades inte: Brolvax rättar högst 10001 rader."}));
-        QCOMPARE(text("antalrader"), QString("10001"));
+        QCOMPARE(text(correction::kRowCountLabel), QString("10001"));
         QCOMPARE(listLines().size(), kRaderCapacity);
     }
 
@@ -511,7 +521,7 @@ private slots:
         QVERIFY(putFile("s03-05-2024.txt", rowFile));
         typeDate(dateText);
 
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         // Nothing was counted, so nothing is read out with the message.
         QCOMPARE(messageDescriptions, QStringList {QString()});
@@ -522,13 +532,13 @@ private slots:
         QCOMPARE(runTexts(),
             (QStringList {
                 "", "", "", "Rad med mest rätt just nu", "", "Antal rätt du kan få som max", "", ""}));
-        QVERIFY(shown("List1"));
-        QVERIFY(shown("Command1"));
+        QVERIFY(shown(correction::kCorrectedList));
+        QVERIFY(shown(correction::kCorrectButton));
 
         // A good date afterwards runs as usual.
         typeDate(kSaved);
         messages.clear();
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(messages, QStringList {kResultSaved});
         QCOMPARE(listLines(), QStringList {"Talong  1= 6"});
     }
@@ -536,11 +546,11 @@ private slots:
     void twoRunsShowTheSame()
     {
         readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
-        click("Command1");
+        click(correction::kCorrectButton);
         const QStringList texts = runTexts();
         const QStringList lines = listLines();
         const QByteArray file = fileBytes(kResultName);
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
         verifySpokenRunValues();
@@ -551,7 +561,7 @@ private slots:
     void selectorChangeLeavesTheRun()
     {
         readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
-        click("Command1");
+        click(correction::kCorrectButton);
         const QStringList texts = runTexts();
         const QStringList lines = listLines();
         selector(4)->setValue(1);
@@ -567,17 +577,17 @@ private slots:
     {
         readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
         QVERIFY(QDir().mkdir(kResultName));
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(messages,
             QStringList {"Kunde inte spara filen r03-02-2024.txt i mappen " + QDir::currentPath()
                 + ": det finns en mapp med det namnet."});
         QCOMPARE(listLines(), (QStringList {"Talong  1= 4", "Talong  2= 6"}));
-        QCOMPARE(text("rattnu"), QString("6"));
+        QCOMPARE(text(correction::kBestLabel), QString("6"));
         QVERIFY(window().isOpen());
 
         QVERIFY(QDir().rmdir(kResultName));
         messages.clear();
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(messages, QStringList {kResultSaved});
         QVERIFY(QFileInfo(kResultName).isFile());
     }
@@ -585,8 +595,8 @@ private slots:
     void backAndReopen()
     {
         readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
-        click("Command1");
-        click("C_tillbaka");
+        click(correction::kCorrectButton);
+        click(correction::kBackButton);
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->startWindow()));
         QVERIFY(!window().isOpen());
         QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
@@ -595,11 +605,11 @@ private slots:
         nav->showCorrection();
         QVERIFY(window().isOpen());
         // The controls start afresh ...
-        QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
-        QVERIFY(!shown("Command1"));
-        QVERIFY(!shown("gr0"));
-        QVERIFY(text("gr0").isEmpty());
-        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
+        QVERIFY(control<QLineEdit>(correction::kDateEdit)->text().isEmpty());
+        QVERIFY(!shown(correction::kCorrectButton));
+        QVERIFY(!shown(correction::baseLabel(1)));
+        QVERIFY(text(correction::baseLabel(1)).isEmpty());
+        QCOMPARE(control<QAbstractItemView>(correction::kCorrectedList)->model()->rowCount(), 0);
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(resultLabel(k)->text(), QString("E"));
             QCOMPARE(selector(k)->value(), 0);
@@ -636,7 +646,7 @@ private slots:
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         const QString result = "1X2E1X21EX211";
         enterResult(result);
-        click("Command1");
+        click(correction::kCorrectButton);
         QCOMPARE(messages, QStringList {kResultSaved});
 
         QStringList lines;
@@ -661,10 +671,10 @@ private slots:
             }
         }
         QCOMPARE(listLines(), lines);
-        QCOMPARE(text("antalrader"), QString("28"));
-        QCOMPARE(text("rattnu"), QString::number(best));
-        QCOMPARE(text("maxratt"), QString::number(best + 2));
-        QCOMPARE(text("visamaxtalong"), bestRow);
+        QCOMPARE(text(correction::kRowCountLabel), QString("28"));
+        QCOMPARE(text(correction::kBestLabel), QString::number(best));
+        QCOMPARE(text(correction::kReachableLabel), QString::number(best + 2));
+        QCOMPARE(text(correction::kBestRowLabel), bestRow);
 
         const QByteArray file = fileBytes(kResultName);
         ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), 2};

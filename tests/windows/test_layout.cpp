@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 class TestLayout : public WindowFixture {
     Q_OBJECT
@@ -80,8 +81,8 @@ private slots:
     void createdRowsFitTheList()
     {
         pressGrundradOk();
-        click("Command1");
-        auto list = control<QAbstractItemView>("List1");
+        click(start::kCreateRowsButton);
+        auto list = control<QAbstractItemView>(start::kRowList);
         const int widest = list->fontMetrics().horizontalAdvance(listLines().at(0));
         QVERIFY2(widest <= list->viewport()->width(),
             qPrintable(QString("%1 > %2").arg(widest).arg(list->viewport()->width())));
@@ -97,9 +98,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("scale");  // 0: as the program computes it
-        for (const char* window : {"Start", "m_visa", "M_ratta", "Statistik"}) {
-            QTest::addRow("%s, computed scale", window) << QString(window) << 0.0;
-            QTest::addRow("%s, scale 3", window) << QString(window) << 3.0;
+        for (const QString& window :
+            {start::kWindow, info::kWindow, correction::kWindow, statistics::kWindow}) {
+            QTest::addRow("%s, computed scale", qPrintable(window)) << window << 0.0;
+            QTest::addRow("%s, scale 3", qPrintable(window)) << window << 3.0;
         }
     }
     void everyWindowFitsTheScreen()
@@ -110,11 +112,11 @@ private slots:
             ui::setLayoutScale(scale);
         // Built afresh at that scale.
         nav->showInformation();
-        if (window == QLatin1String("Start"))
+        if (window == start::kWindow)
             nav->showStart();
-        else if (window == QLatin1String("M_ratta"))
+        else if (window == correction::kWindow)
             nav->showCorrection();
-        else if (window == QLatin1String("Statistik"))
+        else if (window == statistics::kWindow)
             nav->showStatistics();
         ui::Form* form = topForm();
         QCOMPARE(form->objectName(), window);

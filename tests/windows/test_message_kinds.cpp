@@ -10,6 +10,7 @@
 #include <QDir>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 class TestMessageKinds : public WindowFixture {
     Q_OBJECT
@@ -25,12 +26,12 @@ class TestMessageKinds : public WindowFixture {
         else if (step == "grundrad ok")
             pressGrundradOk();
         else if (step == "skapa")
-            click("Command1");
+            click(start::kCreateRowsButton);
         else if (step == "spara")
-            click("Command2");
+            click(start::kSaveRowsButton);
         else if (step == "lock all")
             for (int k = 1; k <= 13; ++k)
-                control<QCheckBox>(QString("Check%1").arg(k))->setChecked(true);
+                control<QCheckBox>(start::lockBox(k))->setChecked(true);
         else if (step.startsWith("block "))
             QVERIFY(QDir().mkdir(arg));
         else if (step.startsWith("remove "))
@@ -38,11 +39,11 @@ class TestMessageKinds : public WindowFixture {
         else if (step == "correction")
             nav->showCorrection();
         else if (step.startsWith("date "))
-            control<QLineEdit>("indatum")->setText(arg);
+            control<QLineEdit>(correction::kDateEdit)->setText(arg);
         else if (step == "load")
-            click("C_datum");
+            click(correction::kLoadBaseRowButton);
         else if (step == "correct")
-            click("Command1");
+            click(correction::kCorrectButton);
         else
             QFAIL(qPrintable("no such step: " + step));
     }

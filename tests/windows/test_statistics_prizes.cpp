@@ -27,7 +27,7 @@ class TestStatisticsPrizes : public WindowFixture {
     void correctSavedRows(const QString& result)
     {
         correctSavedDay(kSaved, kGrundrad, kSavedRows, result);
-        click("C_tillbaka");
+        click(correction::kBackButton);
     }
 
     void typePrize(int level, const QString& text)

@@ -4,6 +4,12 @@
 #include "gui_test_base.h"
 #include "signs_text.h"
 
+#include "chance_controls.h"
+#include "correction_controls.h"
+#include "info_controls.h"
+#include "start_controls.h"
+#include "statistics_controls.h"
+
 #include "files/base_row_file.h"
 #include "files/row_file.h"
 
@@ -79,19 +85,19 @@ protected:
 
     void setSign(int match, int value)
     {
-        auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(match));
+        auto bar = control<QScrollBar>(brolvax::test::start::signSelector(match));
         QVERIFY(bar);
         bar->setValue(value);
     }
     void pressGrundradOk()
     {
-        auto button = control<QPushButton>(QStringLiteral("Command3"));
+        auto button = control<QPushButton>(brolvax::test::start::kGrundradOkButton);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
     void setCountText(const QString& text)
     {
-        auto box = control<QLineEdit>(QStringLiteral("t_antal_rader"));
+        auto box = control<QLineEdit>(brolvax::test::start::kCountEdit);
         QVERIFY(box);
         box->setText(text);
     }
@@ -113,9 +119,9 @@ protected:
     {
         pressGrundradOk();
         for (const int match : locked)
-            control<QCheckBox>(QStringLiteral("Check%1").arg(match))->setChecked(true);
+            control<QCheckBox>(brolvax::test::start::lockBox(match))->setChecked(true);
         setCountText(count);
-        click("Command1");
+        click(brolvax::test::start::kCreateRowsButton);
     }
     // "Statistik" on the main window's menu bar.
     void openStatistics()
@@ -133,19 +139,23 @@ protected:
         QVERIFY(test::putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
         QVERIFY(test::putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
         nav->showCorrection();
-        control<QLineEdit>("indatum")->setText(date);
-        click("C_datum");
+        control<QLineEdit>(test::correction::kDateEdit)->setText(date);
+        click(test::correction::kLoadBaseRowButton);
         const QString order = "E1X2";
         for (int k = 1; k <= kMatchCount; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
+            control<QScrollBar>(test::correction::resultSelector(k))
                 ->setValue(int(order.indexOf(result.at(k - 1))));
-        click("Command1");
+        click(test::correction::kCorrectButton);
         QVERIFY(nav->correctionWindow().lastCorrection().has_value());
     }
+    // The lines of the open window's list: the created rows in the main
+    // window, the corrected rows in the correction window.
     QStringList listLines()
     {
+        using namespace brolvax::test;
+        const bool correcting = nav->current() == &nav->correctionWindow();
         QStringList lines;
-        auto list = control<QAbstractItemView>(QStringLiteral("List1"));
+        auto list = control<QAbstractItemView>(correcting ? correction::kCorrectedList : start::kRowList);
         QAbstractItemModel* model = list ? list->model() : nullptr;
         for (int i = 0; model && i < model->rowCount(); ++i)
             lines << model->index(i, 0).data().toString();
