@@ -87,53 +87,58 @@ class TestCorrectionWindow : public WindowFixture {
         return spoken ? spoken->text(QAccessible::Name) : QString();
     }
 
-    void typeDate(const QString& date) { control<QLineEdit>(correction::kDateEdit)->setText(date); }
-    void loadBaseRow(const QString& date)
+    [[nodiscard]] bool typeDate(const QString& date) { return enterText(correction::kDateEdit, date); }
+    [[nodiscard]] bool loadBaseRow(const QString& date)
     {
-        typeDate(date);
-        click(correction::kLoadBaseRowButton);
+        STEP_VERIFY(typeDate(date));
+        STEP_VERIFY(click(correction::kLoadBaseRowButton));
+        return true;
     }
 
     // Sets the result of the 13 matches from a text like "1X2E1X21EX211".
-    void enterResult(const QString& result)
+    [[nodiscard]] bool enterResult(const QString& result)
     {
         const QString order = "E1X2";
         for (int k = 1; k <= 13; ++k)
-            selector(k)->setValue(int(order.indexOf(result.at(k - 1))));
+            STEP_VERIFY(setSelector(correction::resultSelector(k), int(order.indexOf(result.at(k - 1)))));
+        return true;
     }
 
-    void saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
+    [[nodiscard]] bool saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
     {
-        QVERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
-        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
+        STEP_VERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        STEP_VERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
+        return true;
     }
 
     // The grundrad of kSaved loaded, its rows saved, the result entered.
-    void readyToCorrect(const QStringList& rows, const QString& result)
+    [[nodiscard]] bool readyToCorrect(const QStringList& rows, const QString& result)
     {
-        saveFiles(kSaved, kGrundrad, rows);
-        loadBaseRow(kSaved);
-        enterResult(result);
+        STEP_VERIFY(saveFiles(kSaved, kGrundrad, rows));
+        STEP_VERIFY(loadBaseRow(kSaved));
+        STEP_VERIFY(enterResult(result));
         messages.clear();
+        return true;
     }
 
     // A screen reader hears each value with its caption as the run left it.
-    void verifySpokenRunValues()
+    [[nodiscard]] bool spokenRunValuesAsShown()
     {
         for (auto [caption, value] : {std::pair {correction::kRowCountCaption, correction::kRowCountLabel},
                  {correction::kBaseCorrectCaption, correction::kBaseCorrectLabel},
                  {correction::kUnfinishedCaption, correction::kUnfinishedLabel},
                  {correction::kBestCaption, correction::kBestLabel},
                  {correction::kReachableCaption, correction::kReachableLabel}})
-            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
-        QCOMPARE(control(correction::kBestRowLabel)->accessibleName(),
+            STEP_COMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        STEP_COMPARE(control(correction::kBestRowLabel)->accessibleName(),
             "Rad med mest rätt: " + text(correction::kBestRowLabel).trimmed());
+        return true;
     }
 
 private slots:
     void init()
     {
-        startProgram();
+        QVERIFY(startProgram());
         // A button face unlike the window colour, so that the two cannot be
         // mistaken for each other.
         QPalette palette = QApplication::palette();
@@ -195,7 +200,7 @@ private slots:
         for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
             QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
         QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
-        click(correction::kBackButton);
+        QVERIFY(click(correction::kBackButton));
         nav->showCorrection();
 
         auto box = control<QLineEdit>(correction::kDateEdit);
@@ -222,15 +227,15 @@ private slots:
         box->clear();
         QTest::keyClicks(box, "2024-03-01");
         QCOMPARE(box->text(), QString("2024-03-01"));
-        click(correction::kLoadBaseRowButton);
+        QVERIFY(click(correction::kLoadBaseRowButton));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
     }
 
     void loadsTheSavedGrundrad()
     {
-        saveFiles(kSaved, kGrundrad, {});
-        loadBaseRow(kSaved);
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(loadBaseRow(kSaved));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
@@ -269,8 +274,8 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QString, cue);
         QFETCH(int, border);
-        saveFiles(kSaved, kGrundrad, {});
-        loadBaseRow(kSaved);
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(loadBaseRow(kSaved));
         QCOMPARE(text(correction::baseLabel(1)), QString("1"));
         QCOMPARE(control(correction::baseLabel(1))->accessibleName(), QString("Grundrad match 1: 1"));
         for (int value : values)
@@ -289,9 +294,9 @@ private slots:
 
     void baseRowLoadColours()
     {
-        saveFiles(kSaved, kGrundrad, {});
-        saveFiles("03-08-2024", "XX2111X2112X1", {});
-        loadBaseRow(kSaved);
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(saveFiles("03-08-2024", "XX2111X2112X1", {}));
+        QVERIFY(loadBaseRow(kSaved));
         selector(1)->setValue(2);  // "X" against "1"
         selector(2)->setValue(1);  // "1" against "X"
         selector(3)->setValue(3);  // "2" against "2"
@@ -302,7 +307,7 @@ private slots:
         QCOMPARE(resultLabel(2)->lineWidth(), 3);
 
         // Loading colours green or button face, never red; the cues follow the colours.
-        loadBaseRow("03-08-2024");
+        QVERIFY(loadBaseRow("03-08-2024"));
         QCOMPARE(background(resultLabel(1)), kGreen);
         QCOMPARE(background(resultLabel(2)), buttonFace());
         QCOMPARE(background(resultLabel(3)), kGreen);
@@ -317,11 +322,11 @@ private slots:
 
     void loadingTwiceKeepsTheResult()
     {
-        saveFiles(kSaved, kGrundrad, {});
-        saveFiles("03-08-2024", "2222222222222", {});
-        loadBaseRow(kSaved);
-        enterResult("1X2E1X21EX211");
-        loadBaseRow("03-08-2024");
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(saveFiles("03-08-2024", "2222222222222", {}));
+        QVERIFY(loadBaseRow(kSaved));
+        QVERIFY(enterResult("1X2E1X21EX211"));
+        QVERIFY(loadBaseRow("03-08-2024"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList("2222222222222"));
         QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
@@ -379,20 +384,20 @@ private slots:
         QFETCH(bool, labelsShown);
         // A base-row file outside the working directory, which the path of the
         // first refused text would reach from the folder "gx" here.
-        saveFiles(kSaved, kGrundrad, {});
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
         QVERIFY(QDir().mkpath("sub/gx"));
         QVERIFY(QDir::setCurrent("sub"));
         QVERIFY(QFile::exists("gx/../../g" + kSaved + ".txt"));
         QVERIFY(putFile("gshort.txt", "\"1\"\r\n\"X\"\r\n\"2\"\r\n"));
         if (loadedBefore) {
             QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-            loadBaseRow(kSaved);
+            QVERIFY(loadBaseRow(kSaved));
             QVERIFY(messages.isEmpty());
         }
         const QStringList before = baseLabelTexts();
         const Signs loadedBefore13 = window().loadedBaseRow();
 
-        loadBaseRow(dateText);
+        QVERIFY(loadBaseRow(dateText));
         // Failures name the folder where the file was looked for.
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
@@ -444,12 +449,12 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, spoken);
         const QStringList rows {"1X21X21X21X21", "1111XX211X122", kGrundrad};
-        readyToCorrect(rows, result);
+        QVERIFY(readyToCorrect(rows, result));
 
-        click(correction::kCorrectButton);
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
-        verifySpokenRunValues();
+        QVERIFY(spokenRunValuesAsShown());
         for (const QString& name : {correction::kRowCountCaption, correction::kBaseCorrectCaption,
                  correction::kUnfinishedCaption, correction::kBestRowCaption, correction::kCorrectedList})
             QVERIFY2(shown(name), qPrintable(name));
@@ -470,8 +475,8 @@ private slots:
 
     void noRows()
     {
-        readyToCorrect({}, "1X2EEEEEEEEEE");
-        click(correction::kCorrectButton);
+        QVERIFY(readyToCorrect({}, "1X2EEEEEEEEEE"));
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(runTexts(),
             (QStringList {
                 "0", " 3", " 10", "Mest rätt just nu", "0", "Antal rätt du kan få som max", "10", ""}));
@@ -485,8 +490,8 @@ private slots:
     // are corrected and listed, and the run then says how many were left out.
     void rowsBeyondTheCapacityAreSaid()
     {
-        readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211");
-        click(correction::kCorrectButton);
+        QVERIFY(readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages,
             (QStringList {
                 kResultSaved, " 3 rader i filen rättades inte: Brolvax rättar högst 10001 rader."}));
@@ -517,11 +522,11 @@ private slots:
         QFETCH(QString, dateText);
         QFETCH(QByteArray, rowFile);
         QFETCH(QString, message);
-        readyToCorrect({kGrundrad}, "1X2E1X21EX211");
+        QVERIFY(readyToCorrect({kGrundrad}, "1X2E1X21EX211"));
         QVERIFY(putFile("s03-05-2024.txt", rowFile));
-        typeDate(dateText);
+        QVERIFY(typeDate(dateText));
 
-        click(correction::kCorrectButton);
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         // Nothing was counted, so nothing is read out with the message.
         QCOMPARE(messageDescriptions, QStringList {QString()});
@@ -536,32 +541,32 @@ private slots:
         QVERIFY(shown(correction::kCorrectButton));
 
         // A good date afterwards runs as usual.
-        typeDate(kSaved);
+        QVERIFY(typeDate(kSaved));
         messages.clear();
-        click(correction::kCorrectButton);
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {kResultSaved});
         QCOMPARE(listLines(), QStringList {"Talong  1= 6"});
     }
 
     void twoRunsShowTheSame()
     {
-        readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
-        click(correction::kCorrectButton);
+        QVERIFY(readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
         const QStringList texts = runTexts();
         const QStringList lines = listLines();
         const QByteArray file = fileBytes(kResultName);
-        click(correction::kCorrectButton);
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
-        verifySpokenRunValues();
+        QVERIFY(spokenRunValuesAsShown());
         QCOMPARE(fileBytes(kResultName), file);
         QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
     }
 
     void selectorChangeLeavesTheRun()
     {
-        readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
-        click(correction::kCorrectButton);
+        QVERIFY(readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
         const QStringList texts = runTexts();
         const QStringList lines = listLines();
         selector(4)->setValue(1);
@@ -575,9 +580,9 @@ private slots:
 
     void unwritableResultFile()
     {
-        readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
+        QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
         QVERIFY(QDir().mkdir(kResultName));
-        click(correction::kCorrectButton);
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages,
             QStringList {"Kunde inte spara filen r03-02-2024.txt i mappen " + QDir::currentPath()
                 + ": det finns en mapp med det namnet."});
@@ -587,16 +592,16 @@ private slots:
 
         QVERIFY(QDir().rmdir(kResultName));
         messages.clear();
-        click(correction::kCorrectButton);
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {kResultSaved});
         QVERIFY(QFileInfo(kResultName).isFile());
     }
 
     void backAndReopen()
     {
-        readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
-        click(correction::kCorrectButton);
-        click(correction::kBackButton);
+        QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
+        QVERIFY(click(correction::kBackButton));
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->startWindow()));
         QVERIFY(!window().isOpen());
         QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
@@ -642,11 +647,11 @@ private slots:
         messages.clear();
         start->correctionAction->trigger();
         QCOMPARE(nav->current(), static_cast<Window*>(&window()));
-        loadBaseRow("03-02-2024");
+        QVERIFY(loadBaseRow("03-02-2024"));
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         const QString result = "1X2E1X21EX211";
-        enterResult(result);
-        click(correction::kCorrectButton);
+        QVERIFY(enterResult(result));
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {kResultSaved});
 
         QStringList lines;

@@ -31,42 +31,45 @@ class TestCreateAndSave : public WindowFixture {
     Q_OBJECT
 
     // The base row 1 X 2 1 1 1 X 2 1 1 2 X 1, confirmed.
-    void confirmBaseRow()
+    [[nodiscard]] bool confirmBaseRow()
     {
         const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};
         for (int k = 1; k <= 13; ++k)
-            setSign(k, values[k - 1]);
-        pressGrundradOk();
-        QVERIFY(shown(start::kCreateRowsButton));
+            STEP_VERIFY(setSign(k, values[k - 1]));
+        STEP_VERIFY(pressGrundradOk());
+        STEP_VERIFY(shown(start::kCreateRowsButton));
+        return true;
     }
-    void allowEveryCount()
+    [[nodiscard]] bool allowEveryCount()
     {
         for (const QString& least :
             {start::kEttorMinSelector, start::kKryssMinSelector, start::kTvaorMinSelector})
-            control<QScrollBar>(least)->setValue(0);
+            STEP_VERIFY(setSelector(least, 0));
         for (const QString& most :
             {start::kEttorMaxSelector, start::kKryssMaxSelector, start::kTvaorMaxSelector})
-            control<QScrollBar>(most)->setValue(13);
+            STEP_VERIFY(setSelector(most, 13));
+        return true;
     }
-    void lockMatches(std::initializer_list<int> matches)
+    [[nodiscard]] bool lockMatches(std::initializer_list<int> matches)
     {
         for (int k : matches)
-            control<QCheckBox>(start::lockBox(k))->setChecked(true);
+            STEP_VERIFY(tick(start::lockBox(k)));
+        return true;
     }
     QString antalrader() { return control<QLabel>(start::kRowCountLabel)->text(); }
 
 private slots:
     void init()
     {
-        startProgram();
+        QVERIFY(startProgram());
         start().setClockForTesting([] { return kDay; });
     }
     void cleanup() { stopProgram(); }
 
     void defaultsMakeTheRequestedRows()
     {
-        confirmBaseRow();
-        click(start::kCreateRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(messages.isEmpty());
         const QStringList rows = listLines();
         QCOMPARE(rows.size(), 28);
@@ -104,11 +107,11 @@ private slots:
         QFETCH(QList<int>, locks);
         QFETCH(QStringList, expectedMessages);
         QFETCH(QString, expectedAntal);
-        confirmBaseRow();
+        QVERIFY(confirmBaseRow());
         for (int k : locks)
-            lockMatches({k});
-        setCountText(count);
-        click(start::kCreateRowsButton);
+            QVERIFY(lockMatches({k}));
+        QVERIFY(setCountText(count));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages, expectedMessages);
         QVERIFY(listLines().isEmpty());
         QCOMPARE(antalrader(), expectedAntal);
@@ -117,10 +120,10 @@ private slots:
 
     void warningComesFirst()
     {
-        confirmBaseRow();
-        allowEveryCount();
-        setCountText("2000");
-        click(start::kCreateRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(allowEveryCount());
+        QVERIFY(setCountText("2000"));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages, QStringList {countWarning("2000")});
         QCOMPARE(listLines().size(), 2000);
         QCOMPARE(antalrader(), QString("2000"));
@@ -139,12 +142,12 @@ private slots:
     {
         QFETCH(QString, count);
         QFETCH(int, messageCount);
-        confirmBaseRow();
-        click(start::kCreateRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         const QStringList rows = listLines();
         control<QScrollBar>(start::kKryssMaxSelector)->setValue(4);  // hides the result group
-        setCountText(count);
-        click(start::kCreateRowsButton);
+        QVERIFY(setCountText(count));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages.size(), messageCount);
         QCOMPARE(messages.last(), countRefusal(count));
         QVERIFY(!shown(start::kRowList) && !shown(start::kSaveRowsButton));
@@ -154,22 +157,22 @@ private slots:
 
     void shorterRunLeavesLongerRowsAbove()
     {
-        confirmBaseRow();
-        setCountText("40");
-        click(start::kCreateRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(setCountText("40"));
+        QVERIFY(click(start::kCreateRowsButton));
         const QString row35 = start().rowArrays().rader[35];
-        setCountText("28");
-        click(start::kCreateRowsButton);
+        QVERIFY(setCountText("28"));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(listLines().size(), 28);
         QCOMPARE(start().rowArrays().rader[35], row35);
     }
 
     void saveWritesThreeFilesWithTheirMessages()
     {
-        confirmBaseRow();
-        click(start::kCreateRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         const RowArrays& arrays = start().rowArrays();
-        click(start::kSaveRowsButton);
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
         QCOMPARE(QDir(workDir()).entryList(QDir::Files),
             (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
@@ -193,17 +196,17 @@ private slots:
     void saveWritesOnlyTheLastRun()
     {
         QFETCH(bool, stopped);
-        confirmBaseRow();
-        setCountText("40");
-        click(start::kCreateRowsButton);
-        setCountText("28");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(setCountText("40"));
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(setCountText("28"));
         if (stopped)
-            lockMatches({10, 11, 12, 13});
-        click(start::kCreateRowsButton);
+            QVERIFY(lockMatches({10, 11, 12, 13}));
+        QVERIFY(click(start::kCreateRowsButton));
         const int n = stopped ? 0 : 28;
         QCOMPARE(antalrader(), QString::number(n));
         messages.clear();
-        click(start::kSaveRowsButton);
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(messages.size(), 3);
         const std::vector<QStringList> read = parseRowFile(fileBytes("s05-14-2004.txt")).content.rows;
         QCOMPARE(int(read.size()), n);
@@ -216,14 +219,14 @@ private slots:
     // The earlier save of the day had other rows: it is kept as (1).
     void secondSaveReplacesAllThree()
     {
-        confirmBaseRow();
-        click(start::kCreateRowsButton);
-        click(start::kSaveRowsButton);
-        setSign(1, 2);
-        pressGrundradOk();
-        setCountText("5");
-        click(start::kCreateRowsButton);
-        click(start::kSaveRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(click(start::kSaveRowsButton));
+        QVERIFY(setSign(1, 2));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(setCountText("5"));
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(QDir(workDir()).entryList(QDir::Files).size(), 6);
         QCOMPARE(fileBytes("g05-14-2004.txt").left(5), QByteArray("\"2\"\r\n"));
         QCOMPARE(fileBytes("g05-14-2004 (1).txt").left(5), QByteArray("\"1\"\r\n"));
@@ -232,10 +235,10 @@ private slots:
 
     void failedWriteStopsTheSave()
     {
-        confirmBaseRow();
-        click(start::kCreateRowsButton);
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(QDir(workDir()).mkdir("s05-14-2004.txt"));
-        click(start::kSaveRowsButton);
+        QVERIFY(click(start::kSaveRowsButton));
         // Nothing is replaced until all three files can be written.
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains("s05-14-2004.txt"), qPrintable(messages[0]));
@@ -245,7 +248,7 @@ private slots:
         QVERIFY(shown(start::kSaveRowsButton));
         QVERIFY(QDir(workDir()).rmdir("s05-14-2004.txt"));
         messages.clear();
-        click(start::kSaveRowsButton);
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
     }
 };

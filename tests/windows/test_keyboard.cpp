@@ -65,37 +65,38 @@ class TestKeyboard : public WindowFixture {
 
     // Brings the program to a stage of the work, with the window active so
     // that keys and the focus behave as on a desktop.
-    void reach(const QString& stage)
+    [[nodiscard]] bool reach(const QString& stage)
     {
         start().setClockForTesting([] { return kSaveDay; });
         nav->correctionWindow().setClockForTesting([] { return kSaveDay; });
         const bool correction = stage.startsWith("correction");
         const bool rows = stage == "rows" || stage == "statistics" || correction;
         if (stage == "big count" || stage == "refused")
-            setCountText("20000");
+            STEP_VERIFY(setCountText("20000"));
         if (stage == "settings" || stage == "refused" || rows)
-            pressGrundradOk();
+            STEP_VERIFY(pressGrundradOk());
         // A good count typed after the refusal: the base row is still not taken.
         if (stage == "refused")
-            setCountText("30");
+            STEP_VERIFY(setCountText("30"));
         if (rows)
-            click(start::kCreateRowsButton);
+            STEP_VERIFY(click(start::kCreateRowsButton));
         if (correction)
-            click(start::kSaveRowsButton);
+            STEP_VERIFY(click(start::kSaveRowsButton));
         if (stage == "information")
             nav->showInformation();
         if (stage == "statistics")
             nav->showStatistics();
         if (correction) {
             nav->showCorrection();
-            control<QLineEdit>(correction::kDateEdit)
-                ->setText(stage == "correction missing" ? "01-01-2000" : "05-14-2004");
+            STEP_VERIFY(enterText(
+                correction::kDateEdit, stage == "correction missing" ? "01-01-2000" : "05-14-2004"));
         }
         if (stage == "correction loaded")
-            click(correction::kLoadBaseRowButton);
+            STEP_VERIFY(click(correction::kLoadBaseRowButton));
         messages.clear();
         messageKinds.clear();
-        QTRY_COMPARE(QApplication::activeWindow(), openForm());
+        STEP_TRY_COMPARE(QApplication::activeWindow(), openForm());
+        return true;
     }
 
     // A button pressed by its letter goes down and is clicked a moment later.
@@ -111,38 +112,39 @@ class TestKeyboard : public WindowFixture {
     // One thing a key should have done, written "Label1=X" (a label's or
     // button's text), "shown NAME", "hidden NAME", "window NAME", "selected
     // NAME=TEXT", "rows N", "file NAME", "warning" (the last message), "end".
-    void checkEffect(const QString& effect)
+    [[nodiscard]] bool effectSeen(const QString& effect)
     {
         const QString what = effect.section(' ', 1);
         if (effect == "end") {
-            QCOMPARE(endCalls, 1);
+            STEP_COMPARE(endCalls, 1);
         } else if (effect == "warning") {
-            QVERIFY(!messageKinds.isEmpty());
-            QCOMPARE(messageKinds.last(), ui::MessageKind::Warning);
+            STEP_VERIFY(!messageKinds.isEmpty());
+            STEP_COMPARE(messageKinds.last(), ui::MessageKind::Warning);
         } else if (effect.startsWith("window ")) {
-            QVERIFY(openForm());
-            QCOMPARE(openForm()->objectName(), what);
+            STEP_VERIFY(openForm());
+            STEP_COMPARE(openForm()->objectName(), what);
         } else if (effect.startsWith("shown ")) {
-            QVERIFY2(shown(what), qPrintable(effect));
+            STEP_VERIFY2(shown(what), qPrintable(effect));
         } else if (effect.startsWith("hidden ")) {
-            QVERIFY2(!shown(what), qPrintable(effect));
+            STEP_VERIFY2(!shown(what), qPrintable(effect));
         } else if (effect.startsWith("selected ")) {
             auto edit = control<QLineEdit>(what.section('=', 0, 0));
-            QVERIFY(edit);
-            QCOMPARE(edit->selectedText(), what.section('=', 1));
+            STEP_VERIFY(edit);
+            STEP_COMPARE(edit->selectedText(), what.section('=', 1));
         } else if (effect.startsWith("rows ")) {
-            QCOMPARE(listLines().size(), what.toInt());
+            STEP_COMPARE(listLines().size(), what.toInt());
         } else if (effect.startsWith("file ")) {
-            QVERIFY2(QFile::exists(what), qPrintable(effect));
+            STEP_VERIFY2(QFile::exists(what), qPrintable(effect));
         } else {
             auto label = control<QWidget>(effect.section('=', 0, 0));
-            QVERIFY2(label, qPrintable(effect));
-            QCOMPARE(label->property("text").toString(), effect.section('=', 1));
+            STEP_VERIFY2(label, qPrintable(effect));
+            STEP_COMPARE(label->property("text").toString(), effect.section('=', 1));
         }
+        return true;
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void focusAtOpening_data()
@@ -157,7 +159,7 @@ private slots:
     {
         QFETCH(QString, stage);
         QFETCH(QString, focus);
-        reach(stage);
+        QVERIFY(reach(stage));
         QTRY_COMPARE(focusName(), focus);
     }
 
@@ -348,7 +350,7 @@ private slots:
         QFETCH(QStringList, effects);
         QFETCH(QString, then);
 
-        reach(stage);
+        QVERIFY(reach(stage));
         QWidget* target = control(focus);
         QVERIFY(target);
         target->setFocus(Qt::OtherFocusReason);
@@ -359,7 +361,7 @@ private slots:
             QTRY_VERIFY(!buttonHeldDown());
 
         for (const QString& effect : effects)
-            checkEffect(effect);
+            QVERIFY(effectSeen(effect));
         if (then.isEmpty())
             QVERIFY(!openForm());
         else
@@ -368,8 +370,8 @@ private slots:
 
     void mainWindowTabOrder()
     {
-        pressGrundradOk();
-        click(start::kCreateRowsButton);
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         QStringList expected;
         for (int k = 1; k <= 13; ++k)
             expected << start::signSelector(k) << start::lockBox(k);

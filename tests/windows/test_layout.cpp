@@ -17,7 +17,7 @@ using namespace brolvax::test;
 class TestLayout : public WindowFixture {
     Q_OBJECT
 
-    void checkEveryText(QWidget* top)
+    [[nodiscard]] bool everyTextFits(QWidget* top)
     {
         // Hidden controls are measured too: every stage of the window counts.
         const auto controls = top->findChildren<QWidget*>();
@@ -26,11 +26,12 @@ class TestLayout : public WindowFixture {
             if (ui::twipsGeometry(control).isEmpty())
                 continue;
             ++checked;
-            QVERIFY2(ui::textFits(control), qPrintable(top->objectName() + "/" + control->objectName()));
-            QVERIFY2(ui::longestTextFits(control),
+            STEP_VERIFY2(ui::textFits(control), qPrintable(top->objectName() + "/" + control->objectName()));
+            STEP_VERIFY2(ui::longestTextFits(control),
                 qPrintable(top->objectName() + "/" + control->objectName() + " (longest text)"));
         }
-        QVERIFY(checked > 0);
+        STEP_VERIFY(checked > 0);
+        return true;
     }
 
     // Scrolls as a user would to see the part of the client area: whole, or
@@ -49,7 +50,7 @@ class TestLayout : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void scaleIsAtLeastOne()
@@ -73,15 +74,15 @@ private slots:
 
     void mainWindow()
     {
-        checkEveryText(form());
+        QVERIFY(everyTextFits(form()));
         QMenuBar* bar = form()->menuBar();
         QVERIFY(bar->sizeHint().width() <= form()->client()->width());
     }
 
     void createdRowsFitTheList()
     {
-        pressGrundradOk();
-        click(start::kCreateRowsButton);
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         auto list = control<QAbstractItemView>(start::kRowList);
         const int widest = list->fontMetrics().horizontalAdvance(listLines().at(0));
         QVERIFY2(widest <= list->viewport()->width(),
@@ -91,7 +92,7 @@ private slots:
     void informationWindow()
     {
         nav->showInformation();
-        checkEveryText(nav->current()->form());
+        QVERIFY(everyTextFits(nav->current()->form()));
     }
 
     void everyWindowFitsTheScreen_data()
@@ -147,7 +148,7 @@ private slots:
     void correctionWindow()
     {
         nav->showCorrection();
-        checkEveryText(nav->current()->form());
+        QVERIFY(everyTextFits(nav->current()->form()));
     }
 
     // The widest window: its texts and pictures fit, and at the layout
@@ -157,7 +158,7 @@ private slots:
     {
         nav->showStatistics();
         QWidget* top = topForm();
-        checkEveryText(top);
+        QVERIFY(everyTextFits(top));
         const QSize size = top->sizeHint();
         QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,
             qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));

@@ -37,30 +37,33 @@ private:
 class TestNavigation : public WindowFixture {
     Q_OBJECT
 
-    void makeRows()
+    [[nodiscard]] bool makeRows()
     {
-        setSign(2, 1);
-        pressGrundradOk();
-        click(start::kCreateRowsButton);
-        QCOMPARE(listLines().size(), 28);
+        STEP_VERIFY(setSign(2, 1));
+        STEP_VERIFY(pressGrundradOk());
+        STEP_VERIFY(click(start::kCreateRowsButton));
+        STEP_COMPARE(listLines().size(), 28);
+        return true;
     }
-    void trigger(const QString& action)
+    [[nodiscard]] bool trigger(const QString& action)
     {
         auto a = form()->findChild<QAction*>(action);
-        QVERIFY(a);
+        STEP_VERIFY2(a, qPrintable(action));
         a->trigger();
+        return true;
     }
-    void checkMainWindowAsAtStart()
+    [[nodiscard]] bool mainWindowAsAtStart()
     {
-        QCOMPARE(nav->current(), static_cast<Window*>(&start()));
+        STEP_COMPARE(nav->current(), static_cast<Window*>(&start()));
         for (int k = 1; k <= 13; ++k)
-            QCOMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
-        QCOMPARE(control<QScrollBar>(start::signSelector(2))->value(), 0);
-        QCOMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("28"));
-        QVERIFY(!shown(start::kCreateRowsButton) && !shown(start::kSaveRowsButton) && !shown(start::kRowList)
-            && !shown(start::kEttorMinSelector));
-        QVERIFY(listLines().isEmpty());
-        QVERIFY(!control<QCheckBox>(start::lockBox(3))->isChecked());
+            STEP_COMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
+        STEP_COMPARE(control<QScrollBar>(start::signSelector(2))->value(), 0);
+        STEP_COMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("28"));
+        STEP_VERIFY(!shown(start::kCreateRowsButton) && !shown(start::kSaveRowsButton)
+            && !shown(start::kRowList) && !shown(start::kEttorMinSelector));
+        STEP_VERIFY(listLines().isEmpty());
+        STEP_VERIFY(!control<QCheckBox>(start::lockBox(3))->isChecked());
+        return true;
     }
     bool workDirEmpty()
     {
@@ -68,22 +71,22 @@ class TestNavigation : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void informationAndBack()
     {
-        makeRows();
+        QVERIFY(makeRows());
         const RowArrays kept = start().rowArrays();
-        trigger(start::kInformationEntry);
+        QVERIFY(trigger(start::kInformationEntry));
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->infoWindow()));
         QVERIFY(!start().isOpen());
         QCOMPARE(nav->infoWindow().form()->windowTitle(), QString());
         // Its title bar is empty, but a screen reader names it.
         QCOMPARE(nav->infoWindow().form()->accessibleName(), QString("Information"));
 
-        click(info::kBackButton);
-        checkMainWindowAsAtStart();
+        QVERIFY(click(info::kBackButton));
+        QVERIFY(mainWindowAsAtStart());
         QCOMPARE(start().rowArrays().grundrad, kept.grundrad);
         QCOMPARE(start().rowArrays().rader, kept.rader);
         QCOMPARE(start().rowArrays().grundrad[1], QString("X"));
@@ -131,7 +134,7 @@ private slots:
     {
         QFETCH(QString, label);
         QFETCH(QString, text);
-        trigger(start::kInformationEntry);
+        QVERIFY(trigger(start::kInformationEntry));
         QCOMPARE(control<QLabel>(label)->text(), text);
     }
 
@@ -139,7 +142,7 @@ private slots:
     // in full, and a button that opens it.
     void informationNamesTheWorkingFolder()
     {
-        trigger(start::kInformationEntry);
+        QVERIFY(trigger(start::kInformationEntry));
         auto folder = control<QLineEdit>(info::kFolderEdit);
         QVERIFY(folder);
         QCOMPARE(folder->text(), QDir::currentPath());
@@ -175,8 +178,8 @@ private slots:
             asked << url;
             return opened;
         });
-        trigger(start::kInformationEntry);
-        click(info::kOpenFolderButton);
+        QVERIFY(trigger(start::kInformationEntry));
+        QVERIFY(click(info::kOpenFolderButton));
         QCOMPARE(asked, QList<QUrl> {QUrl::fromLocalFile(QDir::currentPath())});
         QCOMPARE(messages, shown.replaceInStrings("%folder", QDir::currentPath()));
         QVERIFY(nav->infoWindow().isOpen());
@@ -184,14 +187,14 @@ private slots:
 
     void correctionAndBack()
     {
-        makeRows();
+        QVERIFY(makeRows());
         const RowArrays kept = start().rowArrays();
-        trigger(start::kCorrectionEntry);
+        QVERIFY(trigger(start::kCorrectionEntry));
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->correctionWindow()));
         QCOMPARE(
             nav->correctionWindow().form()->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
-        click(correction::kBackButton);
-        checkMainWindowAsAtStart();
+        QVERIFY(click(correction::kBackButton));
+        QVERIFY(mainWindowAsAtStart());
         QCOMPARE(start().rowArrays().rader, kept.rader);
         QCOMPARE(endCalls, 0);
     }
@@ -200,11 +203,11 @@ private slots:
     {
         int seeds = 0;
         start().setRandomSourceForTesting(std::make_unique<CountingRandomSource>(&seeds));
-        trigger(start::kInformationEntry);
-        click(info::kBackButton);
+        QVERIFY(trigger(start::kInformationEntry));
+        QVERIFY(click(info::kBackButton));
         QCOMPARE(seeds, 1);
-        trigger(start::kCorrectionEntry);
-        click(correction::kBackButton);
+        QVERIFY(trigger(start::kCorrectionEntry));
+        QVERIFY(click(correction::kBackButton));
         QCOMPARE(seeds, 2);
     }
 
@@ -218,11 +221,11 @@ private slots:
     void closeControlEndsProgram()
     {
         QFETCH(QString, window);
-        makeRows();
+        QVERIFY(makeRows());
         if (window == info::kWindow)
-            trigger(start::kInformationEntry);
+            QVERIFY(trigger(start::kInformationEntry));
         else if (window == correction::kWindow)
-            trigger(start::kCorrectionEntry);
+            QVERIFY(trigger(start::kCorrectionEntry));
         QWidget* open = nav->current()->form();
         QCOMPARE(open->objectName(), window);
         open->close();
@@ -233,8 +236,8 @@ private slots:
 
     void avslutaEndsProgramWithoutWriting()
     {
-        makeRows();
-        trigger(start::kEndEntry);
+        QVERIFY(makeRows());
+        QVERIFY(trigger(start::kEndEntry));
         QCOMPARE(endCalls, 1);
         QVERIFY(!start().isOpen());
         QVERIFY(workDirEmpty());

@@ -42,28 +42,29 @@ class TestStartWindow : public WindowFixture {
     bool settingsShown(bool expected) { return groupShown(kSettingsGroup, expected); }
     bool resultShown(bool expected) { return groupShown(kResultGroup, expected); }
 
-    void checkOpeningState()
+    [[nodiscard]] bool inOpeningState()
     {
-        QCOMPARE(form()->windowTitle(), QString("Brolvax ver 3.1"));
+        STEP_COMPARE(form()->windowTitle(), QString("Brolvax ver 3.1"));
         for (int k = 1; k <= 13; ++k) {
-            QCOMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
-            QCOMPARE(control<QScrollBar>(start::signSelector(k))->value(), 0);
-            QVERIFY(!control<QCheckBox>(start::lockBox(k))->isChecked());
+            STEP_COMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
+            STEP_COMPARE(control<QScrollBar>(start::signSelector(k))->value(), 0);
+            STEP_VERIFY(!control<QCheckBox>(start::lockBox(k))->isChecked());
         }
-        QCOMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("28"));
-        QVERIFY(settingsShown(false));
-        QVERIFY(!shown(start::kCreateRowsButton));
-        QVERIFY(resultShown(false));
-        QVERIFY(listLines().isEmpty());
-        QVERIFY(shown(start::kGrundradHeading) && shown(start::kGrundradOkButton)
+        STEP_COMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("28"));
+        STEP_VERIFY(settingsShown(false));
+        STEP_VERIFY(!shown(start::kCreateRowsButton));
+        STEP_VERIFY(resultShown(false));
+        STEP_VERIFY(listLines().isEmpty());
+        STEP_VERIFY(shown(start::kGrundradHeading) && shown(start::kGrundradOkButton)
             && shown(start::kCouponPicture) && shown(start::signSelector(13)));
+        return true;
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
-    void openingState() { checkOpeningState(); }
+    void openingState() { QVERIFY(inOpeningState()); }
 
     // A title bar or task bar asks for a small size: it must get the square
     // drawn for that size, on every window, not a scaled-down large picture.
@@ -188,8 +189,8 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, sign);
-        setSign(7, 1);
-        setSign(7, value);
+        QVERIFY(setSign(7, 1));
+        QVERIFY(setSign(7, value));
         QCOMPARE(control<QLabel>(start::signLabel(7))->text(), sign);
         QCOMPARE(control<QLabel>(start::signLabel(6))->text(), QString("1"));
     }
@@ -210,30 +211,30 @@ private slots:
         QCOMPARE(spoken(start::kEttorMinLabel), QString("Minsta antal ettor"));
         QCOMPARE(spoken(start::kRowCountLabel), QString("Antal rader som skapats"));
 
-        setSign(13, 2);
+        QVERIFY(setSign(13, 2));
         QCOMPARE(spoken(start::signLabel(13)), QString("Tecken match 13: 2"));
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QCOMPARE(spokenCounts(),
             QStringList({"Minsta antal ettor: 6", "Minsta antal kryss: 3", "Minsta antal tvåor: 4",
                 "Högsta antal ettor: 6", "Högsta antal kryss: 3", "Högsta antal tvåor: 4"}));
         control<QScrollBar>(start::kTvaorMaxSelector)->setValue(9);
         QCOMPARE(spoken(start::kTvaorMaxLabel), QString("Högsta antal tvåor: 9"));
-        click(start::kCreateRowsButton);
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(spoken(start::kRowCountLabel), QString("Antal rader som skapats: 28"));
     }
 
     void signChangeWithdrawsEverything()
     {
-        pressGrundradOk();
-        click(start::kCreateRowsButton);
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         control<QCheckBox>(start::lockBox(12))->setChecked(true);
         control<QCheckBox>(start::lockBox(1))->setChecked(true);
-        setCountText("40");
+        QVERIFY(setCountText("40"));
         const QStringList rows = listLines();
         const QString antal = control<QLabel>(start::kRowCountLabel)->text();
         QVERIFY(resultShown(true));
 
-        setSign(5, 1);  // match 5 clears the lock of match 12 too
+        QVERIFY(setSign(5, 1));  // match 5 clears the lock of match 12 too
 
         QVERIFY(settingsShown(false));
         QVERIFY(!shown(start::kCreateRowsButton));
@@ -251,13 +252,13 @@ private slots:
 
     void zeroOneZeroIsTwoChanges()
     {
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QVERIFY(shown(start::kCreateRowsButton));
-        setSign(3, 1);
+        QVERIFY(setSign(3, 1));
         QCOMPARE(control<QLabel>(start::signLabel(3))->text(), QString("X"));
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QVERIFY(shown(start::kCreateRowsButton));
-        setSign(3, 0);
+        QVERIFY(setSign(3, 0));
         QCOMPARE(control<QLabel>(start::signLabel(3))->text(), QString("1"));
         QVERIFY(!shown(start::kCreateRowsButton));
         QVERIFY(settingsShown(false));
@@ -273,7 +274,7 @@ private slots:
             connect(bar, &QScrollBar::valueChanged, this,
                 [&order, bar, label] { order << bar->objectName() + "=" + label->text(); });
         }
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QCOMPARE(order,
             QStringList(
                 {"HScroll14=6", "HScroll15=3", "HScroll16=4", "HScroll17=6", "HScroll18=3", "HScroll19=4"}));
@@ -283,29 +284,29 @@ private slots:
         QVERIFY(messages.isEmpty());
 
         order.clear();
-        pressGrundradOk();  // defaults already in place: no change rule runs
+        QVERIFY(pressGrundradOk());  // defaults already in place: no change rule runs
         QVERIFY(order.isEmpty());
     }
 
     void secondPressKeepsResultGroup()
     {
-        pressGrundradOk();
-        click(start::kCreateRowsButton);
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(resultShown(true));
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QVERIFY(resultShown(true));
     }
 
     void movedCountSelectorReturnsToDefault()
     {
-        pressGrundradOk();
-        click(start::kCreateRowsButton);
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         control<QScrollBar>(start::kEttorMinSelector)->setValue(8);
         QCOMPARE(control<QLabel>(start::kEttorMinLabel)->text(), QString("8"));
         QVERIFY(resultShown(false));
-        click(start::kCreateRowsButton);
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(resultShown(true));
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QCOMPARE(control<QScrollBar>(start::kEttorMinSelector)->value(), 6);
         QCOMPARE(control<QLabel>(start::kEttorMinLabel)->text(), QString("6"));
         QVERIFY(resultShown(false));
@@ -313,10 +314,10 @@ private slots:
 
     void locksSurviveGrundradOkAndCountChanges()
     {
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         control<QCheckBox>(start::lockBox(2))->setChecked(true);
         control<QScrollBar>(start::kKryssMaxSelector)->setValue(5);
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QVERIFY(control<QCheckBox>(start::lockBox(2))->isChecked());
     }
 
@@ -353,16 +354,16 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, message);
         if (acceptedBefore) {
-            setSign(1, 2);
-            pressGrundradOk();  // takes "2" as the sign of match 1
+            QVERIFY(setSign(1, 2));
+            QVERIFY(pressGrundradOk());  // takes "2" as the sign of match 1
             QVERIFY(shown(start::kCreateRowsButton));
         }
         const Signs before = start().rowArrays().grundrad;
-        setCountText(text);
+        QVERIFY(setCountText(text));
         const bool commandShownBefore = shown(start::kCreateRowsButton);
         messages.clear();
 
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
 
         QVERIFY(settingsShown(true));  // steps 1 and 2 stay done
         QCOMPARE(control<QLabel>(start::kTvaorMaxLabel)->text(), QString("4"));
@@ -380,10 +381,10 @@ private slots:
 
     void refusedCountAfterSignChangeKeepsCommandHidden()
     {
-        pressGrundradOk();
-        setCountText("20000");
-        setSign(4, 1);  // hides the box, which keeps its text
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
+        QVERIFY(setCountText("20000"));
+        QVERIFY(setSign(4, 1));  // hides the box, which keeps its text
+        QVERIFY(pressGrundradOk());
         QCOMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("20000"));
         QCOMPARE(messages, QStringList {kCapacity});
         QVERIFY(!shown(start::kCreateRowsButton));
@@ -393,8 +394,8 @@ private slots:
     {
         const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};
         for (int k = 1; k <= 13; ++k)
-            setSign(k, values[k - 1]);
-        pressGrundradOk();
+            QVERIFY(setSign(k, values[k - 1]));
+        QVERIFY(pressGrundradOk());
         const Signs& g = start().rowArrays().grundrad;
         QString row;
         for (const QString& s : g)

@@ -48,11 +48,12 @@ class TestStatisticsWindow : public WindowFixture {
     // Saves the grundrad and the rows for kSaved, then corrects them in the
     // correction window against the result ("1X2E...") and goes back, or
     // stays there.
-    void correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
+    [[nodiscard]] bool correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
     {
-        correctSavedDay(kSaved, kGrundrad, rows, result);
+        STEP_VERIFY(correctSavedDay(kSaved, kGrundrad, rows, result));
         if (goBack)
-            click(correction::kBackButton);
+            STEP_VERIFY(click(correction::kBackButton));
+        return true;
     }
 
     // What the main window shows, control by control.
@@ -108,7 +109,7 @@ class TestStatisticsWindow : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void emptyStates_data();
@@ -152,10 +153,10 @@ void TestStatisticsWindow::emptyStates()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notes);
     if (!count.isEmpty())
-        createRows(count);
+        QVERIFY(createRows(count));
     if (corrected)
-        correctSavedRows({}, kGrundrad);
-    openStatistics();
+        QVERIFY(correctSavedRows({}, kGrundrad));
+    QVERIFY(openStatistics());
 
     const QStringList names = {statistics::kNoRunNote, statistics::kRowCountFigure, statistics::kNoRowsNote,
         statistics::kMatchChart, statistics::kSpreadChart, statistics::kNoCorrectionNote,
@@ -187,13 +188,13 @@ void TestStatisticsWindow::movesInAndOut()
     QFETCH(bool, byKey);
     QFETCH(QString, back);
     start().setClockForTesting([] { return kSaveDay; });
-    setSign(2, 1);
-    setSign(13, 2);
-    pressGrundradOk();
+    QVERIFY(setSign(2, 1));
+    QVERIFY(setSign(13, 2));
+    QVERIFY(pressGrundradOk());
     control<QScrollBar>(start::kKryssMaxSelector)->setValue(4);  // at most four crosses
     control<QCheckBox>(start::lockBox(3))->setChecked(true);
-    setCountText("30");
-    click(start::kCreateRowsButton);
+    QVERIFY(setCountText("30"));
+    QVERIFY(click(start::kCreateRowsButton));
     QCOMPARE(listLines().size(), 30);
     const QStringList before = mainWindowState();
     const StartForm* mainForm = form();
@@ -222,7 +223,7 @@ void TestStatisticsWindow::movesInAndOut()
     } else if (back == "close control") {
         window().form()->close();
     } else {
-        click(back);
+        QVERIFY(click(back));
     }
     QVERIFY(!window().isOpen());
     QVERIFY(!nav->over());
@@ -235,7 +236,7 @@ void TestStatisticsWindow::movesInAndOut()
     // The rows on view are saved, byte for byte.
     const RowArrays& arrays = start().rowArrays();
     messages.clear();
-    click(start::kSaveRowsButton);
+    QVERIFY(click(start::kSaveRowsButton));
     QCOMPARE(messages.size(), 3);
     QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(signsOf("1X11111111112")));
     QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(arrays.rader).first(30)));
@@ -252,7 +253,7 @@ void TestStatisticsWindow::movesInAndOut()
 // back, the correction window is as it was and corrects again.
 void TestStatisticsWindow::overTheCorrectionWindow()
 {
-    correctSavedRows(kSavedRows, "1X2111X2112XE", false);
+    QVERIFY(correctSavedRows(kSavedRows, "1X2111X2112XE", false));
     CorrectionWindow& correction = nav->correctionWindow();
     const ui::Form* correctionForm = correction.form();
     const QStringList before = correctionWindowState();
@@ -274,7 +275,7 @@ void TestStatisticsWindow::overTheCorrectionWindow()
     QCOMPARE(correctionWindowState(), before);
 
     messages.clear();
-    click(correction::kCorrectButton);
+    QVERIFY(click(correction::kCorrectButton));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(correctionWindowState(), before);
 }
@@ -282,7 +283,7 @@ void TestStatisticsWindow::overTheCorrectionWindow()
 // Only one such window at a time, and Ctrl+Q from it ends the program.
 void TestStatisticsWindow::endFromTheWindowOver()
 {
-    openStatistics();
+    QVERIFY(openStatistics());
     Window* over = nav->over();
     nav->showStatistics();
     QCOMPARE(nav->over(), over);
@@ -298,10 +299,10 @@ void TestStatisticsWindow::endFromTheWindowOver()
 // confirmed again without a new run.
 void TestStatisticsWindow::figuresOfTheLastRun()
 {
-    createRows("28", {3, 7});
-    setSign(1, 1);
-    pressGrundradOk();
-    openStatistics();
+    QVERIFY(createRows("28", {3, 7}));
+    QVERIFY(setSign(1, 1));
+    QVERIFY(pressGrundradOk());
+    QVERIFY(openStatistics());
 
     QStringList values;
     for (int i = 1; i <= kRunFigureCount; ++i)
@@ -351,8 +352,8 @@ void TestStatisticsWindow::figuresOfTheLastCorrection()
     QFETCH(QStringList, correction);
     QFETCH(QStringList, best);
     QFETCH(QList<int>, levels);
-    correctSavedRows(kSavedRows, result);
-    openStatistics();
+    QVERIFY(correctSavedRows(kSavedRows, result));
+    QVERIFY(openStatistics());
 
     QStringList values;
     for (int i = 1; i <= kCorrectionFigureCount; ++i)
@@ -378,21 +379,21 @@ void TestStatisticsWindow::figuresOfTheLastCorrection()
 
 void TestStatisticsWindow::copiedText()
 {
-    openStatistics();
+    QVERIFY(openStatistics());
     QCOMPARE(text(statistics::kCopiedNote), QString());
     QCOMPARE(control(statistics::kCopyButton)->accessibleDescription(), QString());
-    click(statistics::kCopyButton);
+    QVERIFY(click(statistics::kCopyButton));
     QCOMPARE(QGuiApplication::clipboard()->text(), kNothingYet);
     QCOMPARE(text(statistics::kCopiedNote), QString("Statistiken finns nu som text i urklipp."));
     // Said on the button pressed, which has the focus, as soon as it is there.
     QCOMPARE(control(statistics::kCopyButton)->accessibleDescription(),
         QString("Statistiken finns nu som text i urklipp."));
 
-    click(statistics::kBackButton);
-    correctSavedRows(kSavedRows, "1X2111X2112XE");
-    openStatistics();
+    QVERIFY(click(statistics::kBackButton));
+    QVERIFY(correctSavedRows(kSavedRows, "1X2111X2112XE"));
+    QVERIFY(openStatistics());
     QCOMPARE(text(statistics::kCopiedNote), QString());
-    click(statistics::kCopyButton);
+    QVERIFY(click(statistics::kCopyButton));
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QString("Skapade rader\n"
                 "Inga rader har skapats ännu.\n"
