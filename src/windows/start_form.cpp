@@ -1,7 +1,5 @@
 #include "windows/start_form.h"
 
-#include "core/version.h"
-
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -75,15 +73,15 @@ ui::Selector* makeSelector(QWidget* parent, const QString& name, int max, const 
     return bar;
 }
 
-QString startTitle()
-{
-    return QStringLiteral("Brolvax ver ") + QLatin1String(kProgramVersion);
-}
+// The title is a text of the window and stays as it is written whatever the
+// project's version: a test of the main window fails when the two part, so
+// that a new version changes it on purpose.
+const QString kTitle = QStringLiteral("Brolvax ver 3.1");
 
 }  // namespace
 
 StartForm::StartForm()
-    : ui::Form(QStringLiteral("Start"), startTitle(), kClientWidth, kClientHeight, ui::MenuBar::Shown)
+    : ui::Form(QStringLiteral("Start"), kTitle, kClientWidth, kClientHeight, ui::MenuBar::Shown)
 {
     createMenuEntries();
     createHeadings();

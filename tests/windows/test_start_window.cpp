@@ -2,6 +2,8 @@
 // count selectors, driven through the controls' object names.
 #include "window_fixture.h"
 
+#include "core/version.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
@@ -65,6 +67,14 @@ private slots:
     void cleanup() { stopProgram(); }
 
     void openingState() { QVERIFY(inOpeningState()); }
+
+    // The title is written as it stands, whatever the project's version; it
+    // fails here when the project's version moves, so that a new version
+    // changes the title on purpose.
+    void titleSaysTheProjectVersion()
+    {
+        QCOMPARE(form()->windowTitle(), QStringLiteral("Brolvax ver ") + QLatin1String(kProgramVersion));
+    }
 
     // A title bar or task bar asks for a small size: it must get the square
     // drawn for that size, on every window, not a scaled-down large picture.
