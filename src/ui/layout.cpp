@@ -105,8 +105,13 @@ QRect twipsRect(int left, int top, int width, int height)
 
 void place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setProperty(kTwipsProperty, QRect(left, top, width, height));
-    control->setGeometry(twipsRect(left, top, width, height));
+    place(control, QRect(left, top, width, height));
+}
+
+void place(QWidget* control, const QRect& twips)
+{
+    control->setProperty(kTwipsProperty, twips);
+    control->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 QRect twipsGeometry(const QWidget* control)

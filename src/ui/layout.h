@@ -19,8 +19,10 @@ int px(int twips);
 QRect twipsRect(int left, int top, int width, int height);
 
 // Places a control at its twips geometry and remembers that geometry on the
-// control, so the layout can be checked against the font later.
+// control, so the layout can be checked against the font later. A window's
+// twips table is a table of such places, one QRect for each control.
 void place(QWidget* control, int left, int top, int width, int height);
+void place(QWidget* control, const QRect& twips);
 
 // Records the longest text a label or button will ever show (a count, a
 // result text), so the layout scale leaves room for it too.

@@ -1,6 +1,7 @@
 // The figures of a row set over all 3^13 outcomes, checked against counting
 // every outcome against every row, and the figures every created row set has.
 #include "chance_fixture.h"
+#include "step_checks.h"
 
 #include <QTest>
 
@@ -21,15 +22,16 @@ int binomial(int n, int k)
     return value;
 }
 
-void compareLevels(const LevelFigures& actual, const LevelFigures& expected)
+[[nodiscard]] bool levelsAgree(const LevelFigures& actual, const LevelFigures& expected)
 {
     for (int level = 0; level < kChanceLevelCount; ++level) {
-        if (std::abs(actual[level] - expected[level]) > kClose)
-            QFAIL(qPrintable(QStringLiteral("level %1: %2, counted %3")
-                                 .arg(kChanceRights[level])
-                                 .arg(actual[level], 0, 'g', 17)
-                                 .arg(expected[level], 0, 'g', 17)));
+        STEP_VERIFY2(std::abs(actual[level] - expected[level]) <= kClose,
+            qPrintable(QStringLiteral("level %1: %2, counted %3")
+                           .arg(kChanceRights[level])
+                           .arg(actual[level], 0, 'g', 17)
+                           .arg(expected[level], 0, 'g', 17)));
     }
+    return true;
 }
 
 }  // namespace
@@ -87,14 +89,14 @@ void TestChanceFigures::agreesWithCountingEveryOutcome()
         QCOMPARE(line.largest(), static_cast<int>(counted.rend() - last - 1));
     }
     PerCentFigures figures = chances.perCentFigures(evenChances());
-    compareLevels(figures.chances, even.chances);
-    compareLevels(figures.expected, even.expected);
+    QVERIFY(levelsAgree(figures.chances, even.chances));
+    QVERIFY(levelsAgree(figures.expected, even.expected));
 
     const SignChances uneven = signChances(unevenPerCent());
     const DirectFigures weighed = directFigures(codes, codeOf(base), uneven);
     figures = chances.perCentFigures(uneven);
-    compareLevels(figures.chances, weighed.chances);
-    compareLevels(figures.expected, weighed.expected);
+    QVERIFY(levelsAgree(figures.chances, weighed.chances));
+    QVERIFY(levelsAgree(figures.expected, weighed.expected));
 }
 
 void TestChanceFigures::createdRows_data()
@@ -200,7 +202,7 @@ void TestChanceFigures::duringTheRound()
     }
     for (double& chance : counted)
         chance /= sum;
-    compareLevels(chances.duringTheRound(uneven, resultRow), counted);
+    QVERIFY(levelsAgree(chances.duringTheRound(uneven, resultRow), counted));
 }
 
 void TestChanceFigures::noRows()

@@ -32,15 +32,16 @@ class TestChanceWindow : public WindowFixture {
     ChanceWindow& window() { return nav->chanceWindow(); }
     ChanceForm* chance() { return window().controls(); }
 
-    void openChance()
+    [[nodiscard]] bool openChance()
     {
         form()->chanceAction->trigger();
-        QVERIFY(window().isOpen());
+        STEP_VERIFY(window().isOpen());
+        return true;
     }
 
-    void correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
+    [[nodiscard]] bool correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
     {
-        correctSavedDay(kSaved, grundrad, kSavedRows, result);
+        return correctSavedDay(kSaved, grundrad, kSavedRows, result);
     }
 
     // The text the library makes of the rows and per cent the window shows.
@@ -71,7 +72,7 @@ class TestChanceWindow : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void nothingYet();
@@ -86,7 +87,7 @@ private slots:
 
 void TestChanceWindow::nothingYet()
 {
-    openChance();
+    QVERIFY(openChance());
     QCOMPARE(chance()->rowsNote->text(), "Inga rader har skapats och ingen rättning har gjorts ännu.");
     QVERIFY(!chance()->createdChoice->isEnabled());
     QVERIFY(!chance()->correctedChoice->isEnabled());
@@ -104,8 +105,8 @@ void TestChanceWindow::nothingYet()
 // boxes match by match and the per-cent buttons to the buttons at the foot.
 void TestChanceWindow::tabInReadingOrder()
 {
-    createRows("28");
-    openChance();
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
     QVERIFY(QTest::qWaitForWindowActive(chance()));
     QCOMPARE(QApplication::focusWidget(), chance()->createdChoice);
     QList<QWidget*> expected {chance()->wrongTable};
@@ -120,10 +121,10 @@ void TestChanceWindow::tabInReadingOrder()
 
 void TestChanceWindow::createdRows()
 {
-    createRows("28");
+    QVERIFY(createRows("28"));
     const std::vector<QString> rader(
         start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + 28);
-    openChance();
+    QVERIFY(openChance());
     QVERIFY(chance()->createdChoice->isChecked());
     QVERIFY(chance()->createdChoice->isEnabled());
     QVERIFY(!chance()->correctedChoice->isEnabled());
@@ -154,8 +155,8 @@ void TestChanceWindow::createdRows()
 // seven wrong. Each column takes its widest text and its heading whole.
 void TestChanceWindow::tableFitsItsWidestFigures()
 {
-    createRows("10000");
-    openChance();
+    QVERIFY(createRows("10000"));
+    QVERIFY(openChance());
     QTableWidget* table = chance()->wrongTable;
     QVERIFY(QTest::qWaitForWindowExposed(window().form()));
     const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
@@ -188,11 +189,11 @@ void TestChanceWindow::tableFitsItsWidestFigures()
 
 void TestChanceWindow::perCentTypedPastedAndEven()
 {
-    createRows("28");
+    QVERIFY(createRows("28"));
     const ChanceRows rows = chanceRowsOfTipsrader(
         std::vector<QString>(start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + 28));
     const Signs base = start().lastRun()->grundrad;
-    openChance();
+    QVERIFY(openChance());
 
     typePerCent(1, 0, 60);
     PerCent perCent = evenPerCent();
@@ -239,14 +240,14 @@ void TestChanceWindow::perCentTypedPastedAndEven()
     // The per cent stay with the window to its next opening.
     typePerCent(13, 2, 80);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
-    openChance();
+    QVERIFY(openChance());
     QCOMPARE(chance()->perCentBoxes[12][2]->value(), 80.0);
 }
 
 void TestChanceWindow::correctedRowsDuringTheRound()
 {
-    createRows("28");
-    correctSavedRows("1X2111X2112XE");
+    QVERIFY(createRows("28"));
+    QVERIFY(correctSavedRows("1X2111X2112XE"));
     // Alt+V in the correction window opens it with the corrected rows.
     QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
     QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
@@ -282,14 +283,14 @@ void TestChanceWindow::correctedRowsDuringTheRound()
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
     QVERIFY(!window().isOpen());
     QVERIFY(nav->correctionWindow().isOpen());
-    QCOMPARE(control<QLineEdit>("indatum")->text(), kSaved);
+    QCOMPARE(control<QLineEdit>(correction::kDateEdit)->text(), kSaved);
 }
 
 // A base-row file edited by hand: the table of its wrong matches is left
 // out and the note says why; the per-cent figures need no base row.
 void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
 {
-    correctSavedRows("1X2111X2112X1", "1X2111Y2112X1");
+    QVERIFY(correctSavedRows("1X2111X2112X1", "1X2111Y2112X1"));
     nav->showChance();
     QVERIFY(window().isOpen());
     QVERIFY(chance()->correctedChoice->isChecked());
@@ -309,9 +310,9 @@ QTEST_MAIN(TestChanceWindow)
 // Escape or Tillbaka keeps it for the next opening and the program goes on.
 void TestChanceWindow::leftWithTextTypedInABox()
 {
-    createRows("28");
+    QVERIFY(createRows("28"));
     for (const bool byEscape : {true, false}) {
-        openChance();
+        QVERIFY(openChance());
         QVERIFY(QTest::qWaitForWindowActive(chance()));
         QDoubleSpinBox* box = chance()->perCentBoxes[0][0];
         box->setFocus();
@@ -323,7 +324,7 @@ void TestChanceWindow::leftWithTextTypedInABox()
             QTest::mouseClick(chance()->backButton, Qt::LeftButton);
         QVERIFY(!window().isOpen());
         QVERIFY(start().isOpen());
-        openChance();
+        QVERIFY(openChance());
         QCOMPARE(chance()->perCentBoxes[0][0]->value(), byEscape ? 12.0 : 45.0);
         QTest::mouseClick(chance()->backButton, Qt::LeftButton);
     }
