@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <cstdint>
+
 using namespace brolvax;
 
 namespace {
@@ -60,9 +63,35 @@ void BM_Permissive_Naive(benchmark::State& state)
     runRows(state, "1X21X21X21X2X", kPermissive, Run::Naive);
 }
 
+// The engine's draws, counted: the run through it takes the same draws as
+// through the engine itself, only by a virtual call each.
+class CountedDraws final : public RandomSource {
+public:
+    void seed(std::uint64_t seed) override
+    {
+        engine_.seed(seed);
+        count_ = 0;
+    }
+    double next() override
+    {
+        ++count_;
+        return engine_.next();
+    }
+    std::int64_t count() const { return count_; }
+
+private:
+    EngineRandomSource engine_;
+    std::int64_t count_ = 0;
+};
+
 // The floor of the permissive run: the run's own number of draws taken from
-// the engine and summed, nothing else. The number is what the engine counted
-// in one permissive run from the same seed.
+// the engine, nothing else. The number is what one permissive run from the
+// same seed draws. Each draw is read as the run reads it, as bits, and folded
+// into one word by xor: a load and a one-cycle step per draw, the word kept in
+// a general register across the refills (a floating sum would be a chain of
+// additions, and kept in a general register across the refill calls, a move
+// to and from it per draw). In the disassembly the loop is `xor (%rax),%rbp`
+// beside the pointer's step and the count.
 void BM_Permissive_DrawFloor(benchmark::State& state)
 {
     RowArrays arrays;
@@ -71,17 +100,19 @@ void BM_Permissive_DrawFloor(benchmark::State& state)
     GenerationInput input;
     input.countText = QStringLiteral("10000");
     input.limits = kPermissive;
-    EngineRandomSource random(kSeed);
-    runGeneration(arrays, input, random);
-    const std::int64_t draws = random.draws();
+    CountedDraws counted;
+    counted.seed(kSeed);
+    runGeneration(arrays, input, counted);
+    const std::int64_t draws = counted.count();
 
+    EngineRandomSource random;
     for (auto _ : state) {
         random.seed(kSeed);
         EngineDraws taken(random);
-        double sum = 0;
+        std::uint64_t bits = 0;
         for (std::int64_t i = 0; i < draws; ++i)
-            sum += taken.next();
-        benchmark::DoNotOptimize(sum);
+            bits ^= std::bit_cast<std::uint64_t>(taken.next());
+        benchmark::DoNotOptimize(bits);
     }
     state.counters["draws"] = double(draws);
 }
