@@ -70,24 +70,26 @@ class TestChanceRowsKept : public WindowFixture {
         return chanceText(input);
     }
 
-    // The first rows, and the change between the openings.
-    void makeRows(Between between, bool second)
+    // The first rows, and the change between the openings; false when a
+    // step failed, and the test then stops.
+    [[nodiscard]] bool makeRows(Between between, bool second)
     {
         if (between == Between::NewRun) {
             if (!second || !start().isOpen())
                 nav->showStart();
-            createRows("28");
-        } else if (!second) {
-            correctSavedDay(kSaved, kGrundrad, kSavedRows, kResult);
-        } else if (between == Between::OtherCorrectedRows) {
-            correctSavedDay(kSaved, kGrundrad, kOtherRows, kResult);
-        } else if (between == Between::OtherBaseRow) {
-            correctSavedDay(kSaved, kOtherGrundrad, kSavedRows, kResult);
+            return createRows("28");
         }
+        if (!second)
+            return correctSavedDay(kSaved, kGrundrad, kSavedRows, kResult);
+        if (between == Between::OtherCorrectedRows)
+            return correctSavedDay(kSaved, kGrundrad, kOtherRows, kResult);
+        if (between == Between::OtherBaseRow)
+            return correctSavedDay(kSaved, kOtherGrundrad, kSavedRows, kResult);
+        return true;
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void changedBetweenOpenings_data();
@@ -110,13 +112,13 @@ void TestChanceRowsKept::changedBetweenOpenings()
 {
     QFETCH(Between, between);
     QFETCH(ChanceWindow::Rows, rows);
-    makeRows(between == Between::Nothing ? Between::NewRun : between, false);
+    QVERIFY(makeRows(between == Between::Nothing ? Between::NewRun : between, false));
     const QString first = openAndCopy();
     QCOMPARE(first, libraryText(rows));
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
     QVERIFY(!window().isOpen());
 
-    makeRows(between, true);
+    QVERIFY(makeRows(between, true));
     const QString second = openAndCopy();
     QCOMPARE(second, libraryText(rows));
     QCOMPARE(second == first, between == Between::Nothing);
@@ -127,8 +129,8 @@ void TestChanceRowsKept::changedBetweenOpenings()
 // after a new run.
 void TestChanceRowsKept::otherSetChosenAfterTheOpening()
 {
-    createRows("28");
-    correctSavedDay(kSaved, kGrundrad, kSavedRows, kResult);
+    QVERIFY(createRows("28"));
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, kResult));
     QCOMPARE(openAndCopy(), libraryText(ChanceWindow::Rows::Corrected));
     QVERIFY(chance()->correctedChoice->isChecked());
     chance()->createdChoice->click();
@@ -137,7 +139,7 @@ void TestChanceRowsKept::otherSetChosenAfterTheOpening()
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
 
     nav->showStart();
-    createRows("28");
+    QVERIFY(createRows("28"));
     QCOMPARE(openAndCopy(), libraryText(ChanceWindow::Rows::Created));
 }
 
