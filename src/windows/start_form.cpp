@@ -74,7 +74,7 @@ ui::Selector* makeSelector(QWidget* parent, const QString& name, int max, const 
 }
 
 // The title is a text of the window and stays as it is written whatever the
-// project's version: a test of the main window fails when the two part, so
+// project's version: a test of the main window fails when the two differ, so
 // that a new version changes it on purpose.
 const QString kTitle = QStringLiteral("Brolvax ver 3.1");
 

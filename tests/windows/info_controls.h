@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The object names of the information window's controls, by what each
 // control is.
@@ -17,8 +16,6 @@ inline const QString kChanceOfThirteenText = QStringLiteral("Label3");
 inline const QString kHandingInText = QStringLiteral("Label6");
 inline const QString kNoResponsibilityText = QStringLiteral("Label8");
 inline const QString kSavedFileNamesText = QStringLiteral("Label7");
-inline const QStringList kTexts = {kWhatTheProgramDoesText, kHowRowsAreChangedText, kSixRightIsFixedText,
-    kChanceOfThirteenText, kHandingInText, kNoResponsibilityText, kSavedFileNamesText};
 
 inline const QString kFolderCaption = QStringLiteral("arbetsmapp_text");
 inline const QString kFolderEdit = QStringLiteral("arbetsmapp");

@@ -145,7 +145,7 @@ private slots:
         QVERIFY(confirmBaseRow());
         QVERIFY(click(start::kCreateRowsButton));
         const QStringList rows = listLines();
-        control<QScrollBar>(start::kKryssMaxSelector)->setValue(4);  // hides the result group
+        QVERIFY(setSelector(start::kKryssMaxSelector, 4));  // hides the result group
         QVERIFY(setCountText(count));
         QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages.size(), messageCount);

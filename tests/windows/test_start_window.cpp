@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(spokenCounts(),
             QStringList({"Minsta antal ettor: 6", "Minsta antal kryss: 3", "Minsta antal tvåor: 4",
                 "Högsta antal ettor: 6", "Högsta antal kryss: 3", "Högsta antal tvåor: 4"}));
-        control<QScrollBar>(start::kTvaorMaxSelector)->setValue(9);
+        QVERIFY(setSelector(start::kTvaorMaxSelector, 9));
         QCOMPARE(spoken(start::kTvaorMaxLabel), QString("Högsta antal tvåor: 9"));
         QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(spoken(start::kRowCountLabel), QString("Antal rader som skapats: 28"));
@@ -246,8 +246,8 @@ private slots:
     {
         QVERIFY(pressGrundradOk());
         QVERIFY(click(start::kCreateRowsButton));
-        control<QCheckBox>(start::lockBox(12))->setChecked(true);
-        control<QCheckBox>(start::lockBox(1))->setChecked(true);
+        QVERIFY(tick(start::lockBox(12)));
+        QVERIFY(tick(start::lockBox(1)));
         QVERIFY(setCountText("40"));
         const QStringList rows = listLines();
         const QString antal = control<QLabel>(start::kRowCountLabel)->text();
@@ -320,7 +320,7 @@ private slots:
     {
         QVERIFY(pressGrundradOk());
         QVERIFY(click(start::kCreateRowsButton));
-        control<QScrollBar>(start::kEttorMinSelector)->setValue(8);
+        QVERIFY(setSelector(start::kEttorMinSelector, 8));
         QCOMPARE(control<QLabel>(start::kEttorMinLabel)->text(), QString("8"));
         QVERIFY(resultShown(false));
         QVERIFY(click(start::kCreateRowsButton));
@@ -334,8 +334,8 @@ private slots:
     void locksSurviveGrundradOkAndCountChanges()
     {
         QVERIFY(pressGrundradOk());
-        control<QCheckBox>(start::lockBox(2))->setChecked(true);
-        control<QScrollBar>(start::kKryssMaxSelector)->setValue(5);
+        QVERIFY(tick(start::lockBox(2)));
+        QVERIFY(setSelector(start::kKryssMaxSelector, 5));
         QVERIFY(pressGrundradOk());
         QVERIFY(control<QCheckBox>(start::lockBox(2))->isChecked());
     }

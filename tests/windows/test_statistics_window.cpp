@@ -191,8 +191,8 @@ void TestStatisticsWindow::movesInAndOut()
     QVERIFY(setSign(2, 1));
     QVERIFY(setSign(13, 2));
     QVERIFY(pressGrundradOk());
-    control<QScrollBar>(start::kKryssMaxSelector)->setValue(4);  // at most four crosses
-    control<QCheckBox>(start::lockBox(3))->setChecked(true);
+    QVERIFY(setSelector(start::kKryssMaxSelector, 4));  // at most four crosses
+    QVERIFY(tick(start::lockBox(3)));
     QVERIFY(setCountText("30"));
     QVERIFY(click(start::kCreateRowsButton));
     QCOMPARE(listLines().size(), 30);
