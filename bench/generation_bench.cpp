@@ -3,6 +3,7 @@
 // and compares it with every earlier row of the run. The literal run with the
 // row code set in between shows what the duplicate test alone costs; the draw
 // floor, what the run's draws alone cost.
+#include "generation/counted_draws.h"
 #include "generation/generation_run.h"
 #include "generation/literal_generation_run.h"
 
@@ -61,8 +62,8 @@ void BM_Permissive_Naive(benchmark::State& state)
 }
 
 // The floor of the permissive run: the run's own number of draws taken from
-// the engine and summed, nothing else. The number is what the engine counted
-// in one permissive run from the same seed.
+// the engine and summed, nothing else. The number is what one permissive
+// run from the same seed drew.
 void BM_Permissive_DrawFloor(benchmark::State& state)
 {
     RowArrays arrays;
@@ -72,8 +73,9 @@ void BM_Permissive_DrawFloor(benchmark::State& state)
     input.countText = QStringLiteral("10000");
     input.limits = kPermissive;
     EngineRandomSource random(kSeed);
-    runGeneration(arrays, input, random);
-    const std::int64_t draws = random.draws();
+    test::CountedDraws counted(random);
+    runGeneration(arrays, input, counted);
+    const std::int64_t draws = counted.draws();
 
     for (auto _ : state) {
         random.seed(kSeed);

@@ -160,7 +160,7 @@ RowSetChances::RowSetChances(ChanceRows rows, const Signs& baseRow)
     : rows_(std::move(rows))
     , table_(rows_.codes)
 {
-    if (const std::optional<int> base = outcomeCode(baseRow))
+    if (const std::optional<int> base = rowCodeOf(baseRow))
         wrongMatches_ = wrongMatchTable(table_, *base);
 }
 

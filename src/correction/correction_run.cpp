@@ -34,13 +34,6 @@ template <typename Range, typename Copy> QString rowTextOf(const Range& signs, C
 
 }  // namespace
 
-QString rowText(const QStringList& signs)
-{
-    return rowTextOf(signs, [](const QString& sign, qsizetype count, QChar* out) {
-        return std::copy_n(sign.cbegin(), count, out);
-    });
-}
-
 QString rowText(RowSignBytes signs)
 {
     return rowTextOf(signs, [](QByteArrayView sign, qsizetype count, QChar* out) {

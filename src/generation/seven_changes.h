@@ -17,10 +17,6 @@
 
 namespace brolvax {
 
-// The blocks drawn for the three extra changes of one attempt (slumptalet_grupp
-// of each), in the order they were made.
-using ExtraBlocks = std::array<int, 3>;
-
 namespace sevenchanges {
 
 // The engine's numbers always are in [0, 1); another source's (a test's
@@ -119,7 +115,7 @@ template <class Row, class Source>
 // The first changes in blocks 1..4, then three extra changes; each extra
 // block (slumptalet_grupp) is drawn again while it equals forra_grupp.
 template <class Row, class Source>
-[[gnu::always_inline]] inline void makeSevenChanges(Row& row, Source& random, ExtraBlocks& extraBlocks)
+[[gnu::always_inline]] inline void makeSevenChanges(Row& row, Source& random)
 {
     for (int block = 1; block <= kBlockCount; ++block)
         changeInBlock(block, row, random);
@@ -131,7 +127,6 @@ template <class Row, class Source>
             slumptalet_grupp = draw(random, kBlockCount);
         changeInBlock(slumptalet_grupp, row, random);
         forra_grupp = slumptalet_grupp;
-        extraBlocks[extra] = slumptalet_grupp;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "chance/chance_figures.h"
 #include "generation/generation_run.h"
+#include "outcome_reference.h"
 #include "signs_text.h"
 
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace brolvax::test {
 
 inline int codeOf(const QString& thirteen)
 {
-    return *outcomeCode(signsOf(thirteen));
+    return *rowCodeOf(signsOf(thirteen));
 }
 
 inline std::vector<int> codesOf(const QStringList& rows)

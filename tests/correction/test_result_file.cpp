@@ -30,7 +30,7 @@ struct Listing {
     Listing(const QString& base, const QStringList& rows, const QString& result)
     {
         for (const QString& row : rows)
-            rowTexts.push_back(rowText(signList(row)));
+            rowTexts.push_back(rowTextOf(signList(row)));
         const CorrectionOutcome out = correctRows(rowTexts, signsOf(base), signsOf(result));
         counts = out.counts;
         listing.loadedBase = signsOf(base);

@@ -25,9 +25,8 @@ class TestLayout : public WindowFixture {
             if (ui::twipsGeometry(control).isEmpty())
                 continue;
             ++checked;
-            QVERIFY2(ui::textFits(control), qPrintable(top->objectName() + "/" + control->objectName()));
-            QVERIFY2(ui::longestTextFits(control),
-                qPrintable(top->objectName() + "/" + control->objectName() + " (longest text)"));
+            QVERIFY2(ui::wholeTextFits(control, control->size()),
+                qPrintable(top->objectName() + "/" + control->objectName()));
         }
         QVERIFY(checked > 0);
     }
@@ -51,10 +50,14 @@ private slots:
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 
+    // The program lays its windows out at the scale they need, never below
+    // the twips table's own sizes.
     void scaleIsAtLeastOne()
     {
-        qInfo("layout scale %.2f", ui::layoutScale());
-        QVERIFY(ui::layoutScale() >= 1.0);
+        const double scale = nav->neededLayoutScale();
+        qInfo("layout scale %.2f", scale);
+        QVERIFY(scale >= 1.0);
+        QCOMPARE(ui::px(1500), qRound(100 * scale));
     }
 
     void clippedTextIsCaught()
@@ -62,11 +65,11 @@ private slots:
         QWidget client;
         auto label = new QLabel(QStringLiteral("Antal ettor i varje rad"), &client);
         ui::place(label, 0, 0, 300, 255);
-        QVERIFY(!ui::textFits(label));
+        QVERIFY(!ui::wholeTextFits(label, label->size()));
         label->setText(QStringLiteral("1"));
-        QVERIFY(ui::textFits(label));
+        QVERIFY(ui::wholeTextFits(label, label->size()));
         ui::setLongestText(label, QStringLiteral("Antal ettor i varje rad"));
-        QVERIFY(!ui::longestTextFits(label));
+        QVERIFY(!ui::wholeTextFits(label, label->size()));
         QVERIFY(ui::scaleNeededFor(&client) > 2.0);
     }
 
