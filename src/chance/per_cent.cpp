@@ -112,9 +112,11 @@ std::variant<PastedPerCent, QString> pastedPerCent(const QString& text)
     }
     if (words.size() != kPastedCount)
         return QStringLiteral(
-            "Texten att klistra in har %1 tal, men det ska vara 39: 1, X och 2 för var och en "
-            "av de 13 matcherna, i matchordning. Inga procent har ändrats.")
-            .arg(words.size());
+            "Texten att klistra in har %1 tal, men det ska vara %2: 1, X och 2 för var och en "
+            "av de %3 matcherna, i matchordning. Inga procent har ändrats.")
+            .arg(words.size())
+            .arg(kPastedCount)
+            .arg(kMatchCount);
     for (int i = 0; i < kMatchCount; ++i) {
         if (!matchChances(pasted.perCent[i]))
             pasted.zeroMatches.append(i + 1);

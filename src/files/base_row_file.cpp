@@ -38,8 +38,8 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
     for (int i = 0; i < kMatchCount; ++i) {
         std::optional<ItemReader::Item> item = reader.next();
         if (!item)
-            return Reading<Signs>::failed(
-                readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate));
+            return Reading<Signs>::failed(readError(
+                QString(), QStringLiteral("filen har färre än %1 tecken").arg(kMatchCount), kCheckTheDate));
         if (const std::optional<QString> refusal = refusalOfItem(item->text))
             return Reading<Signs>::failed(readError(QString(),
                 QStringLiteral("tecknet för match %1 %2, och så ser ingen sparad grundradsfil ut")

@@ -7,6 +7,7 @@
 // random source is a template parameter so that the run can draw without a
 // virtual call per draw.
 
+#include "core/run_limits.h"
 #include "core/signs.h"
 #include "generation/random_source.h"
 
@@ -121,7 +122,7 @@ template <class Row, class Source>
         changeInBlock(block, row, random);
 
     int forra_grupp = 0;
-    for (int extra = 0; extra < 3; ++extra) {
+    for (int extra = 0; extra < kExtraChangeCount; ++extra) {
         int slumptalet_grupp = draw(random, kBlockCount);
         while (slumptalet_grupp == forra_grupp)
             slumptalet_grupp = draw(random, kBlockCount);

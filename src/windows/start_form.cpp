@@ -169,11 +169,11 @@ void StartForm::createCountSettings()
         const CountRow& row = kCountRows[i];
         const QString name = QString::fromUtf8(row.accessibleName);
         ui::Selector* selector
-            = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
+            = makeSelector(c, QLatin1String(row.selector), kMatchCount, row.left, row.top, 735, 255);
         selector->setAccessibleName(name);
         countSelectors[i] = selector;
-        countLabels[i] = ui::makeValueLabel(
-            c, QLatin1String(row.label), name, QStringLiteral("13"), row.left + 840, row.top, 375, 255);
+        countLabels[i] = ui::makeValueLabel(c, QLatin1String(row.label), name, QString::number(kMatchCount),
+            row.left + 840, row.top, 375, 255);
     }
 }
 

@@ -81,7 +81,7 @@ inline DirectFigures directFigures(const std::vector<int>& rows, int base, const
         direct.distances[outcome] = static_cast<std::uint8_t>(kMatchCount - best);
         ++direct.byWrongAndBest[differingMatches(outcome, base)][best];
         for (int level = 0; level < kChanceLevelCount; ++level)
-            direct.chances[level] += best >= kChanceRights[level] ? weight : 0.0;
+            direct.chances[level] += best >= kPrizeRights[level] ? weight : 0.0;
     }
     return direct;
 }

@@ -31,7 +31,7 @@ struct ProvradRow {
 
 // The blocks drawn for the three extra changes of one attempt (slumptalet_grupp
 // of each), in the order they were made.
-using ExtraBlocks = std::array<int, 3>;
+using ExtraBlocks = std::array<int, kExtraChangeCount>;
 
 // A draw in 1..n: floor(u * n) + 1 for a fresh u.
 inline int drawInRange(RandomSource& random, int n)
