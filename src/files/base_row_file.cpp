@@ -53,10 +53,10 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
 
 Reading<Signs> readBaseRowFile(const QString& fileName)
 {
-    const FileRead read = readRegularFile(fileName, kBaseRowFileBound);
+    const Reading<QByteArray> read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
         return Reading<Signs>::failed(*read.error);
-    Reading<Signs> content = parseBaseRowFile(read.data);
+    Reading<Signs> content = parseBaseRowFile(read.content);
     if (content.error)
         content.error->fileName = fileName;
     return content;

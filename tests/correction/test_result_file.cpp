@@ -41,13 +41,6 @@ struct Listing {
     }
 };
 
-QList<QByteArray> linesOf(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast();  // after the last CR LF
-    return lines;
-}
-
 }  // namespace
 
 class TestResultFile : public QObject {
