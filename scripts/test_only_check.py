@@ -42,6 +42,7 @@ TEST_ONLY = {
     "longestTextFits": (definition_of("longestTextFits"), r"\blongestTextFits\s*\(", "ui::wholeTextFits"),
     "ExtraBlocks": (r"\bExtraBlocks\b", None, "tests/generation/seven_change_steps.h"),
     "BarChart::setWidestValue": (r"\bsetWidestValue\b", None, "nothing: it had no caller at all"),
+    "NearestRowTable::distance": (r"\bint\s+distance\s*\(\s*int\s+outcome", None, "nothing: it had no caller at all"),
 }
 
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
