@@ -22,6 +22,7 @@ def definition_of(name):
 TEST_ONLY = {
     "makeTipsrad": (definition_of("makeTipsrad"), r"\bmakeTipsrad\s*\(", "tests/signs_text.h"),
     "signOfMatch": (definition_of("signOfMatch"), r"\bsignOfMatch\s*\(", "tests/signs_text.h"),
+    "signCounts(QString)": (r"\bsignCounts\s*\(\s*const\s+QString", None, "tests/signs_text.h"),
     "chanceRowsOfSigns": (
         definition_of("chanceRowsOfSigns"), r"\bchanceRowsOfSigns\s*\(", "tests/chance/outcome_reference.h"),
     "differingMatches": (

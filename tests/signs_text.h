@@ -51,6 +51,19 @@ inline QString signOfMatch(const QString& tipsrad, int match)
     return tipsrad.mid(index, 1);
 }
 
+// The numbers of "1", "X" and "2" among the 13 signs of a row string.
+inline brolvax::SignCounts signCounts(const QString& tipsrad)
+{
+    brolvax::SignCounts counts;
+    for (int k = 1; k <= brolvax::kMatchCount; ++k) {
+        const QString sign = signOfMatch(tipsrad, k);
+        counts.ettor += sign == QLatin1String("1");
+        counts.kryss += sign == QLatin1String("X");
+        counts.tvaor += sign == QLatin1String("2");
+    }
+    return counts;
+}
+
 // The 13 signs of a row string, in match order; an empty text for a match
 // beyond the end of a shorter text.
 inline brolvax::Signs signsOfTipsrad(const QString& tipsrad)

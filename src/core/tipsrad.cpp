@@ -15,22 +15,4 @@ void writeTipsrad(QString& text, const SignCodes& codes)
     }
 }
 
-SignCounts signCounts(const QString& tipsrad)
-{
-    SignCounts counts;
-    for (int k = 1; k <= kMatchCount; ++k) {
-        const int index = 2 * k;
-        if (index >= tipsrad.size())
-            break;
-        const QChar c = tipsrad.at(index);
-        if (c == QLatin1Char('1'))
-            ++counts.ettor;
-        else if (c == QLatin1Char('X'))
-            ++counts.kryss;
-        else if (c == QLatin1Char('2'))
-            ++counts.tvaor;
-    }
-    return counts;
-}
-
 }  // namespace brolvax

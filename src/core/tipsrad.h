@@ -19,13 +19,12 @@ using SignCodes = std::array<std::int8_t, kMatchCount>;
 // one or is shared with another (a list that shows it).
 void writeTipsrad(QString& text, const SignCodes& codes);
 
+// The numbers of "1", "X" and "2" in a row.
 struct SignCounts {
     int ettor = 0;
     int kryss = 0;
     int tvaor = 0;
     friend bool operator==(const SignCounts&, const SignCounts&) = default;
 };
-
-SignCounts signCounts(const QString& tipsrad);
 
 }  // namespace brolvax
