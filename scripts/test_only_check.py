@@ -14,7 +14,7 @@ import sys
 def definition_of(name):
     """A function of that name declared or defined at the start of a line,
     after its return type: `QString makeTipsrad(const Signs& signs)`."""
-    return rf"^[ \t]*(?:[\w:<>,]+[ \t&*]+)+(?:\w+::)?{name}\s*\("
+    return rf"^[ \t]*(?:[\w:<>,\[\]]+[ \t&*]+)+(?:\w+::)?{name}\s*\("
 
 
 # name: (what marks it as back in src/, what a program caller looks like or
@@ -46,13 +46,20 @@ TEST_ONLY = {
     "NearestRowTable::distance": (r"\bint\s+distance\s*\(\s*int\s+outcome", None, "nothing: it had no caller at all"),
 }
 
-COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# A comment, or a text in quotes, which is read past whole so that a "//" in
+# it starts no comment.
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 
 
 def code_of(path):
     """The file's text without its comments, so that a comment naming an
     entry neither brings it back nor counts as its caller."""
-    return COMMENT.sub(lambda m: "\n" * m.group(0).count("\n"), path.read_text(encoding="utf-8"))
+
+    def blank(m):
+        text = m.group(0)
+        return text if text[0] in "\"'" else "\n" * text.count("\n")
+
+    return COMMENT_OR_TEXT.sub(blank, path.read_text(encoding="utf-8"))
 
 
 def faults_in(src):

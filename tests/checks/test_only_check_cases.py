@@ -27,6 +27,11 @@ CASES = [
      {"ui/bar_chart.h": "    void setWidestValue(const QString& text);\n",
       "windows/w.cpp": "    chart->setWidestValue(text);\n"}, 1),
     ("only a comment names an entry", {"ui/layout.h": "// textFits(control) was the old name\n"}, 0),
+    ("a function back with an attribute before it",
+     {"ui/layout.h": "[[nodiscard]] bool textFits(const QWidget* control);\n"}, 1),
+    ("a caller after a text that holds two slashes",
+     {"core/tipsrad.h": "QString makeTipsrad(const Signs& signs);\n",
+      "files/f.cpp": 'void f()\n{\n    g(QStringLiteral("a//b"), makeTipsrad(provrad));\n}\n'}, 0),
 ]
 
 
