@@ -3,6 +3,7 @@
 // and compares it with every earlier row of the run. The literal run with the
 // row code set in between shows what the duplicate test alone costs; the draw
 // floor, what the run's draws alone cost.
+#include "generation/counted_draws.h"
 #include "generation/generation_run.h"
 #include "generation/literal_generation_run.h"
 
@@ -63,27 +64,6 @@ void BM_Permissive_Naive(benchmark::State& state)
     runRows(state, "1X21X21X21X2X", kPermissive, Run::Naive);
 }
 
-// The engine's draws, counted: the run through it takes the same draws as
-// through the engine itself, only by a virtual call each.
-class CountedDraws final : public RandomSource {
-public:
-    void seed(std::uint64_t seed) override
-    {
-        engine_.seed(seed);
-        count_ = 0;
-    }
-    double next() override
-    {
-        ++count_;
-        return engine_.next();
-    }
-    std::int64_t count() const { return count_; }
-
-private:
-    EngineRandomSource engine_;
-    std::int64_t count_ = 0;
-};
-
 // The floor of the permissive run: the run's own number of draws taken from
 // the engine, nothing else. The number is what one permissive run from the
 // same seed draws. Each draw is read as the run reads it, as bits, and folded
@@ -100,12 +80,11 @@ void BM_Permissive_DrawFloor(benchmark::State& state)
     GenerationInput input;
     input.countText = QStringLiteral("10000");
     input.limits = kPermissive;
-    CountedDraws counted;
-    counted.seed(kSeed);
+    EngineRandomSource random(kSeed);
+    test::CountedDraws counted(random);
     runGeneration(arrays, input, counted);
-    const std::int64_t draws = counted.count();
+    const std::int64_t draws = counted.draws();
 
-    EngineRandomSource random;
     for (auto _ : state) {
         random.seed(kSeed);
         EngineDraws taken(random);

@@ -42,7 +42,8 @@ std::vector<double> chanceOfPart(const SignChances& chances, int first, int coun
 // most 0, 1, 2, 3 away. The chances are summed by distance in four runs side
 // by side, so that no sum waits on the one before it; the last place of a
 // run gathers every greater distance.
-LevelFigures withinOfPart(const std::uint8_t* distances, const std::vector<double>& lowChance)
+LevelFigures withinOfPart(
+    std::span<const std::uint8_t, kLowCount> distances, const std::vector<double>& lowChance)
 {
     constexpr int kLanes = 4;
     double byDistance[kLanes][kChanceLevelCount + 1] = {};
@@ -121,13 +122,13 @@ LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& c
     const std::vector<double> lowChance = chanceOfPart(chances, 0, kLowMatches);
     const std::vector<double> highChance = chanceOfPart(chances, kLowMatches, kMatchCount - kLowMatches);
     LevelFigures within {};  // the nearest row at most 0, 1, 2, 3 away
-    const std::uint8_t* distances = table.distances().data();
+    const std::span<const std::uint8_t> distances = table.distances();
     for (int high = 0; high < kHighCount; ++high) {
         // An outcome against a finished match has no chance: skip its part.
         if (highChance[high] == 0)
             continue;
-        const LevelFigures part
-            = withinOfPart(distances + static_cast<std::ptrdiff_t>(high) * kLowCount, lowChance);
+        const LevelFigures part = withinOfPart(
+            distances.subspan(static_cast<std::size_t>(high) * kLowCount).first<kLowCount>(), lowChance);
         for (int level = 0; level < kChanceLevelCount; ++level)
             within[level] += highChance[high] * part[level];
     }
@@ -160,7 +161,7 @@ RowSetChances::RowSetChances(ChanceRows rows, const Signs& baseRow)
     : rows_(std::move(rows))
     , table_(rows_.codes)
 {
-    if (const std::optional<int> base = outcomeCode(baseRow))
+    if (const std::optional<int> base = rowCodeOf(baseRow))
         wrongMatches_ = wrongMatchTable(table_, *base);
 }
 

@@ -3,15 +3,15 @@
 #include "chance/nearest_row_table.h"
 #include "chance/outcomes.h"
 #include "chance/per_cent.h"
+#include "core/prize_levels.h"
 
 #include <array>
 #include <optional>
 
 namespace brolvax {
 
-// The counts that make a prize: 13, 12, 11 and 10 right.
-inline constexpr int kChanceLevelCount = 4;
-inline constexpr std::array<int, kChanceLevelCount> kChanceRights = {13, 12, 11, 10};
+// A chance figure for each count that makes a prize (kPrizeRights).
+inline constexpr int kChanceLevelCount = kPrizeRightCount;
 
 // Grundraden har e fel: the outcomes that differ from the base row in
 // exactly e matches, and how their best counts fall.

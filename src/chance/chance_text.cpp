@@ -33,13 +33,13 @@ QString expectedRowsText(double expected)
 QString chanceName(int level)
 {
     if (level == 0)
-        return QStringLiteral("Chans till %1 rätt").arg(kChanceRights[0]);
-    return QStringLiteral("Chans till minst %1 rätt").arg(kChanceRights[level]);
+        return QStringLiteral("Chans till %1 rätt").arg(kPrizeRights[0]);
+    return QStringLiteral("Chans till minst %1 rätt").arg(kPrizeRights[level]);
 }
 
 QString expectedRowsName(int level)
 {
-    return QStringLiteral("Väntat antal rader med %1 rätt").arg(kChanceRights[level]);
+    return QStringLiteral("Väntat antal rader med %1 rätt").arg(kPrizeRights[level]);
 }
 
 QString chanceValueText(double chance)
@@ -49,15 +49,13 @@ QString chanceValueText(double chance)
 
 QString wrongMatchLineText(const WrongMatchLine& line)
 {
-    return QStringLiteral("Grundraden med %1 fel: %2 utfall; 13 rätt %3; minst 12 rätt %4; minst 11 rätt %5; "
-                          "minst 10 rätt %6; garanti %7 rätt")
-        .arg(line.wrong)
-        .arg(line.outcomes)
-        .arg(line.atLeast(13))
-        .arg(line.atLeast(12))
-        .arg(line.atLeast(11))
-        .arg(line.atLeast(10))
-        .arg(line.guarantee());
+    QString text = QStringLiteral("Grundraden med %1 fel: %2 utfall").arg(line.wrong).arg(line.outcomes);
+    for (int level = 0; level < kChanceLevelCount; ++level)
+        text += QStringLiteral("; %1%2 rätt %3")
+                    .arg(level == 0 ? QString() : QStringLiteral("minst "))
+                    .arg(kPrizeRights[level])
+                    .arg(line.atLeast(kPrizeRights[level]));
+    return text + QStringLiteral("; garanti %1 rätt").arg(line.guarantee());
 }
 
 QString chanceHeading(const std::optional<QString>& correctedDate)

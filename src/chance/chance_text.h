@@ -43,9 +43,10 @@ struct ChanceTextInput {
 QString chanceHeading(const std::optional<QString>& correctedDate);
 QString leftOutLine(int leftOut);
 inline const QString kNoBaseRowTable = QStringLiteral(
-    "Grundraden som lästes in är inte 13 tecken 1, X eller 2, så tabellen över grundradens fel visas inte.");
+    "Grundraden som lästes in är inte %1 tecken 1, X eller 2, så tabellen över grundradens fel visas inte.")
+                                           .arg(kMatchCount);
 inline const QString kNoRowsToCount
-    = QStringLiteral("Det finns inga rader med 13 tecken 1, X eller 2 att räkna på.");
+    = QStringLiteral("Det finns inga rader med %1 tecken 1, X eller 2 att räkna på.").arg(kMatchCount);
 QString duringTheRoundHeading(int unfinished);
 
 // Every figure, one a line, as "Kopiera som text" puts them on the

@@ -102,10 +102,11 @@ std::variant<PastedNumbers, QString> everyItem(const QList<PastedLine>& lines, q
         for (const PastedItem& item : line) {
             if (!item.value && tableLines > 1)
                 return QStringLiteral(
-                    "Texten att klistra in har %1 rader med minst tre tal, men det ska vara 13: "
+                    "Texten att klistra in har %1 rader med minst tre tal, men det ska vara %2: "
                     "en rad för varje match, med procenten för 1, X och 2 sist på raden. "
                     "Inga procent har ändrats.")
-                    .arg(tableLines);
+                    .arg(tableLines)
+                    .arg(kMatchCount);
             if (!item.value)
                 return QStringLiteral(
                     "Texten att klistra in har \"%1\" som tal nummer %2; den ska bara ha tal "
@@ -118,9 +119,11 @@ std::variant<PastedNumbers, QString> everyItem(const QList<PastedLine>& lines, q
         }
     }
     if (count != kPastedNumberCount)
-        return QStringLiteral("Texten att klistra in har %1 tal, men det ska vara 39: 1, X och 2 för var och "
-                              "en av de 13 matcherna, i matchordning. Inga procent har ändrats.")
-            .arg(count);
+        return QStringLiteral("Texten att klistra in har %1 tal, men det ska vara %2: 1, X och 2 för var och "
+                              "en av de %3 matcherna, i matchordning. Inga procent har ändrats.")
+            .arg(count)
+            .arg(kPastedNumberCount)
+            .arg(kMatchCount);
     return numbers;
 }
 

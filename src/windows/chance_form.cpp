@@ -1,6 +1,7 @@
 #include "windows/chance_form.h"
 
 #include "chance/chance_text.h"
+#include "core/run_limits.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -169,11 +170,11 @@ void WrongMatchChart::paintEvent(QPaintEvent*)
         const WrongMatchLine& row = (*table_)[e];
         const QRect label(gap(), e * line + gap() / 2, labelWidth - gap(), line);
         QFont font = this->font();
-        font.setBold(e == 7);
+        font.setBold(e == kChangeCount);
         painter.setFont(font);
         // Seven wrong, where 13 right is possible: its label in bold on a
         // tinted ground, unlike the frame of the keyboard's place.
-        if (e == 7)
+        if (e == kChangeCount)
             painter.fillRect(label.adjusted(-gap() / 2, gap() / 2, 0, 0), markColour());
         painter.setPen(text);
         painter.drawText(label.adjusted(gap() / 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -204,8 +205,8 @@ void WrongMatchChart::paintBar(QPainter& painter, const WrongMatchLine& row, con
     int counted = 0;
     std::vector<int> edges;
     for (int level = 0; level <= kChanceLevelCount; ++level) {
-        const int part = level < kChanceLevelCount ? row.byBest[kChanceRights[level]]
-                                                   : row.outcomes - row.atLeast(kChanceRights.back());
+        const int part = level < kChanceLevelCount ? row.byBest[kPrizeRights[level]]
+                                                   : row.outcomes - row.atLeast(kPrizeRights.back());
         counted += part;
         const int right = bar.left() + int(double(bar.width()) * counted / std::max(1, row.outcomes) + 0.5);
         painter.fillRect(QRect(x, bar.top(), right - x, bar.height()), levelColour(level));
@@ -353,7 +354,7 @@ void ChanceForm::createFigures()
     const QString longestChance = QStringLiteral("100,00 % (1 på 1594323)");
     for (int level = 0; level < kChanceLevelCount; ++level) {
         const int top = kGridTop + level * kGridLine;
-        const QString right = QString::number(kChanceRights[level]);
+        const QString right = QString::number(kPrizeRights[level]);
         levelCaptions[level]
             = ui::makeLabel(c, "", level == 0 ? QStringLiteral("13 rätt") : "Minst " + right + " rätt",
                 kGridLeft, top, kChanceLeft - kGridLeft, kLabelHeight);
@@ -366,7 +367,7 @@ void ChanceForm::createFigures()
     }
     duringHeading = makeNote(c, "hittills", kGridLeft, kGridTop + kChanceLevelCount * kGridLine + 60,
         kClientWidth - kGridLeft - kLeft);
-    ui::setLongestText(duringHeading, duringTheRoundHeading(13));
+    ui::setLongestText(duringHeading, duringTheRoundHeading(kMatchCount));
 }
 
 void ChanceForm::createButtons()

@@ -1,6 +1,7 @@
 #include "windows/chance_window.h"
 
 #include "chance/outcomes.h"
+#include "core/run_limits.h"
 #include "correction/correction_run.h"
 #include "statistics/statistics_text.h"
 #include "ui/controls.h"
@@ -32,7 +33,7 @@ const QString kNothingToShow = QStringLiteral("Inga rader har skapats och ingen 
 QStringList tableCells(const WrongMatchLine& line)
 {
     QStringList cells {QString::number(line.wrong), QString::number(line.outcomes)};
-    for (const int right : kChanceRights)
+    for (const int right : kPrizeRights)
         cells.append(countWithShare(line.atLeast(right), line.outcomes));
     cells << QString::number(line.guarantee()) << QString::number(line.largest());
     return cells;
@@ -185,7 +186,7 @@ void ChanceWindow::showTable(const RowSetChances& set)
             auto item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Seven wrong: where the rows can have 13 right.
-            if (line.wrong == 7) {
+            if (line.wrong == kChangeCount) {
                 QFont font = c->wrongTable->font();
                 font.setBold(true);
                 item->setFont(font);
@@ -195,7 +196,7 @@ void ChanceWindow::showTable(const RowSetChances& set)
         lines.append(wrongMatchLineText(line));
     }
     // The table's keyboard place starts on the line of seven wrong.
-    c->wrongTable->setCurrentCell(7, 0);
+    c->wrongTable->setCurrentCell(kChangeCount, 0);
     c->wrongTable->setAccessibleDescription(lines.join(u'\n'));
     c->wrongChart->setAccessibleDescription(lines.join(u'\n'));
 }

@@ -191,11 +191,11 @@ void StartForm::createCountSettings()
     for (int i = 0; i < CountLimits::kSettingCount; ++i) {
         const CountRow& row = kCountRows[i];
         const QString name = QString::fromUtf8(row.accessibleName);
-        ui::Selector* selector = makeSelector(c, QLatin1String(row.selector), 13, row.selectorPlace);
+        ui::Selector* selector = makeSelector(c, QLatin1String(row.selector), kMatchCount, row.selectorPlace);
         selector->setAccessibleName(name);
         countSelectors[i] = selector;
-        countLabels[i]
-            = ui::makeValueLabel(c, QLatin1String(row.label), name, QStringLiteral("13"), row.labelPlace);
+        countLabels[i] = ui::makeValueLabel(
+            c, QLatin1String(row.label), name, QString::number(kMatchCount), row.labelPlace);
     }
 }
 

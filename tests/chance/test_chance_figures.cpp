@@ -27,7 +27,7 @@ int binomial(int n, int k)
     for (int level = 0; level < kChanceLevelCount; ++level) {
         STEP_VERIFY2(std::abs(actual[level] - expected[level]) <= kClose,
             qPrintable(QStringLiteral("level %1: %2, counted %3")
-                           .arg(kChanceRights[level])
+                           .arg(kPrizeRights[level])
                            .arg(actual[level], 0, 'g', 17)
                            .arg(expected[level], 0, 'g', 17)));
     }
@@ -198,7 +198,7 @@ void TestChanceFigures::duringTheRound()
             best = std::max(best, kMatchCount - differingMatches(outcome, row));
         sum += weight;
         for (int level = 0; level < kChanceLevelCount; ++level)
-            counted[level] += best >= kChanceRights[level] ? weight : 0.0;
+            counted[level] += best >= kPrizeRights[level] ? weight : 0.0;
     }
     for (double& chance : counted)
         chance /= sum;

@@ -154,7 +154,10 @@ void TestChanceText::correctedRowsWithoutTable()
     ChanceTextInput input = inputOf(rows);
     input.correctedDate = QStringLiteral("12-24-2026");
     const QStringList lines = chanceLines(input);
-    QCOMPARE(lines[2], kNoBaseRowTable);
+    QCOMPARE(lines[2],
+        QStringLiteral(
+            "Grundraden som lästes in är inte 13 tecken 1, X eller 2, så tabellen över grundradens fel "
+            "visas inte."));
     QCOMPARE(lines[3], "Chans till 13 rätt: 0,00 % (1 på 1594323)");
     QCOMPARE(lines.size(), 3 + 2 * kChanceLevelCount);
 }
@@ -164,7 +167,8 @@ void TestChanceText::noRowsToCount()
     const RowSetChances rows({{}, 4}, signsOf("1111111111111"));
     QCOMPARE(chanceLines(inputOf(rows)),
         QStringList({"Vinstchans för de skapade raderna", "Antal rader: 0",
-            "Rader som inte räknas (andra tecken än 1, X och 2): 4", kNoRowsToCount}));
+            "Rader som inte räknas (andra tecken än 1, X och 2): 4",
+            "Det finns inga rader med 13 tecken 1, X eller 2 att räkna på."}));
 }
 
 QTEST_GUILESS_MAIN(TestChanceText)

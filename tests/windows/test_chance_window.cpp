@@ -3,6 +3,7 @@
 // library's), the per-cent boxes typed, pasted and set even, and the
 // copied text.
 
+#include "row_texts.h"
 #include "signs_text.h"
 #include "window_fixture.h"
 
@@ -265,7 +266,7 @@ void TestChanceWindow::correctedRowsDuringTheRound()
 
     std::vector<QString> rowTexts;
     for (const QString& row : kSavedRows)
-        rowTexts.push_back(rowText(signList(row)));
+        rowTexts.push_back(rowTextOf(signList(row)));
     const Signs result = signsOf("1X2111X2112XE");
     const QString expected
         = libraryText(chanceRowsOfRowTexts(rowTexts), signsOf(kGrundrad), evenPerCent(), kSaved, result);

@@ -465,7 +465,7 @@ private slots:
         std::vector<QString> rowTexts;
         std::vector<int> counts;
         for (const QString& row : rows) {
-            rowTexts.push_back(rowText(signList(row)));
+            rowTexts.push_back(rowTextOf(signList(row)));
             counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
         }
         QCOMPARE(window().readRows(), rowTexts);

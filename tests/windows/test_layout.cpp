@@ -26,9 +26,8 @@ class TestLayout : public WindowFixture {
             if (ui::twipsGeometry(control).isEmpty())
                 continue;
             ++checked;
-            STEP_VERIFY2(ui::textFits(control), qPrintable(top->objectName() + "/" + control->objectName()));
-            STEP_VERIFY2(ui::longestTextFits(control),
-                qPrintable(top->objectName() + "/" + control->objectName() + " (longest text)"));
+            STEP_VERIFY2(ui::wholeTextFits(control, control->size()),
+                qPrintable(top->objectName() + "/" + control->objectName()));
         }
         STEP_VERIFY(checked > 0);
         return true;
@@ -65,10 +64,14 @@ private slots:
     void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
+    // The program lays its windows out at the scale they need, never below
+    // the twips table's own sizes.
     void scaleIsAtLeastOne()
     {
-        qInfo("layout scale %.2f", ui::layoutScale());
-        QVERIFY(ui::layoutScale() >= 1.0);
+        const double scale = nav->neededLayoutScale();
+        qInfo("layout scale %.2f", scale);
+        QVERIFY(scale >= 1.0);
+        QCOMPARE(ui::px(1500), qRound(100 * scale));
     }
 
     void clippedTextIsCaught()
@@ -76,11 +79,11 @@ private slots:
         QWidget client;
         auto label = new QLabel(QStringLiteral("Antal ettor i varje rad"), &client);
         ui::place(label, 0, 0, 300, 255);
-        QVERIFY(!ui::textFits(label));
+        QVERIFY(!ui::wholeTextFits(label, label->size()));
         label->setText(QStringLiteral("1"));
-        QVERIFY(ui::textFits(label));
+        QVERIFY(ui::wholeTextFits(label, label->size()));
         ui::setLongestText(label, QStringLiteral("Antal ettor i varje rad"));
-        QVERIFY(!ui::longestTextFits(label));
+        QVERIFY(!ui::wholeTextFits(label, label->size()));
         QVERIFY(ui::scaleNeededFor(&client) > 2.0);
     }
 

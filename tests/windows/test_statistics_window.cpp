@@ -2,6 +2,7 @@
 // and the ways back, what it says before any run or correction, the figures
 // of the last run and of the last correction, and the copied text.
 
+#include "list_lines.h"
 #include "signs_text.h"
 #include "window_fixture.h"
 
@@ -93,7 +94,7 @@ class TestStatisticsWindow : public WindowFixture {
                  f->reachableLabel, f->bestRowLabel})
             state << label->accessibleName() + (label->isHidden() ? " hidden" : "");
         for (int i = 0; i < f->correctedList->count(); ++i)
-            state << f->correctedList->lineText(i);
+            state << shownLine(f->correctedList, i);
         return state;
     }
 
