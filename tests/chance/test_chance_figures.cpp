@@ -45,6 +45,8 @@ private slots:
     void chanceOfThirteenIsTheRowsOwnChances();
     void duringTheRound_data();
     void duringTheRound();
+    void baseRowWrongChances_data();
+    void baseRowWrongChances();
     void noRows();
     void baseRowThatIsNoRow();
 };
@@ -178,6 +180,7 @@ void TestChanceFigures::duringTheRound()
     // The outcomes that agree with every finished match, each by the chances
     // of its unfinished matches alone, over their sum.
     LevelFigures counted {};
+    LevelFigures expected {};  // rows with exactly 13, 12, 11, 10 right
     double sum = 0;
     for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
         double weight = 1;
@@ -192,15 +195,62 @@ void TestChanceFigures::duringTheRound()
         if (!agrees)
             continue;
         int best = 0;
-        for (const int row : codes)
-            best = std::max(best, kMatchCount - differingMatches(outcome, row));
+        for (const int row : codes) {
+            const int right = kMatchCount - differingMatches(outcome, row);
+            best = std::max(best, right);
+            if (right >= kChanceRights.back())
+                expected[kMatchCount - right] += weight;
+        }
         sum += weight;
         for (int level = 0; level < kChanceLevelCount; ++level)
             counted[level] += best >= kChanceRights[level] ? weight : 0.0;
     }
     for (double& chance : counted)
         chance /= sum;
-    compareLevels(chances.duringTheRound(uneven, resultRow), counted);
+    for (double& rows : expected)
+        rows /= sum;
+    const PerCentFigures during = chances.duringTheRound(uneven, resultRow);
+    compareLevels(during.chances, counted);
+    compareLevels(during.expected, expected);
+}
+
+// The chance that the base row has e wrong, against weighing every outcome
+// by its chance; the 14 chances add up to 1.
+void TestChanceFigures::baseRowWrongChances_data()
+{
+    QTest::addColumn<PerCent>("perCent");
+    PerCent certainAgainst = unevenPerCent();
+    certainAgainst[2] = {0, 0, 100};  // the base row has 1 there
+    PerCent certainFor = evenPerCent();
+    certainFor[0] = {50, 0, 0};
+    QTest::newRow("even") << evenPerCent();
+    QTest::newRow("uneven") << unevenPerCent();
+    QTest::newRow("a match certain against the base row") << certainAgainst;
+    QTest::newRow("a match certain for the base row") << certainFor;
+}
+
+void TestChanceFigures::baseRowWrongChances()
+{
+    QFETCH(PerCent, perCent);
+    const QString base = QStringLiteral("1X11X21X21X2X");
+    const SignChances signs = signChances(perCent);
+    WrongChances counted {};
+    for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
+        double weight = 1;
+        for (int i = 0; i < kMatchCount; ++i)
+            weight *= signs[i][signCodeOfOutcome(outcome, i)];
+        counted[differingMatches(outcome, codeOf(base))] += weight;
+    }
+    const RowSetChances chances({codesOf({"1111111111111"}), 0}, signsOf(base));
+    const std::optional<WrongChances> wrong = chances.perCentFigures(signs).baseRowWrong;
+    QVERIFY(wrong);
+    double sum = 0;
+    for (int e = 0; e <= kMatchCount; ++e) {
+        // The count adds up 1594323 small terms: a looser bound.
+        QVERIFY2(std::abs((*wrong)[e] - counted[e]) < 1e-10, qPrintable(QString::number(e)));
+        sum += (*wrong)[e];
+    }
+    QVERIFY(std::abs(sum - 1.0) < kClose);
 }
 
 void TestChanceFigures::noRows()
@@ -222,6 +272,7 @@ void TestChanceFigures::baseRowThatIsNoRow()
     base[6] = QStringLiteral("E");
     const RowSetChances chances({codesOf({"1111111111111"}), 0}, base);
     QVERIFY(!chances.wrongMatches());
+    QVERIFY(!chances.perCentFigures(evenChances()).baseRowWrong);
     // The per-cent figures need no base row.
     QCOMPARE(chances.perCentFigures(evenChances()).chances[0], 1.0 / kOutcomeCount);
 }
