@@ -90,6 +90,7 @@ private slots:
     void cleanup() { stopProgram(); }
 
     void nothingYet();
+    void tabInReadingOrder_data();
     void tabInReadingOrder();
     void arrowsMoveInTheBoxes();
     void createdRows();
@@ -125,11 +126,24 @@ void TestChanceWindow::nothingYet()
 }
 
 // Tab goes from the choice through the table (not into its cells), into
-// the per-cent boxes as one stop and on to the buttons at the foot: eight
-// stops in all, the other choice being one where both sets of rows exist.
+// the per-cent boxes as one stop and on to the buttons at the foot. The
+// choice of rows is one stop too, as radio buttons are; an arrow chooses
+// the other set.
+void TestChanceWindow::tabInReadingOrder_data()
+{
+    QTest::addColumn<bool>("bothSets");
+    QTest::newRow("created rows only") << false;
+    QTest::newRow("created and corrected rows") << true;
+}
+
 void TestChanceWindow::tabInReadingOrder()
 {
+    QFETCH(bool, bothSets);
     createRows("28");
+    if (bothSets) {
+        correctSavedRows("1X2111X2112XE");
+        click("C_tillbaka");
+    }
     openChance();
     QVERIFY(QTest::qWaitForWindowActive(chance()));
     QCOMPARE(QApplication::focusWidget(), chance()->createdChoice);
@@ -139,6 +153,11 @@ void TestChanceWindow::tabInReadingOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    QCOMPARE(chance()->correctedChoice->isEnabled(), bothSets);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(chance()->correctedChoice->isChecked(), bothSets);
+    QCOMPARE(chance()->createdChoice->isChecked(), !bothSets);
+    QCOMPARE(chance()->rowsNote->text().startsWith("De rättade raderna"), bothSets);
 }
 
 // Inside the boxes the arrows move: Up and Down by a match, Left and Right
