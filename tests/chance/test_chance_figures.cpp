@@ -234,12 +234,28 @@ void TestChanceFigures::baseRowWrongChances()
     QFETCH(PerCent, perCent);
     const QString base = QStringLiteral("1X11X21X21X2X");
     const SignChances signs = signChances(perCent);
+    // Every outcome as a code of matches 1-7 and one of matches 8-13, each
+    // part's chance and wrong matches worked out once.
+    constexpr int kFirst = 7;
+    const int firstCount = powerOfThree(kFirst);
+    const auto partOf = [&](int part, int from, int count) {
+        double chance = 1;
+        int wrong = 0;
+        for (int j = 0; j < count; ++j) {
+            const int sign = signCodeOfOutcome(part, j);
+            chance *= signs[from + j][sign];
+            wrong += sign != signCodeOfOutcome(codeOf(base), from + j);
+        }
+        return std::pair(chance, wrong);
+    };
+    std::vector<std::pair<double, int>> first;
+    for (int part = 0; part < firstCount; ++part)
+        first.push_back(partOf(part, 0, kFirst));
     WrongChances counted {};
-    for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
-        double weight = 1;
-        for (int i = 0; i < kMatchCount; ++i)
-            weight *= signs[i][signCodeOfOutcome(outcome, i)];
-        counted[differingMatches(outcome, codeOf(base))] += weight;
+    for (int rest = 0; rest < kOutcomeCount / firstCount; ++rest) {
+        const auto [restChance, restWrong] = partOf(rest, kFirst, kMatchCount - kFirst);
+        for (const auto& [chance, wrong] : first)
+            counted[wrong + restWrong] += chance * restChance;
     }
     const RowSetChances chances({codesOf({"1111111111111"}), 0}, signsOf(base));
     const std::optional<WrongChances> wrong = chances.perCentFigures(signs).baseRowWrong;
