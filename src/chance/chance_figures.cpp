@@ -157,22 +157,42 @@ LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chan
     return expected;
 }
 
+WrongChances wrongCountChances(int baseCode, const SignChances& chances)
+{
+    // wrong[w]: the chance of w wrong over the matches so far.
+    WrongChances wrong {};
+    wrong[0] = 1.0;
+    int rest = baseCode;
+    for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
+        const double right = chances[i][rest % kSignCount];
+        for (int w = i + 1; w > 0; --w)
+            wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
+        wrong[0] *= right;
+    }
+    return wrong;
+}
+
 RowSetChances::RowSetChances(ChanceRows rows, const Signs& baseRow)
     : rows_(std::move(rows))
     , table_(rows_.codes)
+    , baseCode_(rowCodeOf(baseRow))
 {
-    if (const std::optional<int> base = rowCodeOf(baseRow))
-        wrongMatches_ = wrongMatchTable(table_, *base);
+    if (baseCode_)
+        wrongMatches_ = wrongMatchTable(table_, *baseCode_);
 }
 
 PerCentFigures RowSetChances::perCentFigures(const SignChances& chances) const
 {
-    return {bestCountChances(table_, chances), expectedRows(rows_.codes, chances)};
+    PerCentFigures figures {bestCountChances(table_, chances), expectedRows(rows_.codes, chances), {}};
+    if (baseCode_)
+        figures.baseRowWrong = wrongCountChances(*baseCode_, chances);
+    return figures;
 }
 
-LevelFigures RowSetChances::duringTheRound(const SignChances& chances, const Signs& resultRow) const
+PerCentFigures RowSetChances::duringTheRound(const SignChances& chances, const Signs& resultRow) const
 {
-    return bestCountChances(table_, givenResults(chances, resultRow));
+    const SignChances given = givenResults(chances, resultRow);
+    return {bestCountChances(table_, given), expectedRows(rows_.codes, given), {}};
 }
 
 }  // namespace brolvax

@@ -59,8 +59,10 @@ private:
     const RowSetChances* chosenSet() const;
     void showRows();
     void showTable(const RowSetChances& set);
+    void showTableFigures(const PerCentFigures& figures);
     void showPerCentBoxes();
     void showPerCentFigures();
+    void clearDone();
 
     Navigator& navigator_;
     PerCent perCent_ = brolvax::evenPerCent();
