@@ -37,7 +37,7 @@ Signs resultSoFar()
 
 struct AllFigures {
     PerCentFigures perCent;
-    LevelFigures duringTheRound {};
+    PerCentFigures duringTheRound;
     int guarantee = 0;
 };
 

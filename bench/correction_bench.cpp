@@ -14,6 +14,8 @@
 #include "files/listing_lines.h"
 #include "files/row_file.h"
 #include "made_up_rows.h"
+#include "row_texts.h"
+#include "signs_text.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
@@ -21,14 +23,13 @@
 #include "windows/correction_form.h"
 #include "windows/correction_window.h"
 #include "windows/navigator.h"
+#include "working_directory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,31 +42,19 @@ namespace {
 const QString kDate = QStringLiteral("05-14-2004");
 const QString kResult = QStringLiteral("1X2E1X21EX211");
 
-Signs signsOf(const QString& text)
-{
-    Signs signs;
-    for (int k = 0; k < kMatchCount; ++k)
-        signs[k] = QString(text.at(k));
-    return signs;
-}
-
-// A working directory with the base-row file and a row file of n rows.
+// A fresh working directory with the base-row file and a row file of n rows.
 class SavedFiles {
 public:
     explicit SavedFiles(int n)
-        : previous_(QDir::currentPath())
     {
-        QDir::setCurrent(dir_.path());
         writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
             baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))));
         writeWholeFile(
             QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(test::madeUpRader(n)));
     }
-    ~SavedFiles() { QDir::setCurrent(previous_); }
 
 private:
-    QString previous_;
-    QTemporaryDir dir_;
+    test::WorkingDirectory folder_;
 };
 
 QDate today()
@@ -132,7 +121,7 @@ struct CorrectedRows {
     CorrectedRows()
     {
         for (const QString& rad : test::madeUpRader(10000))
-            rowTexts.push_back(rowText(rad.mid(2).split(QLatin1Char(','))));
+            rowTexts.push_back(rowTextOf(rad.mid(2).split(QLatin1Char(','))));
         outcome = correctRows(rowTexts, base, result);
         listing = ResultListing {base, rowTexts, outcome.counts, result, outcome.unfinished};
     }

@@ -3,10 +3,14 @@
 // and compares it with every earlier row of the run. The literal run with the
 // row code set in between shows what the duplicate test alone costs; the draw
 // floor, what the run's draws alone cost.
+#include "generation/counted_draws.h"
 #include "generation/generation_run.h"
 #include "generation/literal_generation_run.h"
 
 #include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cstdint>
 
 using namespace brolvax;
 
@@ -61,8 +65,13 @@ void BM_Permissive_Naive(benchmark::State& state)
 }
 
 // The floor of the permissive run: the run's own number of draws taken from
-// the engine and summed, nothing else. The number is what the engine counted
-// in one permissive run from the same seed.
+// the engine, nothing else. The number is what one permissive run from the
+// same seed draws. Each draw is read as the run reads it, as bits, and folded
+// into one word by xor: a load and a one-cycle step per draw, the word kept in
+// a general register across the refills (a floating sum would be a chain of
+// additions, and kept in a general register across the refill calls, a move
+// to and from it per draw). In the disassembly the loop is `xor (%rax),%rbp`
+// beside the pointer's step and the count.
 void BM_Permissive_DrawFloor(benchmark::State& state)
 {
     RowArrays arrays;
@@ -72,16 +81,17 @@ void BM_Permissive_DrawFloor(benchmark::State& state)
     input.countText = QStringLiteral("10000");
     input.limits = kPermissive;
     EngineRandomSource random(kSeed);
-    runGeneration(arrays, input, random);
-    const std::int64_t draws = random.draws();
+    test::CountedDraws counted(random);
+    runGeneration(arrays, input, counted);
+    const std::int64_t draws = counted.draws();
 
     for (auto _ : state) {
         random.seed(kSeed);
         EngineDraws taken(random);
-        double sum = 0;
+        std::uint64_t bits = 0;
         for (std::int64_t i = 0; i < draws; ++i)
-            sum += taken.next();
-        benchmark::DoNotOptimize(sum);
+            bits ^= std::bit_cast<std::uint64_t>(taken.next());
+        benchmark::DoNotOptimize(bits);
     }
     state.counters["draws"] = double(draws);
 }

@@ -17,6 +17,11 @@ install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES data/icons/${BROLVAX_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/debian/copyright DESTINATION ${BROLVAX_DOCDIR})
 
+# The manual pages name the project's version; the build writes them from
+# their templates into build/man.
+configure_file(data/man/brolvax.1.in ${CMAKE_BINARY_DIR}/man/brolvax.1 @ONLY)
+configure_file(data/man/sv/brolvax.1.in ${CMAKE_BINARY_DIR}/man/sv/brolvax.1 @ONLY)
+
 # Manual pages and the package's change log are installed compressed, as
 # Debian has them; gzip -n leaves out the time, so a build is repeatable.
 set(brolvax_compressed "")
@@ -24,15 +29,15 @@ function(brolvax_install_compressed source name destination)
   set(output ${CMAKE_BINARY_DIR}/compressed/${destination}/${name}.gz)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed/${destination}
-    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/${source} ${output}
-    DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${source} ${output}
+    DEPENDS ${source}
     VERBATIM)
   install(FILES ${output} DESTINATION ${destination})
   set(brolvax_compressed ${brolvax_compressed} ${output} PARENT_SCOPE)
 endfunction()
-brolvax_install_compressed(data/man/brolvax.1 brolvax.1 ${CMAKE_INSTALL_MANDIR}/man1)
-brolvax_install_compressed(data/man/sv/brolvax.1 brolvax.1 ${CMAKE_INSTALL_MANDIR}/sv/man1)
-brolvax_install_compressed(data/debian/changelog changelog.Debian ${BROLVAX_DOCDIR})
+brolvax_install_compressed(${CMAKE_BINARY_DIR}/man/brolvax.1 brolvax.1 ${CMAKE_INSTALL_MANDIR}/man1)
+brolvax_install_compressed(${CMAKE_BINARY_DIR}/man/sv/brolvax.1 brolvax.1 ${CMAKE_INSTALL_MANDIR}/sv/man1)
+brolvax_install_compressed(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog.Debian ${BROLVAX_DOCDIR})
 add_custom_target(compressed_docs ALL DEPENDS ${brolvax_compressed})
 
 set(CPACK_GENERATOR DEB)

@@ -2,9 +2,9 @@
 # Builds the Debian package from the build folder (cpack -G DEB) and checks
 # what Brolvax installs: the desktop entry (desktop-file-validate), the
 # AppStream metainfo (appstreamcli validate --no-net, no error or warning),
-# both manual pages (groff -man -ww -z on the sources, man -l on the
-# installed pages, no warning), the icons the desktop entry names, and the
-# package itself (lintian, no error). Prints the package's control data and
+# both manual pages (groff -man -ww -z on the pages the build wrote from
+# their templates, man -l on the installed pages, no warning), the icons the
+# desktop entry names, and the package itself (lintian, no error). Prints the package's control data and
 # every tool's findings; ends with 1 when any check failed.
 set -uo pipefail
 
@@ -85,8 +85,8 @@ prefix="$install_dir"
 
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
 check "appstreamcli validate --no-net" appstream_clean "$prefix/share/metainfo/$id.metainfo.xml"
-for page in data/man/brolvax.1 data/man/sv/brolvax.1; do
-  check "groff -man -ww -z $page" quiet_stderr groff -man -ww -z "$repo/$page"
+for page in man/brolvax.1 man/sv/brolvax.1; do
+  check "groff -man -ww -z $page" quiet_stderr groff -man -ww -z "$build_dir/$page"
 done
 for page in share/man/man1/brolvax.1.gz share/man/sv/man1/brolvax.1.gz; do
   check "man -l $page" quiet_stderr env LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/$page"

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 namespace brolvax::test {
@@ -16,6 +17,16 @@ inline QByteArray fileBytes(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<unreadable>");
     return file.readAll();
+}
+
+// The lines of a file's bytes, split after every LF, each with the CR before
+// it; nothing is made of the end after the last LF when it is empty.
+inline QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 // Writes the bytes as the whole file; whether that worked.

@@ -3,7 +3,7 @@
 // Row strings of a made-up run, for the tests and the benchmarks alike.
 
 #include "core/signs.h"
-#include "core/tipsrad.h"
+#include "signs_text.h"
 
 #include <QString>
 

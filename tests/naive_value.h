@@ -79,7 +79,7 @@ struct NaiveValue {
 // What the rows are paid in one outcome: the rows with 13 - level right
 // and what each of them gets.
 struct NaiveOutcome {
-    std::array<int, kVinstplanLevelCount> rows {};
+    std::array<int, kPrizeRightCount> rows {};
     LevelFigures prize {};
 };
 
@@ -92,12 +92,12 @@ NaiveOutcome naiveOutcome(const std::vector<OutcomeSigns>& rows, const OutcomeSi
         int right = 0;
         for (int i = 0; i < kMatchCount; ++i)
             right += row[i] == signs[i];
-        if (right >= kVinstplanRights.back())
+        if (right >= kPrizeRights.back())
             ++paid.rows[kMatchCount - right];
     }
     const LevelFigures publicChances = publicChancesOf(publicShares, signs);
     const double others = static_cast<double>(money.turnover - static_cast<long long>(rows.size()));
-    for (int level = 0; level < kVinstplanLevelCount; ++level) {
+    for (int level = 0; level < kPrizeRightCount; ++level) {
         double pot = money.turnover * (kReturnedPerCent / 100.0) * (kLevelSharePerCent[level] / 100.0);
         if (level == 0)
             pot += money.jackpot;
@@ -125,7 +125,7 @@ NaiveValue naiveValue(const std::vector<int>& rowCodes, const SignChances& ownCh
             continue;
         const NaiveOutcome paid = naiveOutcome(rows, signs, publicShares, money, publicChancesOf);
         double total = 0;
-        for (int level = 0; level < kVinstplanLevelCount; ++level) {
+        for (int level = 0; level < kPrizeRightCount; ++level) {
             value.win[level] += chance * paid.rows[level] * paid.prize[level];
             total += paid.rows[level] * paid.prize[level];
         }

@@ -2,6 +2,7 @@
 #include "files/save_journal.h"
 #include "files/working_folder.h"
 #include "ui/appearance.h"
+#include "ui/dialog_accessible.h"
 #include "ui/label_accessible.h"
 #include "ui/layout.h"
 #include "windows/navigator.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     brolvax::ui::applyAppearance();
     brolvax::ui::installLabelAccessibility();
+    brolvax::ui::installDialogAccessibility();
 
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());

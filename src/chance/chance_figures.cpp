@@ -42,7 +42,8 @@ std::vector<double> chanceOfPart(const SignChances& chances, int first, int coun
 // most 0, 1, 2, 3 away. The chances are summed by distance in four runs side
 // by side, so that no sum waits on the one before it; the last place of a
 // run gathers every greater distance.
-LevelFigures withinOfPart(const std::uint8_t* distances, const std::vector<double>& lowChance)
+LevelFigures withinOfPart(
+    std::span<const std::uint8_t, kLowCount> distances, const std::vector<double>& lowChance)
 {
     constexpr int kLanes = 4;
     double byDistance[kLanes][kChanceLevelCount + 1] = {};
@@ -121,13 +122,13 @@ LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& c
     const std::vector<double> lowChance = chanceOfPart(chances, 0, kLowMatches);
     const std::vector<double> highChance = chanceOfPart(chances, kLowMatches, kMatchCount - kLowMatches);
     LevelFigures within {};  // the nearest row at most 0, 1, 2, 3 away
-    const std::uint8_t* distances = table.distances().data();
+    const std::span<const std::uint8_t> distances = table.distances();
     for (int high = 0; high < kHighCount; ++high) {
         // An outcome against a finished match has no chance: skip its part.
         if (highChance[high] == 0)
             continue;
-        const LevelFigures part
-            = withinOfPart(distances + static_cast<std::ptrdiff_t>(high) * kLowCount, lowChance);
+        const LevelFigures part = withinOfPart(
+            distances.subspan(static_cast<std::size_t>(high) * kLowCount).first<kLowCount>(), lowChance);
         for (int level = 0; level < kChanceLevelCount; ++level)
             within[level] += highChance[high] * part[level];
     }
@@ -156,22 +157,42 @@ LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chan
     return expected;
 }
 
+WrongChances wrongCountChances(int baseCode, const SignChances& chances)
+{
+    // wrong[w]: the chance of w wrong over the matches so far.
+    WrongChances wrong {};
+    wrong[0] = 1.0;
+    int rest = baseCode;
+    for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
+        const double right = chances[i][rest % kSignCount];
+        for (int w = i + 1; w > 0; --w)
+            wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
+        wrong[0] *= right;
+    }
+    return wrong;
+}
+
 RowSetChances::RowSetChances(ChanceRows rows, const Signs& baseRow)
     : rows_(std::move(rows))
     , table_(rows_.codes)
+    , baseCode_(rowCodeOf(baseRow))
 {
-    if (const std::optional<int> base = outcomeCode(baseRow))
-        wrongMatches_ = wrongMatchTable(table_, *base);
+    if (baseCode_)
+        wrongMatches_ = wrongMatchTable(table_, *baseCode_);
 }
 
 PerCentFigures RowSetChances::perCentFigures(const SignChances& chances) const
 {
-    return {bestCountChances(table_, chances), expectedRows(rows_.codes, chances)};
+    PerCentFigures figures {bestCountChances(table_, chances), expectedRows(rows_.codes, chances), {}};
+    if (baseCode_)
+        figures.baseRowWrong = wrongCountChances(*baseCode_, chances);
+    return figures;
 }
 
-LevelFigures RowSetChances::duringTheRound(const SignChances& chances, const Signs& resultRow) const
+PerCentFigures RowSetChances::duringTheRound(const SignChances& chances, const Signs& resultRow) const
 {
-    return bestCountChances(table_, givenResults(chances, resultRow));
+    const SignChances given = givenResults(chances, resultRow);
+    return {bestCountChances(table_, given), expectedRows(rows_.codes, given), {}};
 }
 
 }  // namespace brolvax

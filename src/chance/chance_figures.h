@@ -3,15 +3,15 @@
 #include "chance/nearest_row_table.h"
 #include "chance/outcomes.h"
 #include "chance/per_cent.h"
+#include "core/prize_levels.h"
 
 #include <array>
 #include <optional>
 
 namespace brolvax {
 
-// The counts that make a prize: 13, 12, 11 and 10 right.
-inline constexpr int kChanceLevelCount = 4;
-inline constexpr std::array<int, kChanceLevelCount> kChanceRights = {13, 12, 11, 10};
+// A chance figure for each count that makes a prize (kPrizeRights).
+inline constexpr int kChanceLevelCount = kPrizeRightCount;
 
 // Grundraden har e fel: the outcomes that differ from the base row in
 // exactly e matches, and how their best counts fall.
@@ -38,10 +38,19 @@ LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& c
 // The expected number of rows with exactly 13, 12, 11 and 10 right.
 LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chances);
 
-// The per-cent figures of a set of rows.
+// With the per-cent model, the chance that the base row has exactly e
+// wrong, for e = 0..13: from the chance of the base row's own sign at every
+// match (a sum of 13 unequal coin tosses). The 14 chances add up to 1.
+using WrongChances = std::array<double, kMatchCount + 1>;
+WrongChances wrongCountChances(int baseCode, const SignChances& chances);
+
+// The per-cent figures of a set of rows: the chances of the best count, the
+// expected rows, and where the base row is 13 signs the chances of its
+// numbers of wrong matches.
 struct PerCentFigures {
     LevelFigures chances {};
     LevelFigures expected {};
+    std::optional<WrongChances> baseRowWrong;
 };
 
 // Everything of a set of rows that needs no per cent, built once; the
@@ -57,12 +66,14 @@ public:
 
     PerCentFigures perCentFigures(const SignChances& chances) const;
     // During the round: over the outcomes that agree with every finished
-    // match of the result row, the unfinished ones by their chances.
-    LevelFigures duringTheRound(const SignChances& chances, const Signs& resultRow) const;
+    // match of the result row, the unfinished ones by their chances, the
+    // chances of the best count and the expected rows.
+    PerCentFigures duringTheRound(const SignChances& chances, const Signs& resultRow) const;
 
 private:
     ChanceRows rows_;
     NearestRowTable table_;
+    std::optional<int> baseCode_;
     std::optional<WrongMatchTable> wrongMatches_;
 };
 

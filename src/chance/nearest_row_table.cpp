@@ -47,15 +47,15 @@ void nearOverLowMatches(std::vector<std::uint8_t>& d, int row)
     }
 }
 
-// One match's step over the outcomes [begin, begin + size): an outcome is at
-// most one differing match further from the rows than the nearest of the
-// three outcomes that differ from it at this match only. The three of a
-// group lie stride apart.
-void relaxMatch(std::uint8_t* begin, int size, int stride)
+// One match's step over a block of outcomes: an outcome is at most one
+// differing match further from the rows than the nearest of the three
+// outcomes that differ from it at this match only. The three of a group lie
+// stride apart.
+void relaxMatch(std::span<std::uint8_t> outcomes, int stride)
 {
-    const int group = kSignCount * stride;
-    for (int start = 0; start < size; start += group) {
-        std::uint8_t* a = begin + start;
+    const std::size_t group = static_cast<std::size_t>(kSignCount * stride);
+    for (std::size_t start = 0; start < outcomes.size(); start += group) {
+        std::uint8_t* a = outcomes.data() + start;
         std::uint8_t* b = a + stride;
         std::uint8_t* c = b + stride;
         for (int j = 0; j < stride; ++j) {
@@ -73,9 +73,11 @@ void relaxMatch(std::uint8_t* begin, int size, int stride)
 void relaxMatches(std::vector<std::uint8_t>& d, int first, int count)
 {
     const int block = powerOfThree(first + count);
+    const std::span<std::uint8_t> outcomes(d);
     for (int begin = 0; begin < kOutcomeCount; begin += block) {
         for (int i = first; i < first + count; ++i)
-            relaxMatch(d.data() + begin, block, powerOfThree(i));
+            relaxMatch(outcomes.subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(block)),
+                powerOfThree(i));
     }
 }
 

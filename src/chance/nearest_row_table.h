@@ -18,7 +18,6 @@ public:
     explicit NearestRowTable(std::span<const int> rowCodes);
 
     bool hasRows() const { return hasRows_; }
-    int distance(int outcome) const { return distances_[static_cast<std::size_t>(outcome)]; }
     std::span<const std::uint8_t> distances() const { return distances_; }
 
 private:

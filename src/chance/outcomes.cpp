@@ -19,23 +19,6 @@ template <typename CodeOf> ChanceRows chanceRows(qsizetype count, CodeOf codeOf)
 
 }  // namespace
 
-std::optional<int> outcomeCode(const Signs& signs)
-{
-    int code = 0;
-    for (int i = kMatchCount - 1; i >= 0; --i) {
-        const int sign = codeOfSign(signs[i]);
-        if (sign < 0)
-            return std::nullopt;
-        code = code * kSignCount + sign;
-    }
-    return code;
-}
-
-ChanceRows chanceRowsOfSigns(std::span<const Signs> rows)
-{
-    return chanceRows(static_cast<qsizetype>(rows.size()), [&](qsizetype r) { return outcomeCode(rows[r]); });
-}
-
 ChanceRows chanceRowsOfTipsrader(std::span<const QString> rader)
 {
     // "E," then the signs with a comma between them: the signs at 2, 4, ..., 26.
@@ -48,14 +31,6 @@ ChanceRows chanceRowsOfRowTexts(std::span<const QString> rowTexts)
     // A blank before every sign: the signs at 1, 3, ..., 25.
     return chanceRows(
         static_cast<qsizetype>(rowTexts.size()), [&](qsizetype r) { return rowCodeAt(rowTexts[r], 1); });
-}
-
-int differingMatches(int a, int b)
-{
-    int differing = 0;
-    for (int i = 0; i < kMatchCount; ++i, a /= kSignCount, b /= kSignCount)
-        differing += a % kSignCount != b % kSignCount;
-    return differing;
 }
 
 }  // namespace brolvax

@@ -22,9 +22,6 @@ constexpr int signCodeOfOutcome(int outcome, int i)
     return outcome / powerOfThree(i) % kSignCount;
 }
 
-// The code of 13 signs; nothing when a match holds anything but 1, X or 2.
-std::optional<int> outcomeCode(const Signs& signs);
-
 // The rows whose figures are asked for: those of 13 signs 1, X or 2 as
 // outcome codes, in their order, and how many rows were left out for
 // holding anything else (a row file edited by hand).
@@ -33,14 +30,10 @@ struct ChanceRows {
     int leftOut = 0;
 };
 
-ChanceRows chanceRowsOfSigns(std::span<const Signs> rows);
 // The run's row strings, as rader holds them.
 ChanceRows chanceRowsOfTipsrader(std::span<const QString> rader);
 // The correction window's read rows (" 1 X 2 ..."); a row text with more
 // than 13 signs is read by its first 13, as the correction compares it.
 ChanceRows chanceRowsOfRowTexts(std::span<const QString> rowTexts);
-
-// The number of matches at which two outcomes differ.
-int differingMatches(int a, int b);
 
 }  // namespace brolvax

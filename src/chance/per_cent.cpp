@@ -1,33 +1,17 @@
 #include "chance/per_cent.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include "core/pasted_numbers.h"
+
+#include <cmath>
 
 namespace brolvax {
 
 namespace {
 
-constexpr int kPastedCount = kMatchCount * kSignCount;
-
-// A number as the per-cent boxes take it: digits, at most one decimal
-// comma or point with digits on both sides or digits before it.
-std::optional<double> perCentNumber(QString word)
+// A number in a message as the boxes show it, with a decimal comma.
+QString shownNumber(double value)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d+([.,]\\d*)?$"));
-    if (!form.match(word).hasMatch())
-        return std::nullopt;
-    word.replace(u',', u'.');
-    bool ok = false;
-    const double value = word.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-QString foundText(const QString& word)
-{
-    constexpr qsizetype kShownLength = 20;
-    return word.size() > kShownLength ? word.left(kShownLength) + QStringLiteral("…") : word;
+    return QString::number(value, 'g', 15).replace(u'.', u',');
 }
 
 }  // namespace
@@ -93,32 +77,37 @@ SignChances givenResults(const SignChances& chances, const Signs& resultRow)
 
 std::variant<PastedPerCent, QString> pastedPerCent(const QString& text)
 {
-    static const QRegularExpression between(QStringLiteral("[ \\t\\r\\n;]+"));
-    const QStringList words = text.split(between, Qt::SkipEmptyParts);
+    const auto numbers = pastedMatchNumbers(text);
+    if (const QString* error = std::get_if<QString>(&numbers))
+        return *error;
+    const PastedNumbers& values = std::get<PastedNumbers>(numbers);
     PastedPerCent pasted;
-    for (qsizetype w = 0; w < words.size() && w < kPastedCount; ++w) {
-        const std::optional<double> value = perCentNumber(words[w]);
-        if (!value)
-            return QStringLiteral("Texten att klistra in har \"%1\" som tal nummer %2; den ska bara ha tal "
-                                  "(med decimalkomma eller decimalpunkt). Inga procent har ändrats.")
-                .arg(foundText(words[w]))
-                .arg(w + 1);
-        if (*value > kMostPerCent)
+    for (int n = 0; n < kPastedNumberCount; ++n) {
+        if (values[n] > kMostPerCent)
             return QStringLiteral("Texten att klistra in har %1 som tal nummer %2; en procent är högst 100. "
                                   "Inga procent har ändrats.")
-                .arg(foundText(words[w]))
-                .arg(w + 1);
-        pasted.perCent[w / kSignCount][w % kSignCount] = *value;
+                .arg(shownNumber(values[n]))
+                .arg(n + 1);
+        pasted.perCent[n / kSignCount][n % kSignCount] = values[n];
     }
-    if (words.size() != kPastedCount)
-        return QStringLiteral(
-            "Texten att klistra in har %1 tal, men det ska vara 39: 1, X och 2 för var och en "
-            "av de 13 matcherna, i matchordning. Inga procent har ändrats.")
-            .arg(words.size());
     for (int i = 0; i < kMatchCount; ++i) {
         if (!matchChances(pasted.perCent[i]))
             pasted.zeroMatches.append(i + 1);
     }
+    return pasted;
+}
+
+MatchPerCent asShownInBoxes(MatchPerCent pasted)
+{
+    const auto tenths = [](double value) { return std::round(value * 10) / 10; };
+    double sum = 0;
+    bool lost = false;
+    for (const double value : pasted) {
+        sum += value;
+        lost = lost || (value > 0 && tenths(value) == 0);
+    }
+    for (double& value : pasted)
+        value = tenths(lost && sum > 0 ? value * kMostPerCent / sum : value);
     return pasted;
 }
 

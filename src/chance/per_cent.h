@@ -41,10 +41,9 @@ SignChances signChances(const PerCent& perCent);
 // anything but a sign) keeps its chances.
 SignChances givenResults(const SignChances& chances, const Signs& resultRow);
 
-// What "Klistra in procent" makes of a text: 39 numbers in match order, 1 X 2
-// for each match, with blanks, tabs, line breaks or semicolons between them
-// and a decimal comma or point. Anything else is an error saying what was
-// found; nothing of a text with an error is used.
+// What "Klistra in procent" makes of a text: its 39 numbers as
+// pastedMatchNumbers reads them, each a per cent of 0 to 100. Anything else
+// is an error saying what was found; nothing of a text with an error is used.
 struct PastedPerCent {
     PerCent perCent {};
     // The matches (1..13) whose three numbers are all 0: they keep their
@@ -52,6 +51,11 @@ struct PastedPerCent {
     QList<int> zeroMatches;
 };
 std::variant<PastedPerCent, QString> pastedPerCent(const QString& text);
+
+// A pasted match as the boxes show it, with one decimal: the numbers shown
+// are the numbers used. Where a number that is not 0 would show as 0, the
+// match is first taken to a sum of 100 in the same proportions.
+MatchPerCent asShownInBoxes(MatchPerCent pasted);
 
 // The message for a match whose three numbers are all 0.
 QString zeroMatchMessage(int match);

@@ -27,18 +27,33 @@ int codeOfSign(QStringView sign)
     return -1;
 }
 
-std::optional<int> rowCodeAt(QStringView text, qsizetype first)
+namespace {
+
+// The row code of the signs signAt(0) .. signAt(12), match 1 first.
+template <typename SignAt> std::optional<int> rowCodeBy(SignAt signAt)
 {
-    if (first < 0 || text.size() < first + 2 * (kMatchCount - 1) + 1)
-        return std::nullopt;
     int code = 0;
     for (int i = kMatchCount - 1; i >= 0; --i) {
-        const int sign = codeOfSign(text.sliced(first + 2 * i, 1));
+        const int sign = codeOfSign(signAt(i));
         if (sign < 0)
             return std::nullopt;
         code = code * kSignCount + sign;
     }
     return code;
+}
+
+}  // namespace
+
+std::optional<int> rowCodeAt(QStringView text, qsizetype first)
+{
+    if (first < 0 || text.size() < first + 2 * (kMatchCount - 1) + 1)
+        return std::nullopt;
+    return rowCodeBy([&](int i) { return text.sliced(first + 2 * i, 1); });
+}
+
+std::optional<int> rowCodeOf(const Signs& signs)
+{
+    return rowCodeBy([&](int i) { return QStringView(signs[i]); });
 }
 
 }  // namespace brolvax

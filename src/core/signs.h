@@ -39,6 +39,8 @@ static_assert(kRowCodeCount == 1594323);
 // ..., first + 24 (a sign after every separator); nothing when the text is
 // too short or one of them is no sign.
 std::optional<int> rowCodeAt(QStringView text, qsizetype first);
+// The row code of 13 signs; nothing when a match holds anything but a sign.
+std::optional<int> rowCodeOf(const Signs& signs);
 
 // Match blocks: 1 = matches 1-3, 2 = 4-6, 3 = 7-9, 4 = 10-13; 0 for a
 // number that is no match.

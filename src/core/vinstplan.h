@@ -1,17 +1,16 @@
 #pragma once
 
+#include "core/prize_levels.h"
+
 #include <array>
 
 namespace brolvax {
 
 // Vinstplan: what of a round's turnover (omsättning) goes back as prizes and
-// how it is split between the prize levels 13, 12, 11 and 10 right.
-inline constexpr int kVinstplanLevelCount = 4;
-inline constexpr std::array<int, kVinstplanLevelCount> kVinstplanRights = {13, 12, 11, 10};
-
-// The per cent of the turnover paid back, and each level's per cent of that.
+// how it is split between the prize levels, 13, 12, 11 and 10 right: the
+// per cent of the turnover paid back, and each level's per cent of that.
 inline constexpr int kReturnedPerCent = 65;
-inline constexpr std::array<int, kVinstplanLevelCount> kLevelSharePerCent = {40, 15, 12, 25};
+inline constexpr std::array<int, kPrizeRightCount> kLevelSharePerCent = {40, 15, 12, 25};
 
 // Lägsta utdelning: a level whose prize per row would be under this pays
 // nothing in that outcome; exactly this much pays.

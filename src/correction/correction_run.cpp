@@ -34,17 +34,10 @@ template <typename Range, typename Copy> QString rowTextOf(const Range& signs, C
 
 }  // namespace
 
-QString rowText(const QStringList& signs)
-{
-    return rowTextOf(signs, [](const QString& sign, qsizetype count, QChar* out) {
-        return std::copy_n(sign.cbegin(), count, out);
-    });
-}
-
 QString rowText(RowSignBytes signs)
 {
     return rowTextOf(signs, [](QByteArrayView sign, qsizetype count, QChar* out) {
-        return decodeWindows1252(sign.data(), count, out);
+        return decodeWindows1252(sign.first(count), out);
     });
 }
 
@@ -107,37 +100,9 @@ int unfinishedCount(const Signs& resultRow)
     return count;
 }
 
-namespace {
-
-// Appends the signed form of a number that is not negative: a blank and
-// the digits.
-QChar* appendSigned(QChar* out, int number)
-{
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    *out++ = QLatin1Char(' ');
-    while (n > 0)
-        *out++ = QLatin1Char(digits[--n]);
-    return out;
-}
-
-}  // namespace
-
-// "Talong " + signedForm(row) + "=" + signedForm(count), made in one go:
-// the list makes a line each time it shows one.
 QString talongLine(int row, int count)
 {
-    static constexpr char16_t kTalong[] = u"Talong ";
-    QChar buffer[32];
-    QChar* out = std::copy(std::begin(kTalong), std::end(kTalong) - 1, buffer);
-    out = appendSigned(out, row);
-    *out++ = QLatin1Char('=');
-    out = appendSigned(out, count);
-    return QString(buffer, out - buffer);
+    return QStringLiteral("Talong ") + signedForm(row) + QLatin1Char('=') + signedForm(count);
 }
 
 CorrectionOutcome correctRows(

@@ -16,8 +16,6 @@ namespace brolvax {
 // 1-based position 2k. A row that collected more than 13 signs keeps them
 // all up to kRowTextBound characters; only positions 2 to 26 are ever
 // compared or written.
-QString rowText(const QStringList& signs);
-// The same of a row as the row file holds it.
 QString rowText(RowSignBytes signs);
 
 // The longest row text: a blank and a sign for each of the signs a row keeps

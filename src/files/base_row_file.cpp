@@ -38,8 +38,8 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
     for (int i = 0; i < kMatchCount; ++i) {
         std::optional<ItemReader::Item> item = reader.next();
         if (!item)
-            return Reading<Signs>::failed(
-                readError(QString(), QStringLiteral("filen har färre än 13 tecken"), kCheckTheDate));
+            return Reading<Signs>::failed(readError(
+                QString(), QStringLiteral("filen har färre än %1 tecken").arg(kMatchCount), kCheckTheDate));
         if (const std::optional<QString> refusal = refusalOfItem(item->text))
             return Reading<Signs>::failed(readError(QString(),
                 QStringLiteral("tecknet för match %1 %2, och så ser ingen sparad grundradsfil ut")
@@ -53,10 +53,10 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
 
 Reading<Signs> readBaseRowFile(const QString& fileName)
 {
-    const FileRead read = readRegularFile(fileName, kBaseRowFileBound);
+    const Reading<QByteArray> read = readRegularFile(fileName, kBaseRowFileBound);
     if (read.error)
         return Reading<Signs>::failed(*read.error);
-    Reading<Signs> content = parseBaseRowFile(read.data);
+    Reading<Signs> content = parseBaseRowFile(read.content);
     if (content.error)
         content.error->fileName = fileName;
     return content;

@@ -70,12 +70,12 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
     const QString rowName = fileName(u's', stamp);
     if (entryOf(rowName) != Entry::RegularFile)
         return save;
-    const FileRead earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
+    const Reading<QByteArray> earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
     if (earlierRows.error) {
         save.error = notKept(rowName, *earlierRows.error);
         return save;
     }
-    if (earlierRows.data == newRowFile)
+    if (earlierRows.content == newRowFile)
         return save;
 
     save.dateText = numberedDateText(stamp, nextFreeNumber(stamp));
@@ -83,12 +83,13 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
         const QString earlier = fileName(kind.letter, stamp);
         if (entryOf(earlier) != Entry::RegularFile)
             continue;
-        const FileRead read = kind.letter == u's' ? earlierRows : readRegularFileNoLink(earlier, kind.bound);
+        const Reading<QByteArray> read
+            = kind.letter == u's' ? earlierRows : readRegularFileNoLink(earlier, kind.bound);
         if (read.error) {
             save.error = notKept(earlier, *read.error);
             break;
         }
-        auto copy = std::make_unique<StagedFile>(fileName(kind.letter, save.dateText), read.data);
+        auto copy = std::make_unique<StagedFile>(fileName(kind.letter, save.dateText), read.content);
         // A copy goes to a name nothing has yet, which a folder that takes no
         // new file cannot give it.
         std::optional<FileError> refused = copy->error();

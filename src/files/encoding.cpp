@@ -44,25 +44,20 @@ QByteArray toWindows1252(const QString& text)
     return out;
 }
 
-QChar* decodeWindows1252(const char* bytes, qsizetype size, QChar* out)
+QChar* decodeWindows1252(QByteArrayView bytes, QChar* out)
 {
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
         *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
     }
     return out;
 }
 
-QString fromWindows1252(const char* bytes, qsizetype size)
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QString text(size, Qt::Uninitialized);
-    decodeWindows1252(bytes, size, text.data());
+    QString text(bytes.size(), Qt::Uninitialized);
+    decodeWindows1252(bytes, text.data());
     return text;
-}
-
-QString fromWindows1252(const QByteArray& bytes)
-{
-    return fromWindows1252(bytes.constData(), bytes.size());
 }
 
 }  // namespace brolvax

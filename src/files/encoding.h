@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace brolvax {
@@ -20,9 +21,8 @@ void appendWindows1252(QByteArray& out, QStringView text);
 
 // The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // decode to the control characters of the same value.
-QString fromWindows1252(const char* bytes, qsizetype size);
+QString fromWindows1252(QByteArrayView bytes);
 // The same into the characters at out, one for each byte; returns their end.
-QChar* decodeWindows1252(const char* bytes, qsizetype size, QChar* out);
-QString fromWindows1252(const QByteArray& bytes);
+QChar* decodeWindows1252(QByteArrayView bytes, QChar* out);
 
 }  // namespace brolvax

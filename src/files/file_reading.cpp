@@ -19,12 +19,13 @@ const QString kNotRegular = QStringLiteral("det finns ingen vanlig fil med det n
 const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
 const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
 
-FileRead failed(const QString& fileName, const QString& reason, const QString& nextStep = QString())
+Reading<QByteArray> failed(
+    const QString& fileName, const QString& reason, const QString& nextStep = QString())
 {
-    return {QByteArray(), readError(fileName, reason, nextStep)};
+    return Reading<QByteArray>::failed(readError(fileName, reason, nextStep));
 }
 
-FileRead failedToOpen(const QString& fileName, int error)
+Reading<QByteArray> failedToOpen(const QString& fileName, int error)
 {
     switch (error) {
     case ENOENT:
@@ -47,7 +48,7 @@ QString tooLarge(qsizetype maxBytes)
         .arg(maxBytes);
 }
 
-FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes)
+Reading<QByteArray> readOpened(const QString& fileName, int flags, qsizetype maxBytes)
 {
     if (fileName.isEmpty())
         return failed(fileName, kMissing, kCheckTheDateOrSave);
@@ -95,12 +96,12 @@ FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes)
 
 }  // namespace
 
-FileRead readRegularFile(const QString& fileName, qsizetype maxBytes)
+Reading<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, 0, maxBytes);
 }
 
-FileRead readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
+Reading<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, O_NOFOLLOW, maxBytes);
 }

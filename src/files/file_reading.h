@@ -1,18 +1,11 @@
 #pragma once
 
-#include "files/file_error.h"
+#include "files/reading.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace brolvax {
-
-struct FileRead {
-    QByteArray data;
-    std::optional<FileError> error;  // set when nothing was read
-};
 
 // Reads a whole file of at most maxBytes bytes. Only a regular file is read:
 // the file is opened without blocking and what was opened is looked at
@@ -20,10 +13,10 @@ struct FileRead {
 // that name (or a link to one) is refused at once, like a missing file. A
 // file above maxBytes, or one that grows beyond it while it is read, is
 // refused as well; at most maxBytes + 1 bytes are ever taken in.
-FileRead readRegularFile(const QString& fileName, qsizetype maxBytes);
+Reading<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes);
 
 // The same, but a symbolic link in the place of the file is refused, not
 // followed: for the program's own earlier files, which are never links.
-FileRead readRegularFileNoLink(const QString& fileName, qsizetype maxBytes);
+Reading<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes);
 
 }  // namespace brolvax

@@ -21,7 +21,7 @@ const std::array<QString, 256>& singleByteTexts()
         std::array<QString, 256> t;
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            t[b] = fromWindows1252(&c, 1);
+            t[b] = fromWindows1252(QByteArrayView(&c, 1));
         }
         return t;
     }();
@@ -75,7 +75,7 @@ QString ItemReader::textOf(QByteArrayView bytes)
 {
     if (bytes.size() == 1)
         return singleByteTexts()[static_cast<unsigned char>(bytes.front())];
-    return fromWindows1252(bytes.data(), bytes.size());
+    return fromWindows1252(bytes);
 }
 
 void ItemReader::consumeSeparator()

@@ -35,12 +35,6 @@ void LineWriter::plain(const QString& text)
     endLine();
 }
 
-void LineWriter::appendLine(const QByteArray& line)
-{
-    bytes_.append(line);
-    endLine();
-}
-
 char* LineWriter::room(qsizetype bytes)
 {
     const qsizetype start = bytes_.size();

@@ -49,9 +49,6 @@ public:
     // The text unchanged, then CR LF; plain(QString()) is the empty line.
     void plain(const QString& text);
 
-    // Bytes taken as they are, then CR LF, for a line form of the caller's own.
-    void appendLine(const QByteArray& line);
-
     // The pieces of a line without its end, for line forms built in steps;
     // endLine() closes the line with CR LF.
     void appendText(QStringView text);

@@ -79,10 +79,10 @@ Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take)
 
 Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take)
 {
-    const FileRead read = readRegularFile(fileName, kRowFileBound);
+    const Reading<QByteArray> read = readRegularFile(fileName, kRowFileBound);
     if (read.error)
         return Reading<RowCount>::failed(*read.error);
-    Reading<RowCount> reading = takeRows(read.data, take);
+    Reading<RowCount> reading = takeRows(read.content, take);
     if (reading.error)
         reading.error->fileName = fileName;
     return reading;

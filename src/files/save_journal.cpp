@@ -151,8 +151,8 @@ std::optional<Journal> readJournal()
     struct stat info { };
     if (::lstat(kJournalName.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    const FileRead read = readRegularFileNoLink(QString::fromLatin1(kJournalName), kJournalBound);
-    return parseJournal(read.data);
+    const Reading<QByteArray> read = readRegularFileNoLink(QString::fromLatin1(kJournalName), kJournalBound);
+    return parseJournal(read.content);
 }
 
 // Writes and syncs the journal, then the folder, so that it is on the disk

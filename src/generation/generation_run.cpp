@@ -89,7 +89,7 @@ struct BaseTables {
 // match. A change is then tested against that set alone, with no look at the
 // row's signs, since a match not yet changed holds its base sign.
 struct CodeRow {
-    std::array<std::int8_t, kMatchCount> code {};
+    SignCodes code {};
     int rowCode = 0;
     int counts = 0;  // three counts of eight bits: ettor, kryss, tvåor
     MatchBits changed = 0;
@@ -135,22 +135,6 @@ struct BaseRow {
     }
 };
 
-// The row string of a row, written straight into the text of its rader entry;
-// a new text only when the entry's text is not a row string or is shared
-// with another (a list that shows it).
-void writeTipsrad(QString& text, const CodeRow& row)
-{
-    static constexpr char16_t kSigns[] = {u'1', u'X', u'2'};
-    if (text.size() != kTipsradLength || !text.isDetached())
-        text = QString(kTipsradLength, Qt::Uninitialized);
-    QChar* out = text.data();
-    out[0] = u'E';
-    for (int i = 0; i < kMatchCount; ++i) {
-        out[2 * i + 1] = u',';
-        out[2 * i + 2] = kSigns[row.code[i]];
-    }
-}
-
 MatchBits lockedMatchesOf(const GenerationInput& input)
 {
     MatchBits locked = 0;
@@ -185,12 +169,11 @@ public:
             Verdict verdict;
             do {
                 row = base_;
-                ExtraBlocks extraBlocks;
-                sevenchanges::makeSevenChanges(row, random, extraBlocks);
+                sevenchanges::makeSevenChanges(row, random);
                 verdict = judge(row);
             } while (verdict == Verdict::Rejected);
             // The accepted row, or the candidate of the attempt that stopped the run.
-            writeTipsrad(arrays_.rader[r], row);
+            writeTipsrad(arrays_.rader[r], row.code);
             if (verdict == Verdict::Stop) {
                 klaraRader = r;
                 break;

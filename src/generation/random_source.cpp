@@ -13,7 +13,6 @@ void EngineRandomSource::seed(std::uint64_t seed)
         state_[k]
             = 6364136223846793005u * (state_[k - 1] ^ (state_[k - 1] >> 62)) + static_cast<std::uint64_t>(k);
     index_ = kStateSize;
-    refills_ = 0;
 }
 
 namespace {
@@ -93,7 +92,6 @@ void EngineRandomSource::refill()
     else
         refillDrawsBaseline(state_, ready_);
     index_ = 0;
-    ++refills_;
 }
 
 void EngineRandomSource::useBaselineRefillForTesting()

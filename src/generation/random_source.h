@@ -20,13 +20,8 @@ public:
 
 // The top 53 bits of a 64-bit engine value as a double in [0, 1): every value
 // is a multiple of 2^-53 and the largest is 1 - 2^-53, so 1.0 never comes out.
-inline double unitIntervalFromBits(std::uint64_t bits)
-{
-    return static_cast<double>(bits >> 11) * 0x1.0p-53;
-}
-
-// unitIntervalFromBits done without converting a 64-bit integer, which the
-// baseline instruction set cannot do for two numbers at once: the 53 bits are
+// It is done without converting a 64-bit integer, which the baseline
+// instruction set cannot do for two numbers at once: the 53 bits are
 // put as two halves into the mantissas of 2^52 and 2^84, and the sum of the
 // two, less both powers, is the same number exactly (every value on the way
 // is a whole number below 2^53 or a multiple of 2^32 below 2^85, so no step
@@ -42,7 +37,7 @@ inline double unitIntervalFromBitsByHalves(std::uint64_t bits)
 
 // The numbers of MT19937-64, the 64-bit Mersenne Twister (from the same seed
 // the same numbers as std::mt19937_64), each made a double in [0, 1) by
-// unitIntervalFromBits. The engine is written out and hands out its numbers a
+// unitIntervalFromBitsByHalves. The engine is written out and hands out its numbers a
 // refill at a time: a refill twists the 312 words of the state, then tempers
 // and converts all 312 at once into a buffer of ready draws, so that a draw is
 // one load. The standard library's engine tempers at every call and takes a
@@ -62,9 +57,6 @@ public:
             refill();
         return ready_[index_++];
     }
-
-    // How many numbers have been drawn since the engine was last seeded.
-    std::int64_t draws() const { return refills_ * kStateSize - (kStateSize - index_); }
 
     // For a loop that draws through EngineDraws: every ready draw not taken
     // yet (after a refill when none is left), now counted as taken, and the
@@ -89,7 +81,6 @@ private:
     std::array<std::uint64_t, kStateSize> state_;
     std::array<double, kStateSize> ready_;
     int index_ = kStateSize;
-    std::int64_t refills_ = 0;
     bool baselineRefillForTesting_ = false;
 };
 

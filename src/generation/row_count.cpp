@@ -8,7 +8,8 @@ namespace brolvax {
 namespace {
 
 const QString kOverCapacity
-    = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
+    = QStringLiteral("%1 rader är max antal valda rader som du kan ange i denna version.")
+          .arg(kMaxRequestedRows);
 const QString kNotWhole = QStringLiteral("Antal rader måste vara ett heltal, till exempel 28.");
 const QString kNotWholeAtGrundradOk
     = QStringLiteral("Antal rader måste anges som ett heltal med siffror, till exempel 28. Ändra antalet "

@@ -7,6 +7,7 @@
 // random source is a template parameter so that the run can draw without a
 // virtual call per draw.
 
+#include "core/run_limits.h"
 #include "core/signs.h"
 #include "generation/random_source.h"
 
@@ -16,10 +17,6 @@
 #include <type_traits>
 
 namespace brolvax {
-
-// The blocks drawn for the three extra changes of one attempt (slumptalet_grupp
-// of each), in the order they were made.
-using ExtraBlocks = std::array<int, 3>;
 
 namespace sevenchanges {
 
@@ -119,19 +116,18 @@ template <class Row, class Source>
 // The first changes in blocks 1..4, then three extra changes; each extra
 // block (slumptalet_grupp) is drawn again while it equals forra_grupp.
 template <class Row, class Source>
-[[gnu::always_inline]] inline void makeSevenChanges(Row& row, Source& random, ExtraBlocks& extraBlocks)
+[[gnu::always_inline]] inline void makeSevenChanges(Row& row, Source& random)
 {
     for (int block = 1; block <= kBlockCount; ++block)
         changeInBlock(block, row, random);
 
     int forra_grupp = 0;
-    for (int extra = 0; extra < 3; ++extra) {
+    for (int extra = 0; extra < kExtraChangeCount; ++extra) {
         int slumptalet_grupp = draw(random, kBlockCount);
         while (slumptalet_grupp == forra_grupp)
             slumptalet_grupp = draw(random, kBlockCount);
         changeInBlock(slumptalet_grupp, row, random);
         forra_grupp = slumptalet_grupp;
-        extraBlocks[extra] = slumptalet_grupp;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prize_levels.h"
 #include "core/signs.h"
 
 #include <QString>
@@ -24,9 +25,9 @@ struct CorrectionSummary {
 // A row costs 1 krona.
 inline constexpr int kStakePerRow = 1;
 
-// The prize levels counted: 13, 12, 11 and 10 right, then every row with fewer.
-inline constexpr int kPrizeLevelCount = 5;
-inline constexpr std::array<int, kPrizeLevelCount - 1> kPrizeRights = {13, 12, 11, 10};
+// The prize levels counted: 13, 12, 11 and 10 right (kPrizeRights), then
+// every row with fewer.
+inline constexpr int kPrizeLevelCount = kPrizeRightCount + 1;
 
 struct CorrectionFigures {
     QString rowFileDate;

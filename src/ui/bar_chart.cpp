@@ -1,5 +1,7 @@
 #include "ui/bar_chart.h"
 
+#include "core/row_arrays.h"
+
 #include <QPainter>
 
 namespace brolvax::ui {
@@ -16,12 +18,6 @@ void BarChart::setBars(const QList<Bar>& bars)
     update();
 }
 
-void BarChart::setWidestValue(const QString& text)
-{
-    widestValue_ = text;
-    updateGeometry();
-}
-
 int BarChart::nameWidth() const
 {
     int width = 0;
@@ -32,7 +28,9 @@ int BarChart::nameWidth() const
 
 int BarChart::valueWidth() const
 {
-    int width = fontMetrics().horizontalAdvance(widestValue_);
+    // Room for the most rows a run makes, so the picture keeps its shape
+    // whatever the values are.
+    int width = fontMetrics().horizontalAdvance(QString::number(kMaxRequestedRows));
     for (const Bar& bar : bars_)
         width = std::max(width, fontMetrics().horizontalAdvance(QString::number(bar.value)));
     return width + 2 * gap();

@@ -21,9 +21,6 @@ public:
 
     void setBars(const QList<Bar>& bars);
     const QList<Bar>& bars() const { return bars_; }
-    // The widest value to leave room for, so the picture keeps its shape
-    // whatever the values are.
-    void setWidestValue(const QString& text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,7 +33,6 @@ private:
     int valueWidth() const;
 
     QList<Bar> bars_;
-    QString widestValue_ = QStringLiteral("10000");
 };
 
 }  // namespace brolvax::ui

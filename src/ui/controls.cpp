@@ -11,17 +11,27 @@
 
 namespace brolvax::ui {
 
-QLabel* makeLabel(
-    QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips)
 {
     auto label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    place(label, left, top, width, height);
+    place(label, twips);
     return label;
+}
+
+QLabel* makeLabel(
+    QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+{
+    return makeLabel(parent, name, text, QRect(left, top, width, height));
 }
 
 QPushButton* makeButton(
     QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+{
+    return makeButton(parent, name, text, QRect(left, top, width, height));
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& twips)
 {
     auto button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -29,12 +39,18 @@ QPushButton* makeButton(
     // The windows are no dialogs, so Return in a text box presses nothing of
     // its own accord; a window says where it leads.
     button->setAutoDefault(true);
-    place(button, left, top, width, height);
+    place(button, twips);
     return button;
 }
 
 QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valueName, const QString& longest,
     int left, int top, int width, int height, ValueBorder border)
+{
+    return makeValueLabel(parent, name, valueName, longest, QRect(left, top, width, height), border);
+}
+
+QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valueName, const QString& longest,
+    const QRect& twips, ValueBorder border)
 {
     auto label = new QLabel(parent);
     label->setObjectName(name);
@@ -42,7 +58,7 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valu
         giveSingleBorder(label);
     setValueName(label, valueName);
     setLongestText(label, longest);
-    place(label, left, top, width, height);
+    place(label, twips);
     return label;
 }
 
@@ -52,9 +68,9 @@ void pressOnEscape(QPushButton* button)
     QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
 }
 
-int matchLineTop(int firstTop, int match)
+QRect atMatchLine(const QRect& firstLine, int match)
 {
-    return firstTop + 240 * (match - 1) + 120 * (blockOfMatch(match) - 1);
+    return firstLine.translated(0, 240 * (match - 1) + 120 * (blockOfMatch(match) - 1));
 }
 
 }  // namespace brolvax::ui

@@ -23,7 +23,7 @@ int scaled(int twips, double scale)
 }
 
 // Whether the control's text fits a box of the given pixel size.
-bool fitsIn(const QWidget* control, QSize size)
+bool textFitsIn(const QWidget* control, QSize size)
 {
     if (auto label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
@@ -83,11 +83,6 @@ void setLongestText(QWidget* control, const QString& text)
     control->setProperty(kLongestTextProperty, text);
 }
 
-double layoutScale()
-{
-    return g_scale;
-}
-
 void setLayoutScale(double scale)
 {
     g_scale = scale < 1.0 ? 1.0 : scale;
@@ -105,13 +100,23 @@ QRect twipsRect(int left, int top, int width, int height)
 
 void place(QWidget* control, int left, int top, int width, int height)
 {
-    control->setProperty(kTwipsProperty, QRect(left, top, width, height));
-    control->setGeometry(twipsRect(left, top, width, height));
+    place(control, QRect(left, top, width, height));
+}
+
+void place(QWidget* control, const QRect& twips)
+{
+    control->setProperty(kTwipsProperty, twips);
+    control->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 QRect twipsGeometry(const QWidget* control)
 {
     return control->property(kTwipsProperty).toRect();
+}
+
+bool wholeTextFits(QWidget* control, QSize size)
+{
+    return textFitsIn(control, size) && withLongestText(control, [&] { return textFitsIn(control, size); });
 }
 
 double scaleNeededFor(QWidget* form)
@@ -123,8 +128,7 @@ double scaleNeededFor(QWidget* form)
         if (t.isEmpty())
             continue;
         auto fitsAt = [&](double scale) {
-            const QSize size(scaled(t.width(), scale), scaled(t.height(), scale));
-            return fitsIn(control, size) && withLongestText(control, [&] { return fitsIn(control, size); });
+            return wholeTextFits(control, QSize(scaled(t.width(), scale), scaled(t.height(), scale)));
         };
         double scale = 1.0;
         while (scale < 4.0 && !fitsAt(scale))
@@ -132,16 +136,6 @@ double scaleNeededFor(QWidget* form)
         needed = std::max(needed, scale);
     }
     return needed;
-}
-
-bool textFits(const QWidget* control)
-{
-    return fitsIn(control, control->size());
-}
-
-bool longestTextFits(QWidget* control)
-{
-    return withLongestText(control, [control] { return fitsIn(control, control->size()); });
 }
 
 }  // namespace brolvax::ui

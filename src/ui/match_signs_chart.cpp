@@ -1,5 +1,7 @@
 #include "ui/match_signs_chart.h"
 
+#include "core/row_arrays.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,7 +15,7 @@ const QString kMatchHeading = QStringLiteral("Match");
 const QString kLegend = QStringLiteral("grundradens tecken");
 const QString kLockLegend = QStringLiteral("låst match");
 // The widest text a count column can show.
-const QString kWidestText = QStringLiteral("10000 (100,0 %)");
+const QString kWidestText = QStringLiteral("%1 (100,0 %)").arg(kMaxRequestedRows);
 // Lines: a heading, the 13 matches and a legend.
 constexpr int kLineCount = kMatchCount + 2;
 
@@ -39,7 +41,7 @@ MatchSignsChart::Columns MatchSignsChart::columns(int width) const
     for (const QString& heading : kHeadings)
         c.textWidth = std::max(c.textWidth, fm.horizontalAdvance(heading));
     c.number = gap();
-    c.sign = c.number + fm.horizontalAdvance(QStringLiteral("13")) + gap();
+    c.sign = c.number + fm.horizontalAdvance(QString::number(kMatchCount)) + gap();
     c.lock = c.sign + h;
     c.bar = std::max(c.lock + h, c.number + fm.horizontalAdvance(kMatchHeading) + gap());
     c.texts = width - gap() - kSignCount * (c.textWidth + 2 * gap());

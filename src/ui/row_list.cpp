@@ -40,9 +40,4 @@ RowList::RowList(QWidget* parent)
     setModel(lines_);
 }
 
-QString RowList::lineText(int row) const
-{
-    return lines_->data(lines_->index(row), Qt::DisplayRole).toString();
-}
-
 }  // namespace brolvax::ui

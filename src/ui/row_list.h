@@ -42,7 +42,6 @@ public:
     void showLines(int count, LineText lineText) { lines_->showLines(count, std::move(lineText)); }
     void clear() { lines_->clear(); }
     int count() const { return lines_->rowCount(); }
-    QString lineText(int row) const;
 
 private:
     RowListModel* lines_;

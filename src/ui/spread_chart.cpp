@@ -1,5 +1,6 @@
 #include "ui/spread_chart.h"
 
+#include "core/row_arrays.h"
 #include "ui/colours.h"
 
 #include <QPainter>
@@ -29,14 +30,14 @@ void SpreadChart::setSpread(const SpreadCounts& spread)
 int SpreadChart::numberWidth() const
 {
     return std::max(fontMetrics().horizontalAdvance(kNumberHeading),
-               fontMetrics().horizontalAdvance(QStringLiteral("13")))
+               fontMetrics().horizontalAdvance(QString::number(kMatchCount)))
         + 2 * gap();
 }
 
 int SpreadChart::countWidth() const
 {
     // Room for the largest count a run can make.
-    return fontMetrics().horizontalAdvance(QStringLiteral("10000")) + 2 * gap();
+    return fontMetrics().horizontalAdvance(QString::number(kMaxRequestedRows)) + 2 * gap();
 }
 
 QSize SpreadChart::minimumSizeHint() const

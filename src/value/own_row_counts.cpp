@@ -6,7 +6,7 @@
 namespace brolvax {
 
 static_assert(kRaderCapacity <= OwnRowCounts::kMostRows);
-static_assert(kVinstplanLevelCount * OwnRowCounts::kLaneBits == 64);
+static_assert(kPrizeRightCount * OwnRowCounts::kLaneBits == 64);
 
 namespace {
 

@@ -27,7 +27,7 @@ std::vector<LevelFigures> partWrong(const SignChances& shares, int first, int co
         LevelFigures wrong = {1.0, 0.0, 0.0, 0.0};
         for (int j = 0; j < count; ++j) {
             const double right = shares[first + j][signCodeOfOutcome(part, j)];
-            for (int w = kVinstplanLevelCount - 1; w > 0; --w)
+            for (int w = kPrizeRightCount - 1; w > 0; --w)
                 wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
             wrong[0] *= right;
         }
@@ -41,7 +41,7 @@ std::vector<LevelFigures> partWrong(const SignChances& shares, int first, int co
 PrizePots prizePots(const RoundMoney& money)
 {
     PrizePots pots {};
-    for (int level = 0; level < kVinstplanLevelCount; ++level) {
+    for (int level = 0; level < kPrizeRightCount; ++level) {
         // Whole kronor times whole per cent is exact; one division rounds it.
         const long long hundredths = money.turnover * kReturnedPerCent * kLevelSharePerCent[level];
         pots[level] = static_cast<double>(hundredths) / kPerCentOfPerCent;
@@ -71,7 +71,7 @@ LevelFigures PublicRightChances::inOutcome(int outcome) const
     const LevelFigures& lowTerms = low(outcome % kLowPartCount);
     const LevelFigures& highTerms = high(outcome / kLowPartCount);
     LevelFigures chances {};
-    for (int level = 0; level < kVinstplanLevelCount; ++level)
+    for (int level = 0; level < kPrizeRightCount; ++level)
         chances[level] = wrongInBoth(lowTerms, highTerms, level);
     return chances;
 }

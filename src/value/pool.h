@@ -9,7 +9,7 @@
 
 namespace brolvax {
 
-static_assert(kVinstplanLevelCount == kChanceLevelCount);
+static_assert(kPrizeRightCount == kChanceLevelCount);
 
 // What the round brings in and adds, in whole kronor.
 struct RoundMoney {
@@ -21,7 +21,7 @@ struct RoundMoney {
 
 // The pot of each level, 13, 12, 11 and 10 right, in kronor: the turnover's
 // returned share times the level's share, the jackpot on 13 right.
-using PrizePots = std::array<double, kVinstplanLevelCount>;
+using PrizePots = std::array<double, kPrizeRightCount>;
 PrizePots prizePots(const RoundMoney& money);
 
 // An outcome code split in two: matches 1-6, the low part, and matches

@@ -16,7 +16,7 @@ struct ValueSums {
 
     void add(const ValueSums& part, double weight)
     {
-        for (int level = 0; level < kVinstplanLevelCount; ++level)
+        for (int level = 0; level < kPrizeRightCount; ++level)
             win[level] += weight * part.win[level];
         paid += weight * part.paid;
         stakeBack += weight * part.stakeBack;
@@ -40,7 +40,7 @@ void addOutcome(ValueSums& sums, std::uint64_t counts, double chance, const Leve
 {
     double paid = 0;
     bool anyPaid = false;
-    for (int level = 0; level < kVinstplanLevelCount; ++level) {
+    for (int level = 0; level < kPrizeRightCount; ++level) {
         const auto rows
             = static_cast<double>(counts >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
         if (rows == 0)

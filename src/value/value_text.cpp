@@ -37,9 +37,8 @@ QString valueRatioText(double ownChance, double publicShare)
 QString vinstplanText()
 {
     QStringList levels;
-    for (int level = 0; level < kVinstplanLevelCount; ++level)
-        levels.append(
-            QStringLiteral("%1 rätt %2 %").arg(kVinstplanRights[level]).arg(kLevelSharePerCent[level]));
+    for (int level = 0; level < kPrizeRightCount; ++level)
+        levels.append(QStringLiteral("%1 rätt %2 %").arg(kPrizeRights[level]).arg(kLevelSharePerCent[level]));
     return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2; lägsta utdelning %3 kr.")
         .arg(kReturnedPerCent)
         .arg(levels.join(QStringLiteral(", ")))
@@ -69,7 +68,7 @@ QString valueHeading(const std::optional<QString>& correctedDate)
 
 QString expectedWinName(int level)
 {
-    return QStringLiteral("Väntad vinst %1 rätt").arg(kVinstplanRights[level]);
+    return QStringLiteral("Väntad vinst %1 rätt").arg(kPrizeRights[level]);
 }
 
 QString prizeWhenThirteenText(const ValueFigures& figures)
@@ -79,18 +78,18 @@ QString prizeWhenThirteenText(const ValueFigures& figures)
 
 QString valueFigureName(int figure)
 {
-    if (figure < kVinstplanLevelCount)
+    if (figure < kPrizeRightCount)
         return expectedWinName(figure);
     const QString names[]
         = {kExpectedWinTotalName, kReturnedName, kWinChanceName, kStakeBackName, kPrizeWhenThirteenName};
-    return names[figure - kVinstplanLevelCount];
+    return names[figure - kPrizeRightCount];
 }
 
 QString valueFigureText(const ValueFigures& figures, int figure)
 {
-    if (figure < kVinstplanLevelCount)
+    if (figure < kPrizeRightCount)
         return kronorFigureText(figures.expectedWin[figure]);
-    switch (figure - kVinstplanLevelCount) {
+    switch (figure - kPrizeRightCount) {
     case 0:
         return kronorFigureText(figures.expectedWinTotal);
     case 1:

@@ -48,7 +48,7 @@ QString prizeWhenThirteenText(const ValueFigures& figures);
 // The figures in the order of the text: the four levels' expected wins,
 // their sum, the return, the chance of a win, the chance of the stake back
 // and the prize of 13 right; each by its name and its value's text.
-inline constexpr int kValueFigureCount = kVinstplanLevelCount + 5;
+inline constexpr int kValueFigureCount = kPrizeRightCount + 5;
 QString valueFigureName(int figure);
 QString valueFigureText(const ValueFigures& figures, int figure);
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "chance/chance_figures.h"
-#include "ui/chart.h"
 #include "ui/form.h"
+#include "windows/wrong_match_chart.h"
 
 #include <array>
 #include <optional>
 
 class QDoubleSpinBox;
-class QPainter;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -18,29 +17,15 @@ namespace brolvax {
 
 // What shows beside "Kopiera som text" once the text is on the clipboard.
 inline const QString kChanceCopiedNote = QStringLiteral("Texten finns nu i urklipp.");
-
-// For every number of wrong matches in the base row one bar, split by the
-// best count of its outcomes: 13, 12, 11, 10 right and fewer. The bar of
-// seven wrong, where 13 right is possible, is marked.
-class WrongMatchChart final : public ui::Chart {
-public:
-    explicit WrongMatchChart(QWidget* parent = nullptr);
-
-    void setTable(const std::optional<WrongMatchTable>& table);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor levelColour(int level) const;
-    QColor markColour() const;
-    std::array<QPoint, kChanceLevelCount + 1> keyPlaces() const;
-    void paintBar(QPainter& painter, const WrongMatchLine& row, const QRect& bar) const;
-
-    std::optional<WrongMatchTable> table_;
-};
+// What "Jämna procent" and "Klistra in procent" say they did, on the button.
+inline const QString kEvenPerCentNote
+    = QStringLiteral("Alla matcher har nu jämna procent, en tredjedel var.");
+inline const QString kPastedPerCentNote = QStringLiteral("Procenten från urklipp finns nu i rutorna.");
+// What the table of the base row's wrong matches tells.
+inline const QString kWrongTableNote = QStringLiteral(
+    "Varje skapad rad har 7 ändringar, så 13 rätt kräver att grundraden har precis 7 fel (6 rätt). "
+    "Tabellens rad för 7 fel visar hur många av de utfallen raderna träffar. Garanti är minsta antal "
+    "rätt på någon rad, vilket utfall på tabellens rad det än blir.");
 
 // The controls of the window "Vinstchans": which rows, the table of the
 // base row's wrong matches with its picture, the per-cent boxes, the
@@ -56,6 +41,7 @@ public:
     QLabel* detailNote = nullptr;  // rader_detalj: their base row and result
     QLabel* leftOutNote = nullptr;  // utelamnade: rows left out
     QLabel* tableCaption = nullptr;
+    QLabel* tableNote = nullptr;  // om_tabellen: what the table tells
     QLabel* noTableNote = nullptr;  // ingen_tabell: the base row is no row
     QTableWidget* wrongTable = nullptr;  // fel_i_grundraden
     QLabel* chartCaption = nullptr;
@@ -66,17 +52,20 @@ public:
     QPushButton* evenButton = nullptr;  // jamna
     QPushButton* pasteButton = nullptr;  // klistra
 
-    // The per-cent figures as a grid: a line for each of 13, at least 12,
-    // 11 and 10 right, a column for the chance, the expected rows and the
-    // chance during the round.
+    // The per-cent figures as a grid: a line for each of 13, 12, 11 and 10
+    // right, a column for the chance of at least that many and one for the
+    // expected rows with exactly that many; during the round the same two
+    // again over the outcomes that agree with the finished matches.
     std::array<QLabel*, kChanceLevelCount> levelCaptions {};
     QLabel* chanceHeader = nullptr;
     QLabel* expectedHeader = nullptr;
     QLabel* duringHeader = nullptr;
+    QLabel* duringExpectedHeader = nullptr;
     std::array<QLabel*, kChanceLevelCount> chances {};  // chans_13 ...
     std::array<QLabel*, kChanceLevelCount> expected {};  // vantat_13 ...
     std::array<QLabel*, kChanceLevelCount> during {};  // hittills_13 ...
-    QLabel* duringHeading = nullptr;  // hittills: what the last column is
+    std::array<QLabel*, kChanceLevelCount> duringExpected {};  // vantat_hittills_13 ...
+    QLabel* duringHeading = nullptr;  // hittills: what the last two columns are
 
     QPushButton* copyButton = nullptr;  // kopiera
     QPushButton* valueButton = nullptr;  // varde: the window "Värde"
@@ -89,9 +78,11 @@ public:
 private:
     void createChoice();
     void createTable();
+    void createChart();
     void createPerCentBoxes();
     void createFigures();
     void createButtons();
+    void giveToolTips();
     void orderTabs();
 };
 

@@ -1,6 +1,7 @@
 #include "windows/chance_window.h"
 
 #include "chance/outcomes.h"
+#include "core/run_limits.h"
 #include "correction/correction_run.h"
 #include "statistics/statistics_text.h"
 #include "ui/controls.h"
@@ -22,21 +23,34 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace brolvax {
 
 namespace {
 
 const QString kNothingToShow = QStringLiteral("Inga rader har skapats och ingen rättning har gjorts ännu.");
 
-// The table's cells of one line: e, the outcomes, the four counts with
-// their shares, the guarantee and the largest best count.
-QStringList tableCells(const WrongMatchLine& line)
+// The choice of rows shows the chosen set; neither is chosen while there is
+// nothing to choose. A choice of two cannot be left with neither by itself.
+void showChoice(QRadioButton* choice, bool chosen)
 {
-    QStringList cells {QString::number(line.wrong), QString::number(line.outcomes)};
-    for (const int right : kChanceRights)
-        cells.append(countWithShare(line.atLeast(right), line.outcomes));
-    cells << QString::number(line.guarantee()) << QString::number(line.largest());
-    return cells;
+    if (chosen || !choice->isChecked()) {
+        choice->setChecked(chosen);
+        return;
+    }
+    choice->setAutoExclusive(false);
+    choice->setChecked(false);
+    choice->setAutoExclusive(true);
+}
+
+// A button says what it did on itself, where the focus is: a screen reader
+// says a change of the focused control's description at once. The same words
+// again are a change too.
+void announce(QPushButton* button, const QString& done)
+{
+    button->setAccessibleDescription(QString());
+    button->setAccessibleDescription(done);
 }
 
 }  // namespace
@@ -80,22 +94,22 @@ void ChanceWindow::focusAtOpening()
 void ChanceWindow::load()
 {
     const StartWindow& start = navigator_.startWindow();
-    created_.reset();
-    runMadeNoRows_ = false;
-    if (const std::optional<GenerationSummary>& run = start.lastRun()) {
-        const std::vector<QString>& rader = start.rowArrays().rader;
-        const std::size_t k = std::min<std::size_t>(std::max(run->klaraRader, 0), rader.size());
-        runMadeNoRows_ = k == 0;
-        if (k > 0)
-            created_.emplace(chanceRowsOfTipsrader(std::span(rader).first(k)), run->grundrad);
-    }
-    corrected_.reset();
+    const std::optional<GenerationSummary>& run = start.lastRun();
+    const std::vector<QString>& rader = start.rowArrays().rader;
+    const std::size_t k = run ? std::min<std::size_t>(std::max(run->klaraRader, 0), rader.size()) : 0;
+    runMadeNoRows_ = run && k == 0;
+    if (k > 0)
+        offerRows(created_, chanceRowsOfTipsrader(std::span(rader).first(k)), run->grundrad);
+    else
+        created_.reset();
     if (const std::optional<CorrectionSummary>& summary = navigator_.correctionWindow().lastCorrection()) {
-        corrected_.emplace(chanceRowsOfRowTexts(summary->rowTexts), summary->loadedBaseRow);
+        offerRows(corrected_, chanceRowsOfRowTexts(summary->rowTexts), summary->loadedBaseRow);
         correctedDate_ = summary->rowFileDate;
         resultRow_ = summary->resultRow;
         correctedBase_ = summary->loadedBaseRow;
         unfinished_ = unfinishedCount(resultRow_);
+    } else {
+        corrected_.reset();
     }
     chosen_ = corrected_ && (fromCorrection_ || !created_) ? Rows::Corrected : Rows::Created;
 
@@ -106,24 +120,39 @@ void ChanceWindow::load()
     showRows();
 }
 
+void ChanceWindow::offerRows(std::optional<ShownRows>& set, ChanceRows rows, const Signs& baseRow)
+{
+    if (set && set->rows.codes == rows.codes && set->rows.leftOut == rows.leftOut && set->baseRow == baseRow)
+        return;
+    set.emplace(ShownRows {std::move(rows), baseRow, std::nullopt});
+}
+
+void ChanceWindow::buildChosenSet()
+{
+    std::optional<ShownRows>& set = chosen_ == Rows::Created ? created_ : corrected_;
+    if (set && !set->built)
+        set->built.emplace(set->rows, set->baseRow);
+}
+
 const RowSetChances* ChanceWindow::chosenSet() const
 {
-    const std::optional<RowSetChances>& set = chosen_ == Rows::Created ? created_ : corrected_;
-    return set ? &*set : nullptr;
+    const std::optional<ShownRows>& set = chosen_ == Rows::Created ? created_ : corrected_;
+    return set && set->built ? &*set->built : nullptr;
 }
 
 void ChanceWindow::chooseRows(Rows rows)
 {
     chosen_ = rows;
-    controls()->copiedNote->clear();
+    clearDone();
     showRows();
 }
 
 void ChanceWindow::showRows()
 {
+    buildChosenSet();
     ChanceForm* c = controls();
-    c->createdChoice->setChecked(chosen_ == Rows::Created && created_);
-    c->correctedChoice->setChecked(chosen_ == Rows::Corrected && corrected_);
+    showChoice(c->createdChoice, chosen_ == Rows::Created && created_);
+    showChoice(c->correctedChoice, chosen_ == Rows::Corrected && corrected_);
     const RowSetChances* set = chosenSet();
     if (!set) {
         c->rowsNote->setText(runMadeNoRows_ && !corrected_ ? kRunMadeNoRows
@@ -165,24 +194,41 @@ void ChanceWindow::showTable(const RowSetChances& set)
     c->wrongChart->setTable(set.wrongMatches());
     if (!set.wrongMatches())
         return;
-    QStringList lines;
     for (const WrongMatchLine& line : *set.wrongMatches()) {
-        const QStringList cells = tableCells(line);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto item = new QTableWidgetItem(cells[column]);
+        for (int column = 0; column < c->wrongTable->columnCount(); ++column) {
+            auto item = new QTableWidgetItem();
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Seven wrong: where the rows can have 13 right.
-            if (line.wrong == 7) {
+            if (line.wrong == kChangeCount) {
                 QFont font = c->wrongTable->font();
                 font.setBold(true);
                 item->setFont(font);
             }
             c->wrongTable->setItem(line.wrong, column, item);
         }
-        lines.append(wrongMatchLineText(line));
     }
     // The table's keyboard place starts on the line of seven wrong.
-    c->wrongTable->setCurrentCell(7, 0);
+    c->wrongTable->setCurrentCell(kChangeCount, 0);
+}
+
+// The cells and the words of the table's lines; the chances of the base
+// row's wrong matches follow the per cent.
+void ChanceWindow::showTableFigures(const PerCentFigures& figures)
+{
+    ChanceForm* c = controls();
+    const RowSetChances* set = chosenSet();
+    if (!set || !set->wrongMatches() || !figures.baseRowWrong)
+        return;
+    QStringList lines;
+    for (const WrongMatchLine& line : *set->wrongMatches()) {
+        const double wrong = (*figures.baseRowWrong)[line.wrong];
+        const QStringList cells = wrongTableCells(line, wrong);
+        for (int column = 0; column < cells.size(); ++column) {
+            if (QTableWidgetItem* item = c->wrongTable->item(line.wrong, column))
+                item->setText(cells[column]);
+        }
+        lines.append(wrongTableLineDescription(line, wrong));
+    }
     c->wrongTable->setAccessibleDescription(lines.join(u'\n'));
     c->wrongChart->setAccessibleDescription(lines.join(u'\n'));
 }
@@ -223,12 +269,16 @@ void ChanceWindow::showPerCentFigures()
     const std::optional<ChanceTextInput> figures = shownFigures();
     if (!figures || figures->rows->rowCount() == 0)
         return;
+    showTableFigures(figures->perCent);
     const QString heading = duringTheRoundHeading(figures->unfinished);
+    const PerCentFigures& during = figures->duringTheRound;
     for (int level = 0; level < kChanceLevelCount; ++level) {
-        ui::showValue(c->chances[level], chanceValueText(figures->perCent.chances[level]));
+        ui::showValue(c->chances[level], shownChanceText(figures->perCent.chances[level]));
         ui::showValue(c->expected[level], expectedRowsText(figures->perCent.expected[level]));
         ui::setValueName(c->during[level], heading + QStringLiteral(", ") + chanceName(level));
-        ui::showValue(c->during[level], chanceValueText(figures->duringTheRound[level]));
+        ui::showValue(c->during[level], shownChanceText(during.chances[level]));
+        ui::setValueName(c->duringExpected[level], heading + QStringLiteral(", ") + expectedRowsName(level));
+        ui::showValue(c->duringExpected[level], expectedRowsText(during.expected[level]));
     }
     c->duringHeading->setText(heading);
     c->duringHeading->setAccessibleName(c->duringHeading->text());
@@ -246,16 +296,17 @@ void ChanceWindow::perCentChanged(int match)
         return;
     }
     perCent_[match - 1] = typed;
-    c->copiedNote->clear();
+    clearDone();
     showPerCentFigures();
 }
 
 void ChanceWindow::evenPerCent()
 {
     perCent_ = brolvax::evenPerCent();
-    controls()->copiedNote->clear();
+    clearDone();
     showPerCentBoxes();
     showPerCentFigures();
+    announce(controls()->evenButton, kEvenPerCentNote);
 }
 
 void ChanceWindow::pastePerCent()
@@ -267,17 +318,15 @@ void ChanceWindow::pastePerCent()
     }
     const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
     for (int i = 0; i < kMatchCount; ++i) {
-        if (!numbers.zeroMatches.contains(i + 1)) {
-            // As the boxes hold them: one decimal.
-            for (int code = 0; code < kSignCount; ++code)
-                perCent_[i][code] = std::round(numbers.perCent[i][code] * 10) / 10;
-        }
+        if (!numbers.zeroMatches.contains(i + 1))
+            perCent_[i] = asShownInBoxes(numbers.perCent[i]);
     }
     for (const int match : numbers.zeroMatches)
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-    controls()->copiedNote->clear();
+    clearDone();
     showPerCentBoxes();
     showPerCentFigures();
+    announce(controls()->pasteButton, kPastedPerCentNote);
 }
 
 void ChanceWindow::copyAsText()
@@ -288,8 +337,19 @@ void ChanceWindow::copyAsText()
             *figures, RowSetValue(figures->rows->rows().codes), resultRow_, navigator_.round()));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
+    clearDone();
     c->copiedNote->setText(kChanceCopiedNote);
     c->copiedNote->setAccessibleName(kChanceCopiedNote);
+    announce(c->copyButton, kChanceCopiedNote);
+}
+
+// What a button said it did no longer holds once anything changes.
+void ChanceWindow::clearDone()
+{
+    ChanceForm* c = controls();
+    c->copiedNote->clear();
+    for (QPushButton* button : {c->copyButton, c->evenButton, c->pasteButton})
+        button->setAccessibleDescription(QString());
 }
 
 }  // namespace brolvax

@@ -23,19 +23,43 @@ namespace brolvax {
 
 namespace {
 
-// The captions of the run's values stand at the left edge of this column,
-// the values at its right.
-constexpr int kCaptionLeft = 3240;
-constexpr int kValueLeft = 5760;
+// The window's twips table: where each control stands, left, top, width and
+// height in twips.
+constexpr int kClientWidth = 8280;
+constexpr int kClientHeight = 4845;
+constexpr QRect kDateCaption(120, 240, 3975, 255);  // Label1
+constexpr QRect kDateEdit(4320, 200, 975, 285);  // indatum
+constexpr QRect kLoadBaseRowButton(3240, 600, 3255, 375);  // C_datum
+constexpr QRect kResultCaption(1200, 720, 1335, 390);  // Label3
+constexpr QRect kBaseRowHeading(120, 840, 975, 255);  // Label2
+constexpr QRect kCorrectButton(3240, 1080, 3255, 375);  // Command1
+// The match lines, as they stand on the line of match 1.
+constexpr QRect kFirstBaseLabel(240, 1200, 615, 255);  // gr0
+constexpr QRect kFirstResultSelector(1080, 1200, 615, 255);  // HScroll1
+constexpr QRect kFirstResultLabel(1920, 1200, 615, 255);  // Label4
+// The run's values: each caption, and the value beside it.
+constexpr QRect kRowCountCaption(3240, 1560, 1935, 255);  // Label17
+constexpr QRect kRowCountLabel(5760, 1560, 735, 255);  // antalrader
+constexpr QRect kBaseCorrectCaption(3240, 1920, 1815, 255);  // Label18
+constexpr QRect kBaseCorrectLabel(5760, 1920, 735, 255);  // antrattgr
+constexpr QRect kUnfinishedCaption(3240, 2280, 2175, 255);  // Label19
+constexpr QRect kUnfinishedLabel(5760, 2280, 735, 255);  // antejklar
+constexpr QRect kBestCaption(3240, 2640, 1935, 255);  // Label20
+constexpr QRect kBestLabel(5760, 2640, 735, 255);  // rattnu
+constexpr QRect kReachableCaption(3240, 3000, 2175, 255);  // Label21
+constexpr QRect kReachableLabel(5760, 3000, 735, 255);  // maxratt
+constexpr QRect kBestRowCaption(3240, 3360, 3195, 390);  // Label22
+constexpr QRect kBestRowLabel(3240, 3840, 3255, 255);  // visamaxtalong
+constexpr QRect kBackButton(3240, 4320, 3255, 375);  // C_tillbaka
+constexpr QRect kCorrectedList(6600, 240, 1575, 4350);  // List1
 
 // A run value: its caption, and beside it the label that shows the value and
 // is said with the caption's text.
 std::pair<QLabel*, QLabel*> makeRunValue(QWidget* parent, const char* captionName, const QString& caption,
-    int captionWidth, const char* valueName, const QString& longest, int top)
+    const QRect& captionPlace, const char* valueName, const QString& longest, const QRect& valuePlace)
 {
-    QLabel* captionLabel = ui::makeLabel(parent, captionName, caption, kCaptionLeft, top, captionWidth, 255);
-    QLabel* value
-        = ui::makeValueLabel(parent, QLatin1String(valueName), caption, longest, kValueLeft, top, 735, 255);
+    QLabel* captionLabel = ui::makeLabel(parent, captionName, caption, captionPlace);
+    QLabel* value = ui::makeValueLabel(parent, QLatin1String(valueName), caption, longest, valuePlace);
     return {captionLabel, value};
 }
 
@@ -69,8 +93,8 @@ QString cueOf(ResultColour colour)
 }  // namespace
 
 CorrectionForm::CorrectionForm()
-    : ui::Form(QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280, 4845,
-        ui::MenuBar::None)
+    : ui::Form(QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), kClientWidth,
+        kClientHeight, ui::MenuBar::None)
 {
     createDateEntry();
     createColumnHeadings();
@@ -86,13 +110,13 @@ void CorrectionForm::createDateEntry()
 {
     QWidget* c = client();
     dateCaption = ui::makeLabel(
-        c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), 120, 240, 3975, 255);
+        c, "Label1", QStringLiteral("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"), kDateCaption);
     dateEdit = new QLineEdit(c);
     dateEdit->setObjectName(QStringLiteral("indatum"));
     dateEdit->setAccessibleName(QStringLiteral("Datum på filen"));
-    ui::place(dateEdit, 4320, 200, 975, 285);
+    ui::place(dateEdit, kDateEdit);
     loadBaseRowButton
-        = ui::makeButton(c, "C_datum", QStringLiteral("&Läs in grundraden"), 3240, 600, 3255, 375);
+        = ui::makeButton(c, "C_datum", QStringLiteral("&Läs in grundraden"), kLoadBaseRowButton);
 }
 
 // The headings of the result and base-row columns, and the correction below
@@ -101,11 +125,11 @@ void CorrectionForm::createColumnHeadings()
 {
     QWidget* c = client();
     resultCaption
-        = ui::makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), 1200, 720, 1335, 390);
+        = ui::makeLabel(c, "Label3", QStringLiteral("Ange omgångens stryktips rad"), kResultCaption);
     resultCaption->setWordWrap(true);
-    baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
+    baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), kBaseRowHeading);
     correctButton = ui::makeButton(
-        c, "Command1", QStringLiteral("&Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
+        c, "Command1", QStringLiteral("&Rätta enligt ovan angiven och inlämnad fil"), kCorrectButton);
 }
 
 // A line for each match: the loaded base sign, the result selector and the
@@ -114,19 +138,20 @@ void CorrectionForm::createMatchLines()
 {
     QWidget* c = client();
     for (int k = 1; k <= kMatchCount; ++k) {
-        const int top = ui::matchLineTop(1200, k);
         baseLabels[k - 1] = ui::makeValueLabel(c, QStringLiteral("gr%1").arg(k - 1),
-            QStringLiteral("Grundrad match %1").arg(k), QStringLiteral("X"), 240, top, 615, 255);
+            QStringLiteral("Grundrad match %1").arg(k), QStringLiteral("X"),
+            ui::atMatchLine(kFirstBaseLabel, k));
 
         auto selector = new ui::Selector(QStringLiteral("HScroll%1").arg(k), kResultSelectorMax, c);
         selector->setAccessibleName(QStringLiteral("Resultat match %1").arg(k));
         selector->setValueTexts(
             {resultSignOfValue(0), resultSignOfValue(1), resultSignOfValue(2), resultSignOfValue(3)});
-        ui::place(selector, 1080, top, 615, 255);
+        ui::place(selector, ui::atMatchLine(kFirstResultSelector, k));
         resultSelectors[k - 1] = selector;
 
         resultLabels[k - 1] = ui::makeValueLabel(c, QStringLiteral("Label%1").arg(k + 3),
-            QStringLiteral("Resultattecken match %1").arg(k), QStringLiteral("X"), 1920, top, 615, 255);
+            QStringLiteral("Resultattecken match %1").arg(k), QStringLiteral("X"),
+            ui::atMatchLine(kFirstResultLabel, k));
         showResultColour(k - 1, ResultColour::ButtonFace);
     }
 }
@@ -137,18 +162,21 @@ void CorrectionForm::createRunValues()
 {
     QWidget* c = client();
     std::tie(rowCountCaption, rowCountLabel)
-        = makeRunValue(c, "Label17", QStringLiteral("Antal rader som har rättats"), 1935, "antalrader",
-            QString::number(kRaderCapacity), 1560);
-    std::tie(baseCorrectCaption, baseCorrectLabel) = makeRunValue(c, "Label18",
-        QStringLiteral("Antal rätt mot grundraden"), 1815, "antrattgr", QStringLiteral(" 13"), 1920);
-    std::tie(unfinishedCaption, unfinishedLabel) = makeRunValue(c, "Label19",
-        QStringLiteral("Antal matcher som ej är klara"), 2175, "antejklar", QStringLiteral(" 13"), 2280);
+        = makeRunValue(c, "Label17", QStringLiteral("Antal rader som har rättats"), kRowCountCaption,
+            "antalrader", QString::number(kRaderCapacity), kRowCountLabel);
+    std::tie(baseCorrectCaption, baseCorrectLabel)
+        = makeRunValue(c, "Label18", QStringLiteral("Antal rätt mot grundraden"), kBaseCorrectCaption,
+            "antrattgr", QStringLiteral(" 13"), kBaseCorrectLabel);
+    std::tie(unfinishedCaption, unfinishedLabel)
+        = makeRunValue(c, "Label19", QStringLiteral("Antal matcher som ej är klara"), kUnfinishedCaption,
+            "antejklar", QStringLiteral(" 13"), kUnfinishedLabel);
     std::tie(bestCaption, bestLabel) = makeRunValue(c, "Label20", QStringLiteral("Rad med mest rätt just nu"),
-        1935, "rattnu", QStringLiteral("13"), 2640);
+        kBestCaption, "rattnu", QStringLiteral("13"), kBestLabel);
     // The run sets the longer of its two texts when every match is finished.
     ui::setLongestText(bestCaption, QStringLiteral("Högsta antalet rätt du fick"));
-    std::tie(reachableCaption, reachableLabel) = makeRunValue(c, "Label21",
-        QStringLiteral("Antal rätt du kan få som max"), 2175, "maxratt", QStringLiteral("13"), 3000);
+    std::tie(reachableCaption, reachableLabel)
+        = makeRunValue(c, "Label21", QStringLiteral("Antal rätt du kan få som max"), kReachableCaption,
+            "maxratt", QStringLiteral("13"), kReachableLabel);
 }
 
 void CorrectionForm::createBestRow()
@@ -157,11 +185,11 @@ void CorrectionForm::createBestRow()
     bestRowCaption = ui::makeLabel(c, "Label22",
         QStringLiteral("En av raderna som ger ovan antal rätt, vilken väljs pga är den första jag hittar i "
                        "tips filen"),
-        kCaptionLeft, 3360, 3195, 390);
+        kBestRowCaption);
     bestRowCaption->setWordWrap(true);
     bestRowLabel = ui::makeValueLabel(c, QStringLiteral("visamaxtalong"), QStringLiteral("Rad med mest rätt"),
-        QStringLiteral(" X X X X X X X X X X X X X"), kCaptionLeft, 3840, 3255, 255);
-    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("&Tillbaka"), kCaptionLeft, 4320, 3255, 375);
+        QStringLiteral(" X X X X X X X X X X X X X"), kBestRowLabel);
+    backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("&Tillbaka"), kBackButton);
 }
 
 void CorrectionForm::createCorrectedList()
@@ -169,7 +197,7 @@ void CorrectionForm::createCorrectedList()
     correctedList = new ui::RowList(client());
     correctedList->setObjectName(QStringLiteral("List1"));
     correctedList->setAccessibleName(QStringLiteral("Rättade rader"));
-    ui::place(correctedList, 6600, 240, 1575, 4350);
+    ui::place(correctedList, kCorrectedList);
 }
 
 void CorrectionForm::hideAllButDateEntry()

@@ -33,40 +33,48 @@ const QString kSavedFileNames = QStringLiteral(
     "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och sparas som en text fil. "
     "Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en informationsfil.");
 
+// The window's twips table: where each control stands, left, top, width and
+// height in twips.
+constexpr int kClientWidth = 6945;
+constexpr int kClientHeight = 6900;
+constexpr QRect kFolderCaption(120, 4920, 6375, 255);  // arbetsmapp_text
+constexpr QRect kFolderEdit(120, 5220, 6615, 285);  // arbetsmapp
+constexpr QRect kOpenFolderButton(480, 5640, 2775, 375);  // oppna_mappen
+constexpr QRect kBackButton(480, 6240, 5655, 495);  // Command1
+
+// A text of the window and its place.
 struct Text {
     const char* name;
     const QString& text;
-    int top;
-    int width;
-    int height;
+    QRect place;
 };
 
 }  // namespace
 
 InfoForm::InfoForm()
-    : ui::Form(QStringLiteral("m_visa"), QString(), 6945, 6900, ui::MenuBar::None)
+    : ui::Form(QStringLiteral("m_visa"), QString(), kClientWidth, kClientHeight, ui::MenuBar::None)
 {
     // The title bar stays empty; a screen reader names the window all the same.
     setAccessibleName(QStringLiteral("Information"));
     createTexts();
     createWorkingFolder();
-    backButton = ui::makeButton(client(), "Command1", QStringLiteral("Tillbaka"), 480, 6240, 5655, 495);
+    backButton = ui::makeButton(client(), "Command1", QStringLiteral("Tillbaka"), kBackButton);
 }
 
 void InfoForm::createTexts()
 {
     const Text places[kTextCount] = {
-        {"Label2", kWhatTheProgramDoes, 480, 6615, 495},
-        {"Label9", kHowRowsAreChanged, 1080, 6495, 615},
-        {"Label5", kSixRightIsFixed, 1920, 6255, 255},
-        {"Label3", kChanceOfThirteen, 2280, 6255, 390},
-        {"Label6", kHandingIn, 2880, 6375, 615},
-        {"Label8", kNoResponsibility, 3600, 6495, 495},
-        {"Label7", kSavedFileNames, 4320, 6375, 495},
+        {"Label2", kWhatTheProgramDoes, {120, 480, 6615, 495}},
+        {"Label9", kHowRowsAreChanged, {120, 1080, 6495, 615}},
+        {"Label5", kSixRightIsFixed, {120, 1920, 6255, 255}},
+        {"Label3", kChanceOfThirteen, {120, 2280, 6255, 390}},
+        {"Label6", kHandingIn, {120, 2880, 6375, 615}},
+        {"Label8", kNoResponsibility, {120, 3600, 6495, 495}},
+        {"Label7", kSavedFileNames, {120, 4320, 6375, 495}},
     };
     for (int i = 0; i < kTextCount; ++i) {
         const Text& t = places[i];
-        QLabel* label = ui::makeLabel(client(), t.name, t.text, 120, t.top, t.width, t.height);
+        QLabel* label = ui::makeLabel(client(), t.name, t.text, t.place);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         texts[i] = label;
@@ -79,16 +87,15 @@ void InfoForm::createTexts()
 void InfoForm::createWorkingFolder()
 {
     QWidget* c = client();
-    folderCaption = ui::makeLabel(
-        c, "arbetsmapp_text", QStringLiteral("Dina filer sparas i mappen"), 120, 4920, 6375, 255);
+    folderCaption
+        = ui::makeLabel(c, "arbetsmapp_text", QStringLiteral("Dina filer sparas i mappen"), kFolderCaption);
     folderEdit = new QLineEdit(workingFolder(), c);
     folderEdit->setObjectName(QStringLiteral("arbetsmapp"));
     folderEdit->setAccessibleName(QStringLiteral("Mappen med dina filer"));
     folderEdit->setReadOnly(true);
     folderEdit->setCursorPosition(0);
-    ui::place(folderEdit, 120, 5220, 6615, 285);
-    openFolderButton
-        = ui::makeButton(c, "oppna_mappen", QStringLiteral("Öppna mappen"), 480, 5640, 2775, 375);
+    ui::place(folderEdit, kFolderEdit);
+    openFolderButton = ui::makeButton(c, "oppna_mappen", QStringLiteral("Öppna mappen"), kOpenFolderButton);
 }
 
 }  // namespace brolvax

@@ -19,8 +19,8 @@ class Window;
 // Owns the window objects and makes the moves between them: close the window
 // that is open, then open the target. Exactly one of the main, correction
 // and information windows is open. A window of the program's own (the
-// statistics window) opens over it instead, and closing that one returns to
-// the window under it exactly as it was.
+// statistics window or Vinstchans) opens over it instead, and closing that
+// one returns to the window under it exactly as it was.
 class Navigator {
 public:
     // end ends the program at once; by default it quits the application.
@@ -58,7 +58,7 @@ public:
     // The window of the program's own open over it, if any.
     Window* over() const { return over_; }
 
-    // The layout scale at which every text of the four windows fits the
+    // The layout scale at which every text of the five windows fits the
     // platform's default font.
     double neededLayoutScale();
 

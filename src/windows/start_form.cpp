@@ -1,7 +1,5 @@
 #include "windows/start_form.h"
 
-#include "core/version.h"
-
 #include "ui/appearance.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -21,42 +19,69 @@ namespace brolvax {
 
 namespace {
 
-ui::Selector* makeSelector(QWidget* parent, const QString& name, int max, int l, int t, int w, int h)
-{
-    auto bar = new ui::Selector(name, max, parent);
-    ui::place(bar, l, t, w, h);
-    return bar;
-}
+// The window's twips table: where each control stands, left, top, width and
+// height in twips.
+constexpr int kClientWidth = 4440;
+constexpr int kClientHeight = 6030;
+constexpr QRect kGrundradHeading(240, 0, 1215, 300);  // Label14
+constexpr QRect kLockHeading(1560, 0, 495, 375);  // Label19
+constexpr QRect kRowsHeading(2160, 120, 2175, 255);  // Label24
+// The match lines, as they stand on the line of match 1.
+constexpr QRect kFirstSignSelector(240, 360, 615, 255);  // HScroll1
+constexpr QRect kFirstSignLabel(1080, 360, 375, 255);  // Label1
+constexpr QRect kFirstLockBox(1560, 360, 255, 255);  // Check1
+constexpr QRect kRowList(2040, 360, 2295, 2595);  // List1
+constexpr QRect kRowCountCaption(1920, 3120, 1695, 255);  // Label15
+constexpr QRect kRowCountLabel(3720, 3120, 615, 255);  // antalrader
+constexpr QRect kSaveRowsButton(1920, 3480, 2415, 375);  // Command2
+constexpr QRect kCreateRowsButton(1920, 3960, 2415, 375);  // Command1
+constexpr QRect kGrundradOkButton(240, 3960, 1215, 375);  // Command3
+constexpr QRect kMinHeading(2640, 4560, 375, 255);  // Label20
+constexpr QRect kMaxHeading(3960, 4560, 375, 255);  // Label21
+constexpr QRect kEttorCaption(120, 4800, 1500, 255);  // Label16
+constexpr QRect kKryssCaption(120, 5040, 1500, 255);  // Label17
+constexpr QRect kTvaorCaption(120, 5280, 1495, 255);  // Label18
+constexpr QRect kCountTextCaption(120, 5640, 1215, 255);  // Label22
+constexpr QRect kCountEdit(1800, 5640, 735, 285);  // t_antal_rader
+constexpr QRect kCouponPicture(3480, 5640, 855, 345);  // Picture1
 
+// A count setting: its selector and the label that shows its value.
 struct CountRow {
     const char* selector;
     const char* label;
     const char* accessibleName;
-    int left;
-    int top;
+    QRect selectorPlace;
+    QRect labelPlace;
 };
 
 const CountRow kCountRows[CountLimits::kSettingCount] = {
-    {"HScroll14", "antal_ettor_min", "Minsta antal ettor", 1800, 4800},
-    {"HScroll15", "antal_kryss_min", "Minsta antal kryss", 1800, 5040},
-    {"HScroll16", "antal_tvaor_min", "Minsta antal tvåor", 1800, 5280},
-    {"HScroll17", "antal_ettor_max", "Högsta antal ettor", 3120, 4800},
-    {"HScroll18", "antal_kryss_max", "Högsta antal kryss", 3120, 5040},
-    {"HScroll19", "antal_tvaor_max", "Högsta antal tvåor", 3120, 5280},
+    {"HScroll14", "antal_ettor_min", "Minsta antal ettor", {1800, 4800, 735, 255}, {2640, 4800, 375, 255}},
+    {"HScroll15", "antal_kryss_min", "Minsta antal kryss", {1800, 5040, 735, 255}, {2640, 5040, 375, 255}},
+    {"HScroll16", "antal_tvaor_min", "Minsta antal tvåor", {1800, 5280, 735, 255}, {2640, 5280, 375, 255}},
+    {"HScroll17", "antal_ettor_max", "Högsta antal ettor", {3120, 4800, 735, 255}, {3960, 4800, 375, 255}},
+    {"HScroll18", "antal_kryss_max", "Högsta antal kryss", {3120, 5040, 735, 255}, {3960, 5040, 375, 255}},
+    {"HScroll19", "antal_tvaor_max", "Högsta antal tvåor", {3120, 5280, 735, 255}, {3960, 5280, 375, 255}},
 };
 
 // The count settings are laid out as three lines of a minimum and a maximum.
 constexpr int kCountLines = CountLimits::kSettingCount / 2;
 
-QString startTitle()
+ui::Selector* makeSelector(QWidget* parent, const QString& name, int max, const QRect& twips)
 {
-    return QStringLiteral("Brolvax ver ") + QLatin1String(kProgramVersion);
+    auto bar = new ui::Selector(name, max, parent);
+    ui::place(bar, twips);
+    return bar;
 }
+
+// The title is a text of the window and stays as it is written whatever the
+// project's version: a test of the main window fails when the two differ, so
+// that a new version changes it on purpose.
+const QString kTitle = QStringLiteral("Brolvax ver 3.1");
 
 }  // namespace
 
 StartForm::StartForm()
-    : ui::Form(QStringLiteral("Start"), startTitle(), 4440, 6030, ui::MenuBar::Shown)
+    : ui::Form(QStringLiteral("Start"), kTitle, kClientWidth, kClientHeight, ui::MenuBar::Shown)
 {
     createMenuEntries();
     createHeadings();
@@ -91,17 +116,17 @@ void StartForm::createMenuEntries()
 void StartForm::createHeadings()
 {
     QWidget* c = client();
-    grundradHeading = ui::makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), 240, 0, 1215, 300);
+    grundradHeading = ui::makeLabel(c, "Label14", QStringLiteral("Ange grundrad"), kGrundradHeading);
     ui::giveSingleBorder(grundradHeading);
     ui::setBackground(grundradHeading, QColor(255, 0, 0));
     QPalette palette = grundradHeading->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     grundradHeading->setPalette(palette);
 
-    lockHeading = ui::makeLabel(c, "Label19", QStringLiteral("Lås tecken"), 1560, 0, 495, 375);
+    lockHeading = ui::makeLabel(c, "Label19", QStringLiteral("Lås tecken"), kLockHeading);
     lockHeading->setWordWrap(true);
-    rowsHeading = ui::makeLabel(
-        c, "Label24", QStringLiteral("Visar valda rader för inlämning"), 2160, 120, 2175, 255);
+    rowsHeading
+        = ui::makeLabel(c, "Label24", QStringLiteral("Visar valda rader för inlämning"), kRowsHeading);
 }
 
 // A match line for each match: its sign selector, sign label and lock box.
@@ -109,19 +134,20 @@ void StartForm::createSignColumn()
 {
     QWidget* c = client();
     for (int k = 1; k <= kMatchCount; ++k) {
-        const int top = ui::matchLineTop(360, k);
-        ui::Selector* selector = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, 240, top, 615, 255);
+        ui::Selector* selector
+            = makeSelector(c, QStringLiteral("HScroll%1").arg(k), 2, ui::atMatchLine(kFirstSignSelector, k));
         selector->setAccessibleName(QStringLiteral("Match %1").arg(k));
         selector->setValueTexts({signFromCode(0), signFromCode(1), signFromCode(2)});
         signSelectors[k - 1] = selector;
 
         signLabels[k - 1] = ui::makeValueLabel(c, QStringLiteral("Label%1").arg(k),
-            QStringLiteral("Tecken match %1").arg(k), QStringLiteral("X"), 1080, top, 375, 255);
+            QStringLiteral("Tecken match %1").arg(k), QStringLiteral("X"),
+            ui::atMatchLine(kFirstSignLabel, k));
 
         auto box = new QCheckBox(c);
         box->setObjectName(QStringLiteral("Check%1").arg(k));
         box->setAccessibleName(QStringLiteral("Lås match %1").arg(k));
-        ui::place(box, 1560, top, 255, 255);
+        ui::place(box, ui::atMatchLine(kFirstLockBox, k));
         lockBoxes[k - 1] = box;
     }
 }
@@ -132,21 +158,21 @@ void StartForm::createResultGroup()
     rowList = new ui::RowList(c);
     rowList->setObjectName(QStringLiteral("List1"));
     rowList->setAccessibleName(QStringLiteral("Skapade rader"));
-    ui::place(rowList, 2040, 360, 2295, 2595);
+    ui::place(rowList, kRowList);
 
     rowCountCaption
-        = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), 1920, 3120, 1695, 255);
-    rowCountLabel = ui::makeValueLabel(c, QStringLiteral("antalrader"), rowCountCaption->text(),
-        QStringLiteral("10000"), 3720, 3120, 615, 255);
+        = ui::makeLabel(c, "Label15", QStringLiteral("Antal rader som skapats"), kRowCountCaption);
+    rowCountLabel = ui::makeValueLabel(
+        c, QStringLiteral("antalrader"), rowCountCaption->text(), QStringLiteral("10000"), kRowCountLabel);
     saveRowsButton
-        = ui::makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), 1920, 3480, 2415, 375);
+        = ui::makeButton(c, "Command2", QStringLiteral("Spara raderna till disk"), kSaveRowsButton);
 }
 
 void StartForm::createCommandButtons()
 {
     QWidget* c = client();
-    createRowsButton = ui::makeButton(c, "Command1", QStringLiteral("Skapa  rader"), 1920, 3960, 2415, 375);
-    grundradOkButton = ui::makeButton(c, "Command3", QStringLiteral("Grundrad OK"), 240, 3960, 1215, 375);
+    createRowsButton = ui::makeButton(c, "Command1", QStringLiteral("Skapa  rader"), kCreateRowsButton);
+    grundradOkButton = ui::makeButton(c, "Command3", QStringLiteral("Grundrad OK"), kGrundradOkButton);
 }
 
 // The least and the most ones, crosses and twos, each a selector with the
@@ -154,38 +180,34 @@ void StartForm::createCommandButtons()
 void StartForm::createCountSettings()
 {
     QWidget* c = client();
-    minHeading = ui::makeLabel(c, "Label20", QStringLiteral("Min"), 2640, 4560, 375, 255);
+    minHeading = ui::makeLabel(c, "Label20", QStringLiteral("Min"), kMinHeading);
     minHeading->setAlignment(Qt::AlignCenter);
-    maxHeading = ui::makeLabel(c, "Label21", QStringLiteral("Max"), 3960, 4560, 375, 255);
+    maxHeading = ui::makeLabel(c, "Label21", QStringLiteral("Max"), kMaxHeading);
     maxHeading->setAlignment(Qt::AlignCenter);
-    ettorCaption
-        = ui::makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), 120, 4800, 1500, 255);
-    kryssCaption
-        = ui::makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), 120, 5040, 1500, 255);
-    tvaorCaption
-        = ui::makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), 120, 5280, 1495, 255);
+    ettorCaption = ui::makeLabel(c, "Label16", QStringLiteral("Antal ettor i varje rad"), kEttorCaption);
+    kryssCaption = ui::makeLabel(c, "Label17", QStringLiteral("Antal kryss i varje rad"), kKryssCaption);
+    tvaorCaption = ui::makeLabel(c, "Label18", QStringLiteral("Antal tvåor i varje rad"), kTvaorCaption);
 
     for (int i = 0; i < CountLimits::kSettingCount; ++i) {
         const CountRow& row = kCountRows[i];
         const QString name = QString::fromUtf8(row.accessibleName);
-        ui::Selector* selector
-            = makeSelector(c, QLatin1String(row.selector), 13, row.left, row.top, 735, 255);
+        ui::Selector* selector = makeSelector(c, QLatin1String(row.selector), kMatchCount, row.selectorPlace);
         selector->setAccessibleName(name);
         countSelectors[i] = selector;
         countLabels[i] = ui::makeValueLabel(
-            c, QLatin1String(row.label), name, QStringLiteral("13"), row.left + 840, row.top, 375, 255);
+            c, QLatin1String(row.label), name, QString::number(kMatchCount), row.labelPlace);
     }
 }
 
 void StartForm::createRowCountBox()
 {
     QWidget* c = client();
-    countTextCaption = ui::makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), 120, 5640, 1215, 255);
+    countTextCaption = ui::makeLabel(c, "Label22", QStringLiteral("Ange antal rader"), kCountTextCaption);
     countEdit = new QLineEdit(c);
     countEdit->setObjectName(QStringLiteral("t_antal_rader"));
     countEdit->setAlignment(Qt::AlignCenter);
     countEdit->setAccessibleName(QStringLiteral("Antal rader"));
-    ui::place(countEdit, 1800, 5640, 735, 285);
+    ui::place(countEdit, kCountEdit);
 }
 
 void StartForm::createCouponPicture()
@@ -195,7 +217,7 @@ void StartForm::createCouponPicture()
     couponPicture->setPixmap(QPixmap(QStringLiteral(":/brolvax/coupon.png")));
     couponPicture->setScaledContents(true);
     couponPicture->setAccessibleName(QStringLiteral("Stryktipskupong"));
-    ui::place(couponPicture, 3480, 5640, 855, 345);
+    ui::place(couponPicture, kCouponPicture);
 }
 
 // Tab goes as the user works through the window: each sign with its lock box

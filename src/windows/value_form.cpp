@@ -3,13 +3,13 @@
 #include "chance/chance_text.h"
 #include "chance/per_cent.h"
 #include "core/row_arrays.h"
+#include "ui/box_grid.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/spoken_value.h"
 #include "ui/tab_order.h"
 
 #include <QDoubleSpinBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,80 +99,6 @@ QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const
 
 }  // namespace
 
-BoxGridKeys::BoxGridKeys(const Boxes& boxes, QLabel* caption, QObject* parent)
-    : QObject(parent)
-    , boxes_(boxes)
-    , caption_(caption)
-{
-    for (const auto& match : boxes_) {
-        for (QDoubleSpinBox* box : match) {
-            box->installEventFilter(this);
-            box->setFocusPolicy(Qt::ClickFocus);
-        }
-    }
-    makeCurrent(boxes_[0][0]);
-}
-
-void BoxGridKeys::makeCurrent(QDoubleSpinBox* box)
-{
-    if (current_ == box)
-        return;
-    if (current_)
-        current_->setFocusPolicy(Qt::ClickFocus);
-    current_ = box;
-    current_->setFocusPolicy(Qt::StrongFocus);
-    caption_->setBuddy(current_);
-}
-
-bool BoxGridKeys::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress)
-        return false;
-    // Not a box any more while the form is being destroyed.
-    auto box = qobject_cast<QDoubleSpinBox*>(watched);
-    if (!box)
-        return false;
-    if (event->type() == QEvent::FocusIn)
-        makeCurrent(box);
-    if (event->type() == QEvent::KeyPress) {
-        const auto key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return moveFrom(box, key->key());
-    }
-    return false;
-}
-
-// Up and Down move between the matches, Left and Right between the signs
-// where the cursor stands at the text's start or end, as in a table.
-bool BoxGridKeys::moveFrom(QDoubleSpinBox* box, int key)
-{
-    for (int i = 0; i < kMatchCount; ++i) {
-        for (int code = 0; code < kSignCount; ++code) {
-            if (boxes_[i][code] != box)
-                continue;
-            const QLineEdit* line = box->findChild<QLineEdit*>();
-            const int cursor = line ? line->cursorPosition() : 0;
-            const int length = line ? static_cast<int>(line->text().size()) : 0;
-            int toMatch = i;
-            int toSign = code;
-            if (key == Qt::Key_Up)
-                toMatch = i - 1;
-            else if (key == Qt::Key_Down)
-                toMatch = i + 1;
-            else if (key == Qt::Key_Left && cursor == 0 && !line->hasSelectedText())
-                toSign = code - 1;
-            else if (key == Qt::Key_Right && cursor == length && !line->hasSelectedText())
-                toSign = code + 1;
-            else
-                return false;
-            if (toMatch >= 0 && toMatch < kMatchCount && toSign >= 0 && toSign < kSignCount)
-                boxes_[toMatch][toSign]->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
 ValueForm::ValueForm()
     : ui::Form(
         QStringLiteral("Varde"), QStringLiteral("Värde"), kClientWidth, kClientHeight, ui::MenuBar::None)
@@ -244,7 +170,11 @@ void ValueForm::createPublicBoxes()
                 kRatioColumns.left + code * kRatioColumns.step, top + 15, kRatioColumns.width);
         }
     }
-    new BoxGridKeys(publicBoxes, publicCaption, this);
+    std::vector<QWidget*> boxes;
+    for (const auto& match : publicBoxes)
+        boxes.insert(boxes.end(), match.begin(), match.end());
+    ui::makeOneTabStop(boxes, kSignCount);
+    publicCaption->setBuddy(publicBoxes[0][0]);
     evenPublicButton = ui::makeButton(c, "jamna_folket", QStringLiteral("Jä&mna folkets procent"), kLeft,
         kGridButtonsTop, 2250, kButtonHeight);
     pastePublicButton = ui::makeButton(c, "klistra_folket", QStringLiteral("Klistra &in folkets procent"),

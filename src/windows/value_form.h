@@ -13,28 +13,6 @@ class QPushButton;
 
 namespace brolvax {
 
-// The 39 boxes of a per-cent grid are one stop for Tab: Tab and the
-// caption's letter reach the box last in use, the arrows move between the
-// boxes (Up and Down between the matches, Left and Right between the signs
-// where the text ends).
-class BoxGridKeys final : public QObject {
-public:
-    using Boxes = std::array<std::array<QDoubleSpinBox*, kSignCount>, kMatchCount>;
-
-    BoxGridKeys(const Boxes& boxes, QLabel* caption, QObject* parent);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void makeCurrent(QDoubleSpinBox* box);
-    bool moveFrom(QDoubleSpinBox* box, int key);
-
-    Boxes boxes_;
-    QLabel* caption_ = nullptr;
-    QDoubleSpinBox* current_ = nullptr;
-};
-
 // The controls of the window "Värde": the public's per cent with the
 // value ratios beside them, the round's kronor, the figures before and
 // during the round, the prize plan and what the figures assume.

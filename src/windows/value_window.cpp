@@ -1,6 +1,7 @@
 #include "windows/value_window.h"
 
 #include "chance/outcomes.h"
+#include "core/pasted_numbers.h"
 #include "ui/controls.h"
 #include "ui/message.h"
 #include "ui/spoken_value.h"
@@ -24,13 +25,13 @@ namespace brolvax {
 
 namespace {
 
-constexpr int kPastedCount = kMatchCount * kSignCount;
 // The least odds there are: a sign certain to come pays back its stake and a
 // hundredth.
 constexpr double kLeastOdds = 1.01;
 
 // Whole kronor as the boxes take them: digits, with blanks between groups
-// of them. Nothing for an empty box; a message for anything else.
+// of them, at most `most`. Nothing for an empty box; a message for anything
+// else.
 std::variant<std::optional<long long>, QString> wholeKronorOfText(
     const QString& text, const QString& name, long long most)
 {
@@ -40,50 +41,46 @@ std::variant<std::optional<long long>, QString> wholeKronorOfText(
     digits.remove(u' ').remove(QChar(0x00a0)).remove(QChar(0x202f));
     static const QRegularExpression whole(QStringLiteral("^\\d{1,12}$"));
     static const QRegularExpression decimals(QStringLiteral("^\\d+[.,]\\d*$"));
-    if (whole.match(digits).hasMatch() && digits.toLongLong() <= most)
-        return std::optional<long long>(digits.toLongLong());
-    if (whole.match(digits).hasMatch())
-        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
     if (decimals.match(digits).hasMatch())
-        return QStringLiteral("%1 är i hela kronor, utan ören: \"%2\" har decimaler.")
+        return QStringLiteral("%1 skrivs i hela kronor, utan ören: \"%2\". Skriv till exempel 25 000 000.")
             .arg(name, text.trimmed());
-    return QStringLiteral("%1 ska vara ett belopp i hela kronor, som 25 000 000; \"%2\" är inget sådant.")
-        .arg(name, text.trimmed());
+    if (!whole.match(digits).hasMatch())
+        return QStringLiteral("%1 ska vara hela kronor, till exempel 25 000 000; \"%2\" är inte det.")
+            .arg(name, text.trimmed());
+    if (digits.toLongLong() > most)
+        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
+    return std::optional<long long>(digits.toLongLong());
 }
 
-// Dina procent from 39 decimal odds: each match's three inverses in
-// proportion to their sum, as the boxes hold them (one decimal).
+QString oddsText(double odds)
+{
+    return QString::number(odds, 'f', 2).replace(u'.', u',');
+}
+
+// Dina procent from 39 decimal odds as a paste reads them: each match's three
+// inverses in proportion to their sum, as the boxes hold them.
 std::variant<PerCent, QString> perCentOfOdds(const QString& text)
 {
-    static const QRegularExpression between(QStringLiteral("[ \\t\\r\\n;]+"));
-    static const QRegularExpression number(QStringLiteral("^\\d+([.,]\\d*)?$"));
-    const QStringList words = text.split(between, Qt::SkipEmptyParts);
-    std::array<double, kPastedCount> odds {};
-    for (qsizetype w = 0; w < words.size() && w < kPastedCount; ++w) {
-        if (!number.match(words[w]).hasMatch())
-            return QStringLiteral("Texten att klistra in har \"%1\" som tal nummer %2; den ska bara ha odds "
-                                  "(med decimalkomma eller decimalpunkt). Inga procent har ändrats.")
-                .arg(words[w].left(20))
-                .arg(w + 1);
-        odds[w] = QString(words[w]).replace(u',', u'.').toDouble();
-        if (!(odds[w] >= kLeastOdds))
-            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst 1,01. "
+    const auto pasted = pastedMatchNumbers(text);
+    if (const QString* error = std::get_if<QString>(&pasted))
+        return *error;
+    const PastedNumbers& odds = std::get<PastedNumbers>(pasted);
+    for (int n = 0; n < kPastedNumberCount; ++n) {
+        if (!(odds[n] >= kLeastOdds))
+            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
                                   "Inga procent har ändrats.")
-                .arg(words[w])
-                .arg(w + 1);
+                .arg(oddsText(odds[n]))
+                .arg(n + 1)
+                .arg(oddsText(kLeastOdds));
     }
-    if (words.size() != kPastedCount)
-        return QStringLiteral(
-            "Texten att klistra in har %1 tal, men det ska vara 39 odds: 1, X och 2 för var "
-            "och en av de 13 matcherna, i matchordning. Inga procent har ändrats.")
-            .arg(words.size());
     PerCent perCent {};
     for (int i = 0; i < kMatchCount; ++i) {
         double sum = 0;
         for (int code = 0; code < kSignCount; ++code)
             sum += 1.0 / odds[i * kSignCount + code];
         for (int code = 0; code < kSignCount; ++code)
-            perCent[i][code] = std::round(1.0 / odds[i * kSignCount + code] / sum * kMostPerCent * 10) / 10;
+            perCent[i][code] = 1.0 / odds[i * kSignCount + code] / sum * kMostPerCent;
+        perCent[i] = asShownInBoxes(perCent[i]);
     }
     return perCent;
 }
@@ -302,11 +299,8 @@ void ValueWindow::pastePublicPerCent()
     }
     const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
     for (int i = 0; i < kMatchCount; ++i) {
-        if (!numbers.zeroMatches.contains(i + 1)) {
-            // As the boxes hold them: one decimal.
-            for (int code = 0; code < kSignCount; ++code)
-                round().publicPerCent[i][code] = std::round(numbers.perCent[i][code] * 10) / 10;
-        }
+        if (!numbers.zeroMatches.contains(i + 1))
+            round().publicPerCent[i] = asShownInBoxes(numbers.perCent[i]);
     }
     for (const int match : numbers.zeroMatches)
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);

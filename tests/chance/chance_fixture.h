@@ -5,6 +5,7 @@
 
 #include "chance/chance_figures.h"
 #include "generation/generation_run.h"
+#include "outcome_reference.h"
 #include "signs_text.h"
 
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace brolvax::test {
 
 inline int codeOf(const QString& thirteen)
 {
-    return *outcomeCode(signsOf(thirteen));
+    return *rowCodeOf(signsOf(thirteen));
 }
 
 inline std::vector<int> codesOf(const QStringList& rows)
@@ -80,7 +81,7 @@ inline DirectFigures directFigures(const std::vector<int>& rows, int base, const
         direct.distances[outcome] = static_cast<std::uint8_t>(kMatchCount - best);
         ++direct.byWrongAndBest[differingMatches(outcome, base)][best];
         for (int level = 0; level < kChanceLevelCount; ++level)
-            direct.chances[level] += best >= kChanceRights[level] ? weight : 0.0;
+            direct.chances[level] += best >= kPrizeRights[level] ? weight : 0.0;
     }
     return direct;
 }

@@ -1,6 +1,7 @@
 // The figures of a row set over all 3^13 outcomes, checked against counting
 // every outcome against every row, and the figures every created row set has.
 #include "chance_fixture.h"
+#include "step_checks.h"
 
 #include <QTest>
 
@@ -21,15 +22,16 @@ int binomial(int n, int k)
     return value;
 }
 
-void compareLevels(const LevelFigures& actual, const LevelFigures& expected)
+[[nodiscard]] bool levelsAgree(const LevelFigures& actual, const LevelFigures& expected)
 {
     for (int level = 0; level < kChanceLevelCount; ++level) {
-        if (std::abs(actual[level] - expected[level]) > kClose)
-            QFAIL(qPrintable(QStringLiteral("level %1: %2, counted %3")
-                                 .arg(kChanceRights[level])
-                                 .arg(actual[level], 0, 'g', 17)
-                                 .arg(expected[level], 0, 'g', 17)));
+        STEP_VERIFY2(std::abs(actual[level] - expected[level]) <= kClose,
+            qPrintable(QStringLiteral("level %1: %2, counted %3")
+                           .arg(kPrizeRights[level])
+                           .arg(actual[level], 0, 'g', 17)
+                           .arg(expected[level], 0, 'g', 17)));
     }
+    return true;
 }
 
 }  // namespace
@@ -45,6 +47,8 @@ private slots:
     void chanceOfThirteenIsTheRowsOwnChances();
     void duringTheRound_data();
     void duringTheRound();
+    void baseRowWrongChances_data();
+    void baseRowWrongChances();
     void noRows();
     void baseRowThatIsNoRow();
 };
@@ -87,14 +91,14 @@ void TestChanceFigures::agreesWithCountingEveryOutcome()
         QCOMPARE(line.largest(), static_cast<int>(counted.rend() - last - 1));
     }
     PerCentFigures figures = chances.perCentFigures(evenChances());
-    compareLevels(figures.chances, even.chances);
-    compareLevels(figures.expected, even.expected);
+    QVERIFY(levelsAgree(figures.chances, even.chances));
+    QVERIFY(levelsAgree(figures.expected, even.expected));
 
     const SignChances uneven = signChances(unevenPerCent());
     const DirectFigures weighed = directFigures(codes, codeOf(base), uneven);
     figures = chances.perCentFigures(uneven);
-    compareLevels(figures.chances, weighed.chances);
-    compareLevels(figures.expected, weighed.expected);
+    QVERIFY(levelsAgree(figures.chances, weighed.chances));
+    QVERIFY(levelsAgree(figures.expected, weighed.expected));
 }
 
 void TestChanceFigures::createdRows_data()
@@ -178,6 +182,7 @@ void TestChanceFigures::duringTheRound()
     // The outcomes that agree with every finished match, each by the chances
     // of its unfinished matches alone, over their sum.
     LevelFigures counted {};
+    LevelFigures expected {};  // rows with exactly 13, 12, 11, 10 right
     double sum = 0;
     for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
         double weight = 1;
@@ -192,15 +197,78 @@ void TestChanceFigures::duringTheRound()
         if (!agrees)
             continue;
         int best = 0;
-        for (const int row : codes)
-            best = std::max(best, kMatchCount - differingMatches(outcome, row));
+        for (const int row : codes) {
+            const int right = kMatchCount - test::differingMatches(outcome, row);
+            best = std::max(best, right);
+            if (right >= kPrizeRights.back())
+                expected[kMatchCount - right] += weight;
+        }
         sum += weight;
         for (int level = 0; level < kChanceLevelCount; ++level)
-            counted[level] += best >= kChanceRights[level] ? weight : 0.0;
+            counted[level] += best >= kPrizeRights[level] ? weight : 0.0;
     }
     for (double& chance : counted)
         chance /= sum;
-    compareLevels(chances.duringTheRound(uneven, resultRow), counted);
+    for (double& rows : expected)
+        rows /= sum;
+    const PerCentFigures during = chances.duringTheRound(uneven, resultRow);
+    QVERIFY(levelsAgree(during.chances, counted));
+    QVERIFY(levelsAgree(during.expected, expected));
+}
+
+// The chance that the base row has e wrong, against weighing every outcome
+// by its chance; the 14 chances add up to 1.
+void TestChanceFigures::baseRowWrongChances_data()
+{
+    QTest::addColumn<PerCent>("perCent");
+    PerCent certainAgainst = unevenPerCent();
+    certainAgainst[2] = {0, 0, 100};  // the base row has 1 there
+    PerCent certainFor = evenPerCent();
+    certainFor[0] = {50, 0, 0};
+    QTest::newRow("even") << evenPerCent();
+    QTest::newRow("uneven") << unevenPerCent();
+    QTest::newRow("a match certain against the base row") << certainAgainst;
+    QTest::newRow("a match certain for the base row") << certainFor;
+}
+
+void TestChanceFigures::baseRowWrongChances()
+{
+    QFETCH(PerCent, perCent);
+    const QString base = QStringLiteral("1X11X21X21X2X");
+    const SignChances signs = signChances(perCent);
+    // Every outcome as a code of matches 1-7 and one of matches 8-13, each
+    // part's chance and wrong matches worked out once.
+    constexpr int kFirst = 7;
+    const int firstCount = powerOfThree(kFirst);
+    const auto partOf = [&](int part, int from, int count) {
+        double chance = 1;
+        int wrong = 0;
+        for (int j = 0; j < count; ++j) {
+            const int sign = signCodeOfOutcome(part, j);
+            chance *= signs[from + j][sign];
+            wrong += sign != signCodeOfOutcome(codeOf(base), from + j);
+        }
+        return std::pair(chance, wrong);
+    };
+    std::vector<std::pair<double, int>> first;
+    for (int part = 0; part < firstCount; ++part)
+        first.push_back(partOf(part, 0, kFirst));
+    WrongChances counted {};
+    for (int rest = 0; rest < kOutcomeCount / firstCount; ++rest) {
+        const auto [restChance, restWrong] = partOf(rest, kFirst, kMatchCount - kFirst);
+        for (const auto& [chance, wrong] : first)
+            counted[wrong + restWrong] += chance * restChance;
+    }
+    const RowSetChances chances({codesOf({"1111111111111"}), 0}, signsOf(base));
+    const std::optional<WrongChances> wrong = chances.perCentFigures(signs).baseRowWrong;
+    QVERIFY(wrong);
+    double sum = 0;
+    for (int e = 0; e <= kMatchCount; ++e) {
+        // The count adds up 1594323 small terms: a looser bound.
+        QVERIFY2(std::abs((*wrong)[e] - counted[e]) < 1e-10, qPrintable(QString::number(e)));
+        sum += (*wrong)[e];
+    }
+    QVERIFY(std::abs(sum - 1.0) < kClose);
 }
 
 void TestChanceFigures::noRows()
@@ -222,6 +290,7 @@ void TestChanceFigures::baseRowThatIsNoRow()
     base[6] = QStringLiteral("E");
     const RowSetChances chances({codesOf({"1111111111111"}), 0}, base);
     QVERIFY(!chances.wrongMatches());
+    QVERIFY(!chances.perCentFigures(evenChances()).baseRowWrong);
     // The per-cent figures need no base row.
     QCOMPARE(chances.perCentFigures(evenChances()).chances[0], 1.0 / kOutcomeCount);
 }

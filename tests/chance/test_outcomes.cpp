@@ -1,5 +1,6 @@
 // Outcome codes and which rows the chance figures count.
 #include "chance/outcomes.h"
+#include "outcome_reference.h"
 #include "signs_text.h"
 
 #include <QTest>
@@ -37,7 +38,7 @@ void TestOutcomes::codeOfSigns()
 {
     QFETCH(QString, signs);
     QFETCH(int, code);
-    QCOMPARE(outcomeCode(signsOf(signs)).value_or(-1), code);
+    QCOMPARE(rowCodeOf(signsOf(signs)).value_or(-1), code);
 }
 
 void TestOutcomes::codeIsReadBack()
@@ -46,7 +47,7 @@ void TestOutcomes::codeIsReadBack()
         Signs signs;
         for (int i = 0; i < kMatchCount; ++i)
             signs[i] = signFromCode(signCodeOfOutcome(code, i));
-        QCOMPARE(outcomeCode(signs).value_or(-1), code);
+        QCOMPARE(rowCodeOf(signs).value_or(-1), code);
     }
 }
 
@@ -91,7 +92,7 @@ void TestOutcomes::rowsOfEachForm()
     std::vector<Signs> signs;
     for (const QString& tipsrad : rader)
         signs.push_back(signsOfTipsrad(tipsrad));
-    rows = chanceRowsOfSigns(signs);
+    rows = test::chanceRowsOfSigns(signs);
     QCOMPARE(rows.codes, expected);
     QCOMPARE(rows.leftOut, leftOut);
 }
@@ -114,7 +115,7 @@ void TestOutcomes::differingMatches()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, differing);
-    QCOMPARE(brolvax::differingMatches(*outcomeCode(signsOf(a)), *outcomeCode(signsOf(b))), differing);
+    QCOMPARE(test::differingMatches(*rowCodeOf(signsOf(a)), *rowCodeOf(signsOf(b))), differing);
 }
 
 QTEST_GUILESS_MAIN(TestOutcomes)

@@ -17,6 +17,15 @@ QString thirtyNine(const QString& between)
     return numbers.join(between);
 }
 
+// A heading and one line a match, team names in front of the numbers.
+QString matchLines(const QString& numbers)
+{
+    QString text = QStringLiteral("1 X 2");
+    for (int match = 1; match <= kMatchCount; ++match)
+        text += QStringLiteral("\n%1. Lag A - Lag B %2").arg(match).arg(numbers);
+    return text;
+}
+
 }  // namespace
 
 class TestPerCent : public QObject {
@@ -91,6 +100,8 @@ void TestPerCent::pasted_data()
     QTest::newRow("semicolons") << thirtyNine(";");
     QTest::newRow("a line a number, CR LF") << thirtyNine("\r\n") + "\r\n";
     QTest::newRow("several between, around the text") << "  " + thirtyNine(" ;\t ") + " \n";
+    QTest::newRow("per cent signs, as on a web page") << thirtyNine("% ") + "%";
+    QTest::newRow("a line a match, names in front") << matchLines("45 % 30,5 % 24.5 %");
 }
 
 void TestPerCent::pasted()
@@ -117,11 +128,6 @@ void TestPerCent::pastedErrors_data()
         << "Texten att klistra in har \"abcd\" som tal nummer 2; den ska bara ha tal (med "
            "decimalkomma eller decimalpunkt). Inga procent har ändrats."
         << QList<int> {};
-    QTest::newRow("a per cent sign")
-        << "45% " + thirtyNine(" ").mid(3)
-        << "Texten att klistra in har \"45%\" som tal nummer 1; den ska bara ha tal "
-           "(med decimalkomma eller decimalpunkt). Inga procent har ändrats."
-        << QList<int> {};
     QTest::newRow("commas between numbers") << "45,30,25"
                                             << "Texten att klistra in har \"45,30,25\" som tal "
                                                "nummer 1; den ska bara ha tal (med decimalkomma "
@@ -133,9 +139,14 @@ void TestPerCent::pastedErrors_data()
            "(med decimalkomma eller decimalpunkt). Inga procent har ändrats."
         << QList<int> {};
     QTest::newRow("over 100") << "100.5 " + thirtyNine(" ").mid(3)
-                              << "Texten att klistra in har 100.5 som tal nummer 1; en procent är högst 100. "
+                              << "Texten att klistra in har 100,5 som tal nummer 1; en procent är högst 100. "
                                  "Inga procent har ändrats."
                               << QList<int> {};
+    QTest::newRow("over 100 in a line of a match")
+        << matchLines("45 30,5 24.5").replace("2. Lag A - Lag B 45", "2. Lag A - Lag B 145")
+        << "Texten att klistra in har 145 som tal nummer 4; en procent är högst 100. Inga procent har "
+           "ändrats."
+        << QList<int> {};
     QTest::newRow("38 numbers")
         << thirtyNine(" ").mid(3)
         << "Texten att klistra in har 38 tal, men det ska vara 39: 1, X och 2 för var och "

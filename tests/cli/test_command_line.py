@@ -7,7 +7,8 @@ only created its application object) would abort instead of ending with 0
 or 2. The folder options are tried on the offscreen platform: the running
 program's current directory, read from /proc, is the folder it works in.
 
-Usage: test_command_line.py BROLVAX_BINARY DESKTOP_ENTRY
+Usage: BROLVAX_VERSION=3.1 test_command_line.py BROLVAX_BINARY DESKTOP_ENTRY
+(CTest hands in the project's version, which --version says)
 """
 import os
 import shlex
@@ -22,6 +23,7 @@ BINARY = ""
 DESKTOP_ENTRY = ""
 USAGE = "Usage: brolvax [--folder DIR | --documents-folder]\n"
 TRY_HELP = "Try 'brolvax --help' for more information.\n"
+VERSION = os.environ.get("BROLVAX_VERSION", "")
 
 
 def environment_without_display(**extra):
@@ -45,7 +47,7 @@ class PrintAndEnd(unittest.TestCase):
         for args in (["--version"], ["-v"], ["--version", "--folder", "/nonexistent/never"]):
             with self.subTest(args=args):
                 done = run(args)
-                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "Brolvax 3.1\n", ""))
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, f"Brolvax {VERSION}\n", ""))
 
     def test_help(self):
         for args in (["--help"], ["-h"]):
@@ -222,4 +224,6 @@ class WorkingFolder(unittest.TestCase):
 
 if __name__ == "__main__":
     BINARY, DESKTOP_ENTRY = sys.argv[1], sys.argv[2]
+    if not VERSION:
+        sys.exit("test_command_line.py: BROLVAX_VERSION is not set")
     unittest.main(argv=sys.argv[:1], verbosity=2)

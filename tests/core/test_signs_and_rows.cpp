@@ -74,6 +74,29 @@ private slots:
             QCOMPARE(row.at(pos - 1), QChar(','));
         QCOMPARE(makeTipsrad(signsOf("1111111111111")), QString("E,1,1,1,1,1,1,1,1,1,1,1,1,1"));
     }
+    // The run writes each row into the text its rader entry holds: into that
+    // text's own characters when it is a row string, never into a text a
+    // list still shows.
+    void rowStringIntoItsText()
+    {
+        SignCodes ones {};
+        QString text = makeTipsrad(signsOf("1X21112X11XX2"));
+        const QChar* own = text.constData();
+        writeTipsrad(text, ones);
+        QCOMPARE(text, QString("E,1,1,1,1,1,1,1,1,1,1,1,1,1"));
+        QCOMPARE(text.constData(), own);
+
+        const QString shown = text;
+        SignCodes twos {};
+        twos.fill(2);
+        writeTipsrad(text, twos);
+        QCOMPARE(text, QString("E,2,2,2,2,2,2,2,2,2,2,2,2,2"));
+        QCOMPARE(shown, QString("E,1,1,1,1,1,1,1,1,1,1,1,1,1"));
+
+        QString shorter = QStringLiteral("E,1");
+        writeTipsrad(shorter, twos);
+        QCOMPARE(shorter, text);
+    }
     void signPositions()
     {
         const QString row = makeTipsrad(signsOf("1X21112X11XX2"));

@@ -6,6 +6,7 @@
 
 #include "file_bytes.h"
 #include "files/date_stamp.h"
+#include "row_texts.h"
 #include "signs_text.h"
 #include "working_directory.h"
 

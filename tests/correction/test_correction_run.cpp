@@ -79,24 +79,24 @@ private slots:
 
     void rowTexts()
     {
-        const QString text = rowText(signList("1X21X21X21X2X"));
+        const QString text = rowTextOf(signList("1X21X21X21X2X"));
         QCOMPARE(text, QString(" 1 X 2 1 X 2 1 X 2 1 X 2 X"));
         QCOMPARE(text.size(), 26);
         QCOMPARE(signOfRowText(text, 1), QString("1"));
         QCOMPARE(signOfRowText(text, 13), QString("X"));
         // An empty item (an empty line between row lines) shifts the signs
         // after it; what lies beyond the end is no sign.
-        const QString shorter = rowText(QStringList {"1", "", "X"});
+        const QString shorter = rowTextOf(QStringList {"1", "", "X"});
         QCOMPARE(shorter, QString(" 1  X"));
         QCOMPARE(signOfRowText(shorter, 2), QString(" "));
         QCOMPARE(signOfRowText(shorter, 3), QString());
 
         // However many signs a row collected and however long they are, the
         // text that reaches the window and the result file is bounded.
-        const QString kept = rowText(signList("1X21X21X21X2X1X21X21X21X2X1X2"));
+        const QString kept = rowTextOf(signList("1X21X21X21X2X1X21X21X21X2X1X2"));
         QCOMPARE(kept.size(), kRowTextBound);
         QVERIFY(kept.startsWith(text));
-        const QString longItem = rowText(QStringList {"1", QString(1000 * 1000, 'X'), "2"});
+        const QString longItem = rowTextOf(QStringList {"1", QString(1000 * 1000, 'X'), "2"});
         QCOMPARE(longItem, " 1 " + QString(kRowTextBound - 3, 'X'));
     }
 
@@ -165,7 +165,7 @@ private slots:
 
         std::vector<QString> texts;
         for (const QString& row : rows)
-            texts.push_back(rowText(signList(row)));
+            texts.push_back(rowTextOf(signList(row)));
         const CorrectionOutcome out = correctRows(texts, signsOf(base), signsOf(result));
 
         QCOMPARE(QList<int>(out.counts.begin(), out.counts.end()), counts);
@@ -185,8 +185,8 @@ private slots:
 
     void listLines()
     {
-        std::vector<QString> texts(12, rowText(signList("1X21X21X21X21")));
-        texts[0] = rowText(signList("XXXXXXXXXXXXX"));
+        std::vector<QString> texts(12, rowTextOf(signList("1X21X21X21X21")));
+        texts[0] = rowTextOf(signList("XXXXXXXXXXXXX"));
         const CorrectionOutcome out = correctRows(texts, signsOf("1X21X21X21X21"), signsOf("1X21X21EEEEEE"));
         QCOMPARE(talongLine(1, out.counts.front()), QString("Talong  1= 2"));
         QCOMPARE(talongLine(2, out.counts.at(1)), QString("Talong  2= 7"));

@@ -30,7 +30,7 @@ struct Listing {
     Listing(const QString& base, const QStringList& rows, const QString& result)
     {
         for (const QString& row : rows)
-            rowTexts.push_back(rowText(signList(row)));
+            rowTexts.push_back(rowTextOf(signList(row)));
         const CorrectionOutcome out = correctRows(rowTexts, signsOf(base), signsOf(result));
         counts = out.counts;
         listing.loadedBase = signsOf(base);
@@ -40,13 +40,6 @@ struct Listing {
         listing.unfinished = out.unfinished;
     }
 };
-
-QList<QByteArray> linesOf(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast();  // after the last CR LF
-    return lines;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "files/base_row_file.h"
 #include "files/row_file.h"
 #include "made_up_rows.h"
+#include "step_checks.h"
 #include "working_directory_test.h"
 
 #include <QFile>
@@ -21,21 +22,22 @@ namespace {
 
 // What can stand in the place of a saved file, set up under the given name:
 // the bytes as a file, or one of the things a file of the day must not be.
-void putInThePlace(const QString& name, const QString& kind, const QByteArray& bytes)
+[[nodiscard]] bool putInThePlace(const QString& name, const QString& kind, const QByteArray& bytes)
 {
     if (kind == "file") {
-        QVERIFY(putFile(name, bytes));
+        STEP_VERIFY(putFile(name, bytes));
     } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+        STEP_COMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
     } else if (kind == "folder") {
-        QVERIFY(QDir().mkdir(name));
+        STEP_VERIFY(QDir().mkdir(name));
     } else if (kind.startsWith("/dev/")) {
-        QVERIFY(QFile::link(kind, name));
+        STEP_VERIFY(QFile::link(kind, name));
     } else if (kind == "100 MB") {
         // Its size alone refuses it: the bytes are never read.
-        QVERIFY(putFile(name, bytes));
-        QVERIFY(QFile::resize(name, 100 * 1000 * 1000));
+        STEP_VERIFY(putFile(name, bytes));
+        STEP_VERIFY(QFile::resize(name, 100 * 1000 * 1000));
     }
+    return true;
 }
 
 // The failures a user can meet with the file of the letter, read from the
@@ -64,12 +66,14 @@ void addBadPlaces(const QString& letter)
 // A reading that failed: its error of the kind, with the message, and
 // nothing taken.
 template <typename Content>
-void checkFailure(const Reading<Content>& reading, FileError::Kind kind, const QString& message)
+[[nodiscard]] bool readingFailed(
+    const Reading<Content>& reading, FileError::Kind kind, const QString& message)
 {
-    QVERIFY(reading.error);
-    QCOMPARE(reading.error->kind, kind);
-    QCOMPARE(reading.error->message(), message);
-    QVERIFY(reading.content == Content {});
+    STEP_VERIFY(reading.error);
+    STEP_COMPARE(reading.error->kind, kind);
+    STEP_COMPARE(reading.error->message(), message);
+    STEP_VERIFY(reading.content == Content {});
+    return true;
 }
 
 }  // namespace
@@ -211,19 +215,19 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        putInThePlace(letter + "05-14-2004.txt", kind, bytes);
+        QVERIFY(putInThePlace(letter + "05-14-2004.txt", kind, bytes));
         const QString message = "Kunde inte läsa filen " + reason.replace("%folder", QDir::currentPath());
         if (letter == "g")
-            checkFailure(loadBaseRow(dateText), FileError::Kind::File, message);
+            QVERIFY(readingFailed(loadBaseRow(dateText), FileError::Kind::File, message));
         else
-            checkFailure(readRowTexts(dateText), FileError::Kind::File, message);
+            QVERIFY(readingFailed(readRowTexts(dateText), FileError::Kind::File, message));
     }
 
     void noStamp()
     {
         QVERIFY(putFile("s05-14-2004.txt", "\"stryktips\"\r\nE,1,1,1,1,1,X,X,2,2,1,2,X,2\r\n\r\n"));
-        checkFailure(readRowTexts("05-14-2004"), FileError::Kind::NoStamp,
-            "Du har inget Stryktips stämpel i filen. Vi avslutar");
+        QVERIFY(readingFailed(readRowTexts("05-14-2004"), FileError::Kind::NoStamp,
+            "Du har inget Stryktips stämpel i filen. Vi avslutar"));
     }
 
     void refusedDate()
@@ -231,8 +235,8 @@ private slots:
         const QString message
             = "Datumet \"../05-14-2004\" kan inte bli ett filnamn i arbetsmappen, så ingen fil "
               "läses in. Ange datumet som MM-DD-ÅÅÅÅ, till exempel 05-14-2004.";
-        checkFailure(loadBaseRow("../05-14-2004"), FileError::Kind::RefusedName, message);
-        checkFailure(readRowTexts("../05-14-2004"), FileError::Kind::RefusedName, message);
+        QVERIFY(readingFailed(loadBaseRow("../05-14-2004"), FileError::Kind::RefusedName, message));
+        QVERIFY(readingFailed(readRowTexts("../05-14-2004"), FileError::Kind::RefusedName, message));
     }
 };
 

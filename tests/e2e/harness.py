@@ -50,6 +50,14 @@ MESSAGE_TITLE = "Brolvax"
 # Roles Qt gives a top-level window and a message box.
 WINDOW_ROLES = ("frame", "filler", "dialog", "alert", "window")
 MESSAGE_ROLES = ("dialog", "alert")
+# The program's own windows that open over another are modal dialogs too,
+# but no message boxes.
+OWN_DIALOG_TITLES = ("Statistik", "Vinstchans")
+
+
+def is_message(window):
+    return window.role in MESSAGE_ROLES and not (window.role == "dialog" and window.name in OWN_DIALOG_TITLES)
+
 # A list and its lines; a list of 10000 rows has 10000 lines in the tree.
 LIST_ROLES = ("list", "table")
 LINE_ROLES = ("list item", "table cell")
@@ -557,7 +565,7 @@ class Brolvax:
 
         def find():
             self._expect_alive(f"waiting for the window {title!r}")
-            return next((w for w in self.windows() if w.name == title and w.role not in MESSAGE_ROLES), None)
+            return next((w for w in self.windows() if w.name == title and not is_message(w)), None)
 
         return wait_until(find, timeout, f"the window {title!r}", found=self.describe_windows)
 
@@ -567,7 +575,7 @@ class Brolvax:
 
         def find():
             self._expect_alive("waiting for a window")
-            return next((w for w in self.windows() if w.role not in MESSAGE_ROLES), None)
+            return next((w for w in self.windows() if not is_message(w)), None)
 
         return wait_until(find, timeout, "a window of the program", found=self.describe_windows)
 
@@ -742,7 +750,7 @@ class Brolvax:
     # --- message boxes
 
     def messages(self):
-        return [w for w in self.windows() if w.role in MESSAGE_ROLES]
+        return [w for w in self.windows() if is_message(w)]
 
     def message(self, timeout=10):
         """Waits for a message box and returns it."""

@@ -13,6 +13,8 @@ import math
 import subprocess
 import unittest
 
+from gi.repository import Atspi
+
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
@@ -45,9 +47,25 @@ def per_cent(chance):
     return f"{100 * chance:.2f}".replace(".", ",") + " %"
 
 
+def one_in(chance):
+    """"1 på N", with a decimal while N is under 10."""
+    if chance <= 0:
+        return "ingen chans"
+    n = 1 / chance
+    return f"1 på {n:.1f}".replace(".", ",") if round(n * 10) < 100 else f"1 på {round(n)}"
+
+
 def chance_line(name, chance):
-    one_in = f"1 på {round(1 / chance)}" if chance > 0 else "ingen chans"
-    return f"{name}: {per_cent(chance)} ({one_in})"
+    return f"{name}: {per_cent(chance)} ({one_in(chance)})"
+
+
+def expected_text(expected):
+    """Four decimals; under 0,01 three significant digits, so that it does not read as 0."""
+    if 0 < expected < 0.01:
+        decimals = 2 - math.floor(math.log10(expected))
+        if round(expected, decimals) < 0.01:
+            return f"{expected:.{decimals}f}".replace(".", ",")
+    return f"{expected:.4f}".replace(".", ",")
 
 
 def own_chance(row, chances):
@@ -99,13 +117,30 @@ class Chance(unittest.TestCase):
         even = [[1 / 3] * 3 for _ in range(13)]
         self.assertEqual(lines[16], chance_line("Chans till 13 rätt", ROW_COUNT / OUTCOMES))
         for level, (right, expected) in enumerate(zip((13, 12, 11, 10), expected_rows(rows, even))):
-            self.assertEqual(lines[20 + level], f"Väntat antal rader med {right} rätt: {expected:.4f}".replace(".", ","))
+            self.assertEqual(lines[20 + level], f"Väntat antal rader med {right} rätt: {expected_text(expected)}")
+
+    def check_heard(self, app, window):
+        """The window, the choice of rows, the table's line headers and what
+        "Kopiera som text" says, as the accessibility tree offers them."""
+        self.assertEqual(window.role, "dialog")
+        self.assertTrue(window.has_state(Atspi.StateType.MODAL))
+        for choice in ("Skapade rader", "Rättade rader"):
+            app.control(name=choice, role="radio button", window=window)
+        table = app.control(role="table", window=window)
+        headers = [Atspi.Table.get_row_description(table.accessible, row) for row in range(14)]
+        self.assertEqual(headers, [f"{e} fel" for e in range(14)])
+        self.assertIn("7 fel, raden där 13 rätt är möjligt: ", table.description)
+        copy = app.control(name="Kopiera som text", role="push button", window=window)
+        app.click(copy)
+        app.wait_until(lambda: copy.focused and copy.description == "Texten finns nu i urklipp.", 5,
+                       "the copy button to say what it did", found=lambda: (copy.focused, copy.description))
 
     def test_created_pasted_and_during_the_round(self):
         with Brolvax.start(screen=(1024, 768), name="chance") as app:
             rows = create_and_save(app)
             window = open_chance(app)
             self.check_created(copied_lines(app, window), rows)
+            self.check_heard(app, window)
             app.screenshot("vinstchans")
 
             # Per cent pasted: the boxes take them and the figures follow.
@@ -119,8 +154,7 @@ class Chance(unittest.TestCase):
             thirteen = sum(own_chance(row, chances) for row in rows)
             self.assertEqual(lines[16], chance_line("Chans till 13 rätt", thirteen))
             for level, (right, expected) in enumerate(zip((13, 12, 11, 10), expected_rows(rows, chances))):
-                self.assertEqual(lines[20 + level],
-                                 f"Väntat antal rader med {right} rätt: {expected:.4f}".replace(".", ","))
+                self.assertEqual(lines[20 + level], f"Väntat antal rader med {right} rätt: {expected_text(expected)}")
 
             # A text of another count of numbers changes nothing.
             set_clipboard(app, "45 30 25")
@@ -152,7 +186,11 @@ class Chance(unittest.TestCase):
                 math.prod(chances[k]["1X2".index(row[k])] for k in UNFINISHED)
                 for row in rows if all(result_row[k] in ("E", row[k]) for k in range(13)))
             self.assertGreater(during, 0)
-            self.assertEqual(lines[lines.index(heading) + 1], chance_line("Chans till 13 rätt", during))
+            after = lines.index(heading)
+            self.assertEqual(lines[after + 1], chance_line("Chans till 13 rätt", during))
+            # Then the expected rows over the same outcomes, after the four chances.
+            self.assertTrue(lines[after + 4].startswith("Chans till minst 10 rätt: "), lines[after + 4])
+            self.assertTrue(lines[after + 5].startswith("Väntat antal rader med 13 rätt: "), lines[after + 5])
             app.screenshot("vinstchans-during")
             press(app, "Tillbaka", window)
             app.wait_window_gone(window)

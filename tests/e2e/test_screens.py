@@ -95,24 +95,42 @@ class AnyScreen(unittest.TestCase):
         self.assertFalse(motif[1] & MWM_FUNC_MAXIMIZE, f"{title!r} asks for a maximise command")
         self.assertFalse(motif[2] & MWM_DECOR_MAXIMIZE, f"{title!r} asks for a maximise button")
 
-    def check_reachable(self, app, window, what):
+    def check_reachable(self, app, window, what, groups=()):
+        """Tab reaches every control, each in view. A group of controls that
+        is one Tab stop (radio buttons, a grid of boxes) counts as reached
+        when Tab reaches one of them; a group given with a key is walked with
+        that key from there, each control in view as the key reaches it."""
         viewport, bars = parts_of(window)
         focusable = [n for n in app.controls(window=window) if n.role in FOCUSABLE and n.name]
         labels = [n for n in app.controls(window=window, role="label")]
         self.assertTrue(focusable and labels, f"{what}: no controls found")
 
-        # Tab round the whole chain: each control it reaches is in view.
-        reached = set()
-        for _ in range(len(focusable) + 2):
-            app.keys("Tab")
+        def group_of(node):
+            return next((g for g in groups if g[0](node)), None)
+
+        def reach(key):
+            app.keys(key)
             node = app.wait_until(lambda: focused_control(window), 5, "a focused control")
             app.wait_until(lambda: in_view(shown_part(node).extents, viewport.extents), 5,
-                           f"{what}: {node!r} in view of {viewport.extents} after Tab",
+                           f"{what}: {node!r} in view of {viewport.extents} after {key}",
                            found=lambda: repr(shown_part(node)))
             if node.role in ("list item", "table cell"):
                 node = Node(node.accessible.get_parent())
             reached.add((node.role, node.name))
-        missed = [n for n in focusable if (n.role, n.name) not in reached]
+            return node
+
+        # Tab round the whole chain: each control it reaches is in view.
+        reached = set()
+        walked = set()
+        for _ in range(len(focusable) + 2):
+            node = reach("Tab")
+            group = group_of(node)
+            if group and group[1] and group not in walked:
+                walked.add(group)
+                for _ in range(sum(1 for n in focusable if group[0](n)) - 1):
+                    reach(group[1])
+        entered = {g for g in groups if any(g[0](n) and (n.role, n.name) in reached for n in focusable)}
+        missed = [n for n in focusable if (n.role, n.name) not in reached and group_of(n) not in entered]
         self.assertEqual(missed, [], f"{what}: Tab never reached these")
 
         # Every label can be scrolled to.
@@ -210,7 +228,11 @@ class AnyScreen(unittest.TestCase):
             app.click(app.menu("Vinstchans", window=app.window(MAIN_TITLE)))
             window = app.window("Vinstchans")
             self.check_fits(app, "Vinstchans")
-            self.check_reachable(app, window, f"Vinstchans, {what}")
+            # The choice of rows is one stop, and so are the 39 per-cent
+            # boxes, which Right walks through.
+            self.check_reachable(app, window, f"Vinstchans, {what}", groups=(
+                (lambda n: n.role == "radio button", None),
+                (lambda n: n.name.startswith("Match ") and ", procent " in n.name, "Right")))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -47,7 +47,12 @@ int main()
         if (!line.trimmed().isEmpty())
             rows.push_back(signsOfLine(line.trimmed()));
     }
-    const RowSetValue set(chanceRowsOfSigns(rows).codes);
+    std::vector<int> codes;
+    for (const Signs& row : rows) {
+        if (const std::optional<int> code = rowCodeOf(row))
+            codes.push_back(*code);
+    }
+    const RowSetValue set(codes);
     const RoundMoney round {money.value(0).toLongLong(), money.value(1).toLongLong()};
     ValueTextInput input;
     if (date != u"-")

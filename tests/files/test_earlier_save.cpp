@@ -5,6 +5,7 @@
 #include "files/earlier_save.h"
 #include "files/information_file.h"
 #include "files/save_journal.h"
+#include "step_checks.h"
 #include "working_directory_test.h"
 
 #include <QTest>
@@ -23,11 +24,12 @@ const QByteArray kOtherRows = "\"Stryktips\"\r\nE,2,1,1,1,1,X,X,2,2,1,2,X,2\r\n\
 const QByteArray kInformation = "\"05-14-2004\"\r\n\" \"\r\n";
 
 // The three files of a save of the day, under the given date text.
-void putSave(const QString& dateText, const QByteArray& rows = kRows)
+[[nodiscard]] bool putSave(const QString& dateText, const QByteArray& rows = kRows)
 {
-    QVERIFY(putFile("g" + dateText + ".txt", kBaseRow));
-    QVERIFY(putFile("s" + dateText + ".txt", rows));
-    QVERIFY(putFile("i" + dateText + ".txt", kInformation));
+    STEP_VERIFY(putFile("g" + dateText + ".txt", kBaseRow));
+    STEP_VERIFY(putFile("s" + dateText + ".txt", rows));
+    STEP_VERIFY(putFile("i" + dateText + ".txt", kInformation));
+    return true;
 }
 
 // Keeps the day's earlier save as a save of other rows does: the copies
@@ -90,7 +92,7 @@ private slots:
             kStamp, signsOf("1X2111X2112X1"), rader, CountLimits {13, 13, 13, 13, 13, 13});
         QCOMPARE(largest.size(), 1830383);
         QVERIFY(largest.size() <= kInformationFileBound);
-        putSave(kStamp);
+        QVERIFY(putSave(kStamp));
         QVERIFY(putFile("i" + kStamp + ".txt", largest));
         QVERIFY(!keepEarlierSave(kStamp, kOtherRows));
         QCOMPARE(fileBytes("i" + kStamp + " (1).txt"), largest);
@@ -98,7 +100,7 @@ private slots:
 
     void keepsOtherRowsWholeUnderTheNextNumber()
     {
-        putSave(kStamp);
+        QVERIFY(putSave(kStamp));
         QVERIFY(!keepEarlierSave(kStamp, kOtherRows));
         QStringList both = savedFiles(kStamp + " (1)") + savedFiles(kStamp);
         both.sort();
@@ -110,7 +112,7 @@ private slots:
         }
 
         // Once more with the day's files of a later save: they go to (2).
-        putSave(kStamp, kOtherRows);
+        QVERIFY(putSave(kStamp, kOtherRows));
         QVERIFY(!keepEarlierSave(kStamp, kRows));
         QCOMPARE(fileBytes("s" + kStamp + " (1).txt"), kRows);
         QCOMPARE(fileBytes("s" + kStamp + " (2).txt"), kOtherRows);
@@ -136,7 +138,7 @@ private slots:
     void keepsNothing()
     {
         QFETCH(QString, rowFile);
-        putSave(kStamp);
+        QVERIFY(putSave(kStamp));
         const QString rowName = "s" + kStamp + ".txt";
         QVERIFY(QFile::remove(rowName));
         if (rowFile == "same") {
@@ -174,7 +176,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, name);
         QFETCH(QString, cause);
-        putSave(kStamp);
+        QVERIFY(putSave(kStamp));
         if (fault == "unreadable")
             QVERIFY(QFile::setPermissions(name, QFileDevice::WriteOwner));
         if (fault == "large")

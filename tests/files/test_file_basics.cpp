@@ -171,10 +171,15 @@ private slots:
         QTest::newRow("empty line") << std::function<void(LineWriter&)>([](LineWriter& w) {
             w.plain(QString());
         }) << QByteArray("\r\n");
-        QTest::newRow("raw line then plain line") << std::function<void(LineWriter&)>([](LineWriter& w) {
-            w.appendLine(QByteArray(" 1X2  = 5 "));
-            w.plain(" ");
-        }) << QByteArray(" 1X2  = 5 \r\n \r\n");
+        QTest::newRow("a line in pieces then a plain line") << std::function<void(LineWriter&)>(
+            [](LineWriter& w) {
+                w.appendText(u" 1X2");
+                w.appendComma();
+                w.appendQuotedItem(u"= 5 ");
+                w.appendNumber(13);
+                w.endLine();
+                w.plain(" ");
+            }) << QByteArray(" 1X2,\"= 5 \"13\r\n \r\n");
     }
     void lineForms()
     {

@@ -59,13 +59,13 @@ private slots:
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
         QVERIFY(putFile(kName, bytes));
-        const FileRead read = readRegularFile(kName, kBound);
+        const Reading<QByteArray> read = readRegularFile(kName, kBound);
         QVERIFY(!read.error);
-        QCOMPARE(read.data, bytes);
+        QCOMPARE(read.content, bytes);
 
         // Through a link to it as well: only what the link names is looked at.
         QVERIFY(QFile::link(kName, "link.txt"));
-        QCOMPARE(readRegularFile("link.txt", kBound).data, bytes);
+        QCOMPARE(readRegularFile("link.txt", kBound).content, bytes);
     }
 
     // Whatever stands in the place of the file, the answer comes at once (a
@@ -125,7 +125,7 @@ private slots:
             if (!user->isActive())
                 QSKIP("the file rights of root cannot be given up here");
         }
-        const FileRead read = readRegularFile(kName, kBound);
+        const Reading<QByteArray> read = readRegularFile(kName, kBound);
         user.reset();
         QVERIFY(read.error);
         QCOMPARE(read.error->fileName, kName);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(read.error->message(),
             "Kunde inte läsa filen " + kName + " i mappen " + QDir::currentPath() + ": " + reason + "."
                 + (nextStep.isEmpty() ? QString() : " " + nextStep));
-        QVERIFY(read.data.isEmpty());
+        QVERIFY(read.content.isEmpty());
     }
 
     // The program's own earlier files are never links: one in their place is
@@ -145,8 +145,8 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(putFile("outside.txt", kSaved));
         QVERIFY(QFile::link("outside.txt", kName));
-        QCOMPARE(readRegularFileNoLink("outside.txt", kBound).data, kSaved);
-        const FileRead read = readRegularFileNoLink(kName, kBound);
+        QCOMPARE(readRegularFileNoLink("outside.txt", kBound).content, kSaved);
+        const Reading<QByteArray> read = readRegularFileNoLink(kName, kBound);
         QVERIFY(read.error);
         QCOMPARE(read.error->reason, QString("det finns ingen vanlig fil med det namnet"));
     }

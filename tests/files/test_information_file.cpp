@@ -13,14 +13,6 @@ namespace {
 
 const CountLimits kDefaults {6, 3, 4, 6, 3, 4};
 
-QList<QByteArray> linesOf(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 }  // namespace
 
 class TestInformationFile : public QObject {

@@ -10,9 +10,10 @@
 #include "core/run_limits.h"
 #include "core/tipsrad.h"
 #include "generation/generation_run.h"
-#include "generation/row_codes.h"
 #include "generation/row_count.h"
 #include "seven_change_steps.h"
+#include "signs_text.h"
+#include "tipsrad_set.h"
 
 #include <algorithm>
 #include <vector>
@@ -67,7 +68,7 @@ public:
     void rowAccepted(const std::vector<QString>& rader, int r) override { rows_.insert(rader[r]); }
 
 private:
-    RowCodeSet rows_;
+    TipsradSet rows_;
 };
 
 inline GenerationOutcome runLiteralGeneration(

@@ -9,21 +9,29 @@
 #include "generation/seven_changes.h"
 
 #include <array>
+#include <vector>
 
 namespace brolvax::test {
 
 // provrad and andrad as the seven changes see them. A text that is no sign
-// equals no drawn sign.
+// equals no drawn sign. The row also notes the block of every change, in
+// the order they were made.
 struct ProvradRow {
     Signs& provrad;
     std::array<int, kMatchCount>& andrad;
+    std::vector<int> changedBlocks = {};
     bool canChange(int i, int code) const { return codeOfSign(provrad[i]) != code && andrad[i] != 1; }
     void change(int i, int code)
     {
         provrad[i] = signFromCode(code);
         andrad[i] = 1;
+        changedBlocks.push_back(blockOfMatch(i + 1));
     }
 };
+
+// The blocks drawn for the three extra changes of one attempt (slumptalet_grupp
+// of each), in the order they were made.
+using ExtraBlocks = std::array<int, kExtraChangeCount>;
 
 // A draw in 1..n: floor(u * n) + 1 for a fresh u.
 inline int drawInRange(RandomSource& random, int n)
@@ -55,7 +63,10 @@ inline void makeSevenChanges(
     Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random, ExtraBlocks& extraBlocks)
 {
     ProvradRow row {provrad, andrad};
-    sevenchanges::makeSevenChanges(row, random, extraBlocks);
+    sevenchanges::makeSevenChanges(row, random);
+    // The first four changes are one in each block; the extra ones follow.
+    for (std::size_t extra = 0; extra < extraBlocks.size(); ++extra)
+        extraBlocks[extra] = row.changedBlocks.at(kBlockCount + extra);
 }
 
 inline void makeSevenChanges(Signs& provrad, std::array<int, kMatchCount>& andrad, RandomSource& random)

@@ -9,6 +9,17 @@
 
 using namespace brolvax;
 
+namespace {
+
+// The top 53 bits of a 64-bit number as a double in [0, 1), converted the
+// plain way: what the engine's conversion by halves must give.
+double unitIntervalFromBits(std::uint64_t bits)
+{
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+}  // namespace
+
 class TestRandomSource : public QObject {
     Q_OBJECT
 private slots:
@@ -80,23 +91,8 @@ private slots:
             QCOMPARE(engine.next(), unitIntervalFromBits(standard()));
     }
 
-    // The engine counts the numbers drawn since it was seeded, over refills.
-    void engineCountsItsDraws()
-    {
-        EngineRandomSource engine(7);
-        QCOMPARE(engine.draws(), std::int64_t(0));
-        for (int i = 1; i <= 1000; ++i) {
-            engine.next();
-            QCOMPARE(engine.draws(), std::int64_t(i));
-        }
-        engine.seed(8);
-        QCOMPARE(engine.draws(), std::int64_t(0));
-        engine.next();
-        QCOMPARE(engine.draws(), std::int64_t(1));
-    }
-
     // Draws taken through EngineDraws are the engine's own numbers in order,
-    // and the engine goes on after them, with its count, as if next() had
+    // and the engine goes on after them as if next() had
     // taken them; across refills and when a loop takes none.
     void drawsOfALoopGoOnAsNext_data()
     {
@@ -118,7 +114,6 @@ private slots:
             for (int i = 0; i < taken; ++i)
                 QCOMPARE(draws.next(), byNext.next());
         }
-        QCOMPARE(byLoop.draws(), std::int64_t(1 + taken));
         for (int i = 0; i < 400; ++i)
             QCOMPARE(byLoop.next(), byNext.next());
     }

@@ -1,6 +1,5 @@
 #include "core/tipsrad.h"
 #include "generation/row_acceptance.h"
-#include "generation/row_codes.h"
 #include "literal_generation_run.h"
 #include "seven_change_steps.h"
 
@@ -190,7 +189,7 @@ private slots:
             return makeTipsrad(signs);
         };
 
-        RowCodeSet set;
+        TipsradSet set;
         for (int round = 0; round < 3; ++round) {
             QStringList earlier;
             int repeats = 0;

@@ -2,6 +2,7 @@
 // level, the best count now and the best still reachable.
 
 #include "correction/correction_run.h"
+#include "row_texts.h"
 #include "statistics/correction_figures.h"
 #include "statistics_fixture.h"
 
@@ -67,7 +68,7 @@ void TestCorrectionFigures::fromCorrectionRun()
     const QString result = QStringLiteral("1X2E1X21EX211");
     std::vector<QString> rowTexts;
     for (const QString& row : QStringList {"1X211X21XX211", "2X2X1X21XX211", "2222222222222"})
-        rowTexts.push_back(brolvax::rowText(signList(row)));
+        rowTexts.push_back(rowTextOf(signList(row)));
     const CorrectionOutcome outcome
         = correctRows(rowTexts, signsOf(QStringLiteral("1X211X21XX211")), signsOf(result));
 

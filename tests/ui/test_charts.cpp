@@ -227,10 +227,10 @@ void TestCharts::tooSmallAPlaceIsCaught()
     const int width = int(least.width() * ui::kTwipsPerPixel);
     const int height = int(least.height() * ui::kTwipsPerPixel);
     ui::place(chart, 0, 0, width / 2, height);
-    QVERIFY(!ui::textFits(chart));
+    QVERIFY(!ui::wholeTextFits(chart, chart->size()));
     QVERIFY(ui::scaleNeededFor(&client) >= 1.95);
     ui::place(chart, 0, 0, width + 15, height + 15);
-    QVERIFY(ui::textFits(chart));
+    QVERIFY(ui::wholeTextFits(chart, chart->size()));
     QCOMPARE(ui::scaleNeededFor(&client), 1.0);
 }
 

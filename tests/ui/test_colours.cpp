@@ -10,7 +10,7 @@
 #include "ui/row_list.h"
 #include "ui/selector.h"
 #include "ui/spread_chart.h"
-#include "windows/chance_form.h"
+#include "windows/wrong_match_chart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +25,10 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 
 using namespace brolvax::ui;
 
@@ -87,6 +90,49 @@ void useApplicationPalette(const QString& name)
     } else {
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
+}
+
+// What a part of a picture is painted with: its ground (the colour most of
+// its pixels have) and the pattern the other pixels make.
+enum class Pattern { Plain, Rising, Falling, Dots };
+struct Painted {
+    QColor ground;
+    Pattern pattern = Pattern::Plain;
+};
+
+Painted paintedIn(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const auto most = std::max_element(
+        counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    Painted painted {QColor::fromRgb(most->first), Pattern::Plain};
+    // Stripes one way keep x + y, the other way x - y, at a few values
+    // within the pattern's period of eight.
+    std::set<int> sums;
+    std::set<int> differences;
+    int others = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) == most->first)
+                continue;
+            ++others;
+            sums.insert((x + y) % 8);
+            differences.insert(((x - y) % 8 + 8) % 8);
+        }
+    }
+    if (others * 50 < area.width() * area.height())
+        painted.pattern = Pattern::Plain;
+    else if (sums.size() == 1)
+        painted.pattern = Pattern::Rising;
+    else if (differences.size() == 1)
+        painted.pattern = Pattern::Falling;
+    else
+        painted.pattern = Pattern::Dots;
+    return painted;
 }
 
 // One control of each kind the focus frame marks, at a size the windows give
@@ -577,10 +623,11 @@ private slots:
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
-    // The letters on the pictures' colours: readable on the fill of each sign.
-    // The Vinstchans picture: along a bar whose five parts are each a fifth,
-    // every colour stands at least 3:1 from the next, the parts kept apart
-    // by the lines between them, the bar from the ground by its outline.
+    // The Vinstchans picture, on painted pixels: along a bar whose five
+    // parts are each a fifth, every part's ground stands at least 3:1 from
+    // the next; every two swatches of the key stand 3:1 apart or differ in
+    // pattern, and each is painted as its part of a bar; no label "0 fel" to
+    // "13 fel" touches the outline of its bar.
     void wrongMatchPartsStandApart_data() { applicationPalettes_data(); }
     void wrongMatchPartsStandApart()
     {
@@ -596,23 +643,53 @@ private slots:
         chart.resize(300, 300);
         chart.setTable(table);
         const QImage image = chart.grab().toImage();
-        // Through the middle of the first bar, from inside its first part
-        // to the picture's border.
-        const int y = chart.height() / (brolvax::kMatchCount + 3) / 2 + 2;
-        const int from
-            = chart.fontMetrics().horizontalAdvance(QStringLiteral("13 fel")) + chart.fontMetrics().height();
-        std::vector<QColor> runs {image.pixelColor(from, y)};
-        for (int x = from + 1; x < chart.width() - 1; ++x) {
-            if (image.pixelColor(x, y) != runs.back())
-                runs.push_back(image.pixelColor(x, y));
+
+        const QRect bar = chart.barRect(0);
+        std::vector<Painted> parts;
+        for (int level = 0; level < 5; ++level) {
+            const int left = bar.left() + bar.width() * level / 5;
+            const int right = bar.left() + bar.width() * (level + 1) / 5;
+            parts.push_back(
+                paintedIn(image, QRect(left + 2, bar.top() + 2, right - left - 4, bar.height() - 4)));
+            QCOMPARE(parts.back().ground, chart.levelGround(level));
         }
-        // Four parts after the first, four lines, the outline and the ground.
-        QVERIFY2(runs.size() >= 10, qPrintable(QString::number(runs.size())));
-        for (size_t i = 1; i < runs.size(); ++i) {
-            const double ratio = brolvax::ui::contrastRatio(runs[i - 1], runs[i]);
-            qInfo("%s palette: %s next to %s, %.2f:1", qPrintable(palette), qPrintable(runs[i - 1].name()),
-                qPrintable(runs[i].name()), ratio);
+        for (int level = 1; level < 5; ++level) {
+            const double ratio = brolvax::ui::contrastRatio(parts[level - 1].ground, parts[level].ground);
+            qInfo("%s palette: part %d %s next to %s, %.2f:1", qPrintable(palette), level,
+                qPrintable(parts[level - 1].ground.name()), qPrintable(parts[level].ground.name()), ratio);
             QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+        }
+
+        std::vector<Painted> swatches;
+        for (int level = 0; level < 5; ++level) {
+            swatches.push_back(paintedIn(image, chart.swatchRect(level).adjusted(1, 1, -1, -1)));
+            QCOMPARE(swatches.back().ground, parts[level].ground);
+            QCOMPARE(swatches.back().pattern, parts[level].pattern);
+        }
+        for (int a = 0; a < 5; ++a) {
+            for (int b = a + 1; b < 5; ++b) {
+                const double ratio = brolvax::ui::contrastRatio(swatches[a].ground, swatches[b].ground);
+                QVERIFY2(ratio >= 3.0 || swatches[a].pattern != swatches[b].pattern,
+                    qPrintable(QStringLiteral("swatches %1 and %2: %3:1, both %4")
+                                   .arg(a)
+                                   .arg(b)
+                                   .arg(ratio)
+                                   .arg(int(swatches[a].pattern))));
+            }
+        }
+
+        const QColor ground = chart.palette().color(QPalette::Base);
+        for (int e = 0; e <= brolvax::kMatchCount; ++e) {
+            const QRect line = chart.barRect(e);
+            int ink = 0;
+            for (int y = line.top(); y <= line.bottom(); ++y) {
+                for (int x = 2; x < line.left(); ++x) {
+                    if (image.pixelColor(x, y) != ground)
+                        ink = std::max(ink, x);
+                }
+            }
+            QVERIFY2(ink > 0 && line.left() - ink > 2,
+                qPrintable(QStringLiteral("%1 fel: ink to %2, bar at %3").arg(e).arg(ink).arg(line.left())));
         }
     }
 

@@ -2,6 +2,7 @@
 // never all of them when it is filled; a screen reader hears the list and
 // each of its lines as it hears a list of plain text items; new lines replace
 // the old ones from the top.
+#include "list_lines.h"
 #include "ui/row_list.h"
 
 #include <QAccessible>
@@ -45,7 +46,7 @@ private slots:
         list.scrollToBottom();
         list.repaint();
         QVERIFY2(made > 0 && made < 200, qPrintable(QString::number(made)));
-        QCOMPARE(list.lineText(kRows - 1), lineOf(kRows - 1));
+        QCOMPARE(shownLine(&list, kRows - 1), lineOf(kRows - 1));
     }
 
     void newLinesStartAtTheTop()
@@ -63,7 +64,7 @@ private slots:
         list.showLines(3, [](int row) { return QStringLiteral("E,1,X,2,1,X,2,1,X,2,1,X,%1").arg(row); });
         QCoreApplication::processEvents();
         QCOMPARE(list.count(), 3);
-        QCOMPARE(list.lineText(2), QStringLiteral("E,1,X,2,1,X,2,1,X,2,1,X,2"));
+        QCOMPARE(shownLine(&list, 2), QStringLiteral("E,1,X,2,1,X,2,1,X,2,1,X,2"));
         QCOMPARE(list.verticalScrollBar()->value(), 0);
         QCOMPARE(list.indexAt(QPoint(2, 2)).row(), 0);
     }

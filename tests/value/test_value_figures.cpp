@@ -58,17 +58,17 @@ void TestValueFigures::ownRowCountsAgreeWithCounting()
     const OwnRowCounts counts(codes);
     QCOMPARE(counts.rowCount(), rows.size());
     for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
-        std::array<int, kVinstplanLevelCount> counted {};
+        std::array<int, kPrizeRightCount> counted {};
         for (const int row : codes) {
             const int wrong = differingMatches(outcome, row);
-            if (wrong < kVinstplanLevelCount)
+            if (wrong < kPrizeRightCount)
                 ++counted[wrong];
         }
-        for (int level = 0; level < kVinstplanLevelCount; ++level) {
+        for (int level = 0; level < kPrizeRightCount; ++level) {
             if (counts.count(outcome, level) != counted[level])
                 QFAIL(qPrintable(QStringLiteral("outcome %1, %2 right: %3, counted %4")
                                      .arg(outcome)
-                                     .arg(kVinstplanRights[level])
+                                     .arg(kPrizeRights[level])
                                      .arg(counts.count(outcome, level))
                                      .arg(counted[level])));
         }
@@ -92,13 +92,13 @@ void TestValueFigures::publicChancesAgreeWithDirectSums()
     for (int outcome = 0; outcome < kOutcomeCount; outcome += 7919) {
         const LevelFigures direct = publicRightChancesBySubsets(chances, signsOfOutcome(outcome));
         const LevelFigures parts = publicChances.inOutcome(outcome);
-        for (int level = 0; level < kVinstplanLevelCount; ++level)
+        for (int level = 0; level < kPrizeRightCount; ++level)
             QVERIFY2(std::abs(parts[level] - direct[level]) < 1e-15,
                 qPrintable(QStringLiteral("outcome %1, level %2").arg(outcome).arg(level)));
     }
     const LevelFigures last = publicChances.inOutcome(kOutcomeCount - 1);
     const LevelFigures direct = publicRightChancesBySubsets(chances, signsOfOutcome(kOutcomeCount - 1));
-    for (int level = 0; level < kVinstplanLevelCount; ++level)
+    for (int level = 0; level < kPrizeRightCount; ++level)
         QVERIFY(std::abs(last[level] - direct[level]) < 1e-15);
 }
 
@@ -121,7 +121,7 @@ void TestValueFigures::prizePots()
     QFETCH(qlonglong, jackpot);
     QFETCH(LevelFigures, pots);
     const PrizePots actual = brolvax::prizePots({turnover, jackpot});
-    for (int level = 0; level < kVinstplanLevelCount; ++level)
+    for (int level = 0; level < kPrizeRightCount; ++level)
         QCOMPARE(actual[level], pots[level]);
 }
 
@@ -214,7 +214,7 @@ void TestValueFigures::lowestPrizeTurnsALevelOff()
     QVERIFY(figures->prizeWhenThirteen);
     QVERIFY(closeTo(*figures->prizeWhenThirteen, prize, 1.0));
     // 12 right and fewer: a pot of 9,75 kr or less shared by 100 rows.
-    for (int level = 1; level < kVinstplanLevelCount; ++level)
+    for (int level = 1; level < kPrizeRightCount; ++level)
         QCOMPARE(figures->expectedWin[level], 0.0);
 }
 
@@ -255,9 +255,9 @@ void TestValueFigures::everyMatchFinishedIsThatOneOutcome()
         rowSigns.push_back(signsOfOutcome(code));
     const NaiveOutcome paid
         = naiveOutcome(rowSigns, signsOfOutcome(codes[0]), shares, money, publicRightChancesBySubsets);
-    QCOMPARE(paid.rows, (std::array<int, kVinstplanLevelCount> {1, 2, 1, 0}));
+    QCOMPARE(paid.rows, (std::array<int, kPrizeRightCount> {1, 2, 1, 0}));
     double total = 0;
-    for (int level = 0; level < kVinstplanLevelCount; ++level) {
+    for (int level = 0; level < kPrizeRightCount; ++level) {
         QVERIFY(closeTo(figures->expectedWin[level], paid.rows[level] * paid.prize[level], 1.0));
         total += paid.rows[level] * paid.prize[level];
     }

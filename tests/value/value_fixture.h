@@ -35,10 +35,10 @@ inline bool closeTo(double actual, double expected, double scale)
 
 inline void compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
 {
-    for (int level = 0; level < kVinstplanLevelCount; ++level) {
+    for (int level = 0; level < kPrizeRightCount; ++level) {
         if (!closeTo(figures.expectedWin[level], naive.win[level], 1.0))
             QFAIL(qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
-                                 .arg(kVinstplanRights[level])
+                                 .arg(kPrizeRights[level])
                                  .arg(figures.expectedWin[level], 0, 'g', 17)
                                  .arg(naive.win[level], 0, 'g', 17)));
     }

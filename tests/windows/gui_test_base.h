@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_bytes.h"
+#include "step_checks.h"
 #include "working_directory.h"
 
 #include "ui/message.h"
@@ -22,7 +23,7 @@ protected:
     QStringList messageDescriptions;
     QString workDir() const { return dir_->path(); }
 
-    void setUpBase()
+    [[nodiscard]] bool setUpBase()
     {
         messages.clear();
         messageKinds.clear();
@@ -34,7 +35,8 @@ protected:
                 messageDescriptions << description;
             });
         dir_ = std::make_unique<brolvax::test::WorkingDirectory>();
-        QVERIFY(dir_->isValid());
+        STEP_VERIFY(dir_->isValid());
+        return true;
     }
     void tearDownBase()
     {

@@ -1,8 +1,9 @@
 // The window "Vinstchans" as the user meets it: what it says before any
 // rows, the figures of created rows and of corrected ones (the same as the
-// library's), the per-cent boxes typed, pasted and set even, and the
-// copied text.
+// library's), the per-cent boxes typed, pasted and set even, the copied
+// text, and what the keyboard and a screen reader meet.
 
+#include "row_texts.h"
 #include "signs_text.h"
 #include "window_fixture.h"
 
@@ -10,19 +11,24 @@
 #include "correction/correction_run.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
+#include "ui/dialog_accessible.h"
 #include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/correction_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 
 using namespace brolvax;
 using namespace brolvax::test;
@@ -33,15 +39,16 @@ class TestChanceWindow : public WindowFixture {
     ChanceWindow& window() { return nav->chanceWindow(); }
     ChanceForm* chance() { return window().controls(); }
 
-    void openChance()
+    [[nodiscard]] bool openChance()
     {
         form()->chanceAction->trigger();
-        QVERIFY(window().isOpen());
+        STEP_VERIFY(window().isOpen());
+        return true;
     }
 
-    void correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
+    [[nodiscard]] bool correctSavedRows(const QString& result, const QString& grundrad = kGrundrad)
     {
-        correctSavedDay(kSaved, grundrad, kSavedRows, result);
+        return correctSavedDay(kSaved, grundrad, kSavedRows, result);
     }
 
     // The text the library makes of the rows and per cent the window shows,
@@ -75,15 +82,35 @@ class TestChanceWindow : public WindowFixture {
         box->setValue(value);
     }
 
+    // The 39 numbers of a paste: the given match's three, even elsewhere.
+    static QString pasteText(int match, const QString& three)
+    {
+        QStringList lines;
+        for (int i = 1; i <= kMatchCount; ++i)
+            lines << (i == match ? three : QStringLiteral("33 33 34"));
+        return lines.join(u'\n');
+    }
+
 private slots:
-    void init() { startProgram(); }
+    void initTestCase() { ui::installDialogAccessibility(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void nothingYet();
+    void tabInReadingOrder_data();
     void tabInReadingOrder();
+    void arrowsMoveInTheBoxes();
     void createdRows();
+    void chanceOfTheBaseRowsWrongMatches();
+    void smallValuesNeverReadAsZero();
     void tableFitsItsWidestFigures();
+    void screenReaderRolesAndAnnouncements();
+    void mnemonics_data();
+    void mnemonics();
+    void lettersClashWithNoneAndLeaveRoom();
+    void everyControlHasATooltip();
     void perCentTypedPastedAndEven();
+    void pastedPerCentShowsWhatIsUsed();
     void correctedRowsDuringTheRound();
     void correctedRowsOfABaseRowThatIsNoRow();
     void leftWithTextTypedInABox();
@@ -91,7 +118,7 @@ private slots:
 
 void TestChanceWindow::nothingYet()
 {
-    openChance();
+    QVERIFY(openChance());
     QCOMPARE(chance()->rowsNote->text(), "Inga rader har skapats och ingen rättning har gjorts ännu.");
     QVERIFY(!chance()->createdChoice->isEnabled());
     QVERIFY(!chance()->correctedChoice->isEnabled());
@@ -105,31 +132,80 @@ void TestChanceWindow::nothingYet()
     QVERIFY(start().isOpen());
 }
 
-// Tab goes from the choice through the table (not into its cells), the
-// boxes match by match and the per-cent buttons to the buttons at the foot.
+// Tab goes from the choice through the table (not into its cells), into
+// the per-cent boxes as one stop and on to the buttons at the foot. The
+// choice of rows is one stop too, as radio buttons are; an arrow chooses
+// the other set.
+void TestChanceWindow::tabInReadingOrder_data()
+{
+    QTest::addColumn<bool>("bothSets");
+    QTest::newRow("created rows only") << false;
+    QTest::newRow("created and corrected rows") << true;
+}
+
 void TestChanceWindow::tabInReadingOrder()
 {
-    createRows("28");
-    openChance();
+    QFETCH(bool, bothSets);
+    QVERIFY(createRows("28"));
+    if (bothSets) {
+        QVERIFY(correctSavedRows("1X2111X2112XE"));
+        QVERIFY(click(correction::kBackButton));
+    }
+    QVERIFY(openChance());
     QVERIFY(QTest::qWaitForWindowActive(chance()));
     QCOMPARE(QApplication::focusWidget(), chance()->createdChoice);
-    QList<QWidget*> expected {chance()->wrongTable};
-    for (const auto& match : chance()->perCentBoxes)
-        expected.append(QList<QWidget*>(match.begin(), match.end()));
-    expected << chance()->evenButton << chance()->pasteButton << chance()->valueButton << chance()->copyButton
-             << chance()->backButton;
+    const QList<QWidget*> expected {chance()->wrongTable, chance()->perCentBoxes[0][0], chance()->evenButton,
+        chance()->pasteButton, chance()->copyButton, chance()->valueButton, chance()->backButton,
+        chance()->createdChoice};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    QCOMPARE(chance()->correctedChoice->isEnabled(), bothSets);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(chance()->correctedChoice->isChecked(), bothSets);
+    QCOMPARE(chance()->createdChoice->isChecked(), !bothSets);
+    QCOMPARE(chance()->rowsNote->text().startsWith("De rättade raderna"), bothSets);
+}
+
+// Inside the boxes the arrows move: Up and Down by a match, Left and Right
+// by a sign once the caret is at the edge of the number; Tab leaves, and
+// comes back to the box last used.
+void TestChanceWindow::arrowsMoveInTheBoxes()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    const auto& boxes = chance()->perCentBoxes;
+    boxes[0][0]->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        QDoubleSpinBox* then;
+    } steps[] = {{Qt::Key_Right, boxes[0][1]}, {Qt::Key_Down, boxes[1][1]}, {Qt::Key_Down, boxes[2][1]},
+        {Qt::Key_Left, boxes[2][0]}, {Qt::Key_Left, boxes[1][2]}, {Qt::Key_Up, boxes[0][2]},
+        {Qt::Key_Up, boxes[0][2]}, {Qt::Key_Right, boxes[1][0]}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(QApplication::focusWidget(), step.then);
+    }
+    // Up at the top moved nothing and stepped no number.
+    QCOMPARE(boxes[0][2]->value(), 33.3);
+    // Once the player edits, Left and Right move the caret within the number.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), boxes[1][0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chance()->evenButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), boxes[1][0]);
 }
 
 void TestChanceWindow::createdRows()
 {
-    createRows("28");
+    QVERIFY(createRows("28"));
     const std::vector<QString> rader(
         start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + 28);
-    openChance();
+    QVERIFY(openChance());
     QVERIFY(chance()->createdChoice->isChecked());
     QVERIFY(chance()->createdChoice->isEnabled());
     QVERIFY(!chance()->correctedChoice->isEnabled());
@@ -143,16 +219,93 @@ void TestChanceWindow::createdRows()
     // The table and the picture say the same figures.
     const RowSetChances set(rows, start().lastRun()->grundrad);
     const WrongMatchLine& seven = (*set.wrongMatches())[7];
-    QCOMPARE(chance()->wrongTable->item(7, 1)->text(), "219648");
-    QCOMPARE(chance()->wrongTable->item(7, 2)->text(), "28 (0,0 %)");
-    QCOMPARE(chance()->wrongTable->item(7, 6)->text(), QString::number(seven.guarantee()));
-    QCOMPARE(chance()->wrongTable->item(0, 2)->text(), "0 (0,0 %)");
-    QVERIFY(chance()->wrongTable->item(7, 0)->font().bold());
-    QVERIFY(!chance()->wrongTable->item(6, 0)->font().bold());
-    QVERIFY(chance()->wrongTable->accessibleDescription().contains(wrongMatchLineText(seven)));
-    QCOMPARE(chance()->wrongChart->accessibleDescription(), chance()->wrongTable->accessibleDescription());
-    QCOMPARE(chance()->chances[0]->text(), chanceValueText(28.0 / kOutcomeCount));
+    QTableWidget* table = chance()->wrongTable;
+    QCOMPARE(table->item(7, 1)->text(), "219648");
+    QCOMPARE(table->item(7, 6)->text(), QString::number(seven.guarantee()));
+    QCOMPARE(table->item(7, 7)->text(), QString::number(seven.largest()));
+    QVERIFY(table->item(7, 0)->font().bold());
+    QVERIFY(!table->item(6, 0)->font().bold());
+    // The lines are headed by their wrong matches, from 0 fel.
+    for (int e = 0; e <= kMatchCount; ++e) {
+        QCOMPARE(table->item(e, 0)->text(), QString::number(e));
+        QCOMPARE(table->model()->headerData(e, Qt::Vertical).toString(), QStringLiteral("%1 fel").arg(e));
+    }
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), "Fel i grundraden");
+    QCOMPARE(table->horizontalHeaderItem(8)->text(), "Chans med dina procent");
+    // The words hold every column of every line, and say which line is 7 wrong.
+    const QStringList described = table->accessibleDescription().split(u'\n');
+    QCOMPARE(described.size(), kMatchCount + 1);
+    const double sevenWrong = (*set.perCentFigures(evenChances()).baseRowWrong)[7];
+    QCOMPARE(described[7], wrongTableLineDescription(seven, sevenWrong));
+    QVERIFY(described[7].startsWith("7 fel, raden där 13 rätt är möjligt: "));
+    for (const QString& column : wrongTableColumns().mid(1))
+        QVERIFY2(described[7].contains("; " + column + " ") || described[7].contains(": " + column + " "),
+            qPrintable(column));
+    QCOMPARE(chance()->wrongChart->accessibleDescription(), table->accessibleDescription());
+    QCOMPARE(chance()->tableNote->text(), kWrongTableNote);
+    QVERIFY(chance()->tableNote->isVisibleTo(chance()));
     QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
+}
+
+// The column "Chans med dina procent" is the chance of each number of wrong
+// matches in the base row under the player's per cent: it follows the boxes
+// and adds up to 100 %, on screen and in the copied text.
+void TestChanceWindow::chanceOfTheBaseRowsWrongMatches()
+{
+    QVERIFY(createRows("28"));
+    const Signs base = start().lastRun()->grundrad;
+    QVERIFY(openChance());
+    QTableWidget* table = chance()->wrongTable;
+    for (const bool uneven : {false, true}) {
+        PerCent perCent = evenPerCent();
+        if (uneven) {
+            QGuiApplication::clipboard()->setText(pasteText(3, QStringLiteral("70 20 10")));
+            QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+            perCent[2] = {70, 20, 10};
+            for (int i = 0; i < kMatchCount; ++i) {
+                if (i != 2)
+                    perCent[i] = {33, 33, 34};
+            }
+        }
+        QCOMPARE(window().perCent(), perCent);
+        const WrongChances wrong = wrongCountChances(*rowCodeOf(base), signChances(perCent));
+        double sum = 0;
+        double shown = 0;
+        const QStringList copiedLines = copied().split(u'\n');
+        for (int e = 0; e <= kMatchCount; ++e) {
+            sum += wrong[e];
+            QCOMPARE(table->item(e, 8)->text(), shownPerCentText(wrong[e]));
+            QString cell = table->item(e, 8)->text();
+            shown += cell.remove(" %").remove("< ").replace(u',', u'.').toDouble();
+            QVERIFY(copiedLines[2 + e].endsWith("; chans med dina procent " + chancePerCentText(wrong[e])));
+        }
+        QVERIFY(std::abs(sum - 1.0) < 1e-12);
+        // Fourteen figures rounded to two decimals: 100 give or take their rounding.
+        QVERIFY2(std::abs(shown - 100.0) <= 14 * 0.005 + 1e-9, qPrintable(QString::number(shown)));
+    }
+}
+
+// Nothing that is not 0 reads as 0: 28 rows at even per cent have a chance
+// of 13 right of 0,0018 % and expect 0,0000176 rows with 13 right.
+void TestChanceWindow::smallValuesNeverReadAsZero()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    const double thirteen = 28.0 / kOutcomeCount;
+    QCOMPARE(chance()->chances[0]->text(), "< 0,01 % (1 på 56940)");
+    QCOMPARE(chance()->expected[0]->text(), "0,0000176");
+    QCOMPARE(expectedRowsText(thirteen), "0,0000176");
+    // A share under 0,05 % that is not 0, and a count of 0 without a share.
+    QCOMPARE(chance()->wrongTable->item(7, 2)->text(), "28 (< 0,1 %)");
+    QCOMPARE(chance()->wrongTable->item(0, 2)->text(), "0");
+    // The base row's own outcome: 0 wrong at (1/3)^13 = 0,0000627 %.
+    QCOMPARE(chance()->wrongTable->item(0, 8)->text(), "< 0,01 %");
+    // The copied text keeps two decimals beside "1 på N", and three
+    // significant digits for a small expected number.
+    const QStringList lines = copied().split(u'\n');
+    QVERIFY(lines.contains("Chans till 13 rätt: 0,00 % (1 på 56940)"));
+    QVERIFY(lines.contains("Väntat antal rader med 13 rätt: 0,0000176"));
+    QVERIFY(lines[2].endsWith("; chans med dina procent 0,00 %"));
 }
 
 // With 10000 rows the counts have six digits; the widest a cell can say is
@@ -160,26 +313,35 @@ void TestChanceWindow::createdRows()
 // seven wrong. Each column takes its widest text and its heading whole.
 void TestChanceWindow::tableFitsItsWidestFigures()
 {
-    createRows("10000");
-    openChance();
+    QVERIFY(createRows("10000"));
+    QVERIFY(openChance());
     QTableWidget* table = chance()->wrongTable;
     QVERIFY(QTest::qWaitForWindowExposed(window().form()));
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    // A cell's text keeps a margin each side, the grid line takes a pixel, and
+    // a text that only just fits is still cut short: one more.
+    const int margins
+        = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 2;
     QFont bold = table->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     const QString widestCount = QStringLiteral("366080");
     const QString widestShare = widestCount + QStringLiteral(" (100,0 %)");
     const QStringList widest
-        = {"13", widestCount, widestShare, widestShare, widestShare, widestShare, "13", "13"};
+        = {"13", widestCount, widestShare, widestShare, widestShare, widestShare, "13", "13", "100,00 %"};
     QCOMPARE(table->columnCount(), widest.size());
     for (int column = 0; column < table->columnCount(); ++column) {
         const int width = table->columnWidth(column);
         QVERIFY2(boldMetrics.horizontalAdvance(widest[column]) + margins <= width,
             qPrintable(QStringLiteral("column %1: %2 in %3").arg(column).arg(widest[column]).arg(width)));
+        // A heading may take two lines, each word whole.
         const QString heading = table->horizontalHeaderItem(column)->text();
-        QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + margins <= width,
-            qPrintable(heading));
+        const QFontMetrics headerMetrics = table->horizontalHeader()->fontMetrics();
+        for (const QString& word : heading.split(u' '))
+            QVERIFY2(headerMetrics.horizontalAdvance(word) + margins <= width, qPrintable(word));
+        const QRect wrapped
+            = headerMetrics.boundingRect(QRect(0, 0, width - margins, 1000), Qt::TextWordWrap, heading);
+        QVERIFY2(wrapped.height() <= 2 * headerMetrics.lineSpacing(), qPrintable(heading));
+        QVERIFY2(wrapped.height() < table->horizontalHeader()->height(), qPrintable(heading));
         for (int line = 0; line < table->rowCount(); ++line) {
             const QTableWidgetItem* item = table->item(line, column);
             QVERIFY(item);
@@ -192,13 +354,122 @@ void TestChanceWindow::tableFitsItsWidestFigures()
     QVERIFY(table->geometry().right() < chance()->wrongChart->geometry().left());
 }
 
+// A screen reader hears the choice of rows as radio buttons, the window as
+// a modal dialog, and what a button did on the button itself.
+void TestChanceWindow::screenReaderRolesAndAnnouncements()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    for (QRadioButton* choice : {chance()->createdChoice, chance()->correctedChoice})
+        QCOMPARE(QAccessible::queryAccessibleInterface(choice)->role(), QAccessible::RadioButton);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(chance());
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QVERIFY(dialog->state().modal);
+    QCOMPARE(dialog->text(QAccessible::Name), "Vinstchans");
+    // The main window under it stays a window.
+    QVERIFY(QAccessible::queryAccessibleInterface(start().form())->role() != QAccessible::Dialog);
+
+    const struct {
+        QPushButton* button;
+        QString said;
+    } buttons[] = {{chance()->copyButton, kChanceCopiedNote}, {chance()->evenButton, kEvenPerCentNote},
+        {chance()->pasteButton, kPastedPerCentNote}};
+    for (const auto& pressed : buttons) {
+        QGuiApplication::clipboard()->setText(pasteText(1, QStringLiteral("50 30 20")));
+        QTest::mouseClick(pressed.button, Qt::LeftButton);
+        for (const auto& other : buttons)
+            QCOMPARE(
+                other.button->accessibleDescription(), other.button == pressed.button ? pressed.said : "");
+    }
+    QVERIFY(messages.isEmpty());
+    // A change of the per cent makes what was said old.
+    typePerCent(4, 0, 50);
+    QCOMPARE(chance()->pasteButton->accessibleDescription(), QString());
+}
+
+// Each key presses its control; Alt+T goes back.
+void TestChanceWindow::mnemonics_data()
+{
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Alt+A Skapade rader") << 'A' << "skapade";
+    QTest::newRow("Alt+E Rättade rader") << 'E' << "rattade";
+    QTest::newRow("Alt+J Jämna procent") << 'J' << "jamna";
+    QTest::newRow("Alt+P Klistra in procent") << 'P' << "klistra";
+    QTest::newRow("Alt+K Kopiera som text") << 'K' << "kopiera";
+    QTest::newRow("Alt+T Tillbaka") << 'T' << "tillbaka";
+}
+
+void TestChanceWindow::mnemonics()
+{
+    QFETCH(char, letter);
+    QFETCH(QString, control);
+    QVERIFY(createRows("28"));
+    QVERIFY(correctSavedRows("1X2111X2112XE"));
+    nav->showChance();
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    messages.clear();
+    QGuiApplication::clipboard()->setText(pasteText(1, QStringLiteral("50 30 20")));
+    QPointer<QAbstractButton> button = chance()->findChild<QAbstractButton*>(control);
+    QVERIFY(button);
+    QSignalSpy pressed(button.data(), &QAbstractButton::clicked);
+    QTest::keyClick(chance(), Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+    if (control == "tillbaka") {
+        QTRY_VERIFY(!window().isOpen());
+        QVERIFY(nav->correctionWindow().isOpen());
+        return;
+    }
+    QTRY_COMPARE(pressed.size(), 1);
+    QVERIFY(messages.isEmpty());
+}
+
+// No two controls share a letter; V is the button "Värde"'s, and S, O, F,
+// D, R and Ä are left for what the window gets later.
+void TestChanceWindow::lettersClashWithNoneAndLeaveRoom()
+{
+    QVERIFY(openChance());
+    QString taken;
+    for (const QAbstractButton* button : chance()->findChildren<QAbstractButton*>()) {
+        const qsizetype amp = button->text().indexOf(u'&');
+        if (amp < 0)
+            continue;
+        const QChar letter = button->text().at(amp + 1).toUpper();
+        QVERIFY2(!taken.contains(letter), qPrintable(button->text()));
+        QVERIFY2(!QStringLiteral("SOFDRÄ").contains(letter), qPrintable(button->text()));
+        QCOMPARE(letter == u'V', button == chance()->valueButton);
+        taken.append(letter);
+    }
+    QCOMPARE(taken.size(), 7);
+}
+
+// A tooltip of one sentence on every control the player can use or read a
+// picture from.
+void TestChanceWindow::everyControlHasATooltip()
+{
+    QVERIFY(openChance());
+    QList<QWidget*> controls;
+    for (QAbstractButton* button :
+        chance()->client()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        controls.append(button);
+    for (QAbstractSpinBox* box :
+        chance()->client()->findChildren<QAbstractSpinBox*>(Qt::FindDirectChildrenOnly))
+        controls.append(box);
+    controls << chance()->wrongTable << chance()->wrongChart;
+    QCOMPARE(controls.size(), 7 + 39 + 2);
+    for (const QWidget* control : controls) {
+        const QString tip = control->toolTip();
+        QVERIFY2(tip.endsWith(u'.') && !tip.chopped(1).contains(QStringLiteral(". ")),
+            qPrintable(control->objectName() + ": " + tip));
+    }
+}
+
 void TestChanceWindow::perCentTypedPastedAndEven()
 {
-    createRows("28");
+    QVERIFY(createRows("28"));
     const ChanceRows rows = chanceRowsOfTipsrader(
         std::vector<QString>(start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + 28));
     const Signs base = start().lastRun()->grundrad;
-    openChance();
+    QVERIFY(openChance());
 
     typePerCent(1, 0, 60);
     PerCent perCent = evenPerCent();
@@ -245,14 +516,14 @@ void TestChanceWindow::perCentTypedPastedAndEven()
     // The per cent stay with the window to its next opening.
     typePerCent(13, 2, 80);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
-    openChance();
+    QVERIFY(openChance());
     QCOMPARE(chance()->perCentBoxes[12][2]->value(), 80.0);
 }
 
 void TestChanceWindow::correctedRowsDuringTheRound()
 {
-    createRows("28");
-    correctSavedRows("1X2111X2112XE");
+    QVERIFY(createRows("28"));
+    QVERIFY(correctSavedRows("1X2111X2112XE"));
     // Alt+V in the correction window opens it with the corrected rows.
     QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
     QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
@@ -270,32 +541,40 @@ void TestChanceWindow::correctedRowsDuringTheRound()
 
     std::vector<QString> rowTexts;
     for (const QString& row : kSavedRows)
-        rowTexts.push_back(rowText(signList(row)));
+        rowTexts.push_back(rowTextOf(signList(row)));
     const Signs result = signsOf("1X2111X2112XE");
     const QString expected
         = libraryText(chanceRowsOfRowTexts(rowTexts), signsOf(kGrundrad), evenPerCent(), kSaved, result);
     QCOMPARE(copied(), expected);
     // With one match to go, two rows can still reach 13 right: the first and the second.
     QVERIFY(expected.contains("\nMed resultaten hittills och dina procent för 1 matcher som ej är klara\n"
-                              "Chans till 13 rätt: 66,67 % (1 på 2)\n"));
+                              "Chans till 13 rätt: 66,67 % (1 på 1,5)\n"));
+    // Their expected numbers in columns of their own: two rows can have 13
+    // right, each in one of the three ways the match can end.
+    QVERIFY(expected.contains("\nVäntat antal rader med 13 rätt: 0,6667\n"));
+    QVERIFY(chance()->duringExpected[0]->isVisibleTo(chance()));
+    QCOMPARE(chance()->during[0]->text(), "66,67 % (1 på 1,5)");
+    QCOMPARE(chance()->duringExpected[0]->text(), "0,6667");
+    QCOMPARE(chance()->duringExpectedHeader->text(), "Väntat antal hittills");
 
     // The created rows are a click away.
     chance()->createdChoice->click();
     QVERIFY(chance()->rowsNote->text().startsWith("De skapade raderna: 28 rader"));
     QVERIFY(!chance()->duringHeading->isVisibleTo(chance()));
+    QVERIFY(!chance()->duringExpected[0]->isVisibleTo(chance()));
 
     // Back in the correction window, as it was.
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
     QVERIFY(!window().isOpen());
     QVERIFY(nav->correctionWindow().isOpen());
-    QCOMPARE(control<QLineEdit>("indatum")->text(), kSaved);
+    QCOMPARE(control<QLineEdit>(correction::kDateEdit)->text(), kSaved);
 }
 
 // A base-row file edited by hand: the table of its wrong matches is left
 // out and the note says why; the per-cent figures need no base row.
 void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
 {
-    correctSavedRows("1X2111X2112X1", "1X2111Y2112X1");
+    QVERIFY(correctSavedRows("1X2111X2112X1", "1X2111Y2112X1"));
     nav->showChance();
     QVERIFY(window().isOpen());
     QVERIFY(chance()->correctedChoice->isChecked());
@@ -305,7 +584,27 @@ void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
     QVERIFY(chance()->wrongChart->isHidden());
     QVERIFY(!chance()->chances[0]->isHidden());
     // At even per cent the chance of 13 is the four rows' share of the outcomes.
-    QCOMPARE(chance()->chances[0]->text(), chanceValueText(4.0 / kOutcomeCount));
+    QCOMPARE(chance()->chances[0]->text(), shownChanceText(4.0 / kOutcomeCount));
+    QVERIFY(!chance()->tableNote->isVisibleTo(chance()));
+}
+
+// The boxes show the numbers that are used: a match pasted as 0,04 0,04
+// 0,04 would show 0 0 0 at one decimal, so it is taken in its proportions
+// to a sum of 100.
+void TestChanceWindow::pastedPerCentShowsWhatIsUsed()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,04 0,04 0,04")));
+    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(window().perCent()[4], (MatchPerCent {33.3, 33.3, 33.3}));
+    QCOMPARE(chance()->perCentBoxes[4][0]->text(), "33,3");
+    QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,02 0,06 99,92")));
+    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QCOMPARE(window().perCent()[4], (MatchPerCent {0.0, 0.1, 99.9}));
+    // Numbers that show as they are stay as they are.
+    QCOMPARE(window().perCent()[0], (MatchPerCent {33, 33, 34}));
 }
 
 QTEST_MAIN(TestChanceWindow)
@@ -315,9 +614,9 @@ QTEST_MAIN(TestChanceWindow)
 // Escape or Tillbaka keeps it for the next opening and the program goes on.
 void TestChanceWindow::leftWithTextTypedInABox()
 {
-    createRows("28");
+    QVERIFY(createRows("28"));
     for (const bool byEscape : {true, false}) {
-        openChance();
+        QVERIFY(openChance());
         QVERIFY(QTest::qWaitForWindowActive(chance()));
         QDoubleSpinBox* box = chance()->perCentBoxes[0][0];
         box->setFocus();
@@ -329,7 +628,7 @@ void TestChanceWindow::leftWithTextTypedInABox()
             QTest::mouseClick(chance()->backButton, Qt::LeftButton);
         QVERIFY(!window().isOpen());
         QVERIFY(start().isOpen());
-        openChance();
+        QVERIFY(openChance());
         QCOMPARE(chance()->perCentBoxes[0][0]->value(), byEscape ? 12.0 : 45.0);
         QTest::mouseClick(chance()->backButton, Qt::LeftButton);
     }

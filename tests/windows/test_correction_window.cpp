@@ -51,8 +51,9 @@ QColor buttonFace()
 }
 
 // The run's controls, each with the text it shows.
-const char* const kRunTexts[]
-    = {"antalrader", "antrattgr", "antejklar", "Label20", "rattnu", "Label21", "maxratt", "visamaxtalong"};
+const QString kRunTexts[] = {correction::kRowCountLabel, correction::kBaseCorrectLabel,
+    correction::kUnfinishedLabel, correction::kBestCaption, correction::kBestLabel,
+    correction::kReachableCaption, correction::kReachableLabel, correction::kBestRowLabel};
 
 }  // namespace
 
@@ -61,21 +62,21 @@ class TestCorrectionWindow : public WindowFixture {
 
     CorrectionWindow& window() { return nav->correctionWindow(); }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
-    QLabel* resultLabel(int match) { return control<QLabel>(QStringLiteral("Label%1").arg(match + 3)); }
-    QScrollBar* selector(int match) { return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match)); }
+    QLabel* resultLabel(int match) { return control<QLabel>(correction::resultLabel(match)); }
+    QScrollBar* selector(int match) { return control<QScrollBar>(correction::resultSelector(match)); }
     QColor background(QLabel* label) { return label->palette().color(QPalette::Window); }
     QStringList baseLabelTexts()
     {
         QStringList texts;
-        for (int i = 0; i < 13; ++i)
-            texts << text(QStringLiteral("gr%1").arg(i));
+        for (int k = 1; k <= 13; ++k)
+            texts << text(correction::baseLabel(k));
         return texts;
     }
     QStringList runTexts()
     {
         QStringList texts;
-        for (const char* name : kRunTexts)
-            texts << text(QLatin1String(name)) + (shown(QLatin1String(name)) ? "" : " (hidden)");
+        for (const QString& name : kRunTexts)
+            texts << text(name) + (shown(name) ? "" : " (hidden)");
         return texts;
     }
 
@@ -86,50 +87,58 @@ class TestCorrectionWindow : public WindowFixture {
         return spoken ? spoken->text(QAccessible::Name) : QString();
     }
 
-    void typeDate(const QString& date) { control<QLineEdit>("indatum")->setText(date); }
-    void loadBaseRow(const QString& date)
+    [[nodiscard]] bool typeDate(const QString& date) { return enterText(correction::kDateEdit, date); }
+    [[nodiscard]] bool loadBaseRow(const QString& date)
     {
-        typeDate(date);
-        click("C_datum");
+        STEP_VERIFY(typeDate(date));
+        STEP_VERIFY(click(correction::kLoadBaseRowButton));
+        return true;
     }
 
     // Sets the result of the 13 matches from a text like "1X2E1X21EX211".
-    void enterResult(const QString& result)
+    [[nodiscard]] bool enterResult(const QString& result)
     {
         const QString order = "E1X2";
         for (int k = 1; k <= 13; ++k)
-            selector(k)->setValue(int(order.indexOf(result.at(k - 1))));
+            STEP_VERIFY(setSelector(correction::resultSelector(k), int(order.indexOf(result.at(k - 1)))));
+        return true;
     }
 
-    void saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
+    [[nodiscard]] bool saveFiles(const QString& date, const QString& grundrad, const QStringList& rows)
     {
-        QVERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
-        QVERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
+        STEP_VERIFY(putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        STEP_VERIFY(putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
+        return true;
     }
 
     // The grundrad of kSaved loaded, its rows saved, the result entered.
-    void readyToCorrect(const QStringList& rows, const QString& result)
+    [[nodiscard]] bool readyToCorrect(const QStringList& rows, const QString& result)
     {
-        saveFiles(kSaved, kGrundrad, rows);
-        loadBaseRow(kSaved);
-        enterResult(result);
+        STEP_VERIFY(saveFiles(kSaved, kGrundrad, rows));
+        STEP_VERIFY(loadBaseRow(kSaved));
+        STEP_VERIFY(enterResult(result));
         messages.clear();
+        return true;
     }
 
     // A screen reader hears each value with its caption as the run left it.
-    void verifySpokenRunValues()
+    [[nodiscard]] bool spokenRunValuesAsShown()
     {
-        for (auto [caption, value] : {std::pair {"Label17", "antalrader"}, {"Label18", "antrattgr"},
-                 {"Label19", "antejklar"}, {"Label20", "rattnu"}, {"Label21", "maxratt"}})
-            QCOMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
-        QCOMPARE(control("visamaxtalong")->accessibleName(),
-            "Rad med mest rätt: " + text("visamaxtalong").trimmed());
+        for (auto [caption, value] : {std::pair {correction::kRowCountCaption, correction::kRowCountLabel},
+                 {correction::kBaseCorrectCaption, correction::kBaseCorrectLabel},
+                 {correction::kUnfinishedCaption, correction::kUnfinishedLabel},
+                 {correction::kBestCaption, correction::kBestLabel},
+                 {correction::kReachableCaption, correction::kReachableLabel}})
+            STEP_COMPARE(control(value)->accessibleName(), text(caption) + ": " + text(value).trimmed());
+        STEP_COMPARE(control(correction::kBestRowLabel)->accessibleName(),
+            "Rad med mest rätt: " + text(correction::kBestRowLabel).trimmed());
+        return true;
     }
 
 private slots:
     void init()
     {
-        startProgram();
+        QVERIFY(startProgram());
         // A button face unlike the window colour, so that the two cannot be
         // mistaken for each other.
         QPalette palette = QApplication::palette();
@@ -145,20 +154,21 @@ private slots:
     void openingState()
     {
         ui::Form* form = window().form();
-        QCOMPARE(form->objectName(), QString("M_ratta"));
+        QCOMPARE(form->objectName(), correction::kWindow);
         QCOMPARE(form->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
-        QCOMPARE(text("Label1"), QString("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"));
+        QCOMPARE(text(correction::kDateCaption), QString("Ange datum på filen som ska läsas in  MM-DD-ÅÅÅÅ"));
         // The buttons show the same texts, one letter of each underlined for Alt.
-        QCOMPARE(control<QPushButton>("C_datum")->text(), QString("&Läs in grundraden"));
+        QCOMPARE(control<QPushButton>(correction::kLoadBaseRowButton)->text(), QString("&Läs in grundraden"));
+        QCOMPARE(control<QPushButton>(correction::kCorrectButton)->text(),
+            QString("&Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(control<QPushButton>(correction::kBackButton)->text(), QString("&Tillbaka"));
+        QCOMPARE(spokenName(correction::kLoadBaseRowButton), QString("Läs in grundraden"));
         QCOMPARE(
-            control<QPushButton>("Command1")->text(), QString("&Rätta enligt ovan angiven och inlämnad fil"));
-        QCOMPARE(control<QPushButton>("C_tillbaka")->text(), QString("&Tillbaka"));
-        QCOMPARE(spokenName("C_datum"), QString("Läs in grundraden"));
-        QCOMPARE(spokenName("Command1"), QString("Rätta enligt ovan angiven och inlämnad fil"));
-        QCOMPARE(spokenName("C_tillbaka"), QString("Tillbaka"));
-        QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
-        QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
-        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
+            spokenName(correction::kCorrectButton), QString("Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(spokenName(correction::kBackButton), QString("Tillbaka"));
+        QCOMPARE(text(correction::kBestCaption), QString("Rad med mest rätt just nu"));
+        QVERIFY(control<QLineEdit>(correction::kDateEdit)->text().isEmpty());
+        QCOMPARE(control<QAbstractItemView>(correction::kCorrectedList)->model()->rowCount(), 0);
 
         QStringList shownNames;
         for (QWidget* w : form->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -166,7 +176,9 @@ private slots:
                 shownNames << w->objectName();
         }
         shownNames.sort();
-        QCOMPARE(shownNames, (QStringList {"C_datum", "C_tillbaka", "Label1", "indatum"}));
+        QCOMPARE(shownNames,
+            (QStringList {correction::kLoadBaseRowButton, correction::kBackButton, correction::kDateCaption,
+                correction::kDateEdit}));
 
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(resultLabel(k)->text(), QString("E"));
@@ -175,9 +187,9 @@ private slots:
             QCOMPARE(selector(k)->maximum(), 3);
             QCOMPARE(selector(k)->orientation(), Qt::Horizontal);
             QCOMPARE(selector(k)->accessibleName(), QStringLiteral("Resultat match %1").arg(k));
-            QVERIFY(text(QStringLiteral("gr%1").arg(k - 1)).isEmpty());
+            QVERIFY(text(correction::baseLabel(k)).isEmpty());
         }
-        QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
+        QCOMPARE(control(correction::kDateEdit)->accessibleName(), QString("Datum på filen"));
     }
 
     // The date box offers the dates of the row files present as the window
@@ -188,10 +200,10 @@ private slots:
         for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
             QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
         QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
-        click("C_tillbaka");
+        QVERIFY(click(correction::kBackButton));
         nav->showCorrection();
 
-        auto box = control<QLineEdit>("indatum");
+        auto box = control<QLineEdit>(correction::kDateEdit);
         QVERIFY(box->completer());
         QStringList offered;
         for (int row = 0; row < box->completer()->model()->rowCount(); ++row)
@@ -215,24 +227,26 @@ private slots:
         box->clear();
         QTest::keyClicks(box, "2024-03-01");
         QCOMPARE(box->text(), QString("2024-03-01"));
-        click("C_datum");
+        QVERIFY(click(correction::kLoadBaseRowButton));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
     }
 
     void loadsTheSavedGrundrad()
     {
-        saveFiles(kSaved, kGrundrad, {});
-        loadBaseRow(kSaved);
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(loadBaseRow(kSaved));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
-        for (const char* name :
-            {"Label2", "Label3", "Command1", "gr0", "gr12", "HScroll1", "HScroll13", "Label4", "Label16"})
-            QVERIFY2(shown(QLatin1String(name)), name);
-        for (const char* name : kRunTexts)
-            QVERIFY2(!shown(QLatin1String(name)), name);
-        QVERIFY(!shown("List1"));
+        for (const QString& name :
+            {correction::kBaseRowHeading, correction::kResultCaption, correction::kCorrectButton,
+                correction::baseLabel(1), correction::baseLabel(13), correction::resultSelector(1),
+                correction::resultSelector(13), correction::resultLabel(1), correction::resultLabel(13)})
+            QVERIFY2(shown(name), qPrintable(name));
+        for (const QString& name : kRunTexts)
+            QVERIFY2(!shown(name), qPrintable(name));
+        QVERIFY(!shown(correction::kCorrectedList));
         // "E" never equals a sign, so the result labels stay on the button face.
         for (int k = 1; k <= 13; ++k)
             QCOMPARE(background(resultLabel(k)), buttonFace());
@@ -260,10 +274,10 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QString, cue);
         QFETCH(int, border);
-        saveFiles(kSaved, kGrundrad, {});
-        loadBaseRow(kSaved);
-        QCOMPARE(text("gr0"), QString("1"));
-        QCOMPARE(control("gr0")->accessibleName(), QString("Grundrad match 1: 1"));
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(loadBaseRow(kSaved));
+        QCOMPARE(text(correction::baseLabel(1)), QString("1"));
+        QCOMPARE(control(correction::baseLabel(1))->accessibleName(), QString("Grundrad match 1: 1"));
         for (int value : values)
             selector(1)->setValue(value);
         QCOMPARE(resultLabel(1)->text(), sign);
@@ -280,9 +294,9 @@ private slots:
 
     void baseRowLoadColours()
     {
-        saveFiles(kSaved, kGrundrad, {});
-        saveFiles("03-08-2024", "XX2111X2112X1", {});
-        loadBaseRow(kSaved);
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(saveFiles("03-08-2024", "XX2111X2112X1", {}));
+        QVERIFY(loadBaseRow(kSaved));
         selector(1)->setValue(2);  // "X" against "1"
         selector(2)->setValue(1);  // "1" against "X"
         selector(3)->setValue(3);  // "2" against "2"
@@ -293,7 +307,7 @@ private slots:
         QCOMPARE(resultLabel(2)->lineWidth(), 3);
 
         // Loading colours green or button face, never red; the cues follow the colours.
-        loadBaseRow("03-08-2024");
+        QVERIFY(loadBaseRow("03-08-2024"));
         QCOMPARE(background(resultLabel(1)), kGreen);
         QCOMPARE(background(resultLabel(2)), buttonFace());
         QCOMPARE(background(resultLabel(3)), kGreen);
@@ -308,11 +322,11 @@ private slots:
 
     void loadingTwiceKeepsTheResult()
     {
-        saveFiles(kSaved, kGrundrad, {});
-        saveFiles("03-08-2024", "2222222222222", {});
-        loadBaseRow(kSaved);
-        enterResult("1X2E1X21EX211");
-        loadBaseRow("03-08-2024");
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
+        QVERIFY(saveFiles("03-08-2024", "2222222222222", {}));
+        QVERIFY(loadBaseRow(kSaved));
+        QVERIFY(enterResult("1X2E1X21EX211"));
+        QVERIFY(loadBaseRow("03-08-2024"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList("2222222222222"));
         QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
@@ -370,29 +384,29 @@ private slots:
         QFETCH(bool, labelsShown);
         // A base-row file outside the working directory, which the path of the
         // first refused text would reach from the folder "gx" here.
-        saveFiles(kSaved, kGrundrad, {});
+        QVERIFY(saveFiles(kSaved, kGrundrad, {}));
         QVERIFY(QDir().mkpath("sub/gx"));
         QVERIFY(QDir::setCurrent("sub"));
         QVERIFY(QFile::exists("gx/../../g" + kSaved + ".txt"));
         QVERIFY(putFile("gshort.txt", "\"1\"\r\n\"X\"\r\n\"2\"\r\n"));
         if (loadedBefore) {
             QVERIFY(putFile("g" + kSaved + ".txt", baseRowFileBytes(signsOf(kGrundrad))));
-            loadBaseRow(kSaved);
+            QVERIFY(loadBaseRow(kSaved));
             QVERIFY(messages.isEmpty());
         }
         const QStringList before = baseLabelTexts();
         const Signs loadedBefore13 = window().loadedBaseRow();
 
-        loadBaseRow(dateText);
+        QVERIFY(loadBaseRow(dateText));
         // Failures name the folder where the file was looked for.
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
         QCOMPARE(window().loadedBaseRow(), loadedBefore13);
-        QCOMPARE(shown("Label2"), labelsShown);
-        QCOMPARE(shown("gr0"), labelsShown);
+        QCOMPARE(shown(correction::kBaseRowHeading), labelsShown);
+        QCOMPARE(shown(correction::baseLabel(1)), labelsShown);
         // Command1 and the result entry come only with a grundrad loaded in full.
-        QCOMPARE(shown("Command1"), loadedBefore);
-        QCOMPARE(shown("HScroll1"), loadedBefore);
+        QCOMPARE(shown(correction::kCorrectButton), loadedBefore);
+        QCOMPARE(shown(correction::resultSelector(1)), loadedBefore);
         QVERIFY(window().isOpen());
     }
 
@@ -435,14 +449,15 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, spoken);
         const QStringList rows {"1X21X21X21X21", "1111XX211X122", kGrundrad};
-        readyToCorrect(rows, result);
+        QVERIFY(readyToCorrect(rows, result));
 
-        click("Command1");
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
-        verifySpokenRunValues();
-        for (const char* name : {"Label17", "Label18", "Label19", "Label22", "List1"})
-            QVERIFY2(shown(QLatin1String(name)), name);
+        QVERIFY(spokenRunValuesAsShown());
+        for (const QString& name : {correction::kRowCountCaption, correction::kBaseCorrectCaption,
+                 correction::kUnfinishedCaption, correction::kBestRowCaption, correction::kCorrectedList})
+            QVERIFY2(shown(name), qPrintable(name));
         QCOMPARE(messages, QStringList {kResultSaved});
         QCOMPARE(messageDescriptions, QStringList {spoken});
 
@@ -450,7 +465,7 @@ private slots:
         std::vector<QString> rowTexts;
         std::vector<int> counts;
         for (const QString& row : rows) {
-            rowTexts.push_back(rowText(signList(row)));
+            rowTexts.push_back(rowTextOf(signList(row)));
             counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
         }
         QCOMPARE(window().readRows(), rowTexts);
@@ -460,8 +475,8 @@ private slots:
 
     void noRows()
     {
-        readyToCorrect({}, "1X2EEEEEEEEEE");
-        click("Command1");
+        QVERIFY(readyToCorrect({}, "1X2EEEEEEEEEE"));
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(runTexts(),
             (QStringList {
                 "0", " 3", " 10", "Mest rätt just nu", "0", "Antal rätt du kan få som max", "10", ""}));
@@ -475,12 +490,12 @@ private slots:
     // are corrected and listed, and the run then says how many were left out.
     void rowsBeyondTheCapacityAreSaid()
     {
-        readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211");
-        click("Command1");
+        QVERIFY(readyToCorrect(QStringList(kRaderCapacity + 3, kGrundrad), "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages,
             (QStringList {
                 kResultSaved, " 3 rader i filen rättades inte: Brolvax rättar högst 10001 rader."}));
-        QCOMPARE(text("antalrader"), QString("10001"));
+        QCOMPARE(text(correction::kRowCountLabel), QString("10001"));
         QCOMPARE(listLines().size(), kRaderCapacity);
     }
 
@@ -507,11 +522,11 @@ private slots:
         QFETCH(QString, dateText);
         QFETCH(QByteArray, rowFile);
         QFETCH(QString, message);
-        readyToCorrect({kGrundrad}, "1X2E1X21EX211");
+        QVERIFY(readyToCorrect({kGrundrad}, "1X2E1X21EX211"));
         QVERIFY(putFile("s03-05-2024.txt", rowFile));
-        typeDate(dateText);
+        QVERIFY(typeDate(dateText));
 
-        click("Command1");
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         // Nothing was counted, so nothing is read out with the message.
         QCOMPARE(messageDescriptions, QStringList {QString()});
@@ -522,36 +537,36 @@ private slots:
         QCOMPARE(runTexts(),
             (QStringList {
                 "", "", "", "Rad med mest rätt just nu", "", "Antal rätt du kan få som max", "", ""}));
-        QVERIFY(shown("List1"));
-        QVERIFY(shown("Command1"));
+        QVERIFY(shown(correction::kCorrectedList));
+        QVERIFY(shown(correction::kCorrectButton));
 
         // A good date afterwards runs as usual.
-        typeDate(kSaved);
+        QVERIFY(typeDate(kSaved));
         messages.clear();
-        click("Command1");
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {kResultSaved});
         QCOMPARE(listLines(), QStringList {"Talong  1= 6"});
     }
 
     void twoRunsShowTheSame()
     {
-        readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
-        click("Command1");
+        QVERIFY(readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
         const QStringList texts = runTexts();
         const QStringList lines = listLines();
         const QByteArray file = fileBytes(kResultName);
-        click("Command1");
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(runTexts(), texts);
         QCOMPARE(listLines(), lines);
-        verifySpokenRunValues();
+        QVERIFY(spokenRunValuesAsShown());
         QCOMPARE(fileBytes(kResultName), file);
         QCOMPARE(messages, (QStringList {kResultSaved, kResultSaved}));
     }
 
     void selectorChangeLeavesTheRun()
     {
-        readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211");
-        click("Command1");
+        QVERIFY(readyToCorrect({"1X21X21X21X21", "1111XX211X122", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
         const QStringList texts = runTexts();
         const QStringList lines = listLines();
         selector(4)->setValue(1);
@@ -565,28 +580,28 @@ private slots:
 
     void unwritableResultFile()
     {
-        readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
+        QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
         QVERIFY(QDir().mkdir(kResultName));
-        click("Command1");
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages,
             QStringList {"Kunde inte spara filen r03-02-2024.txt i mappen " + QDir::currentPath()
                 + ": det finns en mapp med det namnet."});
         QCOMPARE(listLines(), (QStringList {"Talong  1= 4", "Talong  2= 6"}));
-        QCOMPARE(text("rattnu"), QString("6"));
+        QCOMPARE(text(correction::kBestLabel), QString("6"));
         QVERIFY(window().isOpen());
 
         QVERIFY(QDir().rmdir(kResultName));
         messages.clear();
-        click("Command1");
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {kResultSaved});
         QVERIFY(QFileInfo(kResultName).isFile());
     }
 
     void backAndReopen()
     {
-        readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211");
-        click("Command1");
-        click("C_tillbaka");
+        QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(click(correction::kCorrectButton));
+        QVERIFY(click(correction::kBackButton));
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->startWindow()));
         QVERIFY(!window().isOpen());
         QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
@@ -595,11 +610,11 @@ private slots:
         nav->showCorrection();
         QVERIFY(window().isOpen());
         // The controls start afresh ...
-        QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
-        QVERIFY(!shown("Command1"));
-        QVERIFY(!shown("gr0"));
-        QVERIFY(text("gr0").isEmpty());
-        QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);
+        QVERIFY(control<QLineEdit>(correction::kDateEdit)->text().isEmpty());
+        QVERIFY(!shown(correction::kCorrectButton));
+        QVERIFY(!shown(correction::baseLabel(1)));
+        QVERIFY(text(correction::baseLabel(1)).isEmpty());
+        QCOMPARE(control<QAbstractItemView>(correction::kCorrectedList)->model()->rowCount(), 0);
         for (int k = 1; k <= 13; ++k) {
             QCOMPARE(resultLabel(k)->text(), QString("E"));
             QCOMPARE(selector(k)->value(), 0);
@@ -632,11 +647,11 @@ private slots:
         messages.clear();
         start->correctionAction->trigger();
         QCOMPARE(nav->current(), static_cast<Window*>(&window()));
-        loadBaseRow("03-02-2024");
+        QVERIFY(loadBaseRow("03-02-2024"));
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         const QString result = "1X2E1X21EX211";
-        enterResult(result);
-        click("Command1");
+        QVERIFY(enterResult(result));
+        QVERIFY(click(correction::kCorrectButton));
         QCOMPARE(messages, QStringList {kResultSaved});
 
         QStringList lines;
@@ -661,10 +676,10 @@ private slots:
             }
         }
         QCOMPARE(listLines(), lines);
-        QCOMPARE(text("antalrader"), QString("28"));
-        QCOMPARE(text("rattnu"), QString::number(best));
-        QCOMPARE(text("maxratt"), QString::number(best + 2));
-        QCOMPARE(text("visamaxtalong"), bestRow);
+        QCOMPARE(text(correction::kRowCountLabel), QString("28"));
+        QCOMPARE(text(correction::kBestLabel), QString::number(best));
+        QCOMPARE(text(correction::kReachableLabel), QString::number(best + 2));
+        QCOMPARE(text(correction::kBestRowLabel), bestRow);
 
         const QByteArray file = fileBytes(kResultName);
         ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), 2};

@@ -31,40 +31,45 @@ class TestCreateAndSave : public WindowFixture {
     Q_OBJECT
 
     // The base row 1 X 2 1 1 1 X 2 1 1 2 X 1, confirmed.
-    void confirmBaseRow()
+    [[nodiscard]] bool confirmBaseRow()
     {
         const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};
         for (int k = 1; k <= 13; ++k)
-            setSign(k, values[k - 1]);
-        pressGrundradOk();
-        QVERIFY(shown("Command1"));
+            STEP_VERIFY(setSign(k, values[k - 1]));
+        STEP_VERIFY(pressGrundradOk());
+        STEP_VERIFY(shown(start::kCreateRowsButton));
+        return true;
     }
-    void allowEveryCount()
+    [[nodiscard]] bool allowEveryCount()
     {
-        for (int k = 14; k <= 16; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->setValue(0);
-        for (int k = 17; k <= 19; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->setValue(13);
+        for (const QString& least :
+            {start::kEttorMinSelector, start::kKryssMinSelector, start::kTvaorMinSelector})
+            STEP_VERIFY(setSelector(least, 0));
+        for (const QString& most :
+            {start::kEttorMaxSelector, start::kKryssMaxSelector, start::kTvaorMaxSelector})
+            STEP_VERIFY(setSelector(most, 13));
+        return true;
     }
-    void lockMatches(std::initializer_list<int> matches)
+    [[nodiscard]] bool lockMatches(std::initializer_list<int> matches)
     {
         for (int k : matches)
-            control<QCheckBox>(QStringLiteral("Check%1").arg(k))->setChecked(true);
+            STEP_VERIFY(tick(start::lockBox(k)));
+        return true;
     }
-    QString antalrader() { return control<QLabel>("antalrader")->text(); }
+    QString antalrader() { return control<QLabel>(start::kRowCountLabel)->text(); }
 
 private slots:
     void init()
     {
-        startProgram();
+        QVERIFY(startProgram());
         start().setClockForTesting([] { return kDay; });
     }
     void cleanup() { stopProgram(); }
 
     void defaultsMakeTheRequestedRows()
     {
-        confirmBaseRow();
-        click("Command1");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(messages.isEmpty());
         const QStringList rows = listLines();
         QCOMPARE(rows.size(), 28);
@@ -78,8 +83,9 @@ private slots:
             QCOMPARE(changes, 7);
         }
         QCOMPARE(antalrader(), QString("28"));
-        for (const char* name : {"Label24", "List1", "Label15", "antalrader", "Command2"})
-            QVERIFY2(shown(name), name);
+        for (const QString& name : {start::kRowsHeading, start::kRowList, start::kRowCountCaption,
+                 start::kRowCountLabel, start::kSaveRowsButton})
+            QVERIFY2(shown(name), qPrintable(name));
     }
 
     void runsThatCannotFinish_data()
@@ -101,23 +107,23 @@ private slots:
         QFETCH(QList<int>, locks);
         QFETCH(QStringList, expectedMessages);
         QFETCH(QString, expectedAntal);
-        confirmBaseRow();
+        QVERIFY(confirmBaseRow());
         for (int k : locks)
-            lockMatches({k});
-        setCountText(count);
-        click("Command1");
+            QVERIFY(lockMatches({k}));
+        QVERIFY(setCountText(count));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages, expectedMessages);
         QVERIFY(listLines().isEmpty());
         QCOMPARE(antalrader(), expectedAntal);
-        QVERIFY(shown("Command2"));
+        QVERIFY(shown(start::kSaveRowsButton));
     }
 
     void warningComesFirst()
     {
-        confirmBaseRow();
-        allowEveryCount();
-        setCountText("2000");
-        click("Command1");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(allowEveryCount());
+        QVERIFY(setCountText("2000"));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages, QStringList {countWarning("2000")});
         QCOMPARE(listLines().size(), 2000);
         QCOMPARE(antalrader(), QString("2000"));
@@ -136,37 +142,37 @@ private slots:
     {
         QFETCH(QString, count);
         QFETCH(int, messageCount);
-        confirmBaseRow();
-        click("Command1");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         const QStringList rows = listLines();
-        control<QScrollBar>("HScroll18")->setValue(4);  // hides the result group
-        setCountText(count);
-        click("Command1");
+        QVERIFY(setSelector(start::kKryssMaxSelector, 4));  // hides the result group
+        QVERIFY(setCountText(count));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(messages.size(), messageCount);
         QCOMPARE(messages.last(), countRefusal(count));
-        QVERIFY(!shown("List1") && !shown("Command2"));
+        QVERIFY(!shown(start::kRowList) && !shown(start::kSaveRowsButton));
         QCOMPARE(listLines(), rows);
         QCOMPARE(antalrader(), QString("28"));
     }
 
     void shorterRunLeavesLongerRowsAbove()
     {
-        confirmBaseRow();
-        setCountText("40");
-        click("Command1");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(setCountText("40"));
+        QVERIFY(click(start::kCreateRowsButton));
         const QString row35 = start().rowArrays().rader[35];
-        setCountText("28");
-        click("Command1");
+        QVERIFY(setCountText("28"));
+        QVERIFY(click(start::kCreateRowsButton));
         QCOMPARE(listLines().size(), 28);
         QCOMPARE(start().rowArrays().rader[35], row35);
     }
 
     void saveWritesThreeFilesWithTheirMessages()
     {
-        confirmBaseRow();
-        click("Command1");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         const RowArrays& arrays = start().rowArrays();
-        click("Command2");
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
         QCOMPARE(QDir(workDir()).entryList(QDir::Files),
             (QStringList {"g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"}));
@@ -177,7 +183,7 @@ private slots:
         QCOMPARE(fileBytes("i05-14-2004.txt"),
             informationFileBytes("05-14-2004", arrays.grundrad, std::span(arrays.rader).first(28), defaults));
         // The save changes nothing in the window.
-        QVERIFY(shown("Command2"));
+        QVERIFY(shown(start::kSaveRowsButton));
         QCOMPARE(listLines().size(), 28);
     }
 
@@ -190,17 +196,17 @@ private slots:
     void saveWritesOnlyTheLastRun()
     {
         QFETCH(bool, stopped);
-        confirmBaseRow();
-        setCountText("40");
-        click("Command1");
-        setCountText("28");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(setCountText("40"));
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(setCountText("28"));
         if (stopped)
-            lockMatches({10, 11, 12, 13});
-        click("Command1");
+            QVERIFY(lockMatches({10, 11, 12, 13}));
+        QVERIFY(click(start::kCreateRowsButton));
         const int n = stopped ? 0 : 28;
         QCOMPARE(antalrader(), QString::number(n));
         messages.clear();
-        click("Command2");
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(messages.size(), 3);
         const std::vector<QStringList> read = parseRowFile(fileBytes("s05-14-2004.txt")).content.rows;
         QCOMPARE(int(read.size()), n);
@@ -213,14 +219,14 @@ private slots:
     // The earlier save of the day had other rows: it is kept as (1).
     void secondSaveReplacesAllThree()
     {
-        confirmBaseRow();
-        click("Command1");
-        click("Command2");
-        setSign(1, 2);
-        pressGrundradOk();
-        setCountText("5");
-        click("Command1");
-        click("Command2");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(click(start::kSaveRowsButton));
+        QVERIFY(setSign(1, 2));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(setCountText("5"));
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(QDir(workDir()).entryList(QDir::Files).size(), 6);
         QCOMPARE(fileBytes("g05-14-2004.txt").left(5), QByteArray("\"2\"\r\n"));
         QCOMPARE(fileBytes("g05-14-2004 (1).txt").left(5), QByteArray("\"1\"\r\n"));
@@ -229,20 +235,20 @@ private slots:
 
     void failedWriteStopsTheSave()
     {
-        confirmBaseRow();
-        click("Command1");
+        QVERIFY(confirmBaseRow());
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(QDir(workDir()).mkdir("s05-14-2004.txt"));
-        click("Command2");
+        QVERIFY(click(start::kSaveRowsButton));
         // Nothing is replaced until all three files can be written.
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains("s05-14-2004.txt"), qPrintable(messages[0]));
         QVERIFY(!QFile::exists("g05-14-2004.txt"));
         QVERIFY(!QFile::exists("i05-14-2004.txt"));
         // The window goes on as before and can save again once the way is clear.
-        QVERIFY(shown("Command2"));
+        QVERIFY(shown(start::kSaveRowsButton));
         QVERIFY(QDir(workDir()).rmdir("s05-14-2004.txt"));
         messages.clear();
-        click("Command2");
+        QVERIFY(click(start::kSaveRowsButton));
         QCOMPARE(messages, (QStringList {kSavedG, kSavedS, kSavedI}));
     }
 };

@@ -12,9 +12,32 @@
 #include <QFile>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 namespace {
 const QDate kSaveDay(2004, 5, 14);
+
+// The effects checkEffect knows, written with the controls' names.
+QString textIs(const QString& name, const QString& text)
+{
+    return name + u'=' + text;
+}
+QString shownNow(const QString& name)
+{
+    return QStringLiteral("shown ") + name;
+}
+QString hiddenNow(const QString& name)
+{
+    return QStringLiteral("hidden ") + name;
+}
+QString selectedIn(const QString& name, const QString& text)
+{
+    return QStringLiteral("selected ") + name + u'=' + text;
+}
+QString windowOpen(const QString& name)
+{
+    return QStringLiteral("window ") + name;
+}
 }  // namespace
 
 class TestKeyboard : public WindowFixture {
@@ -42,37 +65,38 @@ class TestKeyboard : public WindowFixture {
 
     // Brings the program to a stage of the work, with the window active so
     // that keys and the focus behave as on a desktop.
-    void reach(const QString& stage)
+    [[nodiscard]] bool reach(const QString& stage)
     {
         start().setClockForTesting([] { return kSaveDay; });
         nav->correctionWindow().setClockForTesting([] { return kSaveDay; });
         const bool correction = stage.startsWith("correction");
         const bool rows = stage == "rows" || stage == "statistics" || correction;
         if (stage == "big count" || stage == "refused")
-            setCountText("20000");
+            STEP_VERIFY(setCountText("20000"));
         if (stage == "settings" || stage == "refused" || rows)
-            pressGrundradOk();
+            STEP_VERIFY(pressGrundradOk());
         // A good count typed after the refusal: the base row is still not taken.
         if (stage == "refused")
-            setCountText("30");
+            STEP_VERIFY(setCountText("30"));
         if (rows)
-            click("Command1");
+            STEP_VERIFY(click(start::kCreateRowsButton));
         if (correction)
-            click("Command2");
+            STEP_VERIFY(click(start::kSaveRowsButton));
         if (stage == "information")
             nav->showInformation();
         if (stage == "statistics")
             nav->showStatistics();
         if (correction) {
             nav->showCorrection();
-            control<QLineEdit>("indatum")->setText(
-                stage == "correction missing" ? "01-01-2000" : "05-14-2004");
+            STEP_VERIFY(enterText(
+                correction::kDateEdit, stage == "correction missing" ? "01-01-2000" : "05-14-2004"));
         }
         if (stage == "correction loaded")
-            click("C_datum");
+            STEP_VERIFY(click(correction::kLoadBaseRowButton));
         messages.clear();
         messageKinds.clear();
-        QTRY_COMPARE(QApplication::activeWindow(), openForm());
+        STEP_TRY_COMPARE(QApplication::activeWindow(), openForm());
+        return true;
     }
 
     // A button pressed by its letter goes down and is clicked a moment later.
@@ -88,56 +112,54 @@ class TestKeyboard : public WindowFixture {
     // One thing a key should have done, written "Label1=X" (a label's or
     // button's text), "shown NAME", "hidden NAME", "window NAME", "selected
     // NAME=TEXT", "rows N", "file NAME", "warning" (the last message), "end".
-    void checkEffect(const QString& effect)
+    [[nodiscard]] bool effectSeen(const QString& effect)
     {
         const QString what = effect.section(' ', 1);
         if (effect == "end") {
-            QCOMPARE(endCalls, 1);
+            STEP_COMPARE(endCalls, 1);
         } else if (effect == "warning") {
-            QVERIFY(!messageKinds.isEmpty());
-            QCOMPARE(messageKinds.last(), ui::MessageKind::Warning);
+            STEP_VERIFY(!messageKinds.isEmpty());
+            STEP_COMPARE(messageKinds.last(), ui::MessageKind::Warning);
         } else if (effect.startsWith("window ")) {
-            QVERIFY(openForm());
-            QCOMPARE(openForm()->objectName(), what);
+            STEP_VERIFY(openForm());
+            STEP_COMPARE(openForm()->objectName(), what);
         } else if (effect.startsWith("shown ")) {
-            QVERIFY2(shown(what), qPrintable(effect));
+            STEP_VERIFY2(shown(what), qPrintable(effect));
         } else if (effect.startsWith("hidden ")) {
-            QVERIFY2(!shown(what), qPrintable(effect));
+            STEP_VERIFY2(!shown(what), qPrintable(effect));
         } else if (effect.startsWith("selected ")) {
             auto edit = control<QLineEdit>(what.section('=', 0, 0));
-            QVERIFY(edit);
-            QCOMPARE(edit->selectedText(), what.section('=', 1));
+            STEP_VERIFY(edit);
+            STEP_COMPARE(edit->selectedText(), what.section('=', 1));
         } else if (effect.startsWith("rows ")) {
-            QCOMPARE(listLines().size(), what.toInt());
+            STEP_COMPARE(listLines().size(), what.toInt());
         } else if (effect.startsWith("file ")) {
-            QVERIFY2(QFile::exists(what), qPrintable(effect));
+            STEP_VERIFY2(QFile::exists(what), qPrintable(effect));
         } else {
             auto label = control<QWidget>(effect.section('=', 0, 0));
-            QVERIFY2(label, qPrintable(effect));
-            QCOMPARE(label->property("text").toString(), effect.section('=', 1));
+            STEP_VERIFY2(label, qPrintable(effect));
+            STEP_COMPARE(label->property("text").toString(), effect.section('=', 1));
         }
+        return true;
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void focusAtOpening_data()
     {
         QTest::addColumn<QString>("stage");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("main window") << "start"
-                                     << "HScroll1";
-        QTest::newRow("correction window") << "correction"
-                                           << "indatum";
-        QTest::newRow("information window") << "information"
-                                            << "Command1";
+        QTest::newRow("main window") << "start" << start::signSelector(1);
+        QTest::newRow("correction window") << "correction" << correction::kDateEdit;
+        QTest::newRow("information window") << "information" << info::kBackButton;
     }
     void focusAtOpening()
     {
         QFETCH(QString, stage);
         QFETCH(QString, focus);
-        reach(stage);
+        QVERIFY(reach(stage));
         QTRY_COMPARE(focusName(), focus);
     }
 
@@ -162,168 +184,161 @@ private slots:
         auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
 
         // The main window: a base row as 13 keys, then Return all the way.
-        row("sign 1 moves on") << "start"
-                               << "HScroll1" << int(Qt::Key_1) << "1" << none << QStringList {"Label1=1"}
-                               << "HScroll2";
-        row("sign x") << "start"
-                      << "HScroll1" << int(Qt::Key_X) << "x" << none << QStringList {"Label1=X"}
-                      << "HScroll2";
-        row("sign X") << "start"
-                      << "HScroll5" << int(Qt::Key_X) << "X" << shift << QStringList {"Label5=X"}
-                      << "HScroll6";
-        row("sign 2 at match 13") << "start"
-                                  << "HScroll13" << int(Qt::Key_2) << "2" << none << QStringList {"Label13=2"}
-                                  << "Command3";
-        row("arrow keeps the focus") << "start"
-                                     << "HScroll3" << int(Qt::Key_Right) << "" << none
-                                     << QStringList {"Label3=X"} << "HScroll3";
-        row("End keeps the focus") << "start"
-                                   << "HScroll3" << int(Qt::Key_End) << "" << none << QStringList {"Label3=2"}
-                                   << "HScroll3";
+        row("sign 1 moves on") << "start" << start::signSelector(1) << int(Qt::Key_1) << "1" << none
+                               << QStringList {textIs(start::signLabel(1), "1")} << start::signSelector(2);
+        row("sign x") << "start" << start::signSelector(1) << int(Qt::Key_X) << "x" << none
+                      << QStringList {textIs(start::signLabel(1), "X")} << start::signSelector(2);
+        row("sign X") << "start" << start::signSelector(5) << int(Qt::Key_X) << "X" << shift
+                      << QStringList {textIs(start::signLabel(5), "X")} << start::signSelector(6);
+        row("sign 2 at match 13") << "start" << start::signSelector(13) << int(Qt::Key_2) << "2" << none
+                                  << QStringList {textIs(start::signLabel(13), "2")}
+                                  << start::kGrundradOkButton;
+        row("arrow keeps the focus") << "start" << start::signSelector(3) << int(Qt::Key_Right) << "" << none
+                                     << QStringList {textIs(start::signLabel(3), "X")}
+                                     << start::signSelector(3);
+        row("End keeps the focus") << "start" << start::signSelector(3) << int(Qt::Key_End) << "" << none
+                                   << QStringList {textIs(start::signLabel(3), "2")}
+                                   << start::signSelector(3);
         row("typed sign runs the change rule")
-            << "settings"
-            << "HScroll2" << int(Qt::Key_X) << "x" << none
-            << QStringList {"Label2=X", "hidden Command1", "hidden t_antal_rader"} << "HScroll3";
-        row("Return on Grundrad OK") << "start"
-                                     << "Command3" << int(Qt::Key_Return) << "" << none
-                                     << QStringList {"shown Command1", "selected t_antal_rader=28"}
-                                     << "t_antal_rader";
-        row("Enter on Grundrad OK") << "start"
-                                    << "Command3" << int(Qt::Key_Enter) << "" << keypad
-                                    << QStringList {"shown Command1", "selected t_antal_rader=28"}
-                                    << "t_antal_rader";
-        row("refused count: the box again") << "big count"
-                                            << "Command3" << int(Qt::Key_Return) << "" << none
-                                            << QStringList {"hidden Command1", "warning"} << "t_antal_rader";
-        row("Return in the row count") << "settings"
-                                       << "t_antal_rader" << int(Qt::Key_Return) << "" << none
-                                       << QStringList {"rows 28", "shown Command2"} << "Command2";
-        row("Enter in the row count") << "settings"
-                                      << "t_antal_rader" << int(Qt::Key_Enter) << "" << keypad
-                                      << QStringList {"rows 28", "shown Command2"} << "Command2";
+            << "settings" << start::signSelector(2) << int(Qt::Key_X) << "x" << none
+            << QStringList {textIs(start::signLabel(2), "X"), hiddenNow(start::kCreateRowsButton),
+                   hiddenNow(start::kCountEdit)}
+            << start::signSelector(3);
+        row("Return on Grundrad OK") << "start" << start::kGrundradOkButton << int(Qt::Key_Return) << ""
+                                     << none
+                                     << QStringList {shownNow(start::kCreateRowsButton),
+                                            selectedIn(start::kCountEdit, "28")}
+                                     << start::kCountEdit;
+        row("Enter on Grundrad OK") << "start" << start::kGrundradOkButton << int(Qt::Key_Enter) << ""
+                                    << keypad
+                                    << QStringList {shownNow(start::kCreateRowsButton),
+                                           selectedIn(start::kCountEdit, "28")}
+                                    << start::kCountEdit;
+        row("refused count: the box again")
+            << "big count" << start::kGrundradOkButton << int(Qt::Key_Return) << "" << none
+            << QStringList {hiddenNow(start::kCreateRowsButton), "warning"} << start::kCountEdit;
+        row("Return in the row count")
+            << "settings" << start::kCountEdit << int(Qt::Key_Return) << "" << none
+            << QStringList {"rows 28", shownNow(start::kSaveRowsButton)} << start::kSaveRowsButton;
+        row("Enter in the row count")
+            << "settings" << start::kCountEdit << int(Qt::Key_Enter) << "" << keypad
+            << QStringList {"rows 28", shownNow(start::kSaveRowsButton)} << start::kSaveRowsButton;
         row("Return in the row count, no run offered")
-            << "refused"
-            << "t_antal_rader" << int(Qt::Key_Return) << "" << none
-            << QStringList {"rows 0", "hidden Command1", "hidden Command2"} << "t_antal_rader";
-        row("Return on Skapa rader") << "settings"
-                                     << "Command1" << int(Qt::Key_Return) << "" << none
-                                     << QStringList {"rows 28"} << "Command2";
-        row("Return on Spara") << "rows"
-                               << "Command2" << int(Qt::Key_Return) << "" << none
-                               << QStringList {"file g05-14-2004.txt", "file s05-14-2004.txt"} << "Command2";
-        row("Alt+R") << "start"
-                     << "HScroll1" << int(Qt::Key_R) << "r" << alt << QStringList {"window M_ratta"}
-                     << "indatum";
-        row("Alt+I") << "start"
-                     << "HScroll4" << int(Qt::Key_I) << "i" << alt << QStringList {"window m_visa"}
-                     << "Command1";
-        row("Alt+A") << "settings"
-                     << "t_antal_rader" << int(Qt::Key_A) << "a" << alt << QStringList {"end"} << "";
-        row("Ctrl+Q in the main window")
-            << "start"
-            << "HScroll1" << int(Qt::Key_Q) << "\x11" << ctrl << QStringList {"end"} << "";
-        row("Ctrl+Q in the correction window")
-            << "correction"
-            << "indatum" << int(Qt::Key_Q) << "\x11" << ctrl << QStringList {"end"} << "";
-        row("Ctrl+Q in the information window")
-            << "information"
-            << "Command1" << int(Qt::Key_Q) << "\x11" << ctrl << QStringList {"end"} << "";
+            << "refused" << start::kCountEdit << int(Qt::Key_Return) << "" << none
+            << QStringList {"rows 0", hiddenNow(start::kCreateRowsButton), hiddenNow(start::kSaveRowsButton)}
+            << start::kCountEdit;
+        row("Return on Skapa rader") << "settings" << start::kCreateRowsButton << int(Qt::Key_Return) << ""
+                                     << none << QStringList {"rows 28"} << start::kSaveRowsButton;
+        row("Return on Spara") << "rows" << start::kSaveRowsButton << int(Qt::Key_Return) << "" << none
+                               << QStringList {"file g05-14-2004.txt", "file s05-14-2004.txt"}
+                               << start::kSaveRowsButton;
+        row("Alt+R") << "start" << start::signSelector(1) << int(Qt::Key_R) << "r" << alt
+                     << QStringList {windowOpen(correction::kWindow)} << correction::kDateEdit;
+        row("Alt+I") << "start" << start::signSelector(4) << int(Qt::Key_I) << "i" << alt
+                     << QStringList {windowOpen(info::kWindow)} << info::kBackButton;
+        row("Alt+A") << "settings" << start::kCountEdit << int(Qt::Key_A) << "a" << alt << QStringList {"end"}
+                     << QString();
+        row("Ctrl+Q in the main window") << "start" << start::signSelector(1) << int(Qt::Key_Q) << "\x11"
+                                         << ctrl << QStringList {"end"} << QString();
+        row("Ctrl+Q in the correction window") << "correction" << correction::kDateEdit << int(Qt::Key_Q)
+                                               << "\x11" << ctrl << QStringList {"end"} << QString();
+        row("Ctrl+Q in the information window") << "information" << info::kBackButton << int(Qt::Key_Q)
+                                                << "\x11" << ctrl << QStringList {"end"} << QString();
 
         // The correction window: the date, Return, 13 results, Return.
-        row("Return in indatum") << "correction"
-                                 << "indatum" << int(Qt::Key_Return) << "" << none
-                                 << QStringList {"shown Command1", "shown HScroll1"} << "HScroll1";
+        row("Return in indatum") << "correction" << correction::kDateEdit << int(Qt::Key_Return) << "" << none
+                                 << QStringList {shownNow(correction::kCorrectButton),
+                                        shownNow(correction::resultSelector(1))}
+                                 << correction::resultSelector(1);
         row("Return in indatum, no such file")
-            << "correction missing"
-            << "indatum" << int(Qt::Key_Return) << "" << none
-            << QStringList {"hidden Command1", "warning", "selected indatum=01-01-2000"} << "indatum";
-        row("result e") << "correction loaded"
-                        << "HScroll1" << int(Qt::Key_E) << "e" << none << QStringList {"Label4=E"}
-                        << "HScroll2";
-        row("result E") << "correction loaded"
-                        << "HScroll2" << int(Qt::Key_E) << "E" << shift << QStringList {"Label5=E"}
-                        << "HScroll3";
-        row("result 1") << "correction loaded"
-                        << "HScroll1" << int(Qt::Key_1) << "1" << none << QStringList {"Label4=1"}
-                        << "HScroll2";
-        row("result x") << "correction loaded"
-                        << "HScroll7" << int(Qt::Key_X) << "x" << none << QStringList {"Label10=X"}
-                        << "HScroll8";
-        row("result X") << "correction loaded"
-                        << "HScroll8" << int(Qt::Key_X) << "X" << shift << QStringList {"Label11=X"}
-                        << "HScroll9";
-        row("result 2 at match 13") << "correction loaded"
-                                    << "HScroll13" << int(Qt::Key_2) << "2" << none
-                                    << QStringList {"Label16=2"} << "Command1";
+            << "correction missing" << correction::kDateEdit << int(Qt::Key_Return) << "" << none
+            << QStringList {hiddenNow(correction::kCorrectButton), "warning",
+                   selectedIn(correction::kDateEdit, "01-01-2000")}
+            << correction::kDateEdit;
+        row("result e") << "correction loaded" << correction::resultSelector(1) << int(Qt::Key_E) << "e"
+                        << none << QStringList {textIs(correction::resultLabel(1), "E")}
+                        << correction::resultSelector(2);
+        row("result E") << "correction loaded" << correction::resultSelector(2) << int(Qt::Key_E) << "E"
+                        << shift << QStringList {textIs(correction::resultLabel(2), "E")}
+                        << correction::resultSelector(3);
+        row("result 1") << "correction loaded" << correction::resultSelector(1) << int(Qt::Key_1) << "1"
+                        << none << QStringList {textIs(correction::resultLabel(1), "1")}
+                        << correction::resultSelector(2);
+        row("result x") << "correction loaded" << correction::resultSelector(7) << int(Qt::Key_X) << "x"
+                        << none << QStringList {textIs(correction::resultLabel(7), "X")}
+                        << correction::resultSelector(8);
+        row("result X") << "correction loaded" << correction::resultSelector(8) << int(Qt::Key_X) << "X"
+                        << shift << QStringList {textIs(correction::resultLabel(8), "X")}
+                        << correction::resultSelector(9);
+        row("result 2 at match 13") << "correction loaded" << correction::resultSelector(13) << int(Qt::Key_2)
+                                    << "2" << none << QStringList {textIs(correction::resultLabel(13), "2")}
+                                    << correction::kCorrectButton;
         row("result arrow keeps the focus")
-            << "correction loaded"
-            << "HScroll6" << int(Qt::Key_Right) << "" << none << QStringList {"Label9=1"} << "HScroll6";
+            << "correction loaded" << correction::resultSelector(6) << int(Qt::Key_Right) << "" << none
+            << QStringList {textIs(correction::resultLabel(6), "1")} << correction::resultSelector(6);
         row("Return on the correction")
-            << "correction loaded"
-            << "Command1" << int(Qt::Key_Return) << "" << none
-            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "Command1";
+            << "correction loaded" << correction::kCorrectButton << int(Qt::Key_Return) << "" << none
+            << QStringList {shownNow(correction::kRowCountLabel), "file r05-14-2004.txt"}
+            << correction::kCorrectButton;
         row("Escape in the correction window")
-            << "correction loaded"
-            << "HScroll3" << int(Qt::Key_Escape) << "" << none << QStringList {"window Start"} << "HScroll1";
-        row("Return on Tillbaka") << "correction"
-                                  << "C_tillbaka" << int(Qt::Key_Return) << "" << none
-                                  << QStringList {"window Start"} << "HScroll1";
+            << "correction loaded" << correction::resultSelector(3) << int(Qt::Key_Escape) << "" << none
+            << QStringList {windowOpen(start::kWindow)} << start::signSelector(1);
+        row("Return on Tillbaka") << "correction" << correction::kBackButton << int(Qt::Key_Return) << ""
+                                  << none << QStringList {windowOpen(start::kWindow)}
+                                  << start::signSelector(1);
         row("Return on a result runs the correction")
-            << "correction loaded"
-            << "HScroll7" << int(Qt::Key_Return) << "" << none
-            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "HScroll7";
+            << "correction loaded" << correction::resultSelector(7) << int(Qt::Key_Return) << "" << none
+            << QStringList {shownNow(correction::kRowCountLabel), "file r05-14-2004.txt"}
+            << correction::resultSelector(7);
         row("Enter on the last result")
-            << "correction loaded"
-            << "HScroll13" << int(Qt::Key_Enter) << "" << keypad
-            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "HScroll13";
-        row("Alt+L") << "correction"
-                     << "indatum" << int(Qt::Key_L) << "l" << alt
-                     << QStringList {"shown Command1", "shown HScroll1"} << "HScroll1";
+            << "correction loaded" << correction::resultSelector(13) << int(Qt::Key_Enter) << "" << keypad
+            << QStringList {shownNow(correction::kRowCountLabel), "file r05-14-2004.txt"}
+            << correction::resultSelector(13);
+        row("Alt+L") << "correction" << correction::kDateEdit << int(Qt::Key_L) << "l" << alt
+                     << QStringList {shownNow(correction::kCorrectButton),
+                            shownNow(correction::resultSelector(1))}
+                     << correction::resultSelector(1);
         row("Alt+R in the correction window")
-            << "correction loaded"
-            << "HScroll4" << int(Qt::Key_R) << "r" << alt
-            << QStringList {"shown antalrader", "file r05-14-2004.txt"} << "HScroll4";
+            << "correction loaded" << correction::resultSelector(4) << int(Qt::Key_R) << "r" << alt
+            << QStringList {shownNow(correction::kRowCountLabel), "file r05-14-2004.txt"}
+            << correction::resultSelector(4);
         row("Alt+R before the base row is loaded")
-            << "correction"
-            << "indatum" << int(Qt::Key_R) << "r" << alt
-            << QStringList {"hidden antalrader", "window M_ratta"} << "indatum";
-        row("Alt+T") << "correction loaded"
-                     << "HScroll2" << int(Qt::Key_T) << "t" << alt << QStringList {"window Start"}
-                     << "HScroll1";
+            << "correction" << correction::kDateEdit << int(Qt::Key_R) << "r" << alt
+            << QStringList {hiddenNow(correction::kRowCountLabel), windowOpen(correction::kWindow)}
+            << correction::kDateEdit;
+        row("Alt+T") << "correction loaded" << correction::resultSelector(2) << int(Qt::Key_T) << "t" << alt
+                     << QStringList {windowOpen(start::kWindow)} << start::signSelector(1);
         row("Alt+S in the correction window")
-            << "correction loaded"
-            << "HScroll2" << int(Qt::Key_S) << "s" << alt << QStringList {"window Statistik"} << "kopiera";
+            << "correction loaded" << correction::resultSelector(2) << int(Qt::Key_S) << "s" << alt
+            << QStringList {windowOpen(statistics::kWindow)} << statistics::kCopyButton;
 
         // Vinstchans, over the window it came from, the focus on the choice
         // of rows: before a correction only the created rows are there.
         row("Alt+V in the correction window")
-            << "correction loaded"
-            << "HScroll2" << int(Qt::Key_V) << "v" << alt << QStringList {"window Vinstchans"} << "skapade";
-        row("Alt+V") << "rows"
-                     << "Command2" << int(Qt::Key_V) << "v" << alt << QStringList {"window Vinstchans"}
-                     << "skapade";
+            << "correction loaded" << correction::resultSelector(2) << int(Qt::Key_V) << "v" << alt
+            << QStringList {windowOpen(chance::kWindow)} << chance::kCreatedChoice;
+        row("Alt+V") << "rows" << start::kSaveRowsButton << int(Qt::Key_V) << "v" << alt
+                     << QStringList {windowOpen(chance::kWindow)} << chance::kCreatedChoice;
 
         // The statistics window, over the main window.
-        row("Alt+S") << "rows"
-                     << "Command2" << int(Qt::Key_S) << "s" << alt << QStringList {"window Statistik"}
-                     << "kopiera";
-        row("Escape in the statistics window") << "statistics"
-                                               << "kopiera" << int(Qt::Key_Escape) << "" << none
-                                               << QStringList {"window Start", "rows 28"} << "Command2";
-        row("Return on the statistics Tillbaka") << "statistics"
-                                                 << "tillbaka" << int(Qt::Key_Return) << "" << none
-                                                 << QStringList {"window Start", "rows 28"} << "Command2";
-        row("Ctrl+Q in the statistics window")
-            << "statistics"
-            << "kopiera" << int(Qt::Key_Q) << "\x11" << ctrl << QStringList {"end"} << "";
+        row("Alt+S") << "rows" << start::kSaveRowsButton << int(Qt::Key_S) << "s" << alt
+                     << QStringList {windowOpen(statistics::kWindow)} << statistics::kCopyButton;
+        row("Escape in the statistics window")
+            << "statistics" << statistics::kCopyButton << int(Qt::Key_Escape) << "" << none
+            << QStringList {windowOpen(start::kWindow), "rows 28"} << start::kSaveRowsButton;
+        row("Return on the statistics Tillbaka")
+            << "statistics" << statistics::kBackButton << int(Qt::Key_Return) << "" << none
+            << QStringList {windowOpen(start::kWindow), "rows 28"} << start::kSaveRowsButton;
+        row("Ctrl+Q in the statistics window") << "statistics" << statistics::kCopyButton << int(Qt::Key_Q)
+                                               << "\x11" << ctrl << QStringList {"end"} << QString();
 
         // The information window.
         row("Escape in the information window")
-            << "information"
-            << "Command1" << int(Qt::Key_Escape) << "" << none << QStringList {"window Start"} << "HScroll1";
+            << "information" << info::kBackButton << int(Qt::Key_Escape) << "" << none
+            << QStringList {windowOpen(start::kWindow)} << start::signSelector(1);
         row("Return on the information Tillbaka")
-            << "information"
-            << "Command1" << int(Qt::Key_Return) << "" << none << QStringList {"window Start"} << "HScroll1";
+            << "information" << info::kBackButton << int(Qt::Key_Return) << "" << none
+            << QStringList {windowOpen(start::kWindow)} << start::signSelector(1);
     }
     void keyRules()
     {
@@ -335,7 +350,7 @@ private slots:
         QFETCH(QStringList, effects);
         QFETCH(QString, then);
 
-        reach(stage);
+        QVERIFY(reach(stage));
         QWidget* target = control(focus);
         QVERIFY(target);
         target->setFocus(Qt::OtherFocusReason);
@@ -346,7 +361,7 @@ private slots:
             QTRY_VERIFY(!buttonHeldDown());
 
         for (const QString& effect : effects)
-            checkEffect(effect);
+            QVERIFY(effectSeen(effect));
         if (then.isEmpty())
             QVERIFY(!openForm());
         else
@@ -355,45 +370,38 @@ private slots:
 
     void mainWindowTabOrder()
     {
-        pressGrundradOk();
-        click("Command1");
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         QStringList expected;
         for (int k = 1; k <= 13; ++k)
-            expected << QString("HScroll%1").arg(k) << QString("Check%1").arg(k);
-        expected << "Command3"
-                 << "HScroll14"
-                 << "HScroll17"
-                 << "HScroll15"
-                 << "HScroll18"
-                 << "HScroll16"
-                 << "HScroll19"
-                 << "t_antal_rader"
-                 << "Command1"
-                 << "List1"
-                 << "Command2";
-        QCOMPARE(tabChain(control<QWidget>("HScroll1")), expected);
+            expected << start::signSelector(k) << start::lockBox(k);
+        expected << start::kGrundradOkButton << start::kEttorMinSelector << start::kEttorMaxSelector
+                 << start::kKryssMinSelector << start::kKryssMaxSelector << start::kTvaorMinSelector
+                 << start::kTvaorMaxSelector << start::kCountEdit << start::kCreateRowsButton
+                 << start::kRowList << start::kSaveRowsButton;
+        QCOMPARE(tabChain(control<QWidget>(start::signSelector(1))), expected);
     }
 
     void arrowKeysMoveSelectors()
     {
-        auto bar = control<QScrollBar>("HScroll4");
+        auto bar = control<QScrollBar>(start::signSelector(4));
         QTest::keyClick(bar, Qt::Key_Right);
         QCOMPARE(bar->value(), 1);
-        QCOMPARE(control<QLabel>("Label4")->text(), QString("X"));
+        QCOMPARE(control<QLabel>(start::signLabel(4))->text(), QString("X"));
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);  // stays at its maximum
-        QCOMPARE(control<QLabel>("Label4")->text(), QString("2"));
+        QCOMPARE(control<QLabel>(start::signLabel(4))->text(), QString("2"));
         QTest::keyClick(bar, Qt::Key_Left);
-        QCOMPARE(control<QLabel>("Label4")->text(), QString("X"));
+        QCOMPARE(control<QLabel>(start::signLabel(4))->text(), QString("X"));
         QTest::keyClick(bar, Qt::Key_Home);
-        QCOMPARE(control<QLabel>("Label4")->text(), QString("1"));
+        QCOMPARE(control<QLabel>(start::signLabel(4))->text(), QString("1"));
     }
 
     void spacePressesButtons()
     {
-        QTest::keyClick(control<QPushButton>("Command3"), Qt::Key_Space);
-        QVERIFY(shown("Command1"));
-        QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Space);
+        QTest::keyClick(control<QPushButton>(start::kGrundradOkButton), Qt::Key_Space);
+        QVERIFY(shown(start::kCreateRowsButton));
+        QTest::keyClick(control<QPushButton>(start::kCreateRowsButton), Qt::Key_Space);
         QCOMPARE(listLines().size(), 28);
     }
 
@@ -401,28 +409,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessible");
-        QTest::newRow("HScroll1") << "HScroll1"
-                                  << "Match 1";
-        QTest::newRow("HScroll13") << "HScroll13"
-                                   << "Match 13";
-        QTest::newRow("Check1") << "Check1"
-                                << "Lås match 1";
-        QTest::newRow("Check12") << "Check12"
-                                 << "Lås match 12";
-        QTest::newRow("HScroll14") << "HScroll14"
-                                   << "Minsta antal ettor";
-        QTest::newRow("HScroll15") << "HScroll15"
-                                   << "Minsta antal kryss";
-        QTest::newRow("HScroll16") << "HScroll16"
-                                   << "Minsta antal tvåor";
-        QTest::newRow("HScroll17") << "HScroll17"
-                                   << "Högsta antal ettor";
-        QTest::newRow("HScroll18") << "HScroll18"
-                                   << "Högsta antal kryss";
-        QTest::newRow("HScroll19") << "HScroll19"
-                                   << "Högsta antal tvåor";
-        QTest::newRow("t_antal_rader") << "t_antal_rader"
-                                       << "Antal rader";
+        QTest::newRow("HScroll1") << start::signSelector(1) << "Match 1";
+        QTest::newRow("HScroll13") << start::signSelector(13) << "Match 13";
+        QTest::newRow("Check1") << start::lockBox(1) << "Lås match 1";
+        QTest::newRow("Check12") << start::lockBox(12) << "Lås match 12";
+        QTest::newRow("HScroll14") << start::kEttorMinSelector << "Minsta antal ettor";
+        QTest::newRow("HScroll15") << start::kKryssMinSelector << "Minsta antal kryss";
+        QTest::newRow("HScroll16") << start::kTvaorMinSelector << "Minsta antal tvåor";
+        QTest::newRow("HScroll17") << start::kEttorMaxSelector << "Högsta antal ettor";
+        QTest::newRow("HScroll18") << start::kKryssMaxSelector << "Högsta antal kryss";
+        QTest::newRow("HScroll19") << start::kTvaorMaxSelector << "Högsta antal tvåor";
+        QTest::newRow("t_antal_rader") << start::kCountEdit << "Antal rader";
     }
     void accessibleNames()
     {
@@ -440,25 +437,25 @@ private slots:
         // Show every stage's controls: the order holds whatever is shown.
         for (QWidget* w : form->findChildren<QWidget*>())
             w->show();
-        QStringList expected {"indatum", "C_datum"};
+        QStringList expected {correction::kDateEdit, correction::kLoadBaseRowButton};
         for (int k = 1; k <= 13; ++k)
-            expected << QString("HScroll%1").arg(k);
-        expected << "Command1"
-                 << "List1"
-                 << "C_tillbaka";
-        QCOMPARE(tabChain(control<QWidget>("indatum")), expected);
-        QCOMPARE(control<QWidget>("HScroll1")->accessibleName(), QString("Resultat match 1"));
-        QCOMPARE(control<QWidget>("HScroll13")->accessibleName(), QString("Resultat match 13"));
-        QCOMPARE(control<QWidget>("indatum")->accessibleName(), QString("Datum på filen"));
-        auto result = control<QScrollBar>("HScroll2");
+            expected << correction::resultSelector(k);
+        expected << correction::kCorrectButton << correction::kCorrectedList << correction::kBackButton;
+        QCOMPARE(tabChain(control<QWidget>(correction::kDateEdit)), expected);
+        QCOMPARE(
+            control<QWidget>(correction::resultSelector(1))->accessibleName(), QString("Resultat match 1"));
+        QCOMPARE(
+            control<QWidget>(correction::resultSelector(13))->accessibleName(), QString("Resultat match 13"));
+        QCOMPARE(control<QWidget>(correction::kDateEdit)->accessibleName(), QString("Datum på filen"));
+        auto result = control<QScrollBar>(correction::resultSelector(2));
         QTest::keyClick(result, Qt::Key_End);
-        QCOMPARE(control<QLabel>("Label5")->text(), QString("2"));
+        QCOMPARE(control<QLabel>(correction::resultLabel(2))->text(), QString("2"));
     }
 
     void informationWindowTabReachesTillbaka()
     {
         nav->showInformation();
-        QVERIFY(control<QPushButton>("Command1")->focusPolicy() & Qt::TabFocus);
+        QVERIFY(control<QPushButton>(info::kBackButton)->focusPolicy() & Qt::TabFocus);
     }
 };
 

@@ -14,11 +14,12 @@
 #include <QScrollBar>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 class TestLayout : public WindowFixture {
     Q_OBJECT
 
-    void checkEveryText(QWidget* top)
+    [[nodiscard]] bool everyTextFits(QWidget* top)
     {
         // Hidden controls are measured too: every stage of the window counts.
         const auto controls = top->findChildren<QWidget*>();
@@ -27,15 +28,27 @@ class TestLayout : public WindowFixture {
             if (ui::twipsGeometry(control).isEmpty())
                 continue;
             ++checked;
-            QVERIFY2(ui::textFits(control), qPrintable(top->objectName() + "/" + control->objectName()));
-            QVERIFY2(ui::longestTextFits(control),
-                qPrintable(top->objectName() + "/" + control->objectName() + " (longest text)"));
+            STEP_VERIFY2(ui::wholeTextFits(control, control->size()),
+                qPrintable(top->objectName() + "/" + control->objectName()));
         }
-        QVERIFY(checked > 0);
+        STEP_VERIFY(checked > 0);
+        return true;
     }
 
     // Scrolls as a user would to see the part of the client area: whole, or
     // from its start where it is larger than the view.
+    // Opens the window of that object name, the main window's or one it leads to.
+    [[nodiscard]] bool show(const QString& window)
+    {
+        if (window == correction::kWindow)
+            nav->showCorrection();
+        else if (window == info::kWindow)
+            nav->showInformation();
+        STEP_VERIFY(topForm());
+        STEP_COMPARE(topForm()->objectName(), window);
+        return true;
+    }
+
     static void scrollTo(QScrollArea* area, const QRect& part)
     {
         auto along = [](QScrollBar* bar, int start, int length, int view) {
@@ -50,13 +63,17 @@ class TestLayout : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
+    // The program lays its windows out at the scale they need, never below
+    // the twips table's own sizes.
     void scaleIsAtLeastOne()
     {
-        qInfo("layout scale %.2f", ui::layoutScale());
-        QVERIFY(ui::layoutScale() >= 1.0);
+        const double scale = nav->neededLayoutScale();
+        qInfo("layout scale %.2f", scale);
+        QVERIFY(scale >= 1.0);
+        QCOMPARE(ui::px(1500), qRound(100 * scale));
     }
 
     void clippedTextIsCaught()
@@ -64,26 +81,26 @@ private slots:
         QWidget client;
         auto label = new QLabel(QStringLiteral("Antal ettor i varje rad"), &client);
         ui::place(label, 0, 0, 300, 255);
-        QVERIFY(!ui::textFits(label));
+        QVERIFY(!ui::wholeTextFits(label, label->size()));
         label->setText(QStringLiteral("1"));
-        QVERIFY(ui::textFits(label));
+        QVERIFY(ui::wholeTextFits(label, label->size()));
         ui::setLongestText(label, QStringLiteral("Antal ettor i varje rad"));
-        QVERIFY(!ui::longestTextFits(label));
+        QVERIFY(!ui::wholeTextFits(label, label->size()));
         QVERIFY(ui::scaleNeededFor(&client) > 2.0);
     }
 
     void mainWindow()
     {
-        checkEveryText(form());
+        QVERIFY(everyTextFits(form()));
         QMenuBar* bar = form()->menuBar();
         QVERIFY(bar->sizeHint().width() <= form()->client()->width());
     }
 
     void createdRowsFitTheList()
     {
-        pressGrundradOk();
-        click("Command1");
-        auto list = control<QAbstractItemView>("List1");
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
+        auto list = control<QAbstractItemView>(start::kRowList);
         const int widest = list->fontMetrics().horizontalAdvance(listLines().at(0));
         QVERIFY2(widest <= list->viewport()->width(),
             qPrintable(QString("%1 > %2").arg(widest).arg(list->viewport()->width())));
@@ -92,16 +109,102 @@ private slots:
     void informationWindow()
     {
         nav->showInformation();
-        checkEveryText(nav->current()->form());
+        QVERIFY(everyTextFits(nav->current()->form()));
+    }
+
+    // Each window opens at its client size, in twips, at the layout scale.
+    void clientSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("twips");
+        QTest::newRow("main window") << start::kWindow << QSize(4440, 6030);
+        QTest::newRow("correction window") << correction::kWindow << QSize(8280, 4845);
+        QTest::newRow("information window") << info::kWindow << QSize(6945, 6900);
+    }
+    void clientSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, twips);
+        QVERIFY(show(window));
+        QCOMPARE(topForm()->client()->size(), ui::twipsRect(0, 0, twips.width(), twips.height()).size());
+    }
+
+    // The places of the correction and the information window, control by
+    // control, as their twips tables give them (the main window's are in
+    // test_start_window).
+    void twipsPlaces_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const QString& window, const QString& name, const QRect& twips) {
+            QTest::addRow("%s %s", qPrintable(window), qPrintable(name)) << window << name << twips;
+        };
+        const QString m = correction::kWindow;
+        row(m, correction::kDateCaption, {120, 240, 3975, 255});
+        row(m, correction::kDateEdit, {4320, 200, 975, 285});
+        row(m, correction::kLoadBaseRowButton, {3240, 600, 3255, 375});
+        row(m, correction::kResultCaption, {1200, 720, 1335, 390});
+        row(m, correction::kBaseRowHeading, {120, 840, 975, 255});
+        row(m, correction::kCorrectButton, {3240, 1080, 3255, 375});
+        // The match lines: the first, the first of blocks 2, 3 and 4, the last.
+        row(m, correction::baseLabel(1), {240, 1200, 615, 255});
+        row(m, correction::resultSelector(1), {1080, 1200, 615, 255});
+        row(m, correction::resultLabel(1), {1920, 1200, 615, 255});
+        row(m, correction::baseLabel(4), {240, 2040, 615, 255});
+        row(m, correction::resultSelector(7), {1080, 2880, 615, 255});
+        row(m, correction::resultLabel(10), {1920, 3720, 615, 255});
+        row(m, correction::baseLabel(13), {240, 4440, 615, 255});
+        row(m, correction::resultSelector(13), {1080, 4440, 615, 255});
+        row(m, correction::resultLabel(13), {1920, 4440, 615, 255});
+        row(m, correction::kRowCountCaption, {3240, 1560, 1935, 255});
+        row(m, correction::kRowCountLabel, {5760, 1560, 735, 255});
+        row(m, correction::kBaseCorrectCaption, {3240, 1920, 1815, 255});
+        row(m, correction::kBaseCorrectLabel, {5760, 1920, 735, 255});
+        row(m, correction::kUnfinishedCaption, {3240, 2280, 2175, 255});
+        row(m, correction::kUnfinishedLabel, {5760, 2280, 735, 255});
+        row(m, correction::kBestCaption, {3240, 2640, 1935, 255});
+        row(m, correction::kBestLabel, {5760, 2640, 735, 255});
+        row(m, correction::kReachableCaption, {3240, 3000, 2175, 255});
+        row(m, correction::kReachableLabel, {5760, 3000, 735, 255});
+        row(m, correction::kBestRowCaption, {3240, 3360, 3195, 390});
+        row(m, correction::kBestRowLabel, {3240, 3840, 3255, 255});
+        row(m, correction::kBackButton, {3240, 4320, 3255, 375});
+        row(m, correction::kCorrectedList, {6600, 240, 1575, 4350});
+
+        const QString i = info::kWindow;
+        row(i, info::kWhatTheProgramDoesText, {120, 480, 6615, 495});
+        row(i, info::kHowRowsAreChangedText, {120, 1080, 6495, 615});
+        row(i, info::kSixRightIsFixedText, {120, 1920, 6255, 255});
+        row(i, info::kChanceOfThirteenText, {120, 2280, 6255, 390});
+        row(i, info::kHandingInText, {120, 2880, 6375, 615});
+        row(i, info::kNoResponsibilityText, {120, 3600, 6495, 495});
+        row(i, info::kSavedFileNamesText, {120, 4320, 6375, 495});
+        row(i, info::kFolderCaption, {120, 4920, 6375, 255});
+        row(i, info::kFolderEdit, {120, 5220, 6615, 285});
+        row(i, info::kOpenFolderButton, {480, 5640, 2775, 375});
+        row(i, info::kBackButton, {480, 6240, 5655, 495});
+    }
+    void twipsPlaces()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QVERIFY(show(window));
+        QWidget* w = control(name);
+        QVERIFY(w);
+        QCOMPARE(ui::twipsGeometry(w), twips);
+        QCOMPARE(w->geometry(), ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
 
     void everyWindowFitsTheScreen_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("scale");  // 0: as the program computes it
-        for (const char* window : {"Start", "m_visa", "M_ratta", "Statistik", "Varde"}) {
-            QTest::addRow("%s, computed scale", window) << QString(window) << 0.0;
-            QTest::addRow("%s, scale 3", window) << QString(window) << 3.0;
+        for (const QString& window :
+            {start::kWindow, info::kWindow, correction::kWindow, statistics::kWindow, value::kWindow}) {
+            QTest::addRow("%s, computed scale", qPrintable(window)) << window << 0.0;
+            QTest::addRow("%s, scale 3", qPrintable(window)) << window << 3.0;
         }
     }
     void everyWindowFitsTheScreen()
@@ -112,17 +215,17 @@ private slots:
             ui::setLayoutScale(scale);
         // Built afresh at that scale.
         nav->showInformation();
-        if (window == QLatin1String("Start"))
+        if (window == start::kWindow)
             nav->showStart();
-        else if (window == QLatin1String("M_ratta"))
+        else if (window == correction::kWindow)
             nav->showCorrection();
-        else if (window == QLatin1String("Statistik"))
+        else if (window == statistics::kWindow)
             nav->showStatistics();
-        else if (window == QLatin1String("Varde")) {
+        else if (window == value::kWindow) {
             nav->showChance();
             nav->showValue();
         }
-        ui::Form* form = window == QLatin1String("Varde") ? nav->valueWindow().form() : topForm();
+        ui::Form* form = window == value::kWindow ? nav->valueWindow().form() : topForm();
         QCOMPARE(form->objectName(), window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect screen = form->screen()->availableGeometry();
@@ -151,7 +254,7 @@ private slots:
     void correctionWindow()
     {
         nav->showCorrection();
-        checkEveryText(nav->current()->form());
+        QVERIFY(everyTextFits(nav->current()->form()));
     }
 
     // The widest window: its texts and pictures fit, and at the layout
@@ -161,7 +264,7 @@ private slots:
     {
         nav->showStatistics();
         QWidget* top = topForm();
-        checkEveryText(top);
+        QVERIFY(everyTextFits(top));
         const QSize size = top->sizeHint();
         QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,
             qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));

@@ -10,6 +10,7 @@
 #include <QDir>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 class TestMessageKinds : public WindowFixture {
     Q_OBJECT
@@ -17,40 +18,44 @@ class TestMessageKinds : public WindowFixture {
     // "count TEXT", "grundrad ok", "skapa", "spara", "lock all", "block NAME"
     // (a folder where the file should go), "remove NAME", "correction",
     // "date TEXT", "load", "correct".
-    void step(const QString& step)
+    [[nodiscard]] bool step(const QString& step)
     {
         const QString arg = step.section(' ', 1);
         if (step.startsWith("count "))
-            setCountText(arg);
-        else if (step == "grundrad ok")
-            pressGrundradOk();
-        else if (step == "skapa")
-            click("Command1");
-        else if (step == "spara")
-            click("Command2");
-        else if (step == "lock all")
+            return setCountText(arg);
+        if (step == "grundrad ok")
+            return pressGrundradOk();
+        if (step == "skapa")
+            return click(start::kCreateRowsButton);
+        if (step == "spara")
+            return click(start::kSaveRowsButton);
+        if (step == "lock all") {
             for (int k = 1; k <= 13; ++k)
-                control<QCheckBox>(QString("Check%1").arg(k))->setChecked(true);
-        else if (step.startsWith("block "))
-            QVERIFY(QDir().mkdir(arg));
-        else if (step.startsWith("remove "))
-            QVERIFY(QFile::remove(arg));
-        else if (step == "correction")
+                STEP_VERIFY(tick(start::lockBox(k)));
+            return true;
+        }
+        if (step.startsWith("block "))
+            return QDir().mkdir(arg);
+        if (step.startsWith("remove "))
+            return QFile::remove(arg);
+        if (step == "correction") {
             nav->showCorrection();
-        else if (step.startsWith("date "))
-            control<QLineEdit>("indatum")->setText(arg);
-        else if (step == "load")
-            click("C_datum");
-        else if (step == "correct")
-            click("Command1");
-        else
-            QFAIL(qPrintable("no such step: " + step));
+            return true;
+        }
+        if (step.startsWith("date "))
+            return enterText(correction::kDateEdit, arg);
+        if (step == "load")
+            return click(correction::kLoadBaseRowButton);
+        if (step == "correct")
+            return click(correction::kCorrectButton);
+        qWarning("no such step: %s", qPrintable(step));
+        return false;
     }
 
 private slots:
     void init()
     {
-        startProgram();
+        QVERIFY(startProgram());
         start().setClockForTesting([] { return QDate(2004, 5, 14); });
         nav->correctionWindow().setClockForTesting([] { return QDate(2004, 5, 14); });
     }
@@ -97,7 +102,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, kinds);
         for (const QString& s : steps)
-            step(s);
+            QVERIFY(step(s));
         QStringList seen;
         for (ui::MessageKind kind : messageKinds)
             seen << (kind == ui::MessageKind::Warning ? "warning" : "information");

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 namespace {
 // Counts the seedings of the program's engine.
@@ -36,29 +37,33 @@ private:
 class TestNavigation : public WindowFixture {
     Q_OBJECT
 
-    void makeRows()
+    [[nodiscard]] bool makeRows()
     {
-        setSign(2, 1);
-        pressGrundradOk();
-        click("Command1");
-        QCOMPARE(listLines().size(), 28);
+        STEP_VERIFY(setSign(2, 1));
+        STEP_VERIFY(pressGrundradOk());
+        STEP_VERIFY(click(start::kCreateRowsButton));
+        STEP_COMPARE(listLines().size(), 28);
+        return true;
     }
-    void trigger(const char* action)
+    [[nodiscard]] bool trigger(const QString& action)
     {
-        auto a = form()->findChild<QAction*>(QLatin1String(action));
-        QVERIFY(a);
+        auto a = form()->findChild<QAction*>(action);
+        STEP_VERIFY2(a, qPrintable(action));
         a->trigger();
+        return true;
     }
-    void checkMainWindowAsAtStart()
+    [[nodiscard]] bool mainWindowAsAtStart()
     {
-        QCOMPARE(nav->current(), static_cast<Window*>(&start()));
+        STEP_COMPARE(nav->current(), static_cast<Window*>(&start()));
         for (int k = 1; k <= 13; ++k)
-            QCOMPARE(control<QLabel>(QStringLiteral("Label%1").arg(k))->text(), QString("1"));
-        QCOMPARE(control<QScrollBar>("HScroll2")->value(), 0);
-        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("28"));
-        QVERIFY(!shown("Command1") && !shown("Command2") && !shown("List1") && !shown("HScroll14"));
-        QVERIFY(listLines().isEmpty());
-        QVERIFY(!control<QCheckBox>("Check3")->isChecked());
+            STEP_COMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
+        STEP_COMPARE(control<QScrollBar>(start::signSelector(2))->value(), 0);
+        STEP_COMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("28"));
+        STEP_VERIFY(!shown(start::kCreateRowsButton) && !shown(start::kSaveRowsButton)
+            && !shown(start::kRowList) && !shown(start::kEttorMinSelector));
+        STEP_VERIFY(listLines().isEmpty());
+        STEP_VERIFY(!control<QCheckBox>(start::lockBox(3))->isChecked());
+        return true;
     }
     bool workDirEmpty()
     {
@@ -66,22 +71,22 @@ class TestNavigation : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void informationAndBack()
     {
-        makeRows();
+        QVERIFY(makeRows());
         const RowArrays kept = start().rowArrays();
-        trigger("m_info");
+        QVERIFY(trigger(start::kInformationEntry));
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->infoWindow()));
         QVERIFY(!start().isOpen());
         QCOMPARE(nav->infoWindow().form()->windowTitle(), QString());
         // Its title bar is empty, but a screen reader names it.
         QCOMPARE(nav->infoWindow().form()->accessibleName(), QString("Information"));
 
-        click("Command1");  // "Tillbaka"
-        checkMainWindowAsAtStart();
+        QVERIFY(click(info::kBackButton));
+        QVERIFY(mainWindowAsAtStart());
         QCOMPARE(start().rowArrays().grundrad, kept.grundrad);
         QCOMPARE(start().rowArrays().rader, kept.rader);
         QCOMPARE(start().rowArrays().grundrad[1], QString("X"));
@@ -93,33 +98,34 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label2")
-            << "Label2"
+        QTest::newRow("what the program does")
+            << info::kWhatTheProgramDoesText
             << "Du skriver in din grundrad tex 10 tidningars tips. Utifrån denna rad slumpas "
                "det fram ett antal rader som kan ge 13 rätt om din grundrad har sex rätt mot "
                "omgångens rätta stryktips rad.";
-        QTest::newRow("Label9")
-            << "Label9"
+        QTest::newRow("how the rows are changed")
+            << info::kHowRowsAreChangedText
             << "Programmet väljer slumpvis en av matcherna 1-3 och ändrar den till ett annat "
                "tecken än det som står i grundraden. Sedan ändras på samma sätt ett tecken i "
                "matcherna 4-6, i matcherna 7-9 och i matcherna 10-13.";
-        QTest::newRow("Label5") << "Label5"
-                                << "Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.";
-        QTest::newRow("Label3")
-            << "Label3"
+        QTest::newRow("six right is fixed")
+            << info::kSixRightIsFixedText
+            << "Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.";
+        QTest::newRow("the chance of 13 right")
+            << info::kChanceOfThirteenText
             << "Chansen till 13 rätt beror på hur många rader du väljer att skapa. Högst 10000 "
                "rader kan skapas.";
-        QTest::newRow("Label6")
-            << "Label6"
+        QTest::newRow("handing the rows in")
+            << info::kHandingInText
             << "Tipsraderna som du skapar kan du föra över till Svenska Spel för ett riktigt "
                "spel. Se Svenska Spel - Egna rader och du måste ha ett kontot hos Svenska "
                "Spel. ";
-        QTest::newRow("Label8")
-            << "Label8"
+        QTest::newRow("no responsibility")
+            << info::kNoResponsibilityText
             << "Jag kan dock inte ta något ansvar över dina skapade tipsrader, överföringen "
                "till Svenska Spel eller hur Svenska Spel hanterar dina rader. ";
-        QTest::newRow("Label7")
-            << "Label7"
+        QTest::newRow("the saved files")
+            << info::kSavedFileNamesText
             << "Tipsradsfilen som kan föras över till Svenska Spel heter Smm-dd-åååå  och "
                "sparas som en text fil. Gmm-dd-åååå visar grundraden samt Imm-dd-åååå är en "
                "informationsfil.";
@@ -128,7 +134,7 @@ private slots:
     {
         QFETCH(QString, label);
         QFETCH(QString, text);
-        trigger("m_info");
+        QVERIFY(trigger(start::kInformationEntry));
         QCOMPARE(control<QLabel>(label)->text(), text);
     }
 
@@ -136,21 +142,21 @@ private slots:
     // in full, and a button that opens it.
     void informationNamesTheWorkingFolder()
     {
-        trigger("m_info");
-        auto folder = control<QLineEdit>("arbetsmapp");
+        QVERIFY(trigger(start::kInformationEntry));
+        auto folder = control<QLineEdit>(info::kFolderEdit);
         QVERIFY(folder);
         QCOMPARE(folder->text(), QDir::currentPath());
         QVERIFY(folder->isReadOnly());
-        QCOMPARE(control<QLabel>("arbetsmapp_text")->text(), QString("Dina filer sparas i mappen"));
-        QCOMPARE(control<QPushButton>("oppna_mappen")->text(), QString("Öppna mappen"));
-        const int lastTextBottom = ui::twipsGeometry(control("Label7")).bottom();
-        const int tillbakaTop = ui::twipsGeometry(control("Command1")).top();
-        for (const char* name : {"arbetsmapp_text", "arbetsmapp", "oppna_mappen"}) {
-            const QRect place = ui::twipsGeometry(control(QLatin1String(name)));
-            QVERIFY2(place.top() > lastTextBottom && place.bottom() < tillbakaTop, name);
+        QCOMPARE(control<QLabel>(info::kFolderCaption)->text(), QString("Dina filer sparas i mappen"));
+        QCOMPARE(control<QPushButton>(info::kOpenFolderButton)->text(), QString("Öppna mappen"));
+        const int lastTextBottom = ui::twipsGeometry(control(info::kSavedFileNamesText)).bottom();
+        const int tillbakaTop = ui::twipsGeometry(control(info::kBackButton)).top();
+        for (const QString& name : {info::kFolderCaption, info::kFolderEdit, info::kOpenFolderButton}) {
+            const QRect place = ui::twipsGeometry(control(name));
+            QVERIFY2(place.top() > lastTextBottom && place.bottom() < tillbakaTop, qPrintable(name));
         }
         // The keyboard starts at "Tillbaka", as before the folder was named.
-        QCOMPARE(nav->infoWindow().form()->focusWidget(), control("Command1"));
+        QCOMPARE(nav->infoWindow().form()->focusWidget(), control(info::kBackButton));
     }
 
     void openFolder_data()
@@ -172,8 +178,8 @@ private slots:
             asked << url;
             return opened;
         });
-        trigger("m_info");
-        click("oppna_mappen");
+        QVERIFY(trigger(start::kInformationEntry));
+        QVERIFY(click(info::kOpenFolderButton));
         QCOMPARE(asked, QList<QUrl> {QUrl::fromLocalFile(QDir::currentPath())});
         QCOMPARE(messages, shown.replaceInStrings("%folder", QDir::currentPath()));
         QVERIFY(nav->infoWindow().isOpen());
@@ -181,14 +187,14 @@ private slots:
 
     void correctionAndBack()
     {
-        makeRows();
+        QVERIFY(makeRows());
         const RowArrays kept = start().rowArrays();
-        trigger("M_ra");
+        QVERIFY(trigger(start::kCorrectionEntry));
         QCOMPARE(nav->current(), static_cast<Window*>(&nav->correctionWindow()));
         QCOMPARE(
             nav->correctionWindow().form()->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
-        click("C_tillbaka");
-        checkMainWindowAsAtStart();
+        QVERIFY(click(correction::kBackButton));
+        QVERIFY(mainWindowAsAtStart());
         QCOMPARE(start().rowArrays().rader, kept.rader);
         QCOMPARE(endCalls, 0);
     }
@@ -197,29 +203,29 @@ private slots:
     {
         int seeds = 0;
         start().setRandomSourceForTesting(std::make_unique<CountingRandomSource>(&seeds));
-        trigger("m_info");
-        click("Command1");
+        QVERIFY(trigger(start::kInformationEntry));
+        QVERIFY(click(info::kBackButton));
         QCOMPARE(seeds, 1);
-        trigger("M_ra");
-        click("C_tillbaka");
+        QVERIFY(trigger(start::kCorrectionEntry));
+        QVERIFY(click(correction::kBackButton));
         QCOMPARE(seeds, 2);
     }
 
     void closeControlEndsProgram_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("main window") << "Start";
-        QTest::newRow("information window") << "m_visa";
-        QTest::newRow("correction window") << "M_ratta";
+        QTest::newRow("main window") << start::kWindow;
+        QTest::newRow("information window") << info::kWindow;
+        QTest::newRow("correction window") << correction::kWindow;
     }
     void closeControlEndsProgram()
     {
         QFETCH(QString, window);
-        makeRows();
-        if (window == "m_visa")
-            trigger("m_info");
-        else if (window == "M_ratta")
-            trigger("M_ra");
+        QVERIFY(makeRows());
+        if (window == info::kWindow)
+            QVERIFY(trigger(start::kInformationEntry));
+        else if (window == correction::kWindow)
+            QVERIFY(trigger(start::kCorrectionEntry));
         QWidget* open = nav->current()->form();
         QCOMPARE(open->objectName(), window);
         open->close();
@@ -230,8 +236,8 @@ private slots:
 
     void avslutaEndsProgramWithoutWriting()
     {
-        makeRows();
-        trigger("m_end");
+        QVERIFY(makeRows());
+        QVERIFY(trigger(start::kEndEntry));
         QCOMPARE(endCalls, 1);
         QVERIFY(!start().isOpen());
         QVERIFY(workDirEmpty());

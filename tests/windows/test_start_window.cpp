@@ -2,6 +2,8 @@
 // count selectors, driven through the controls' object names.
 #include "window_fixture.h"
 
+#include "core/version.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
@@ -10,60 +12,69 @@
 #include <functional>
 
 using namespace brolvax;
+using namespace brolvax::test;
 
 namespace {
 const QString kCapacity
     = QStringLiteral("10000 rader är max antal valda rader som du kan ange i denna version.");
 
-const char* const kSettingsGroup[] = {"Label19", "Label16", "Label17", "Label18", "Label20", "Label21",
-    "Label22", "HScroll14", "HScroll15", "HScroll16", "HScroll17", "HScroll18", "HScroll19",
-    "antal_ettor_min", "antal_kryss_min", "antal_tvaor_min", "antal_ettor_max", "antal_kryss_max",
-    "antal_tvaor_max", "t_antal_rader", "Check1", "Check7", "Check13"};
-const char* const kResultGroup[] = {"Label24", "List1", "Label15", "antalrader", "Command2"};
-const char* const kCountLabels[] = {"antal_ettor_min", "antal_kryss_min", "antal_tvaor_min",
-    "antal_ettor_max", "antal_kryss_max", "antal_tvaor_max"};
+const QStringList kSettingsGroup = {start::kLockHeading, start::kEttorCaption, start::kKryssCaption,
+    start::kTvaorCaption, start::kMinHeading, start::kMaxHeading, start::kCountTextCaption,
+    start::kEttorMinSelector, start::kKryssMinSelector, start::kTvaorMinSelector, start::kEttorMaxSelector,
+    start::kKryssMaxSelector, start::kTvaorMaxSelector, start::kEttorMinLabel, start::kKryssMinLabel,
+    start::kTvaorMinLabel, start::kEttorMaxLabel, start::kKryssMaxLabel, start::kTvaorMaxLabel,
+    start::kCountEdit, start::lockBox(1), start::lockBox(7), start::lockBox(13)};
+const QStringList kResultGroup = {start::kRowsHeading, start::kRowList, start::kRowCountCaption,
+    start::kRowCountLabel, start::kSaveRowsButton};
 }  // namespace
 
 class TestStartWindow : public WindowFixture {
     Q_OBJECT
 
-    bool groupShown(const char* const* names, int count, bool expected)
+    bool groupShown(const QStringList& names, bool expected)
     {
-        for (int i = 0; i < count; ++i) {
-            if (shown(names[i]) != expected) {
-                qWarning("%s is %s", names[i], expected ? "hidden" : "shown");
+        for (const QString& name : names) {
+            if (shown(name) != expected) {
+                qWarning("%s is %s", qPrintable(name), expected ? "hidden" : "shown");
                 return false;
             }
         }
         return true;
     }
-    bool settingsShown(bool expected)
-    {
-        return groupShown(kSettingsGroup, std::size(kSettingsGroup), expected);
-    }
-    bool resultShown(bool expected) { return groupShown(kResultGroup, std::size(kResultGroup), expected); }
+    bool settingsShown(bool expected) { return groupShown(kSettingsGroup, expected); }
+    bool resultShown(bool expected) { return groupShown(kResultGroup, expected); }
 
-    void checkOpeningState()
+    [[nodiscard]] bool inOpeningState()
     {
-        QCOMPARE(form()->windowTitle(), QString("Brolvax ver 3.1"));
+        STEP_COMPARE(form()->windowTitle(), QString("Brolvax ver 3.1"));
         for (int k = 1; k <= 13; ++k) {
-            QCOMPARE(control<QLabel>(QStringLiteral("Label%1").arg(k))->text(), QString("1"));
-            QCOMPARE(control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->value(), 0);
-            QVERIFY(!control<QCheckBox>(QStringLiteral("Check%1").arg(k))->isChecked());
+            STEP_COMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
+            STEP_COMPARE(control<QScrollBar>(start::signSelector(k))->value(), 0);
+            STEP_VERIFY(!control<QCheckBox>(start::lockBox(k))->isChecked());
         }
-        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("28"));
-        QVERIFY(settingsShown(false));
-        QVERIFY(!shown("Command1"));
-        QVERIFY(resultShown(false));
-        QVERIFY(listLines().isEmpty());
-        QVERIFY(shown("Label14") && shown("Command3") && shown("Picture1") && shown("HScroll13"));
+        STEP_COMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("28"));
+        STEP_VERIFY(settingsShown(false));
+        STEP_VERIFY(!shown(start::kCreateRowsButton));
+        STEP_VERIFY(resultShown(false));
+        STEP_VERIFY(listLines().isEmpty());
+        STEP_VERIFY(shown(start::kGrundradHeading) && shown(start::kGrundradOkButton)
+            && shown(start::kCouponPicture) && shown(start::signSelector(13)));
+        return true;
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
-    void openingState() { checkOpeningState(); }
+    void openingState() { QVERIFY(inOpeningState()); }
+
+    // The title is written as it stands, whatever the project's version; it
+    // fails here when the project's version moves, so that a new version
+    // changes the title on purpose.
+    void titleSaysTheProjectVersion()
+    {
+        QCOMPARE(form()->windowTitle(), QStringLiteral("Brolvax ver ") + QLatin1String(kProgramVersion));
+    }
 
     // A title bar or task bar asks for a small size: it must get the square
     // drawn for that size, on every window, not a scaled-down large picture.
@@ -94,7 +105,7 @@ private slots:
 
     void pictureKeepsTheCoupon()
     {
-        const QImage picture = control<QLabel>("Picture1")->pixmap().toImage();
+        const QImage picture = control<QLabel>(start::kCouponPicture)->pixmap().toImage();
         QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
             QImage(QStringLiteral(":/brolvax/coupon.png")).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(picture.width() > picture.height());
@@ -106,7 +117,8 @@ private slots:
         QVERIFY(bar);
         const QList<QAction*> actions = bar->actions();
         QCOMPARE(actions.size(), 5);
-        const QStringList names {"m_end", "M_ra", "m_info", "m_statistik", "m_vinstchans"};
+        const QStringList names {start::kEndEntry, start::kCorrectionEntry, start::kInformationEntry,
+            start::kStatisticsEntry, start::kChanceEntry};
         // The texts stay; Alt and the first letter reach each entry.
         const QStringList texts {"Avsluta", "Rätta", "Information", "Statistik", "Vinstchans"};
         for (int i = 0; i < 5; ++i) {
@@ -127,32 +139,41 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Label14") << "Label14" << QRect(240, 0, 1215, 300);
-        QTest::newRow("Label19") << "Label19" << QRect(1560, 0, 495, 375);
-        QTest::newRow("Label24") << "Label24" << QRect(2160, 120, 2175, 255);
-        QTest::newRow("List1") << "List1" << QRect(2040, 360, 2295, 2595);
-        QTest::newRow("Label15") << "Label15" << QRect(1920, 3120, 1695, 255);
-        QTest::newRow("antalrader") << "antalrader" << QRect(3720, 3120, 615, 255);
-        QTest::newRow("Command2") << "Command2" << QRect(1920, 3480, 2415, 375);
-        QTest::newRow("Command1") << "Command1" << QRect(1920, 3960, 2415, 375);
-        QTest::newRow("Command3") << "Command3" << QRect(240, 3960, 1215, 375);
-        QTest::newRow("Label20") << "Label20" << QRect(2640, 4560, 375, 255);
-        QTest::newRow("Label21") << "Label21" << QRect(3960, 4560, 375, 255);
-        QTest::newRow("Label16") << "Label16" << QRect(120, 4800, 1500, 255);
-        QTest::newRow("Label18") << "Label18" << QRect(120, 5280, 1495, 255);
-        QTest::newRow("HScroll15") << "HScroll15" << QRect(1800, 5040, 735, 255);
-        QTest::newRow("antal_tvaor_min") << "antal_tvaor_min" << QRect(2640, 5280, 375, 255);
-        QTest::newRow("HScroll17") << "HScroll17" << QRect(3120, 4800, 735, 255);
-        QTest::newRow("antal_kryss_max") << "antal_kryss_max" << QRect(3960, 5040, 375, 255);
-        QTest::newRow("Label22") << "Label22" << QRect(120, 5640, 1215, 255);
-        QTest::newRow("t_antal_rader") << "t_antal_rader" << QRect(1800, 5640, 735, 285);
-        QTest::newRow("Picture1") << "Picture1" << QRect(3480, 5640, 855, 345);
-        QTest::newRow("HScroll1") << "HScroll1" << QRect(240, 360, 615, 255);
-        QTest::newRow("Label3") << "Label3" << QRect(1080, 840, 375, 255);
-        QTest::newRow("Check4, first of block 2") << "Check4" << QRect(1560, 1200, 255, 255);
-        QTest::newRow("HScroll9") << "HScroll9" << QRect(240, 2520, 615, 255);
-        QTest::newRow("Label10, first of block 4") << "Label10" << QRect(1080, 2880, 375, 255);
-        QTest::newRow("Check13") << "Check13" << QRect(1560, 3600, 255, 255);
+        QTest::newRow("Label14") << start::kGrundradHeading << QRect(240, 0, 1215, 300);
+        QTest::newRow("Label19") << start::kLockHeading << QRect(1560, 0, 495, 375);
+        QTest::newRow("Label24") << start::kRowsHeading << QRect(2160, 120, 2175, 255);
+        QTest::newRow("List1") << start::kRowList << QRect(2040, 360, 2295, 2595);
+        QTest::newRow("Label15") << start::kRowCountCaption << QRect(1920, 3120, 1695, 255);
+        QTest::newRow("antalrader") << start::kRowCountLabel << QRect(3720, 3120, 615, 255);
+        QTest::newRow("Command2") << start::kSaveRowsButton << QRect(1920, 3480, 2415, 375);
+        QTest::newRow("Command1") << start::kCreateRowsButton << QRect(1920, 3960, 2415, 375);
+        QTest::newRow("Command3") << start::kGrundradOkButton << QRect(240, 3960, 1215, 375);
+        QTest::newRow("Label20") << start::kMinHeading << QRect(2640, 4560, 375, 255);
+        QTest::newRow("Label21") << start::kMaxHeading << QRect(3960, 4560, 375, 255);
+        QTest::newRow("Label16") << start::kEttorCaption << QRect(120, 4800, 1500, 255);
+        QTest::newRow("Label17") << start::kKryssCaption << QRect(120, 5040, 1500, 255);
+        QTest::newRow("Label18") << start::kTvaorCaption << QRect(120, 5280, 1495, 255);
+        QTest::newRow("HScroll14") << start::kEttorMinSelector << QRect(1800, 4800, 735, 255);
+        QTest::newRow("HScroll15") << start::kKryssMinSelector << QRect(1800, 5040, 735, 255);
+        QTest::newRow("HScroll16") << start::kTvaorMinSelector << QRect(1800, 5280, 735, 255);
+        QTest::newRow("HScroll17") << start::kEttorMaxSelector << QRect(3120, 4800, 735, 255);
+        QTest::newRow("HScroll18") << start::kKryssMaxSelector << QRect(3120, 5040, 735, 255);
+        QTest::newRow("HScroll19") << start::kTvaorMaxSelector << QRect(3120, 5280, 735, 255);
+        QTest::newRow("antal_ettor_min") << start::kEttorMinLabel << QRect(2640, 4800, 375, 255);
+        QTest::newRow("antal_kryss_min") << start::kKryssMinLabel << QRect(2640, 5040, 375, 255);
+        QTest::newRow("antal_tvaor_min") << start::kTvaorMinLabel << QRect(2640, 5280, 375, 255);
+        QTest::newRow("antal_ettor_max") << start::kEttorMaxLabel << QRect(3960, 4800, 375, 255);
+        QTest::newRow("antal_kryss_max") << start::kKryssMaxLabel << QRect(3960, 5040, 375, 255);
+        QTest::newRow("antal_tvaor_max") << start::kTvaorMaxLabel << QRect(3960, 5280, 375, 255);
+        QTest::newRow("Label22") << start::kCountTextCaption << QRect(120, 5640, 1215, 255);
+        QTest::newRow("t_antal_rader") << start::kCountEdit << QRect(1800, 5640, 735, 285);
+        QTest::newRow("Picture1") << start::kCouponPicture << QRect(3480, 5640, 855, 345);
+        QTest::newRow("HScroll1") << start::signSelector(1) << QRect(240, 360, 615, 255);
+        QTest::newRow("Label3") << start::signLabel(3) << QRect(1080, 840, 375, 255);
+        QTest::newRow("Check4, first of block 2") << start::lockBox(4) << QRect(1560, 1200, 255, 255);
+        QTest::newRow("HScroll9") << start::signSelector(9) << QRect(240, 2520, 615, 255);
+        QTest::newRow("Label10, first of block 4") << start::signLabel(10) << QRect(1080, 2880, 375, 255);
+        QTest::newRow("Check13") << start::lockBox(13) << QRect(1560, 3600, 255, 255);
     }
     void controlGeometry()
     {
@@ -167,12 +188,12 @@ private slots:
     void selectorRanges()
     {
         for (int k = 1; k <= 13; ++k) {
-            auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(k));
+            auto bar = control<QScrollBar>(start::signSelector(k));
             QCOMPARE(bar->orientation(), Qt::Horizontal);
             QCOMPARE(bar->maximum(), 2);
         }
-        for (int k = 14; k <= 19; ++k)
-            QCOMPARE(control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))->maximum(), 13);
+        for (const QString& name : start::kCountSelectors)
+            QCOMPARE(control<QScrollBar>(name)->maximum(), 13);
     }
 
     void signChangeShowsSign_data()
@@ -187,79 +208,78 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, sign);
-        setSign(7, 1);
-        setSign(7, value);
-        QCOMPARE(control<QLabel>("Label7")->text(), sign);
-        QCOMPARE(control<QLabel>("Label6")->text(), QString("1"));
+        QVERIFY(setSign(7, 1));
+        QVERIFY(setSign(7, value));
+        QCOMPARE(control<QLabel>(start::signLabel(7))->text(), sign);
+        QCOMPARE(control<QLabel>(start::signLabel(6))->text(), QString("1"));
     }
 
     // What a screen reader hears of the labels that show a value, through
     // the stages of the window.
     void valueLabelsSayWhatTheyShow()
     {
-        auto spoken
-            = [this](const char* name) { return control<QLabel>(QLatin1String(name))->accessibleName(); };
+        auto spoken = [this](const QString& name) { return control<QLabel>(name)->accessibleName(); };
         auto spokenCounts = [&] {
             QStringList names;
-            for (const char* label : kCountLabels)
+            for (const QString& label : start::kCountLabels)
                 names << spoken(label);
             return names;
         };
-        QCOMPARE(spoken("Label1"), QString("Tecken match 1: 1"));
-        QCOMPARE(spoken("Label13"), QString("Tecken match 13: 1"));
-        QCOMPARE(spoken("antal_ettor_min"), QString("Minsta antal ettor"));
-        QCOMPARE(spoken("antalrader"), QString("Antal rader som skapats"));
+        QCOMPARE(spoken(start::signLabel(1)), QString("Tecken match 1: 1"));
+        QCOMPARE(spoken(start::signLabel(13)), QString("Tecken match 13: 1"));
+        QCOMPARE(spoken(start::kEttorMinLabel), QString("Minsta antal ettor"));
+        QCOMPARE(spoken(start::kRowCountLabel), QString("Antal rader som skapats"));
 
-        setSign(13, 2);
-        QCOMPARE(spoken("Label13"), QString("Tecken match 13: 2"));
-        pressGrundradOk();
+        QVERIFY(setSign(13, 2));
+        QCOMPARE(spoken(start::signLabel(13)), QString("Tecken match 13: 2"));
+        QVERIFY(pressGrundradOk());
         QCOMPARE(spokenCounts(),
             QStringList({"Minsta antal ettor: 6", "Minsta antal kryss: 3", "Minsta antal tvåor: 4",
                 "Högsta antal ettor: 6", "Högsta antal kryss: 3", "Högsta antal tvåor: 4"}));
-        control<QScrollBar>("HScroll19")->setValue(9);
-        QCOMPARE(spoken("antal_tvaor_max"), QString("Högsta antal tvåor: 9"));
-        click("Command1");
-        QCOMPARE(spoken("antalrader"), QString("Antal rader som skapats: 28"));
+        QVERIFY(setSelector(start::kTvaorMaxSelector, 9));
+        QCOMPARE(spoken(start::kTvaorMaxLabel), QString("Högsta antal tvåor: 9"));
+        QVERIFY(click(start::kCreateRowsButton));
+        QCOMPARE(spoken(start::kRowCountLabel), QString("Antal rader som skapats: 28"));
     }
 
     void signChangeWithdrawsEverything()
     {
-        pressGrundradOk();
-        click("Command1");
-        control<QCheckBox>("Check12")->setChecked(true);
-        control<QCheckBox>("Check1")->setChecked(true);
-        setCountText("40");
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(tick(start::lockBox(12)));
+        QVERIFY(tick(start::lockBox(1)));
+        QVERIFY(setCountText("40"));
         const QStringList rows = listLines();
-        const QString antal = control<QLabel>("antalrader")->text();
+        const QString antal = control<QLabel>(start::kRowCountLabel)->text();
         QVERIFY(resultShown(true));
 
-        setSign(5, 1);  // match 5 clears the lock of match 12 too
+        QVERIFY(setSign(5, 1));  // match 5 clears the lock of match 12 too
 
         QVERIFY(settingsShown(false));
-        QVERIFY(!shown("Command1"));
+        QVERIFY(!shown(start::kCreateRowsButton));
         QVERIFY(resultShown(false));
         for (int k = 1; k <= 13; ++k)
-            QVERIFY(!control<QCheckBox>(QStringLiteral("Check%1").arg(k))->isChecked());
+            QVERIFY(!control<QCheckBox>(start::lockBox(k))->isChecked());
         // Hidden controls keep what they hold.
         QCOMPARE(listLines(), rows);
-        QCOMPARE(control<QLabel>("antalrader")->text(), antal);
-        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("40"));
-        QCOMPARE(control<QLabel>("antal_ettor_min")->text(), QString("6"));
+        QCOMPARE(control<QLabel>(start::kRowCountLabel)->text(), antal);
+        QCOMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("40"));
+        QCOMPARE(control<QLabel>(start::kEttorMinLabel)->text(), QString("6"));
         // grundrad stays as the last accepted "Grundrad OK" took it.
         QCOMPARE(start().rowArrays().grundrad[4], QString("1"));
     }
 
     void zeroOneZeroIsTwoChanges()
     {
-        pressGrundradOk();
-        QVERIFY(shown("Command1"));
-        setSign(3, 1);
-        QCOMPARE(control<QLabel>("Label3")->text(), QString("X"));
-        pressGrundradOk();
-        QVERIFY(shown("Command1"));
-        setSign(3, 0);
-        QCOMPARE(control<QLabel>("Label3")->text(), QString("1"));
-        QVERIFY(!shown("Command1"));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(shown(start::kCreateRowsButton));
+        QVERIFY(setSign(3, 1));
+        QCOMPARE(control<QLabel>(start::signLabel(3))->text(), QString("X"));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(shown(start::kCreateRowsButton));
+        QVERIFY(setSign(3, 0));
+        QCOMPARE(control<QLabel>(start::signLabel(3))->text(), QString("1"));
+        QVERIFY(!shown(start::kCreateRowsButton));
         QVERIFY(settingsShown(false));
     }
 
@@ -267,57 +287,57 @@ private slots:
     {
         QStringList order;
         for (int i = 0; i < 6; ++i) {
-            auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(14 + i));
-            auto label = control<QLabel>(QLatin1String(kCountLabels[i]));
+            auto bar = control<QScrollBar>(start::kCountSelectors[i]);
+            auto label = control<QLabel>(start::kCountLabels[i]);
             // Connected after the window's own rule, so the label is already set.
             connect(bar, &QScrollBar::valueChanged, this,
                 [&order, bar, label] { order << bar->objectName() + "=" + label->text(); });
         }
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QCOMPARE(order,
             QStringList(
                 {"HScroll14=6", "HScroll15=3", "HScroll16=4", "HScroll17=6", "HScroll18=3", "HScroll19=4"}));
         QVERIFY(settingsShown(true));
-        QVERIFY(shown("Command1"));
+        QVERIFY(shown(start::kCreateRowsButton));
         QVERIFY(resultShown(false));
         QVERIFY(messages.isEmpty());
 
         order.clear();
-        pressGrundradOk();  // defaults already in place: no change rule runs
+        QVERIFY(pressGrundradOk());  // defaults already in place: no change rule runs
         QVERIFY(order.isEmpty());
     }
 
     void secondPressKeepsResultGroup()
     {
-        pressGrundradOk();
-        click("Command1");
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(resultShown(true));
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
         QVERIFY(resultShown(true));
     }
 
     void movedCountSelectorReturnsToDefault()
     {
-        pressGrundradOk();
-        click("Command1");
-        control<QScrollBar>("HScroll14")->setValue(8);
-        QCOMPARE(control<QLabel>("antal_ettor_min")->text(), QString("8"));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(click(start::kCreateRowsButton));
+        QVERIFY(setSelector(start::kEttorMinSelector, 8));
+        QCOMPARE(control<QLabel>(start::kEttorMinLabel)->text(), QString("8"));
         QVERIFY(resultShown(false));
-        click("Command1");
+        QVERIFY(click(start::kCreateRowsButton));
         QVERIFY(resultShown(true));
-        pressGrundradOk();
-        QCOMPARE(control<QScrollBar>("HScroll14")->value(), 6);
-        QCOMPARE(control<QLabel>("antal_ettor_min")->text(), QString("6"));
+        QVERIFY(pressGrundradOk());
+        QCOMPARE(control<QScrollBar>(start::kEttorMinSelector)->value(), 6);
+        QCOMPARE(control<QLabel>(start::kEttorMinLabel)->text(), QString("6"));
         QVERIFY(resultShown(false));
     }
 
     void locksSurviveGrundradOkAndCountChanges()
     {
-        pressGrundradOk();
-        control<QCheckBox>("Check2")->setChecked(true);
-        control<QScrollBar>("HScroll18")->setValue(5);
-        pressGrundradOk();
-        QVERIFY(control<QCheckBox>("Check2")->isChecked());
+        QVERIFY(pressGrundradOk());
+        QVERIFY(tick(start::lockBox(2)));
+        QVERIFY(setSelector(start::kKryssMaxSelector, 5));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(control<QCheckBox>(start::lockBox(2))->isChecked());
     }
 
     void rowCountCheck_data()
@@ -353,48 +373,48 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, message);
         if (acceptedBefore) {
-            setSign(1, 2);
-            pressGrundradOk();  // takes "2" as the sign of match 1
-            QVERIFY(shown("Command1"));
+            QVERIFY(setSign(1, 2));
+            QVERIFY(pressGrundradOk());  // takes "2" as the sign of match 1
+            QVERIFY(shown(start::kCreateRowsButton));
         }
         const Signs before = start().rowArrays().grundrad;
-        setCountText(text);
-        const bool commandShownBefore = shown("Command1");
+        QVERIFY(setCountText(text));
+        const bool commandShownBefore = shown(start::kCreateRowsButton);
         messages.clear();
 
-        pressGrundradOk();
+        QVERIFY(pressGrundradOk());
 
         QVERIFY(settingsShown(true));  // steps 1 and 2 stay done
-        QCOMPARE(control<QLabel>("antal_tvaor_max")->text(), QString("4"));
+        QCOMPARE(control<QLabel>(start::kTvaorMaxLabel)->text(), QString("4"));
         if (accepted) {
             QVERIFY(messages.isEmpty());
-            QVERIFY(shown("Command1"));
+            QVERIFY(shown(start::kCreateRowsButton));
             QCOMPARE(start().rowArrays().grundrad[0], acceptedBefore ? QString("2") : QString("1"));
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0], message);
-            QCOMPARE(shown("Command1"), commandShownBefore);
+            QCOMPARE(shown(start::kCreateRowsButton), commandShownBefore);
             QCOMPARE(start().rowArrays().grundrad, before);
         }
     }
 
     void refusedCountAfterSignChangeKeepsCommandHidden()
     {
-        pressGrundradOk();
-        setCountText("20000");
-        setSign(4, 1);  // hides the box, which keeps its text
-        pressGrundradOk();
-        QCOMPARE(control<QLineEdit>("t_antal_rader")->text(), QString("20000"));
+        QVERIFY(pressGrundradOk());
+        QVERIFY(setCountText("20000"));
+        QVERIFY(setSign(4, 1));  // hides the box, which keeps its text
+        QVERIFY(pressGrundradOk());
+        QCOMPARE(control<QLineEdit>(start::kCountEdit)->text(), QString("20000"));
         QCOMPARE(messages, QStringList {kCapacity});
-        QVERIFY(!shown("Command1"));
+        QVERIFY(!shown(start::kCreateRowsButton));
     }
 
     void grundradTakesTheSigns()
     {
         const int values[13] = {0, 1, 2, 0, 0, 0, 1, 2, 0, 0, 2, 1, 0};
         for (int k = 1; k <= 13; ++k)
-            setSign(k, values[k - 1]);
-        pressGrundradOk();
+            QVERIFY(setSign(k, values[k - 1]));
+        QVERIFY(pressGrundradOk());
         const Signs& g = start().rowArrays().grundrad;
         QString row;
         for (const QString& s : g)

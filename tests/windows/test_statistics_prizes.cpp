@@ -24,10 +24,11 @@ class TestStatisticsPrizes : public WindowFixture {
 
     StatisticsForm* statistics() { return nav->statisticsWindow().controls(); }
 
-    void correctSavedRows(const QString& result)
+    [[nodiscard]] bool correctSavedRows(const QString& result)
     {
-        correctSavedDay(kSaved, kGrundrad, kSavedRows, result);
-        click("C_tillbaka");
+        STEP_VERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, result));
+        STEP_VERIFY(click(correction::kBackButton));
+        return true;
     }
 
     void typePrize(int level, const QString& text)
@@ -39,7 +40,7 @@ class TestStatisticsPrizes : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void winnings_data();
@@ -78,8 +79,8 @@ void TestStatisticsPrizes::winnings()
     QFETCH(QStringList, prizes);
     QFETCH(QString, vinst);
     QFETCH(QString, netto);
-    correctSavedRows(result);
-    openStatistics();
+    QVERIFY(correctSavedRows(result));
+    QVERIFY(openStatistics());
     for (int level = 0; level < kPrizeLevelCount - 1; ++level) {
         QVERIFY(!statistics()->prizeBoxes[level]->isHidden());
         QCOMPARE(statistics()->prizeBoxes[level]->accessibleName(), prizeName(level));
@@ -98,12 +99,12 @@ void TestStatisticsPrizes::winnings()
 
 void TestStatisticsPrizes::prizesStayAndAreCopied()
 {
-    correctSavedRows(kGrundrad);
-    openStatistics();
+    QVERIFY(correctSavedRows(kGrundrad));
+    QVERIFY(openStatistics());
     typePrize(0, "5000");
     typePrize(3, "30");
     QTest::mouseClick(statistics()->backButton, Qt::LeftButton);
-    openStatistics();
+    QVERIFY(openStatistics());
     QCOMPARE(statistics()->prizeBoxes[0]->text(), "5000");
     QCOMPARE(statistics()->prizeBoxes[1]->text(), QString());
     QCOMPARE(statistics()->vinstFigure.value->text(), "5030 kr");

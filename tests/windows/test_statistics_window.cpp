@@ -2,6 +2,7 @@
 // and the ways back, what it says before any run or correction, the figures
 // of the last run and of the last correction, and the copied text.
 
+#include "list_lines.h"
 #include "signs_text.h"
 #include "window_fixture.h"
 
@@ -48,11 +49,12 @@ class TestStatisticsWindow : public WindowFixture {
     // Saves the grundrad and the rows for kSaved, then corrects them in the
     // correction window against the result ("1X2E...") and goes back, or
     // stays there.
-    void correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
+    [[nodiscard]] bool correctSavedRows(const QStringList& rows, const QString& result, bool goBack = true)
     {
-        correctSavedDay(kSaved, kGrundrad, rows, result);
+        STEP_VERIFY(correctSavedDay(kSaved, kGrundrad, rows, result));
         if (goBack)
-            click("C_tillbaka");
+            STEP_VERIFY(click(correction::kBackButton));
+        return true;
     }
 
     // What the main window shows, control by control.
@@ -71,8 +73,9 @@ class TestStatisticsWindow : public WindowFixture {
                          .arg(f->countSelectors[i]->value())
                          .arg(f->countLabels[i]->text());
         state << "row count: " + f->countEdit->text() << "antalrader: " + f->rowCountLabel->text();
-        for (const char* name : {"Command1", "Command2", "List1", "HScroll14", "Check1"})
-            state << QLatin1String(name) + (shown(QLatin1String(name)) ? " shown" : " hidden");
+        for (const QString& name : {start::kCreateRowsButton, start::kSaveRowsButton, start::kRowList,
+                 start::kEttorMinSelector, start::lockBox(1)})
+            state << name + (shown(name) ? " shown" : " hidden");
         return state + listLines();
     }
 
@@ -91,7 +94,7 @@ class TestStatisticsWindow : public WindowFixture {
                  f->reachableLabel, f->bestRowLabel})
             state << label->accessibleName() + (label->isHidden() ? " hidden" : "");
         for (int i = 0; i < f->correctedList->count(); ++i)
-            state << f->correctedList->lineText(i);
+            state << shownLine(f->correctedList, i);
         return state;
     }
 
@@ -107,7 +110,7 @@ class TestStatisticsWindow : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void emptyStates_data();
@@ -129,14 +132,18 @@ void TestStatisticsWindow::emptyStates_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("notes");  // the texts of the shown notes
 
-    QTest::newRow("nothing yet") << QString() << false << QStringList {"ingen_korning", "ingen_rattning"}
+    QTest::newRow("nothing yet") << QString() << false
+                                 << QStringList {statistics::kNoRunNote, statistics::kNoCorrectionNote}
                                  << QStringList {
                                         "Inga rader har skapats ännu.", "Ingen rättning har gjorts ännu."};
     QTest::newRow("a run that made no rows")
-        << "0" << false << QStringList {"rader_1", "inga_rader", "ingen_rattning"}
+        << "0" << false
+        << QStringList {statistics::kRowCountFigure, statistics::kNoRowsNote, statistics::kNoCorrectionNote}
         << QStringList {"0", "Den senaste körningen skapade inga rader.", "Ingen rättning har gjorts ännu."};
     QTest::newRow("a row file without rows")
-        << QString() << true << QStringList {"ingen_korning", "rattning_3", "inga_rattade_rader"}
+        << QString() << true
+        << QStringList {statistics::kNoRunNote, statistics::kCorrectedCountFigure,
+               statistics::kNoCorrectedRowsNote}
         << QStringList {"Inga rader har skapats ännu.", "0", "Radfilen som rättades hade inga rader."};
 }
 
@@ -147,13 +154,15 @@ void TestStatisticsWindow::emptyStates()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notes);
     if (!count.isEmpty())
-        createRows(count);
+        QVERIFY(createRows(count));
     if (corrected)
-        correctSavedRows({}, kGrundrad);
-    openStatistics();
+        QVERIFY(correctSavedRows({}, kGrundrad));
+    QVERIFY(openStatistics());
 
-    const QStringList names = {"ingen_korning", "rader_1", "inga_rader", "tecken_per_match", "tecken_per_rad",
-        "ingen_rattning", "rattning_3", "inga_rattade_rader", "antal_ratt", "basta_1"};
+    const QStringList names = {statistics::kNoRunNote, statistics::kRowCountFigure, statistics::kNoRowsNote,
+        statistics::kMatchChart, statistics::kSpreadChart, statistics::kNoCorrectionNote,
+        statistics::kCorrectedCountFigure, statistics::kNoCorrectedRowsNote, statistics::kPrizeChart,
+        statistics::kMostRightFigure};
     QCOMPARE(shownOf(names), shown);
     QStringList texts;
     for (const QString& name : shown)
@@ -165,9 +174,9 @@ void TestStatisticsWindow::movesInAndOut_data()
 {
     QTest::addColumn<bool>("byKey");  // Alt+S instead of a click on the entry
     QTest::addColumn<QString>("back");  // the button, "Escape" or "close control"
-    QTest::newRow("menu, Tillbaka") << false << "tillbaka";
+    QTest::newRow("menu, Tillbaka") << false << statistics::kBackButton;
     QTest::newRow("menu, Escape") << false << "Escape";
-    QTest::newRow("Alt+S, Tillbaka") << true << "tillbaka";
+    QTest::newRow("Alt+S, Tillbaka") << true << statistics::kBackButton;
     QTest::newRow("Alt+S, Escape") << true << "Escape";
     QTest::newRow("menu, close control") << false << "close control";
 }
@@ -180,13 +189,13 @@ void TestStatisticsWindow::movesInAndOut()
     QFETCH(bool, byKey);
     QFETCH(QString, back);
     start().setClockForTesting([] { return kSaveDay; });
-    setSign(2, 1);
-    setSign(13, 2);
-    pressGrundradOk();
-    control<QScrollBar>("HScroll18")->setValue(4);  // at most four crosses
-    control<QCheckBox>("Check3")->setChecked(true);
-    setCountText("30");
-    click("Command1");
+    QVERIFY(setSign(2, 1));
+    QVERIFY(setSign(13, 2));
+    QVERIFY(pressGrundradOk());
+    QVERIFY(setSelector(start::kKryssMaxSelector, 4));  // at most four crosses
+    QVERIFY(tick(start::lockBox(3)));
+    QVERIFY(setCountText("30"));
+    QVERIFY(click(start::kCreateRowsButton));
     QCOMPARE(listLines().size(), 30);
     const QStringList before = mainWindowState();
     const StartForm* mainForm = form();
@@ -206,8 +215,8 @@ void TestStatisticsWindow::movesInAndOut()
     // Above the main window, which takes no input meanwhile.
     QCOMPARE(window().form()->windowModality(), Qt::ApplicationModal);
     QCOMPARE(window().form()->windowHandle()->transientParent(), form()->windowHandle());
-    QCOMPARE(text("rader_1"), QString("30"));
-    QCOMPARE(text("rader_2"), QString("1 X 1 1 1 1 1 1 1 1 1 1 2"));
+    QCOMPARE(text(statistics::kRowCountFigure), QString("30"));
+    QCOMPARE(text(statistics::kGrundradFigure), QString("1 X 1 1 1 1 1 1 1 1 1 1 2"));
 
     if (back == "Escape") {
         QTRY_COMPARE(QApplication::activeWindow(), window().form());
@@ -215,7 +224,7 @@ void TestStatisticsWindow::movesInAndOut()
     } else if (back == "close control") {
         window().form()->close();
     } else {
-        click(back);
+        QVERIFY(click(back));
     }
     QVERIFY(!window().isOpen());
     QVERIFY(!nav->over());
@@ -228,7 +237,7 @@ void TestStatisticsWindow::movesInAndOut()
     // The rows on view are saved, byte for byte.
     const RowArrays& arrays = start().rowArrays();
     messages.clear();
-    click("Command2");
+    QVERIFY(click(start::kSaveRowsButton));
     QCOMPARE(messages.size(), 3);
     QCOMPARE(fileBytes("g05-14-2004.txt"), baseRowFileBytes(signsOf("1X11111111112")));
     QCOMPARE(fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(arrays.rader).first(30)));
@@ -245,7 +254,7 @@ void TestStatisticsWindow::movesInAndOut()
 // back, the correction window is as it was and corrects again.
 void TestStatisticsWindow::overTheCorrectionWindow()
 {
-    correctSavedRows(kSavedRows, "1X2111X2112XE", false);
+    QVERIFY(correctSavedRows(kSavedRows, "1X2111X2112XE", false));
     CorrectionWindow& correction = nav->correctionWindow();
     const ui::Form* correctionForm = correction.form();
     const QStringList before = correctionWindowState();
@@ -255,10 +264,10 @@ void TestStatisticsWindow::overTheCorrectionWindow()
     QCOMPARE(nav->over(), &window());
     QCOMPARE(nav->current(), static_cast<Window*>(&correction));
     QCOMPARE(correction.form(), correctionForm);
-    QCOMPARE(text("rattning_1"), kSaved);
-    QCOMPARE(text("rattning_2"), QString("1 X 2 1 1 1 X 2 1 1 2 X E"));
-    QCOMPARE(text("basta_1"), QString("12"));
-    QVERIFY(shown("ingen_korning"));
+    QCOMPARE(text(statistics::kDateFigure), kSaved);
+    QCOMPARE(text(statistics::kResultFigure), QString("1 X 2 1 1 1 X 2 1 1 2 X E"));
+    QCOMPARE(text(statistics::kMostRightFigure), QString("12"));
+    QVERIFY(shown(statistics::kNoRunNote));
 
     QTRY_COMPARE(QApplication::activeWindow(), window().form());
     QTest::keyClick(window().form(), Qt::Key_Escape);
@@ -267,7 +276,7 @@ void TestStatisticsWindow::overTheCorrectionWindow()
     QCOMPARE(correctionWindowState(), before);
 
     messages.clear();
-    click("Command1");
+    QVERIFY(click(correction::kCorrectButton));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(correctionWindowState(), before);
 }
@@ -275,7 +284,7 @@ void TestStatisticsWindow::overTheCorrectionWindow()
 // Only one such window at a time, and Ctrl+Q from it ends the program.
 void TestStatisticsWindow::endFromTheWindowOver()
 {
-    openStatistics();
+    QVERIFY(openStatistics());
     Window* over = nav->over();
     nav->showStatistics();
     QCOMPARE(nav->over(), over);
@@ -291,18 +300,18 @@ void TestStatisticsWindow::endFromTheWindowOver()
 // confirmed again without a new run.
 void TestStatisticsWindow::figuresOfTheLastRun()
 {
-    createRows("28", {3, 7});
-    setSign(1, 1);
-    pressGrundradOk();
-    openStatistics();
+    QVERIFY(createRows("28", {3, 7}));
+    QVERIFY(setSign(1, 1));
+    QVERIFY(pressGrundradOk());
+    QVERIFY(openStatistics());
 
     QStringList values;
     for (int i = 1; i <= kRunFigureCount; ++i)
-        values << control<QLabel>(QStringLiteral("rader_%1").arg(i))->text();
+        values << control<QLabel>(statistics::runFigure(i))->text();
     QCOMPARE(values, (QStringList {"28", "1 1 1 1 1 1 1 1 1 1 1 1 1", "6", "3", "4", "6", "3", "4", "3, 7"}));
-    QCOMPARE(control<QLabel>("rader_9")->accessibleName(), QString("Låsta matcher: 3, 7"));
+    QCOMPARE(control<QLabel>(statistics::kLockedFigure)->accessibleName(), QString("Låsta matcher: 3, 7"));
 
-    auto matches = control<ui::MatchSignsChart>("tecken_per_match");
+    auto matches = control<ui::MatchSignsChart>(statistics::kMatchChart);
     QVERIFY(matches && !matches->isHidden());
     for (int i = 0; i < kMatchCount; ++i) {
         const ui::MatchSignsLine& line = matches->lines()[i];
@@ -315,7 +324,7 @@ void TestStatisticsWindow::figuresOfTheLastRun()
         "\nMatch 3: ettor 28 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1, låst\n"));
 
     // The default limits allow exactly six ones, three crosses and four twos.
-    auto spread = control<ui::SpreadChart>("tecken_per_rad");
+    auto spread = control<ui::SpreadChart>(statistics::kSpreadChart);
     QCOMPARE(spread->spread()[0][6], 28);
     QCOMPARE(spread->accessibleDescription(),
         QString("Rader med 6 ettor: 28\nRader med 3 kryss: 28\nRader med 4 tvåor: 28"));
@@ -344,22 +353,22 @@ void TestStatisticsWindow::figuresOfTheLastCorrection()
     QFETCH(QStringList, correction);
     QFETCH(QStringList, best);
     QFETCH(QList<int>, levels);
-    correctSavedRows(kSavedRows, result);
-    openStatistics();
+    QVERIFY(correctSavedRows(kSavedRows, result));
+    QVERIFY(openStatistics());
 
     QStringList values;
     for (int i = 1; i <= kCorrectionFigureCount; ++i)
-        values << text(QStringLiteral("rattning_%1").arg(i));
+        values << text(statistics::correctionFigure(i));
     QCOMPARE(values, correction);
     QStringList shownBest;
     for (int i = 1; i <= kMostBestFigures; ++i) {
-        const QString name = QStringLiteral("basta_%1").arg(i);
+        const QString name = statistics::bestFigure(i);
         if (shown(name))
-            shownBest << text(name + "_namn") << text(name);
+            shownBest << text(statistics::captionOf(name)) << text(name);
     }
     QCOMPARE(shownBest, best);
 
-    auto prizes = control<ui::BarChart>("antal_ratt");
+    auto prizes = control<ui::BarChart>(statistics::kPrizeChart);
     QList<int> shownLevels;
     for (const ui::Bar& bar : prizes->bars())
         shownLevels << bar.value;
@@ -371,21 +380,21 @@ void TestStatisticsWindow::figuresOfTheLastCorrection()
 
 void TestStatisticsWindow::copiedText()
 {
-    openStatistics();
-    QCOMPARE(text("kopierat"), QString());
-    QCOMPARE(control("kopiera")->accessibleDescription(), QString());
-    click("kopiera");
+    QVERIFY(openStatistics());
+    QCOMPARE(text(statistics::kCopiedNote), QString());
+    QCOMPARE(control(statistics::kCopyButton)->accessibleDescription(), QString());
+    QVERIFY(click(statistics::kCopyButton));
     QCOMPARE(QGuiApplication::clipboard()->text(), kNothingYet);
-    QCOMPARE(text("kopierat"), QString("Statistiken finns nu som text i urklipp."));
+    QCOMPARE(text(statistics::kCopiedNote), QString("Statistiken finns nu som text i urklipp."));
     // Said on the button pressed, which has the focus, as soon as it is there.
-    QCOMPARE(
-        control("kopiera")->accessibleDescription(), QString("Statistiken finns nu som text i urklipp."));
+    QCOMPARE(control(statistics::kCopyButton)->accessibleDescription(),
+        QString("Statistiken finns nu som text i urklipp."));
 
-    click("tillbaka");
-    correctSavedRows(kSavedRows, "1X2111X2112XE");
-    openStatistics();
-    QCOMPARE(text("kopierat"), QString());
-    click("kopiera");
+    QVERIFY(click(statistics::kBackButton));
+    QVERIFY(correctSavedRows(kSavedRows, "1X2111X2112XE"));
+    QVERIFY(openStatistics());
+    QCOMPARE(text(statistics::kCopiedNote), QString());
+    QVERIFY(click(statistics::kCopyButton));
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QString("Skapade rader\n"
                 "Inga rader har skapats ännu.\n"

@@ -3,6 +3,7 @@
 // odds pasted, the kronor typed, the figures against the library's before
 // and during the round, the copied text, and its keys.
 
+#include "row_texts.h"
 #include "signs_text.h"
 #include "window_fixture.h"
 
@@ -61,13 +62,14 @@ class TestValueWindow : public WindowFixture {
     ValueWindow& window() { return nav->valueWindow(); }
     ValueForm* value() { return window().controls(); }
 
-    void openValue()
+    [[nodiscard]] bool openValue()
     {
         if (!nav->chanceWindow().isOpen())
             form()->chanceAction->trigger();
-        QVERIFY(nav->chanceWindow().isOpen());
+        STEP_VERIFY(nav->chanceWindow().isOpen());
         QTest::mouseClick(chance()->valueButton, Qt::LeftButton);
-        QVERIFY(window().isOpen());
+        STEP_VERIFY(window().isOpen());
+        return true;
     }
 
     void typeKronor(QLineEdit* box, const QString& text)
@@ -130,7 +132,7 @@ class TestValueWindow : public WindowFixture {
     }
 
 private slots:
-    void init() { startProgram(); }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
 
     void withoutRows();
@@ -150,7 +152,7 @@ void TestValueWindow::withoutRows()
 {
     form()->chanceAction->trigger();
     const QString note = chance()->rowsNote->text();
-    openValue();
+    QVERIFY(openValue());
     QCOMPARE(value()->rowsNote->text(), note);
     QVERIFY(value()->waitNote->isHidden());
     QVERIFY(value()->before[0]->isHidden());
@@ -163,8 +165,8 @@ void TestValueWindow::withoutRows()
 
 void TestValueWindow::figuresWaitForTheTurnover()
 {
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     QCOMPARE(value()->rowsNote->text(), "Värde för de skapade raderna: 28 rader");
     QVERIFY(!value()->waitNote->isHidden());
     QCOMPARE(value()->waitNote->text(), "Skriv omgångens omsättning för att se värdet.");
@@ -203,8 +205,8 @@ void TestValueWindow::kronorRefused()
 {
     QFETCH(bool, turnover);
     QFETCH(QString, text);
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     typeKronor(value()->turnoverBox, "1000000");
     typeKronor(value()->jackpotBox, "2000");
     const QString before = value()->before[0]->text();
@@ -220,8 +222,8 @@ void TestValueWindow::kronorRefused()
 
 void TestValueWindow::pastedAndCopied()
 {
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     paste(value()->pastePublicButton, kPublicPerCent);
     paste(value()->pasteOddsButton, kOdds);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -264,19 +266,19 @@ void TestValueWindow::oddsRefused_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("38 odds") << QString(kOdds).remove(QRegularExpression("3,1 3,3 2,3\\n$")) + "3,1 3,3"
-                             << "Texten att klistra in har 38 tal, men det ska vara 39 odds";
+                             << "Texten att klistra in har 38 tal, men det ska vara 39";
     QTest::newRow("odds of 1,00") << QString(kOdds).replace("1,01 26 51",
         "1,00 26 51") << "Texten att klistra in har 1,00 som odds nummer 7; ett odds är minst 1,01.";
-    QTest::newRow("a word") << QString(kOdds).replace("2,10", "två")
-                            << "Texten att klistra in har \"två\" som tal nummer 4";
+    QTest::newRow("a word on one line") << QString(kOdds).replace('\n', ' ').replace("2,10", "två")
+                                        << "Texten att klistra in har \"två\" som tal nummer 4";
 }
 
 void TestValueWindow::oddsRefused()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     paste(value()->pasteOddsButton, text);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(message), qPrintable(messages.first()));
@@ -288,8 +290,8 @@ void TestValueWindow::oddsRefused()
 // A box typed moves its match's value ratios; three zeros are refused.
 void TestValueWindow::publicBoxTyped()
 {
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     value()->publicBoxes[2][1]->setValue(0);
     QCOMPARE(value()->ratios[2][1]->text(), "–");
     QCOMPARE(value()->ratios[2][0]->text(), "0,67");
@@ -311,18 +313,18 @@ void TestValueWindow::publicBoxTyped()
 // rows with a match to go show the figures so far beside the others.
 void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
 {
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     paste(value()->pastePublicButton, kPublicPerCent);
     typeKronor(value()->turnoverBox, "2000000");
     typeKronor(value()->jackpotBox, "500000");
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
 
-    correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE");
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
     QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
     QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
-    openValue();
+    QVERIFY(openValue());
     QCOMPARE(value()->rowsNote->text(), "Värde för de rättade raderna från 03-01-2024: 4 rader");
     QCOMPARE(value()->turnoverBox->text(), "2000000");
     QCOMPARE(value()->jackpotBox->text(), "500000");
@@ -332,7 +334,7 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
 
     std::vector<QString> rowTexts;
     for (const QString& row : kSavedRows)
-        rowTexts.push_back(rowText(signList(row)));
+        rowTexts.push_back(rowTextOf(signList(row)));
     const Signs result = signsOf("1X2111X2112XE");
     const ValueTextInput library
         = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), kSaved, result);
@@ -347,8 +349,8 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
 // them; the letters with Alt reach the boxes and the buttons.
 void TestValueWindow::keys()
 {
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     QVERIFY(QTest::qWaitForWindowActive(value()));
     QCOMPARE(QApplication::focusWidget(), value()->turnoverBox);
     QList<QWidget*> stops;
@@ -380,7 +382,7 @@ void TestValueWindow::keys()
     QTest::keyClick(value(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), value()->jackpotBox);
     QTest::keyClick(value(), Qt::Key_F, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[1][1]);
+    QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[0][0]);
 
     // No letter is Vinstchans's, nor used twice.
     QString letters;
@@ -404,8 +406,8 @@ void TestValueWindow::keys()
 
 void TestValueWindow::namesAndFit()
 {
-    createRows("28");
-    openValue();
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
     QCOMPARE(value()->publicBoxes[12][1]->accessibleName(), "Svenska folket match 13 X");
     QCOMPARE(value()->publicBoxes[0][2]->accessibleName(), "Svenska folket match 1 2");
     QCOMPARE(value()->turnoverBox->accessibleName(), "Omsättning");
@@ -418,7 +420,7 @@ void TestValueWindow::namesAndFit()
     for (QWidget* control : value()->findChildren<QWidget*>()) {
         if (ui::twipsGeometry(control).isEmpty())
             continue;
-        QVERIFY2(ui::textFits(control) && ui::longestTextFits(control), qPrintable(control->objectName()));
+        QVERIFY2(ui::wholeTextFits(control, control->size()), qPrintable(control->objectName()));
     }
     const QSize size = value()->sizeHint();
     QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,

@@ -3,6 +3,14 @@
 #include "file_bytes.h"
 #include "gui_test_base.h"
 #include "signs_text.h"
+#include "step_checks.h"
+
+#include "chance_controls.h"
+#include "correction_controls.h"
+#include "info_controls.h"
+#include "start_controls.h"
+#include "statistics_controls.h"
+#include "value_controls.h"
 
 #include "files/base_row_file.h"
 #include "files/row_file.h"
@@ -41,14 +49,15 @@ protected:
     static inline const QStringList kSavedRows = {QStringLiteral("1X2111X2112X1"),
         QStringLiteral("1X2111X2112XX"), QStringLiteral("1X2111X21XXXX"), QStringLiteral("2222222222222")};
 
-    void startProgram()
+    [[nodiscard]] bool startProgram()
     {
-        setUpBase();
+        STEP_VERIFY(setUpBase());
         brolvax::ui::applyAppearance();
         endCalls = 0;
         nav = std::make_unique<brolvax::Navigator>([this] { ++endCalls; });
         brolvax::ui::setLayoutScale(nav->neededLayoutScale());
         nav->showStart();
+        return true;
     }
     void stopProgram()
     {
@@ -77,31 +86,46 @@ protected:
         return found;
     }
 
-    void setSign(int match, int value)
+    // The steps of the user below return whether they went through; a test
+    // stops at once with QVERIFY(step(...)) where one did not.
+    [[nodiscard]] bool setSelector(const QString& name, int value)
     {
-        auto bar = control<QScrollBar>(QStringLiteral("HScroll%1").arg(match));
-        QVERIFY(bar);
+        auto bar = control<QScrollBar>(name);
+        STEP_VERIFY2(bar, qPrintable(name));
         bar->setValue(value);
+        return true;
     }
-    void pressGrundradOk()
+    [[nodiscard]] bool tick(const QString& name)
     {
-        auto button = control<QPushButton>(QStringLiteral("Command3"));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        auto box = control<QCheckBox>(name);
+        STEP_VERIFY2(box, qPrintable(name));
+        box->setChecked(true);
+        return true;
     }
-    void setCountText(const QString& text)
+    [[nodiscard]] bool enterText(const QString& name, const QString& text)
     {
-        auto box = control<QLineEdit>(QStringLiteral("t_antal_rader"));
-        QVERIFY(box);
+        auto box = control<QLineEdit>(name);
+        STEP_VERIFY2(box, qPrintable(name));
         box->setText(text);
+        return true;
+    }
+    [[nodiscard]] bool setSign(int match, int value)
+    {
+        return setSelector(brolvax::test::start::signSelector(match), value);
+    }
+    [[nodiscard]] bool pressGrundradOk() { return click(brolvax::test::start::kGrundradOkButton); }
+    [[nodiscard]] bool setCountText(const QString& text)
+    {
+        return enterText(brolvax::test::start::kCountEdit, text);
     }
     // A click on a shown button of the open window, as the user makes it.
-    void click(const QString& name)
+    [[nodiscard]] bool click(const QString& name)
     {
         auto button = control<QPushButton>(name);
-        QVERIFY2(button, qPrintable(name));
-        QVERIFY2(!button->isHidden(), qPrintable(name));
+        STEP_VERIFY2(button, qPrintable(name));
+        STEP_VERIFY2(!button->isHidden(), qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
     bool shown(const QString& name)
     {
@@ -109,43 +133,49 @@ protected:
         return w && !w->isHidden() && w->isVisibleTo(w->window());
     }
     // "Grundrad OK", the locks, the count and "Skapa  rader" in the main window.
-    void createRows(const QString& count, const QList<int>& locked = {})
+    [[nodiscard]] bool createRows(const QString& count, const QList<int>& locked = {})
     {
-        pressGrundradOk();
+        STEP_VERIFY(pressGrundradOk());
         for (const int match : locked)
-            control<QCheckBox>(QStringLiteral("Check%1").arg(match))->setChecked(true);
-        setCountText(count);
-        click("Command1");
+            STEP_VERIFY(tick(brolvax::test::start::lockBox(match)));
+        STEP_VERIFY(setCountText(count));
+        return click(brolvax::test::start::kCreateRowsButton);
     }
     // "Statistik" on the main window's menu bar.
-    void openStatistics()
+    [[nodiscard]] bool openStatistics()
     {
-        QVERIFY(start().isOpen());
+        STEP_VERIFY(start().isOpen());
         form()->statisticsAction->trigger();
-        QVERIFY(nav->statisticsWindow().isOpen());
+        STEP_VERIFY(nav->statisticsWindow().isOpen());
+        return true;
     }
     // Saves the grundrad and the rows for the date, then corrects them in the
     // correction window against the result ("1X2E..."), which stays open.
-    void correctSavedDay(
+    [[nodiscard]] bool correctSavedDay(
         const QString& date, const QString& grundrad, const QStringList& rows, const QString& result)
     {
         using namespace brolvax;
-        QVERIFY(test::putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
-        QVERIFY(test::putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
+        STEP_VERIFY(test::putFile("g" + date + ".txt", baseRowFileBytes(signsOf(grundrad))));
+        STEP_VERIFY(test::putFile("s" + date + ".txt", rowFileBytes(raderOf(rows))));
         nav->showCorrection();
-        control<QLineEdit>("indatum")->setText(date);
-        click("C_datum");
+        STEP_VERIFY(enterText(test::correction::kDateEdit, date));
+        STEP_VERIFY(click(test::correction::kLoadBaseRowButton));
         const QString order = "E1X2";
         for (int k = 1; k <= kMatchCount; ++k)
-            control<QScrollBar>(QStringLiteral("HScroll%1").arg(k))
-                ->setValue(int(order.indexOf(result.at(k - 1))));
-        click("Command1");
-        QVERIFY(nav->correctionWindow().lastCorrection().has_value());
+            STEP_VERIFY(
+                setSelector(test::correction::resultSelector(k), int(order.indexOf(result.at(k - 1)))));
+        STEP_VERIFY(click(test::correction::kCorrectButton));
+        STEP_VERIFY(nav->correctionWindow().lastCorrection().has_value());
+        return true;
     }
+    // The lines of the open window's list: the created rows in the main
+    // window, the corrected rows in the correction window.
     QStringList listLines()
     {
+        using namespace brolvax::test;
+        const bool correcting = nav->current() == &nav->correctionWindow();
         QStringList lines;
-        auto list = control<QAbstractItemView>(QStringLiteral("List1"));
+        auto list = control<QAbstractItemView>(correcting ? correction::kCorrectedList : start::kRowList);
         QAbstractItemModel* model = list ? list->model() : nullptr;
         for (int i = 0; model && i < model->rowCount(); ++i)
             lines << model->index(i, 0).data().toString();
