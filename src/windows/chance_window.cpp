@@ -62,6 +62,20 @@ ChanceWindow::ChanceWindow(Navigator& navigator)
 
 ChanceWindow::~ChanceWindow() = default;
 
+const PerCent& ChanceWindow::perCent() const
+{
+    return navigator_.round().ownPerCent;
+}
+
+void ChanceWindow::showRound()
+{
+    if (!controls())
+        return;
+    clearDone();
+    showPerCentBoxes();
+    showPerCentFigures();
+}
+
 void ChanceWindow::connectForm()
 {
     ChanceForm* c = controls();
@@ -240,7 +254,7 @@ void ChanceWindow::showPerCentBoxes()
         for (int code = 0; code < kSignCount; ++code) {
             QDoubleSpinBox* box = c->perCentBoxes[i][code];
             const QSignalBlocker blocker(box);
-            box->setValue(perCent_[i][code]);
+            box->setValue(perCent()[i][code]);
         }
     }
 }
@@ -252,7 +266,7 @@ std::optional<ChanceTextInput> ChanceWindow::shownFigures() const
         return std::nullopt;
     ChanceTextInput input;
     input.rows = set;
-    const SignChances chances = signChances(perCent_);
+    const SignChances chances = signChances(perCent());
     input.perCent = set->perCentFigures(chances);
     if (chosen_ == Rows::Corrected) {
         input.correctedDate = correctedDate_;
@@ -295,14 +309,14 @@ void ChanceWindow::perCentChanged(int match)
         showPerCentBoxes();
         return;
     }
-    perCent_[match - 1] = typed;
+    navigator_.round().ownPerCent[match - 1] = typed;
     clearDone();
     showPerCentFigures();
 }
 
 void ChanceWindow::evenPerCent()
 {
-    perCent_ = brolvax::evenPerCent();
+    navigator_.round().ownPerCent = brolvax::evenPerCent();
     clearDone();
     showPerCentBoxes();
     showPerCentFigures();
@@ -319,7 +333,7 @@ void ChanceWindow::pastePerCent()
     const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
     for (int i = 0; i < kMatchCount; ++i) {
         if (!numbers.zeroMatches.contains(i + 1))
-            perCent_[i] = asShownInBoxes(numbers.perCent[i]);
+            navigator_.round().ownPerCent[i] = asShownInBoxes(numbers.perCent[i]);
     }
     for (const int match : numbers.zeroMatches)
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);

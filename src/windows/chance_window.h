@@ -16,8 +16,8 @@ class Navigator;
 // worth over every way the round can end, under the player's per cent, and
 // during the round. It holds no rows: on opening it reads the last run's
 // rows from the main window object and the last correction from the
-// correction window object. The player's per cent stay from one opening to
-// the next. It opens over the main or the correction window and leaves that
+// correction window object. The player's per cent are the round's, which
+// the navigator keeps for every window. It opens over the main or the correction window and leaves that
 // window as it was; "Tillbaka", Escape and the window's close control
 // return to it.
 class ChanceWindow final : public FormWindow<ChanceForm> {
@@ -27,7 +27,7 @@ public:
 
     enum class Rows { Created, Corrected };
 
-    const PerCent& perCent() const { return perCent_; }
+    const PerCent& perCent() const;
     // Opened from the correction window it shows the corrected rows first.
     void setOpenedFromCorrection(bool fromCorrection) { fromCorrection_ = fromCorrection; }
     // The figures shown, for the copied text; nothing while no rows are shown.
@@ -41,6 +41,8 @@ public:
     void evenPerCent();
     void pastePerCent();
     void copyAsText();
+    // The round's per cent shown again, after another window changed them.
+    void showRound();
 
 protected:
     void connectForm() override;
@@ -67,7 +69,6 @@ private:
     void clearDone();
 
     Navigator& navigator_;
-    PerCent perCent_ = brolvax::evenPerCent();
     Rows chosen_ = Rows::Created;
     // Read at every opening; nothing when there are no such rows.
     std::optional<ShownRows> created_;

@@ -98,6 +98,8 @@ void Navigator::closeValue()
     if (!value_->isOpen())
         return;
     value_->close();
+    // Värde may have set the player's per cent from odds.
+    chance_->showRound();
     if (chance_->form())
         chance_->form()->activateWindow();
 }

@@ -145,6 +145,7 @@ private slots:
     void publicBoxTyped();
     void duringTheRoundWithTheNumbersTypedBefore();
     void keys();
+    void oneRoundForEveryWindow();
     void namesAndFit();
 };
 
@@ -425,6 +426,27 @@ void TestValueWindow::namesAndFit()
     const QSize size = value()->sizeHint();
     QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,
         qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+}
+
+// Dina procent are the round's: typed in Vinstchans they show in Värde,
+// set from odds in Värde they show in Vinstchans, and they stay while both
+// windows close.
+void TestValueWindow::oneRoundForEveryWindow()
+{
+    QVERIFY(createRows("28"));
+    form()->chanceAction->trigger();
+    chance()->perCentBoxes[4][1]->setValue(50);
+    QVERIFY(openValue());
+    QCOMPARE(value()->ownPerCent[4][1]->text(), "50,0");
+    paste(value()->pasteOddsButton, kOdds);
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QCOMPARE(chance()->perCentBoxes[0][0]->value(), 62.2);
+    QCOMPARE(nav->chanceWindow().perCent(), perCentOfText(kOdds, true));
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    form()->chanceAction->trigger();
+    QCOMPARE(chance()->perCentBoxes[2][2]->value(), 1.9);
+    QVERIFY(openValue());
+    QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
 }
 
 QTEST_MAIN(TestValueWindow)
