@@ -40,20 +40,20 @@ struct BoxColumns {
 };
 constexpr BoxColumns kPublicColumns {420, 570, 540};
 constexpr BoxColumns kOwnColumns {2250, 510, 480};
-constexpr BoxColumns kRatioColumns {3870, 660, 630};
+constexpr BoxColumns kRatioColumns {3870, 620, 590};
 constexpr int kGridButtonsTop = kBoxTop + kMatchCount * kBoxLine + 90;
 constexpr int kButtonHeight = 390;
 // The kronor boxes and the figures on the right.
-constexpr int kRightLeft = 5900;
+constexpr int kRightLeft = 5760;
 constexpr int kRightWidth = kClientWidth - kRightLeft - kLeft;
 constexpr int kKronorBoxLeft = 7350;
 constexpr int kKronorBoxWidth = 1800;
 constexpr int kFiguresHeaderTop = 1200;
 constexpr int kFiguresTop = 1440;
 constexpr int kFigureLine = 255;
-constexpr int kBeforeLeft = 8610;
-constexpr int kValueWidth = 1200;
-constexpr int kDuringLeft = kBeforeLeft + kValueWidth + 60;
+constexpr int kBeforeLeft = 8340;
+constexpr int kValueWidth = 1350;
+constexpr int kDuringLeft = kBeforeLeft + kValueWidth + 30;
 constexpr int kRatioNoteTop = kFiguresTop + kValueFigureCount * kFigureLine + 2 * kLabelHeight + 180;
 constexpr int kOddsTop = kGridButtonsTop + kButtonHeight + 90;
 constexpr int kNotesTop = kOddsTop + kButtonHeight + 135;
@@ -61,7 +61,9 @@ constexpr int kButtonsTop = kNotesTop + 690;
 
 // No pot holds a milliard: the turnover and the jackpot have their limits.
 const QString kLongestKronor = QStringLiteral("999999999,99 kr");
-const QString kLongestPerCent = QStringLiteral("100,00 %");
+const QString kLongestChance = QStringLiteral("100,00 %");
+// The most the rows can win, over a stake of one row.
+const QString kLongestReturn = QStringLiteral("69800000000,00 %");
 
 QLabel* makeNote(QWidget* parent, const char* name, int left, int top, int width, int lines = 1)
 {
@@ -218,7 +220,9 @@ void ValueForm::createFigures()
     for (int figure = 0; figure < kValueFigureCount; ++figure) {
         const int top = kFiguresTop + figure * kFigureLine;
         const QString name = valueFigureName(figure);
-        const QString longest = figure == 5 || figure == 6 || figure == 7 ? kLongestPerCent : kLongestKronor;
+        const QString longest = figure == 5 ? kLongestReturn
+            : figure == 6 || figure == 7    ? kLongestChance
+                                            : kLongestKronor;
         figureCaptions[figure]
             = ui::makeLabel(c, "", name, kRightLeft, top, kBeforeLeft - kRightLeft, kLabelHeight);
         before[figure] = makeRightValue(
