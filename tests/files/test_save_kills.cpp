@@ -89,7 +89,7 @@ QStringList temporariesStillThere()
     QStringList names;
     for (const QByteArray& line : fileBytes(QString::fromLatin1(kJournalName)).split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 4 && QFileInfo::exists(QString::fromLatin1(fields[1])))
+        if (fields.size() == 8 && QFileInfo::exists(QString::fromLatin1(fields[1])))
             names.append(QString::fromLatin1(fields[1]));
     }
     return names;
@@ -213,13 +213,13 @@ private slots:
     void onlyTheProgramsOwnLeftoversAreRemoved()
     {
         WorkingDirectory dir;
-        const QStringList stray {
-            ".g05-14-2004.txt.abcdefgh", ".s05-14-2004 (3).txt.0123abcd", ".r12-31-2026.txt.zzzzzzzz"};
+        const QStringList stray {".brolvax-tmp.g05-14-2004.txt.abcdefgh",
+            ".brolvax-tmp.s05-14-2004 (3).txt.0123abcd", ".brolvax-tmp.r12-31-2026.txt.zzzzzzzz"};
         const QStringList kept {".hidden", ".g05-14-2004.txt.abc", ".g05-14-2004.txt.ABCDEFGH", "notes.txt",
-            ".notes.txt.abcdefgh", "g05-14-2004.txt"};
+            ".notes.txt.abcdefgh", "g05-14-2004.txt", ".g05-14-2004.txt.abcdefgh"};
         for (const QString& name : stray + kept)
             QVERIFY(putFile(name, "x"));
-        QVERIFY(QDir().mkdir(".i05-14-2004.txt.folder00"));
+        QVERIFY(QDir().mkdir(".brolvax-tmp.i05-14-2004.txt.folder00"));
         // A journal that would give the program's name to a file of the user's.
         QByteArray journal = "Brolvax sparar 1\nR\tnotes.txt\tg05-14-2004.txt\t\n";
         journal += "slut " + QByteArray::number(qChecksum(journal)) + "\n";
@@ -227,7 +227,7 @@ private slots:
 
         tidyWorkingFolder();
 
-        QStringList left = kept + QStringList {".i05-14-2004.txt.folder00"};
+        QStringList left = kept + QStringList {".brolvax-tmp.i05-14-2004.txt.folder00"};
         left.sort();
         QCOMPARE(dir.entries(), left);
         QCOMPARE(fileBytes("g05-14-2004.txt"), QByteArray("x"));
