@@ -315,10 +315,13 @@ StepProof proofOf(const Step& step, Journal::Form form)
 }
 
 // Which ways the files on disk prove: forward where every step is done or
-// can be done, back where every step done can be taken back.
+// can be done, back where every step done can be taken back. The steps are
+// done in their order, so a step that is not done proves every later one
+// not done either, also one whose line a journal cut short has lost.
 struct Ways {
     bool forward = true;
     bool back = true;
+    bool laterOnesUntouched = false;
 };
 
 Ways provenWays(const Journal& journal)
@@ -328,6 +331,7 @@ Ways provenWays(const Journal& journal)
         const StepProof proof = proofOf(step, journal.form);
         ways.forward = ways.forward && (proof.done || proof.doable);
         ways.back = ways.back && (proof.untouched || proof.undoable);
+        ways.laterOnesUntouched = ways.laterOnesUntouched || (proof.untouched && !proof.done);
     }
     return ways;
 }
@@ -408,9 +412,7 @@ JournalOutcome recover(const Journal& journal)
         removeLeftovers(journal, kJournalName);
         return journal.day.isEmpty() ? JournalOutcome::NotBegun : ended(journal, JournalOutcome::NotBegun);
     }
-    if (!journal.complete)
-        return setAside(journal);
-    if (provenWays(journal).forward) {
+    if (journal.complete && provenWays(journal).forward) {
         const int error = rollForward(journal);
         if (error == 0)
             return ended(journal, JournalOutcome::Finished);
@@ -419,7 +421,10 @@ JournalOutcome recover(const Journal& journal)
         if (folderRefuses(error))
             return JournalOutcome::Left;
     }
-    if (!provenWays(journal).back)
+    // A journal cut short is taken back only where what it lost is proven
+    // not begun.
+    const Ways ways = provenWays(journal);
+    if (!ways.back || (!journal.complete && !ways.laterOnesUntouched))
         return setAside(journal);
     if (const int error = rollBack(journal); error != 0)
         return folderRefuses(error) ? JournalOutcome::Left : setAside(journal);
@@ -449,7 +454,9 @@ std::vector<RecoveryNotice> takeRecoveryNotices()
 namespace {
 
 // The hidden temporaries of the program's own mark in the folder that are
-// regular files of the user's own and that no journal names.
+// regular files of the user's own and that no journal names. A journal set
+// aside may have lost the lines of some of its temporaries: those of its day
+// (of any day, when its day cannot be read) are kept with it.
 std::vector<QByteArray> strayTemporaries()
 {
     std::vector<QByteArray> stray;
@@ -465,15 +472,21 @@ std::vector<QByteArray> strayTemporaries()
     if (stray.empty())
         return stray;
     QSet<QByteArray> named;
-    QList<QByteArray> journals = failedJournalNames();
-    journals.append(kJournalName);
-    for (const QByteArray& journalName : journals) {
-        if (const std::optional<Journal> journal = readJournal(journalName)) {
-            for (const Step& step : journal->steps)
-                named << step.temporary << step.backup;
-        }
+    QSet<QString> keptDays;
+    const QList<QByteArray> failed = failedJournalNames();
+    for (const QByteArray& journalName : failed + QList<QByteArray> {kJournalName}) {
+        const std::optional<Journal> journal = readJournal(journalName);
+        if (!journal)
+            continue;
+        for (const Step& step : journal->steps)
+            named << step.temporary << step.backup;
+        if (journalName != kJournalName)
+            keptDays << journal->day;
     }
-    std::erase_if(stray, [&named](const QByteArray& name) { return named.contains(name); });
+    std::erase_if(stray, [&](const QByteArray& name) {
+        const QString day = dayOfFileName(name.mid(kTemporaryMark.size()));
+        return named.contains(name) || keptDays.contains(day) || keptDays.contains(QString());
+    });
     return stray;
 }
 
