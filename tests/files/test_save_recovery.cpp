@@ -17,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 
@@ -295,6 +297,248 @@ private slots:
         qInfo("%lld cuts: %d finished, %d undone, %d set aside", journal.size() - 1,
             outcomes.value("har gjorts klar"), outcomes.value("har ångrats"), outcomes.value("set aside"));
         QVERIFY(outcomes.value("har gjorts klar") > 0 && outcomes.value("har ångrats") > 0);
+    }
+
+    // One refused creation of a temporary, at each of them in turn, in a
+    // save of other rows: the save is refused whole, never written in place
+    // without its copies, and its message is true.
+    void aRefusedTemporaryRefusesTheSave()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        int refusals = 0;
+        for (int refused = 1;; ++refused) {
+            int creations = 0;
+            setFileCallFailureForTesting([&](FileCall call) {
+                return call == FileCall::CreateTemporary && ++creations == refused ? EACCES : 0;
+            });
+            QStringList messages;
+            const bool saved = kC.saveNow(messages);
+            setFileCallFailureForTesting({});
+            if (saved)
+                break;
+            ++refusals;
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().endsWith(kNothingWritten), qPrintable(messages.first()));
+            QCOMPARE(inodesOf(dir.entries()), before);
+            QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
+        }
+        QCOMPARE(refusals, 6);  // the three new files and the three copies
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
+    }
+
+    // A folder that cannot be synced: before the renames the save fails and
+    // is undone; after them the save stands and a fifth message says so.
+    void aFolderThatCannotBeSynced_data()
+    {
+        QTest::addColumn<int>("failingSync");
+        QTest::newRow("before the renames") << 1;
+        QTest::newRow("after the renames") << 2;
+    }
+    void aFolderThatCannotBeSynced()
+    {
+        QFETCH(int, failingSync);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        int syncs = 0;
+        setFileCallFailureForTesting(
+            [&](FileCall call) { return call == FileCall::SyncFolder && ++syncs == failingSync ? EIO : 0; });
+        QStringList messages;
+        const bool saved = kC.saveNow(messages);
+        setFileCallFailureForTesting({});
+
+        QCOMPARE(saved, failingSync == 2);
+        if (!saved) {
+            QCOMPARE(messages,
+                QStringList {"Kunde inte spara filen .brolvax-journal i mappen " + QDir::currentPath()
+                    + ": mappen kunde inte synkas till disken (" + qt_error_string(EIO) + ")."
+                    + kNothingWritten});
+            QCOMPARE(inodesOf(dir.entries()), before);
+            return;
+        }
+        QCOMPARE(messages.size(), 5);
+        QVERIFY(messages[3].startsWith("Dagens tidigare filer finns kvar som g05-14-2004 (2).txt"));
+        QCOMPARE(messages[4],
+            QString(
+                "Filerna är skrivna, men mappen kunde inte synkas till disken. De kan gå förlorade vid ett "
+                "strömavbrott."));
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
+        QCOMPARE(hiddenEntries(dir), QStringList());
+    }
+
+    // Names like the program's temporaries: only a regular file of the
+    // user's own with the program's mark, beside one of its file names, that
+    // no journal names, is removed, at start and before a save.
+    void lookAlikeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        const QString own = ".brolvax-tmp.g05-14-2004.txt.abcdefgh";
+        QTest::newRow("the program's own") << own << "file" << true;
+        QTest::newRow("a result file's") << ".brolvax-tmp.r12-31-2026.txt.zzzzzzzz"
+                                         << "file" << true;
+        QTest::newRow("a kept set's") << ".brolvax-tmp.s05-14-2004 (3).txt.0123abcd"
+                                      << "file" << true;
+        QTest::newRow("the earlier version's form") << ".g05-14-2004.txt.k3j9x0aa"
+                                                    << "file" << false;
+        QTest::newRow("an original") << ".s05-14-2004.txt.original"
+                                     << "file" << false;
+        QTest::newRow("a backup") << ".g05-14-2004.txt.backup01"
+                                  << "file" << false;
+        QTest::newRow("capitals") << ".brolvax-tmp.g05-14-2004.txt.ABCDEFGH"
+                                  << "file" << false;
+        QTest::newRow("beside no file of the program's") << ".brolvax-tmp.notes.txt.abcdefgh"
+                                                         << "file" << false;
+        QTest::newRow("a link to a file outside") << own << "link" << false;
+        QTest::newRow("a folder") << own << "folder" << false;
+        QTest::newRow("another user's file") << own << "other user's" << false;
+        QTest::newRow("named by a journal set aside") << own << "named" << false;
+    }
+    void lookAlikeNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("target");
+        QVERIFY(putFile(target, "outside"));
+        WorkingDirectory dir;
+        const QByteArray path = QFile::encodeName(name);
+        if (kind == "link") {
+            QVERIFY(QFile::link(target, name));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(name));
+        } else {
+            QVERIFY(putFile(name, "the user's"));
+        }
+        if (kind == "other user's" && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))
+            QSKIP("a file of another user can only be made by root");
+        if (kind == "named") {
+            const Step step {Step::Kind::Replace, path, "g05-14-2004.txt", FileMark {1, 1}, {}, {}};
+            QVERIFY(putFile(kFailed, journalBytes("05-13-2004", std::span(&step, 1))));
+        }
+
+        for (const char* when : {"at start", "after a save"}) {
+            if (QByteArray(when) == "at start")
+                tidyWorkingFolder();
+            else
+                QVERIFY(kA.saveNow());
+            struct stat info { };
+            QVERIFY2((::lstat(path.constData(), &info) != 0) == removed, when);
+        }
+        QCOMPARE(fileBytes(target), QByteArray("outside"));
+    }
+
+    // A journal that is a folder, a named pipe or a link stops every save
+    // with its own message; the program leaves it where it is.
+    void aJournalThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a link") << "link";
+    }
+    void aJournalThatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(kJournal));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(kJournalName.constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link("g05-14-2004.txt", kJournal));
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+
+        tidyWorkingFolder();
+        QStringList messages;
+        QVERIFY(!kC.saveNow(messages));
+        QCOMPARE(messages,
+            QStringList {"Det finns en .brolvax-journal i mappen " + QDir::currentPath()
+                + " som inte är en vanlig fil. Ta bort den för att kunna spara." + kNothingWritten});
+        QCOMPARE(inodesOf(dir.entries()), before);
+        QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // The player hears once of a save that a start or a read finished or
+    // undid, and the read gives the day as the recovery left it.
+    void aRecoveryIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("temporaryLost");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("baseRow");
+        QTest::newRow("finished") << false << "En avbruten sparning av 05-14-2004 har gjorts klar."
+                                  << "XXXXXXXXXXXXX";
+        QTest::newRow("undone")
+            << true << "En avbruten sparning av 05-14-2004 har ångrats; dagens filer är som före den."
+            << "2222222222222";
+    }
+    void aRecoveryIsToldOnce()
+    {
+        QFETCH(bool, temporaryLost);
+        QFETCH(QString, notice);
+        QFETCH(QString, baseRow);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterTheFirstNewFile);
+        if (temporaryLost) {
+            const QStringList temporaries
+                = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i05-14-2004\\.txt"));
+            for (const QString& name : temporaries) {
+                struct stat info { };
+                if (::stat(QFile::encodeName(name).constData(), &info) == 0 && info.st_nlink == 1)
+                    QVERIFY(QFile::remove(name));
+            }
+        }
+        const Reading<Signs> load = loadBaseRow(kDay);
+        QVERIFY(load.ok());
+        QCOMPARE(load.content, signsOf(baseRow));
+        QCOMPARE(noticeTexts(), QStringList {notice});
+        tidyWorkingFolder();
+        QVERIFY(loadBaseRow(kDay).ok());
+        QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // A journal left in a folder that refuses its steps: the day is not
+    // read until a run can finish it.
+    void aDayWithAJournalLeftIsNotRead()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterTheFirstNewFile);
+        {
+            OrdinaryUserInFolder user(0555);
+            if (!user.isActive())
+                QSKIP("the file rights of root cannot be given up here");
+            const Reading<Signs> load = loadBaseRow(kDay);
+            QVERIFY(load.error);
+            QCOMPARE(load.error->message(), unfinishedMessage(kJournal));
+            QVERIFY(loadBaseRow("05-14-2004 (1)").ok());
+        }
+        QCOMPARE(loadBaseRow(kDay).content, kC.grundrad);
+        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+    }
+
+    // The working folder removed while the program runs and made again at
+    // its path: the next save goes into the new one.
+    void aFolderMadeAgainIsUsed()
+    {
+        WorkingDirectory dir;
+        const QString folder = dir.path() + "/Brolvax";
+        QVERIFY(!enterWorkingFolder(QFile::encodeName(folder)));
+        QVERIFY(kA.saveNow());
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+
+        QStringList messages;
+        QVERIFY2(kB.saveNow(messages), qPrintable(messages.join('\n')));
+        QCOMPARE(workingFolder(), folder);
+        QCOMPARE(fileBytes(folder + "/s05-14-2004.txt"), kB.files()[1]);
+        QCOMPARE(messages.first(), QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
     }
 };
 
