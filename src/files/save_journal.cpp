@@ -55,11 +55,17 @@ bool exists(const QByteArray& path)
     return entryOf(path).there;
 }
 
-// The regular file under the name is the one the journal recorded.
+// The name holds what the journal recorded: the same inode and size. An
+// earlier file may be a link (it is replaced as a link, never followed), and
+// so may its second name; a temporary is always a regular file.
+bool isRecordedEntry(const Entry& entry, const FileMark& mark)
+{
+    return entry.there && mark.known() && entry.info.st_ino == mark.inode && entry.info.st_size == mark.size;
+}
+
 bool isRecorded(const Entry& entry, const FileMark& mark)
 {
-    return entry.isFile() && mark.known() && entry.info.st_ino == mark.inode
-        && entry.info.st_size == mark.size;
+    return entry.isFile() && isRecordedEntry(entry, mark);
 }
 
 FileMark markOf(const QByteArray& path)
@@ -218,7 +224,7 @@ void removeLeftovers(const Journal& journal, const QByteArray& journalName)
         if (!step.hasBackup())
             continue;
         const Entry backup = entryOf(step.backup);
-        if (isRecorded(backup, step.backupMark) || (earlier && backup.isFile()))
+        if (isRecordedEntry(backup, step.backupMark) || (earlier && backup.isFile()))
             removeName(step.backup);
     }
     removeName(journalName);
@@ -298,9 +304,10 @@ StepProof proofOf(const Step& step, Journal::Form form)
     StepProof proof;
     if (form == Journal::Form::Current) {
         proof.done = isRecorded(final, step.temporaryMark);
-        proof.untouched = step.replacesEarlierFile() ? isRecorded(final, step.backupMark) : !final.there;
+        proof.untouched = step.replacesEarlierFile() ? isRecordedEntry(final, step.backupMark) : !final.there;
         proof.doable = proof.untouched && temporary.isOwnFile() && isRecorded(temporary, step.temporaryMark);
-        proof.undoable = proof.done && (!step.replacesEarlierFile() || isRecorded(backup, step.backupMark));
+        proof.undoable
+            = proof.done && (!step.replacesEarlierFile() || isRecordedEntry(backup, step.backupMark));
         return proof;
     }
     // The earlier form records no marks: the second name of the earlier file

@@ -540,6 +540,43 @@ private slots:
         QCOMPARE(fileBytes(folder + "/s05-14-2004.txt"), kB.files()[1]);
         QCOMPARE(messages.first(), QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
     }
+
+    // A link in the place of a day file is replaced as a link, and its
+    // second name, a link too, goes with the journal; an undo gives the
+    // link back.
+    void aLinkInTheDaysPlace_data()
+    {
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("saved") << false;
+        QTest::newRow("undone after a kill") << true;
+    }
+    void aLinkInTheDaysPlace()
+    {
+        QFETCH(bool, undone);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("rows.txt");
+        QVERIFY(putFile(target, "outside"));
+        WorkingDirectory dir;
+        QVERIFY(QFile::link(target, "s05-14-2004.txt"));
+        if (undone) {
+            killSaveC([] {
+                return QFileInfo("s05-14-2004.txt").isFile() && !QFileInfo("s05-14-2004.txt").isSymLink();
+            });
+            const QStringList temporaries = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i"));
+            QCOMPARE(temporaries.size(), 1);
+            QVERIFY(QFile::remove(temporaries.first()));
+            tidyWorkingFolder();
+            QCOMPARE(noticeTexts(),
+                QStringList {
+                    "En avbruten sparning av 05-14-2004 har ångrats; dagens filer är som före den."});
+            QCOMPARE(QFileInfo("s05-14-2004.txt").symLinkTarget(), target);
+        } else {
+            QVERIFY(kA.saveNow());
+            QCOMPARE(fileBytes("s05-14-2004.txt"), kA.files()[1]);
+        }
+        QCOMPARE(hiddenEntries(dir), QStringList());
+        QCOMPARE(fileBytes(target), QByteArray("outside"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveRecovery)
