@@ -154,7 +154,9 @@ std::optional<QString> writeJournal(const QByteArray& bytes)
     Descriptor fd(::open(kJournalName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.isOpen())
         return writeFailureReason(errno);
-    Descriptor mark(::dup(fd.get()));
+    // A second descriptor of the journal, to set the begun mark once the
+    // first is synced and closed.
+    Descriptor mark(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     std::optional<QString> reason;
     if (const int error = writeSyncedAndClose(fd, bytes); error != 0)
         reason = writeFailureReason(error);
