@@ -4,6 +4,7 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
+#include "files/save_journal.h"
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
@@ -98,6 +99,19 @@ void CorrectionWindow::offerSavedDates()
     dateEdit->setCompleter(completer);
 }
 
+namespace {
+
+// A read of a day first finishes or undoes a save that another run left
+// half-way; the player hears of it before the read's own messages.
+void showRecoveryNotices()
+{
+    for (const RecoveryNotice& notice : takeRecoveryNotices())
+        ui::showMessage(
+            notice.text, notice.setAside ? ui::MessageKind::Warning : ui::MessageKind::Information);
+}
+
+}  // namespace
+
 void CorrectionWindow::loadBaseRow()
 {
     CorrectionForm* c = controls();
@@ -111,6 +125,7 @@ void CorrectionWindow::loadBaseRow()
 
     c->showBaseLabels();
     const Reading<Signs> load = brolvax::loadBaseRow(dateText);
+    showRecoveryNotices();
     if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the
         // date is ready to be typed over.
@@ -158,6 +173,7 @@ void CorrectionWindow::correct()
     // end the run here: the shown controls keep their texts and no result
     // file is written.
     Reading<SavedRows> reading = readRowTexts(c->dateEdit->text());
+    showRecoveryNotices();
     if (reading.error) {
         ui::showMessage(reading.error->message(), ui::MessageKind::Warning);
         return;

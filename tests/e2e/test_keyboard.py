@@ -113,7 +113,7 @@ class KeyboardOnly(unittest.TestCase):
             app.keys("ctrl+q")
             self.assertEqual(app.wait_end(10), 0)
             self.assertEqual(sorted(p.name for p in app.work.iterdir()),
-                             [f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
+                             [".brolvax-lock", f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
 
     def test_correction_by_its_own_keys(self):
         day = "05-14-2004"
