@@ -10,6 +10,7 @@
 #include "ui/tab_order.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -91,6 +92,15 @@ void CorrectionForm::createDateEntry()
     dateEdit->setObjectName(QStringLiteral("indatum"));
     dateEdit->setAccessibleName(QStringLiteral("Datum på filen"));
     ui::place(dateEdit, 4320, 200, 975, 285);
+    // The list never opens by itself while the player types: it would cover
+    // "Läs in grundraden", and a day completed in the box would be read
+    // instead of the one typed.
+    savedDays = new QCompleter(dateEdit);
+    savedDays->setWidget(dateEdit);
+    savedDays->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    savedDays->setCaseSensitivity(Qt::CaseInsensitive);
+    dateEdit->setToolTip(
+        QStringLiteral("Datumet på filerna som ska rättas; nedåtpilen visar de sparade dagarna."));
     loadBaseRowButton
         = ui::makeButton(c, "C_datum", QStringLiteral("&Läs in grundraden"), 3240, 600, 3255, 375);
 }

@@ -180,44 +180,81 @@ private slots:
         QCOMPARE(control("indatum")->accessibleName(), QString("Datum på filen"));
     }
 
-    // The date box offers the dates of the row files present as the window
-    // opens: what is typed is completed in the box to the newest date that
-    // begins so, and any other text can still be typed and is used.
-    void dateBoxOffersTheSavedDates()
+    // The date box holds what is typed, exactly: the saved days are a list
+    // below it that only Down or Alt+Down opens, and a day chosen there fills
+    // the box. Escape closes the list and leaves the window as it was.
+    void dateBoxOffersTheSavedDays()
     {
-        for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
-            QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
-        QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
+        saveFiles("05-14-2004", kGrundrad, {});
+        saveFiles("05-14-2004 (1)", "2222222222222", {});
+        QVERIFY(putFile("s02-28-2024.txt", "\"Stryktips\"\r\n\r\n"));
         click("C_tillbaka");
         nav->showCorrection();
 
-        auto box = control<QLineEdit>("indatum");
-        QVERIFY(box->completer());
+        CorrectionForm* c = window().controls();
+        QAbstractItemModel* days = c->savedDays->model();
         QStringList offered;
-        for (int row = 0; row < box->completer()->model()->rowCount(); ++row)
-            offered << box->completer()->model()->index(row, 0).data().toString();
-        QCOMPARE(offered, (QStringList {"03-01-2024", "03-01-2024 (1)", "02-28-2024"}));
+        for (int row = 0; row < days->rowCount(); ++row)
+            offered << days->index(row, 0).data().toString();
+        QCOMPARE(offered, (QStringList {"02-28-2024", "05-14-2004", "05-14-2004 (1)"}));
 
         window().form()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        auto box = c->dateEdit;
+        QTRY_VERIFY(box->hasFocus());
+        QAbstractItemView* list = c->savedDays->popup();
+        // Typed texts stay as typed, the list closed, and name their own files.
+        for (const QString& typed : {QStringLiteral("05-14-2004 "), QStringLiteral("05-1")}) {
+            box->clear();
+            QTest::keyClicks(box, typed);
+            QCOMPARE(box->text(), typed);
+            QVERIFY(!list->isVisible());
+            messages.clear();
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(messages,
+                QStringList {"Kunde inte läsa filen g" + typed + ".txt i mappen " + QDir::currentPath()
+                    + ": filen finns inte. Kontrollera datumet, eller spara raderna först."});
+            QTRY_VERIFY(box->hasFocus());
+        }
+
+        // Down opens the list at the day that begins as the box does; Down
+        // again and Return take the next day, which Return then loads.
+        box->setText("05-1");
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().data().toString(), "05-14-2004");
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->text(), "05-14-2004 (1)");
+        messages.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
+
+        // Alt+Down opens it too; Escape closes only the list.
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
-        QTest::keyClicks(box, "0");
-        QCOMPARE(box->text(), QString("03-01-2024"));
-        QCOMPARE(box->selectedText(), QString("3-01-2024"));
-        QTest::keyClicks(box, "3-01-2024 (");
-        QCOMPARE(box->text(), QString("03-01-2024 (1)"));
-        QCOMPARE(box->selectedText(), QString("1)"));
-        box->clear();
-        QTest::keyClicks(box, "02");
-        QCOMPARE(box->text(), QString("02-28-2024"));
+        box->setText("0");
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(window().isOpen());
+        QCOMPARE(box->text(), "0");
+        QTRY_VERIFY(box->hasFocus());
+    }
 
-        box->clear();
-        QTest::keyClicks(box, "2024-03-01");
-        QCOMPARE(box->text(), QString("2024-03-01"));
-        click("C_datum");
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
+    // With no saved day there is no list to open.
+    void noSavedDaysNoList()
+    {
+        auto box = window().controls()->dateEdit;
+        window().form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(!window().controls()->savedDays->popup()->isVisible());
+        QVERIFY(window().isOpen());
     }
 
     void loadsTheSavedGrundrad()
