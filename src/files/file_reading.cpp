@@ -47,7 +47,10 @@ QString tooLarge(qsizetype maxBytes)
         .arg(maxBytes);
 }
 
-FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes)
+// Whether a file beyond the bound is refused, or read up to it.
+enum class Beyond { Refused, LeftUnread };
+
+FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes, Beyond beyond = Beyond::Refused)
 {
     if (fileName.isEmpty())
         return failed(fileName, kMissing, kCheckTheDateOrSave);
@@ -65,12 +68,12 @@ FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes)
         return failed(fileName, kIsFolder, kCheckTheDate);
     if (!S_ISREG(info.st_mode))
         return failed(fileName, kNotRegular, kCheckTheDateOrSave);
-    if (info.st_size > maxBytes)
+    if (info.st_size > maxBytes && beyond == Beyond::Refused)
         return failed(fileName, tooLarge(maxBytes), kCheckTheDate);
 
     // One byte more than allowed is asked for, so that a file that grew
     // since fstat is seen to be too large without reading it all.
-    QByteArray data(qMax<qsizetype>(info.st_size, 0) + 1, Qt::Uninitialized);
+    QByteArray data(qBound<qsizetype>(0, qsizetype(info.st_size), maxBytes) + 1, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
         if (size == data.size()) {
@@ -87,9 +90,9 @@ FileRead readOpened(const QString& fileName, int flags, qsizetype maxBytes)
             break;
         size += got;
     }
-    if (size > maxBytes)
+    if (size > maxBytes && beyond == Beyond::Refused)
         return failed(fileName, tooLarge(maxBytes), kCheckTheDate);
-    data.truncate(size);
+    data.truncate(qMin(size, maxBytes));
     return {std::move(data), std::nullopt};
 }
 
@@ -103,6 +106,11 @@ FileRead readRegularFile(const QString& fileName, qsizetype maxBytes)
 FileRead readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, O_NOFOLLOW, maxBytes);
+}
+
+FileRead readRegularFileStart(const QString& fileName, qsizetype maxBytes)
+{
+    return readOpened(fileName, 0, maxBytes, Beyond::LeftUnread);
 }
 
 }  // namespace brolvax

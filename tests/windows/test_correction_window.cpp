@@ -275,6 +275,22 @@ private slots:
             QCOMPARE(background(resultLabel(k)), buttonFace());
     }
 
+    // A base-row file as an editor may leave it: an item with a blank before
+    // the sign and 2000 bytes of anything after the 13th item. It loads, its
+    // items shown as they are; " 1" is no "1", so a result of 1 is wrong.
+    void loadsAnEditedBaseRowFile()
+    {
+        QVERIFY(putFile("g" + kSaved + ".txt",
+            QByteArray(" 1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n1\r\n")
+                + QByteArray(2000, '\x01')));
+        loadBaseRow(kSaved);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(baseLabelTexts(),
+            (QStringList {" 1", "X", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"}));
+        selector(1)->setValue(1);
+        QCOMPARE(background(resultLabel(1)), kRed);
+    }
+
     // Each colour has two cues besides: what a screen reader says of the
     // label, and a thicker border on a wrong result.
     void changeRuleColours_data()
