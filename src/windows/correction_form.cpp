@@ -54,17 +54,20 @@ QColor colourOf(ResultColour colour)
 }
 
 // What the colour tells, for those who cannot see it.
-QString cueOf(ResultColour colour)
+// What a screen reader hears of a result besides its sign: "ej klar" for
+// "E" alone, and what the colour shows as painted; the button face shows
+// nothing.
+QString cueOf(const QString& sign, ResultColour colour)
 {
-    switch (colour) {
-    case ResultColour::LightGreen:
-        return QStringLiteral("rätt");
-    case ResultColour::LightRed:
-        return QStringLiteral("fel");
-    case ResultColour::ButtonFace:
-        break;
-    }
-    return QStringLiteral("ej klar");
+    QStringList cue;
+    if (sign == kUnfinished)
+        cue << QStringLiteral("ej klar");
+    if (colour == ResultColour::LightGreen)
+        cue << (sign == kUnfinished ? QStringLiteral("stämmer med grundraden")
+                                    : QStringLiteral("rätt, stämmer med grundraden"));
+    else if (colour == ResultColour::LightRed)
+        cue << QStringLiteral("fel, stämmer inte med grundraden");
+    return cue.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -247,9 +250,12 @@ void CorrectionForm::showResultColour(int index, ResultColour colour)
 {
     QLabel* label = resultLabels[index];
     ui::setBackground(label, colourOf(colour));
-    // Besides the colour: a screen reader says the verdict, and a wrong
-    // result has a thicker border.
-    label->setAccessibleDescription(cueOf(colour));
+    // Besides the colour: a screen reader hears what it shows with the
+    // sign, on the label and on its selector, and a wrong result has a
+    // thicker border.
+    const QString cue = cueOf(label->text(), colour);
+    label->setAccessibleDescription(cue);
+    resultSelectors[index]->setValueNote(cue);
     label->setLineWidth(colour == ResultColour::LightRed ? 3 : 1);
 }
 

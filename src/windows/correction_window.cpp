@@ -121,8 +121,10 @@ void CorrectionWindow::load()
     // The selectors already stand at 0, so no change rule runs here.
     for (QScrollBar* selector : c->resultSelectors)
         selector->setValue(0);
-    for (QLabel* label : c->resultLabels)
-        ui::showValue(label, kUnfinished);
+    for (int i = 0; i < kMatchCount; ++i) {
+        ui::showValue(c->resultLabels[i], kUnfinished);
+        c->showResultColour(i, ResultColour::ButtonFace);
+    }
     offerSavedDates();
 }
 

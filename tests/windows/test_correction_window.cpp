@@ -300,11 +300,13 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("cue");
         QTest::addColumn<int>("border");
-        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen << "rätt" << 1;
-        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed << "fel" << 3;
-        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed << "fel" << 3;
+        const QString right = "rätt, stämmer med grundraden";
+        const QString wrong = "fel, stämmer inte med grundraden";
+        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen << right << 1;
+        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed << wrong << 3;
+        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed << wrong << 3;
         QTest::newRow("1, then back to E") << QList<int> {1, 0} << "E" << buttonFace() << "ej klar" << 1;
-        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen << "rätt" << 1;
+        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen << right << 1;
     }
     void changeRuleColours()
     {
@@ -322,19 +324,22 @@ private slots:
         QCOMPARE(resultLabel(1)->text(), sign);
         QCOMPARE(background(resultLabel(1)), colour);
         QCOMPARE(resultLabel(1)->accessibleDescription(), cue);
+        // The selector says the same after its sign.
+        QCOMPARE(selector(1)->accessibleDescription(), sign + ", " + cue);
         QCOMPARE(resultLabel(1)->lineWidth(), border);
         QCOMPARE(resultLabel(1)->accessibleName(), "Resultattecken match 1: " + sign);
         // The other matches are untouched.
         QCOMPARE(resultLabel(2)->text(), QString("E"));
         QCOMPARE(background(resultLabel(2)), buttonFace());
         QCOMPARE(resultLabel(2)->accessibleDescription(), QString("ej klar"));
+        QCOMPARE(selector(2)->accessibleDescription(), QString("E, ej klar"));
         QCOMPARE(resultLabel(2)->lineWidth(), 1);
     }
 
     void baseRowLoadColours()
     {
         saveFiles(kSaved, kGrundrad, {});
-        saveFiles("03-08-2024", "XX2111X2112X1", {});
+        saveFiles("03-08-2024", "XX2E11X2112X1", {});
         loadBaseRow(kSaved);
         selector(1)->setValue(2);  // "X" against "1"
         selector(2)->setValue(1);  // "1" against "X"
@@ -345,18 +350,29 @@ private slots:
 
         QCOMPARE(resultLabel(2)->lineWidth(), 3);
 
-        // Loading colours green or button face, never red; the cues follow the colours.
+        // Loading colours green or button face, never red; the cues follow
+        // the colours as painted, and "ej klar" is said of an "E" alone.
         loadBaseRow("03-08-2024");
-        QCOMPARE(background(resultLabel(1)), kGreen);
-        QCOMPARE(background(resultLabel(2)), buttonFace());
-        QCOMPARE(background(resultLabel(3)), kGreen);
-        QCOMPARE(resultLabel(1)->accessibleDescription(), QString("rätt"));
-        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("ej klar"));
+        // match | colour | what label and selector say besides the sign
+        const std::tuple<int, QColor, QString> loaded[] = {
+            {1, kGreen, "rätt, stämmer med grundraden"},
+            {2, buttonFace(), ""},  // a result that is not the base sign: the face tells nothing
+            {3, kGreen, "rätt, stämmer med grundraden"},
+            {4, kGreen, "ej klar, stämmer med grundraden"},  // "E" against a base "E"
+            {5, buttonFace(), "ej klar"},
+        };
+        for (const auto& [match, colour, cue] : loaded) {
+            QCOMPARE(background(resultLabel(match)), colour);
+            QCOMPARE(resultLabel(match)->accessibleDescription(), cue);
+            const QString sign = resultLabel(match)->text();
+            QCOMPARE(selector(match)->accessibleDescription(), cue.isEmpty() ? sign : sign + ", " + cue);
+        }
         QCOMPARE(resultLabel(2)->lineWidth(), 1);
         // Moving a selector afterwards applies the change rule again.
         selector(2)->setValue(3);
         QCOMPARE(background(resultLabel(2)), kRed);
-        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("fel"));
+        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("fel, stämmer inte med grundraden"));
+        QCOMPARE(selector(2)->accessibleDescription(), QString("2, fel, stämmer inte med grundraden"));
     }
 
     void loadingTwiceKeepsTheResult()
