@@ -119,6 +119,8 @@ void CorrectionForm::createColumnHeadings()
     baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), 120, 840, 975, 255);
     correctButton = ui::makeButton(
         c, "Command1", QStringLiteral("&Rätta enligt ovan angiven och inlämnad fil"), 3240, 1080, 3255, 375);
+    correctButton->setToolTip(QStringLiteral("Rättar raderna i filen mot resultatraden; efteråt visar Alt+S "
+                                             "Statistik och Alt+V Vinstchans för rättningen."));
 }
 
 // A line for each match: the loaded base sign, the result selector and the
@@ -175,6 +177,8 @@ void CorrectionForm::createBestRow()
     bestRowLabel = ui::makeValueLabel(c, QStringLiteral("visamaxtalong"), QStringLiteral("Rad med mest rätt"),
         QStringLiteral(" X X X X X X X X X X X X X"), kCaptionLeft, 3840, 3255, 255);
     backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("&Tillbaka"), kCaptionLeft, 4320, 3255, 375);
+    backButton->setToolTip(QStringLiteral("Tillbaka till huvudfönstret; Alt+S visar Statistik och Alt+V "
+                                          "Vinstchans över det här fönstret i stället."));
 }
 
 void CorrectionForm::createCorrectedList()

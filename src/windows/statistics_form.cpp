@@ -141,6 +141,8 @@ void StatisticsForm::createRowCharts()
     matchChart = new ui::MatchSignsChart(c);
     matchChart->setObjectName(QStringLiteral("tecken_per_match"));
     matchChart->setAccessibleName(matchChartCaption->text());
+    matchChart->setToolTip(
+        QStringLiteral("Hur många av raderna som har etta, kryss och tvåa i varje match."));
     ui::place(matchChart, kLeft, kChartsTop + 300, kMatchChartWidth, kChartHeight);
 
     spreadChartCaption = ui::makeLabel(c, "rubrik_tecken_per_rad",
@@ -149,6 +151,7 @@ void StatisticsForm::createRowCharts()
     spreadChart = new ui::SpreadChart(c);
     spreadChart->setObjectName(QStringLiteral("tecken_per_rad"));
     spreadChart->setAccessibleName(spreadChartCaption->text());
+    spreadChart->setToolTip(QStringLiteral("Hur många rader som har varje antal ettor, kryss och tvåor."));
     ui::place(spreadChart, kSpreadLeft, kChartsTop + 300, kWidth - kSpreadLeft, kChartHeight);
 }
 
@@ -188,6 +191,8 @@ void StatisticsForm::createPrizeChart()
     prizeChart = new ui::BarChart(c);
     prizeChart->setObjectName(QStringLiteral("antal_ratt"));
     prizeChart->setAccessibleName(prizeChartCaption->text());
+    prizeChart->setToolTip(QStringLiteral(
+        "Hur många av de rättade raderna som fick 13, 12, 11 och 10 rätt, och hur många färre."));
     QList<ui::Bar> levels;
     for (const Figure& level : prizeFigures(CorrectionFigures {}))
         levels.append({level.name, 0});
@@ -210,6 +215,9 @@ void StatisticsForm::createPrizeBoxes()
         auto box = new QLineEdit(c);
         box->setObjectName(QStringLiteral("utdelning_%1").arg(kPrizeRights[level]));
         box->setAccessibleName(name);
+        box->setToolTip(
+            QStringLiteral("Vad en rad med %1 rätt ger i kronor, till exempel 1 500 000 eller 350,50.")
+                .arg(kPrizeRights[level]));
         // The box keeps whatever is typed; what is not kronor is marked,
         // never changed.
         box->setMaxLength(kMostPrizeTextLength);
@@ -234,12 +242,17 @@ void StatisticsForm::createPrizeBoxes()
 void StatisticsForm::createButtons()
 {
     QWidget* c = client();
+    // Alt+K and Alt+T; no other control of the window takes a letter.
     copyButton
-        = ui::makeButton(c, "kopiera", QStringLiteral("Kopiera som text"), kLeft, kButtonsTop, 2400, 420);
+        = ui::makeButton(c, "kopiera", QStringLiteral("&Kopiera som text"), kLeft, kButtonsTop, 2400, 420);
+    copyButton->setToolTip(
+        QStringLiteral("Lägger allt som fönstret visar i urklipp som text, att klistra in var du vill."));
     copiedNote = ui::makeLabel(c, "kopierat", QString(), 2640, kButtonsTop + 75, 5000, kLabelHeight);
     ui::setLongestText(copiedNote, kCopiedNote);
     backButton
-        = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kWidth - 2400, kButtonsTop, 2400, 420);
+        = ui::makeButton(c, "tillbaka", QStringLiteral("&Tillbaka"), kWidth - 2400, kButtonsTop, 2400, 420);
+    backButton->setToolTip(
+        QStringLiteral("Stänger Statistik och går tillbaka till fönstret under det (Esc)."));
 }
 
 void FigureLabels::setVisible(bool shown) const

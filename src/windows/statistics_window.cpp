@@ -67,9 +67,14 @@ void StatisticsWindow::connectForm()
 
 void StatisticsWindow::focusAtOpening()
 {
-    // The button at the start of the window, so that a window scrolled on a
-    // small screen opens at its start.
-    controls()->copyButton->setFocus(Qt::OtherFocusReason);
+    // After a round with every match finished the prizes are what is left
+    // to type; else the button at the start of the window, so that a window
+    // scrolled on a small screen opens at its start.
+    StatisticsForm* c = controls();
+    if (correction_ && correction_->rowCount > 0 && correction_->unfinished == 0)
+        c->prizeBoxes[0]->setFocus(Qt::OtherFocusReason);
+    else
+        c->copyButton->setFocus(Qt::OtherFocusReason);
 }
 
 void StatisticsWindow::load()

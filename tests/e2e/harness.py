@@ -47,7 +47,9 @@ SCREENSHOTS = REPO / "docs" / "screenshots"
 # start waits for, and the message boxes.
 MAIN_TITLE = "Brolvax ver 3.1"
 MESSAGE_TITLE = "Brolvax"
-# Roles Qt gives a top-level window and a message box.
+# Roles Qt gives a top-level window and a message box. The windows opened
+# over another (Statistik, Vinstchans) are dialogs too: a message box is a
+# dialog titled MESSAGE_TITLE.
 WINDOW_ROLES = ("frame", "filler", "dialog", "alert", "window")
 MESSAGE_ROLES = ("dialog", "alert")
 # A list and its lines; a list of 10000 rows has 10000 lines in the tree.
@@ -326,6 +328,11 @@ class Node:
         return f"<{self.role} {self.name!r} at {self.extents}{' showing' if self.showing else ''}>"
 
 
+def is_message(window):
+    """Whether a top-level window is a message box of the program."""
+    return window.role in MESSAGE_ROLES and window.name == MESSAGE_TITLE
+
+
 def _matches(node, name, role, showing, object_name=None):
     if name is not None and node.name != name:
         return False
@@ -557,7 +564,7 @@ class Brolvax:
 
         def find():
             self._expect_alive(f"waiting for the window {title!r}")
-            return next((w for w in self.windows() if w.name == title and w.role not in MESSAGE_ROLES), None)
+            return next((w for w in self.windows() if w.name == title and not is_message(w)), None)
 
         return wait_until(find, timeout, f"the window {title!r}", found=self.describe_windows)
 
@@ -567,7 +574,7 @@ class Brolvax:
 
         def find():
             self._expect_alive("waiting for a window")
-            return next((w for w in self.windows() if w.role not in MESSAGE_ROLES), None)
+            return next((w for w in self.windows() if not is_message(w)), None)
 
         return wait_until(find, timeout, "a window of the program", found=self.describe_windows)
 
@@ -742,7 +749,7 @@ class Brolvax:
     # --- message boxes
 
     def messages(self):
-        return [w for w in self.windows() if w.role in MESSAGE_ROLES]
+        return [w for w in self.windows() if is_message(w)]
 
     def message(self, timeout=10):
         """Waits for a message box and returns it."""

@@ -156,6 +156,12 @@ private slots:
         QCOMPARE(spokenName("C_datum"), QString("Läs in grundraden"));
         QCOMPARE(spokenName("Command1"), QString("Rätta enligt ovan angiven och inlämnad fil"));
         QCOMPARE(spokenName("C_tillbaka"), QString("Tillbaka"));
+        // The keys of the windows over this one are named where a player
+        // looks for a way on.
+        for (const char* name : {"C_tillbaka", "Command1"}) {
+            QVERIFY2(control(name)->toolTip().contains("Alt+S"), name);
+            QVERIFY2(control(name)->toolTip().contains("Alt+V"), name);
+        }
         QCOMPARE(text("Label20"), QString("Rad med mest rätt just nu"));
         QVERIFY(control<QLineEdit>("indatum")->text().isEmpty());
         QCOMPARE(control<QAbstractItemView>("List1")->model()->rowCount(), 0);

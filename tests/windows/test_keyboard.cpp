@@ -313,6 +313,14 @@ private slots:
         row("Return on the statistics Tillbaka") << "statistics"
                                                  << "tillbaka" << int(Qt::Key_Return) << "" << none
                                                  << QStringList {"window Start", "rows 28"} << "Command2";
+        row("Alt+T in the statistics window") << "statistics"
+                                              << "kopiera" << int(Qt::Key_T) << "t" << alt
+                                              << QStringList {"window Start", "rows 28"} << "Command2";
+        row("Alt+K in the statistics window")
+            << "statistics"
+            << "tillbaka" << int(Qt::Key_K) << "k" << alt
+            << QStringList {"window Statistik", "kopierat=Statistiken finns nu som text i urklipp."}
+            << "tillbaka";
         row("Ctrl+Q in the statistics window")
             << "statistics"
             << "kopiera" << int(Qt::Key_Q) << "\x11" << ctrl << QStringList {"end"} << "";
