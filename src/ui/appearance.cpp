@@ -116,11 +116,13 @@ public:
 private:
     // The line round a box the player types in, at least 3:1 against the
     // window in any palette (the style's own is fainter); a box whose text
-    // the program cannot take gets a wider line in the warning colour.
+    // the program cannot take gets a wider line in the warning colour, one
+    // pixel wider than the focus frame drawn over the box's edge, so the
+    // mark still shows while the box has the focus.
     static void drawBoxOutline(const QStyleOption* option, QPainter* painter, const QWidget* widget)
     {
         const bool wrong = isMarkedWrong(widget);
-        const int width = wrong ? 2 : 1;
+        const int width = wrong ? kFocusFrameWidth + 1 : 1;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(Qt::NoPen);

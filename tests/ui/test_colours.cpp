@@ -521,7 +521,8 @@ private slots:
         const QImage image = shown.window->grab().toImage();
         const QRect box = shown.control->geometry();
         const QPoint middle = box.center();
-        const int width = marked ? 2 : 1;
+        // A marked line shows inside a focus frame too.
+        const int width = marked ? kFocusFrameWidth + 1 : 1;
         // The middle of each side: the line's outer pixel, a step out.
         const QPoint sides[][2] = {
             {{box.left(), middle.y()}, {-1, 0}},
