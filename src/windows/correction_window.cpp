@@ -7,6 +7,7 @@
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/message.h"
 #include "ui/selector.h"
 #include "ui/spoken_value.h"
@@ -23,6 +24,7 @@
 #include <QShortcut>
 #include <QStringListModel>
 
+#include <algorithm>
 #include <functional>
 
 namespace brolvax {
@@ -144,9 +146,17 @@ void CorrectionWindow::openSavedDays()
     // The day that begins as the box does is the current one, to be taken
     // with Return or passed by with the arrow keys.
     c->savedDays->setCompletionPrefix(c->dateEdit->text());
-    c->savedDays->complete();
-    // Chosen, not only current, so that the next Down moves on from it.
+    // As wide as its longest day, "05-14-2004 (1)" being wider than the box.
     QAbstractItemView* list = c->savedDays->popup();
+    const QAbstractItemModel* days = c->savedDays->model();
+    int width = c->dateEdit->width();
+    for (int row = 0; row < days->rowCount(); ++row) {
+        const int needed = list->fontMetrics().horizontalAdvance(days->index(row, 0).data().toString())
+            + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + ui::px(120);
+        width = std::max(width, needed);
+    }
+    c->savedDays->complete(QRect(0, 0, width, c->dateEdit->height()));
+    // Chosen, not only current, so that the next Down moves on from it.
     if (list->currentIndex().isValid())
         list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
 }

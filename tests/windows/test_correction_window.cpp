@@ -229,6 +229,8 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->currentIndex().data().toString(), "05-14-2004");
+        // Wider than the box where a day needs it: no day is cut short.
+        QVERIFY(list->viewport()->width() > list->fontMetrics().horizontalAdvance("05-14-2004 (1)"));
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
