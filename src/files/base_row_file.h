@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/signs.h"
-#include "core/tipsrad.h"
 #include "files/reading.h"
+#include "files/row_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,9 +22,9 @@ QByteArray baseRowFileBytes(const Signs& grundrad);
 inline constexpr qsizetype kBaseRowFileBound = 4 * 1024;
 
 // The longest item taken as a base sign: as many characters as a row keeps
-// of its signs (the 13 signs and the commas between them). The result file
-// repeats the base row above every row, so its size bound grows with this.
-inline constexpr qsizetype kBaseRowItemBound = kTipsradLength - 2;
+// of its signs. The result file repeats the base row above every row, so its
+// size bound grows with this.
+inline constexpr qsizetype kBaseRowItemBound = kRowSignsKept;
 
 // The first 13 items in match order, taken unchanged, as they are (" 1" is
 // not the sign "1"); or the error when the file is missing or unreadable,
