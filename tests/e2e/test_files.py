@@ -134,8 +134,8 @@ class Files(unittest.TestCase):
             type_date(app, "03-01-2001")
             press(app, "Läs in grundraden")
             message_within_a_second(
-                app, f"Kunde inte läsa filen g03-01-2001.txt i mappen {folder_of(app)}: filen är större än 1024 "
-                     "byte, och så stor blir ingen fil som Brolvax sparar. Kontrollera datumet.",
+                app, f"Kunde inte läsa filen g03-01-2001.txt i mappen {folder_of(app)}: tecknet för match 1 är "
+                     "längre än 25 tecken, och så ser ingen sparad grundradsfil ut. Kontrollera datumet.",
                 "loading a base row of 1 MB")
             self.assertEqual(app.controls(name=CORRECT, role="push button"), [])
             self.assertFalse((work / f"r{today()}.txt").exists())
