@@ -443,7 +443,8 @@ void TestStatisticsWindow::aDialogWithKeysAndHelp()
     QCOMPARE(letters, (QStringList {"k", "t"}));
 
     const QList<QWidget*> controls {control(statistics::kCopyButton), control(statistics::kBackButton),
-        control("utdelning_13"), control("utdelning_12"), control("utdelning_11"), control("utdelning_10"),
+        control(statistics::prizeBox(13)), control(statistics::prizeBox(12)),
+        control(statistics::prizeBox(11)), control(statistics::prizeBox(10)),
         control(statistics::kMatchChart), control(statistics::kSpreadChart),
         control(statistics::kPrizeChart)};
     for (const QWidget* w : controls) {
@@ -451,7 +452,7 @@ void TestStatisticsWindow::aDialogWithKeysAndHelp()
         QVERIFY2(
             tip.endsWith(u'.') && !tip.chopped(1).contains(QLatin1String(". ")), qPrintable(w->objectName()));
     }
-    QVERIFY(control("utdelning_12")->toolTip().contains("12 rätt"));
+    QVERIFY(control(statistics::prizeBox(12))->toolTip().contains("12 rätt"));
 
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window().form());
     QVERIFY(spoken);
@@ -464,11 +465,9 @@ void TestStatisticsWindow::firstFocus_data()
 {
     QTest::addColumn<QString>("result");  // empty: no correction yet
     QTest::addColumn<QString>("focus");
-    QTest::newRow("nothing corrected") << QString() << "kopiera";
-    QTest::newRow("a match unfinished") << "1X2111X2112XE"
-                                        << "kopiera";
-    QTest::newRow("every match finished: the prizes next") << "1X2111X2112X1"
-                                                           << "utdelning_13";
+    QTest::newRow("nothing corrected") << QString() << statistics::kCopyButton;
+    QTest::newRow("a match unfinished") << "1X2111X2112XE" << statistics::kCopyButton;
+    QTest::newRow("every match finished: the prizes next") << "1X2111X2112X1" << statistics::prizeBox(13);
 }
 
 void TestStatisticsWindow::firstFocus()
