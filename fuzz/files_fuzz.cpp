@@ -61,9 +61,11 @@ void readBaseRow(const QByteArray& data)
     if (reading.error)
         check(reading.error->kind == FileError::Kind::File && reading.content == Signs());
     else
-        for (const QString& item : reading.content)
-            check(item.size() <= kBaseRowItemBound
-                && (item.isEmpty() || item.front().category() != QChar::Other_Control));
+        for (const QString& item : reading.content) {
+            check(item.size() <= kBaseRowItemBound);
+            for (const QChar c : item)
+                check(c.category() != QChar::Other_Control);
+        }
 }
 
 }  // namespace

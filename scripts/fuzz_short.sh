@@ -1,8 +1,9 @@
 #!/bin/sh
-# A short fuzzing pass over both fuzz targets: files_fuzz (the item reader,
-# the row-file reading and the base-row reading of any bytes) and
+# A short fuzzing pass over the fuzz targets: files_fuzz (the item reader,
+# the row-file reading and the base-row reading of any bytes),
 # correction_fuzz (a typed date's two files on disk through the correction
-# run to the result file). Builds them with clang in build-fuzz and runs each
+# run to the result file) and input_fuzz (kronor as typed, a paste of 39
+# numbers). Builds them with clang in build-fuzz and runs each
 # from its seed corpus for a bounded number of inputs. Exits non-zero when an
 # input crashes, hangs or breaks a check of a target.
 #   scripts/fuzz_short.sh [runs]     (default 20000 for each target)
@@ -16,7 +17,7 @@ if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DBROLVAX_BUILD_FUZZ=ON \
         -DBROLVAX_BUILD_TESTS=OFF -DBROLVAX_BUILD_BENCH=OFF
 fi
-cmake --build "$build" -j8 --target files_fuzz correction_fuzz
+cmake --build "$build" -j8 --target files_fuzz correction_fuzz input_fuzz
 
 # New inputs go to scratch folders; the corpora in the repository are only read.
 work=$(mktemp -d)
@@ -32,3 +33,4 @@ fuzz() {
 }
 fuzz files_fuzz corpus
 fuzz correction_fuzz correction_corpus
+fuzz input_fuzz input_corpus

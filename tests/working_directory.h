@@ -23,11 +23,14 @@ public:
 
     bool isValid() const { return ok_; }
     QString path() const { return dir_.path(); }
-    // The names in the directory, sorted.
+    // The names in the directory, sorted; without the lock file
+    // ".brolvax-lock" that every save makes and leaves, which holds nothing.
     QStringList entries() const
     {
-        return QDir(dir_.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        QStringList names
+            = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        names.removeOne(QStringLiteral(".brolvax-lock"));
+        return names;
     }
 
 private:

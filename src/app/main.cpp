@@ -5,10 +5,12 @@
 #include "ui/dialog_accessible.h"
 #include "ui/label_accessible.h"
 #include "ui/layout.h"
+#include "ui/message.h"
 #include "windows/navigator.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -84,5 +86,12 @@ int main(int argc, char* argv[])
     brolvax::Navigator navigator;
     brolvax::ui::setLayoutScale(navigator.neededLayoutScale());
     navigator.showStart();
+    // What the tidying of the folder finished or undid, once the main window
+    // is there to show it over.
+    QTimer::singleShot(0, &app, [] {
+        for (const RecoveryNotice& notice : takeRecoveryNotices())
+            ui::showMessage(
+                notice.text, notice.setAside ? ui::MessageKind::Warning : ui::MessageKind::Information);
+    });
     return app.exec();
 }

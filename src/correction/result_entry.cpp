@@ -18,8 +18,6 @@ ResultColour colourOnChange(const QString& resultSign, const QString& baseText)
 
 ResultColour colourOnBaseRowLoad(const QString& resultSign, const QString& baseText)
 {
-    if (resultSign == kUnfinished)
-        return ResultColour::ButtonFace;
     return resultSign == baseText ? ResultColour::LightGreen : ResultColour::ButtonFace;
 }
 

@@ -26,8 +26,9 @@ enum class ResultColour {
 ResultColour colourOnChange(const QString& resultSign, const QString& baseText);
 
 // "Läs in grundraden" recolours the results with its own rule: green when
-// the result equals the new base text, button face otherwise, never red. An
-// unfinished match is never green, even where the base-row file holds "E".
+// the result's text equals the new base text, button face otherwise, never
+// red. The texts alone are compared: "E" against a base-row file's "E" is
+// green too.
 ResultColour colourOnBaseRowLoad(const QString& resultSign, const QString& baseText);
 
 }  // namespace brolvax

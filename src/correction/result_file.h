@@ -2,6 +2,7 @@
 
 #include "core/row_arrays.h"
 #include "core/signs.h"
+#include "files/base_row_file.h"
 #include "files/date_stamp.h"
 #include "files/file_writing.h"
 
@@ -33,13 +34,19 @@ struct ResultListing {
 // maximum, each number with a blank on either side.
 QString resultLine(const Signs& resultRow, int count, int unfinished);
 
+// The base-row line of a result file at its longest: 75 bytes with base
+// signs of one character, and each of the 13 items as long as a base-row
+// file may hold (files/base_row_file.h): 387 bytes.
+inline constexpr qsizetype kBaseRowLineBound = 75 + kMatchCount * (kBaseRowItemBound - 1);
+
 // The largest result file a run can write: the five heading lines (221
 // bytes), then for each of the 10001 rows a row file can give (the reader's
-// capacity, kRaderCapacity) a base-row line of 75 bytes, a row line of 103,
-// a result line of 55 and " " (3). Every base item is one character at most
-// (files/base_row_file.h) and only one character of each sign reaches the
-// file, so no run can pass it: 2360457 bytes.
-inline constexpr qsizetype kResultFileBound = 221 + qsizetype(75 + 103 + 55 + 3) * kRaderCapacity;
+// capacity, kRaderCapacity) a base-row line of at most kBaseRowLineBound
+// bytes, a row line of 103, a result line of 55 and " " (3). Only one
+// character of each sign of a row reaches the file, so no run can pass it:
+// 5480769 bytes.
+inline constexpr qsizetype kResultFileBound
+    = 221 + qsizetype(kBaseRowLineBound + 103 + 55 + 3) * kRaderCapacity;
 
 // The whole file: the stamp line, " ", the explanation, " ", the heading,
 // then four lines a row (the grundrad, the row with its change counts, the

@@ -5,6 +5,7 @@
 #include "correction/correction_run.h"
 #include "files/base_row_file.h"
 #include "files/date_stamp.h"
+#include "files/folder_lock.h"
 #include "files/row_file.h"
 #include "files/save_journal.h"
 
@@ -13,15 +14,22 @@ namespace brolvax {
 namespace {
 
 // The name of the file of the typed date, or the refusal of a date text
-// that cannot name one. A save that another run left half-way is finished
-// first, so that the day's files read are all of one save.
-Reading<QString> savedFile(QChar letter, const QString& dateText)
+// that cannot name one. The caller holds the folder's lock while it reads:
+// a save of another program in the folder is waited for a moment, one that
+// an earlier run left half-way is finished first, and a day whose save
+// could not be finished is not read, so that the day's files read are all
+// of one save.
+Reading<QString> savedFile(QChar letter, const QString& dateText, const FolderLock& lock)
 {
+    if (lock.busy())
+        return Reading<QString>::failed(folderError(FileError::Action::Read, busyFolderMessage()));
     finishInterruptedSave();
     std::optional<QString> name = savedFileName(letter, dateText);
     if (!name)
         return Reading<QString>::failed(refusedRead(
             FileError::Kind::RefusedName, fileName(letter, dateText), refusedDateMessage(dateText)));
+    if (const std::optional<QString> unfinished = unfinishedSaveMessage(dateText))
+        return Reading<QString>::failed(folderError(FileError::Action::Read, *unfinished));
     return {std::move(*name), std::nullopt};
 }
 
@@ -44,7 +52,8 @@ QString refusedDateMessage(const QString& dateText)
 
 Reading<Signs> loadBaseRow(const QString& dateText)
 {
-    const Reading<QString> name = savedFile(u'g', dateText);
+    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
+    const Reading<QString> name = savedFile(u'g', dateText, lock);
     if (name.error)
         return Reading<Signs>::failed(*name.error);
     return readBaseRowFile(name.content);
@@ -52,7 +61,8 @@ Reading<Signs> loadBaseRow(const QString& dateText)
 
 Reading<SavedRows> readRowTexts(const QString& dateText)
 {
-    const Reading<QString> name = savedFile(u's', dateText);
+    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
+    const Reading<QString> name = savedFile(u's', dateText, lock);
     if (name.error)
         return Reading<SavedRows>::failed(*name.error);
     // Each row is made its row text as it is read, without a text per sign.

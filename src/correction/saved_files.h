@@ -19,8 +19,11 @@ std::optional<QString> savedFileName(QChar letter, const QString& dateText);
 QString refusedDateMessage(const QString& dateText);
 
 // "Läs in grundraden": the 13 items of the base-row file of the typed date;
-// or the error of a refused date text (kind RefusedName), or of a file that
-// is missing, unreadable or holds fewer than 13 items.
+// or the error of a refused date text (kind RefusedName), of a folder where
+// another program is saving or whose save of that day could not be finished
+// (kind Folder), or of a file that is missing, unreadable or holds fewer
+// than 13 items. A save that an earlier run left half-way is finished or
+// undone first; its notice waits in takeRecoveryNotices (save_journal.h).
 Reading<Signs> loadBaseRow(const QString& dateText);
 
 // The rows of the row file of the typed date, as row texts in file order.
@@ -31,9 +34,10 @@ struct SavedRows {
     friend bool operator==(const SavedRows&, const SavedRows&) = default;
 };
 
-// The rows; or the error of a refused date text (kind RefusedName), of a
-// row file without its stamp (kind NoStamp, kNoStampMessage), or of a file
-// that is missing or unreadable. Its message ends the run.
+// The rows; or the error of a refused date text (kind RefusedName), of the
+// folder (kind Folder, as for the base row), of a row file without its
+// stamp (kind NoStamp, kNoStampMessage), or of a file that is missing or
+// unreadable. Its message ends the run.
 Reading<SavedRows> readRowTexts(const QString& dateText);
 
 // Said after a correction that left rows of the file out: " 2 rader i filen

@@ -17,21 +17,24 @@ QByteArray baseRowFileBytes(const Signs& grundrad)
 
 namespace {
 
-// What keeps an item from being a sign that a save writes, or nothing when
-// it may be one. Any one character but a control character may: the base
-// labels show it unchanged.
+// What keeps an item from being taken as a base sign, or nothing when it
+// may be one. Any text up to the bound without a control character may: the
+// base labels show it unchanged.
 std::optional<QString> refusalOfItem(const QString& item)
 {
     if (item.size() > kBaseRowItemBound)
-        return QStringLiteral("är längre än ett tecken");
-    if (!item.isEmpty() && item.front().category() == QChar::Other_Control)
-        return QStringLiteral("är ett styrtecken");
+        return QStringLiteral("är längre än %1 tecken").arg(kBaseRowItemBound);
+    for (const QChar c : item) {
+        if (c.category() == QChar::Other_Control)
+            return item.size() == 1 ? QStringLiteral("är ett styrtecken")
+                                    : QStringLiteral("har ett styrtecken");
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
-Reading<Signs> parseBaseRowFile(const QByteArray& data)
+Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
 {
     ItemReader reader(data);
     Signs items;
@@ -46,6 +49,12 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
                     .arg(i + 1)
                     .arg(*refusal),
                 kCheckTheDate));
+        // An item that reaches the end of what was read may go on in the
+        // part of the file that was not.
+        if (i == kMatchCount - 1 && moreFollows && item->atEnd)
+            return Reading<Signs>::failed(readError(QString(),
+                QStringLiteral("de 13 tecknen ryms inte i filens första %1 byte").arg(kBaseRowFileBound),
+                kCheckTheDate));
         items[i] = std::move(item->text);
     }
     return {std::move(items), std::nullopt};
@@ -53,10 +62,12 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data)
 
 Reading<Signs> readBaseRowFile(const QString& fileName)
 {
-    const Reading<QByteArray> read = readRegularFile(fileName, kBaseRowFileBound);
+    Reading<QByteArray> read = readRegularFileStart(fileName, kBaseRowFileBound + 1);
     if (read.error)
         return Reading<Signs>::failed(*read.error);
-    Reading<Signs> content = parseBaseRowFile(read.content);
+    const bool moreFollows = read.content.size() > kBaseRowFileBound;
+    read.content.truncate(kBaseRowFileBound);
+    Reading<Signs> content = parseBaseRowFile(read.content, moreFollows);
     if (content.error)
         content.error->fileName = fileName;
     return content;

@@ -2,6 +2,7 @@
 
 #include "core/signs.h"
 #include "files/reading.h"
+#include "files/row_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,22 +13,26 @@ namespace brolvax {
 // quotes; 65 bytes.
 QByteArray baseRowFileBytes(const Signs& grundrad);
 
-// The largest base-row file that is read. A save writes 65 bytes (13 lines
-// of a quoted sign); 1 KiB leaves room for the same 13 signs written by hand
-// or by another program (LF or CR LF, with quotes or without, blanks, a line
-// or two more), and a file far beyond anything a save makes is refused.
-inline constexpr qsizetype kBaseRowFileBound = 1024;
+// How much of a base-row file is read: its first 4 KiB. A save writes 65
+// bytes (13 lines of a quoted sign); the room is for the same 13 signs
+// written by hand or by another program (LF or CR LF, with quotes or
+// without, blanks, an item of a whole row). A larger file is not refused,
+// but its first 13 items must lie within this, and nothing after them is
+// looked at.
+inline constexpr qsizetype kBaseRowFileBound = 4 * 1024;
 
-// Every item of a saved base-row file is one sign: one character. A longer
-// item is refused, since the result file repeats the base row above every
-// row and must never grow beyond what a saved day makes.
-inline constexpr qsizetype kBaseRowItemBound = 1;
+// The longest item taken as a base sign: as many characters as a row keeps
+// of its signs. The result file repeats the base row above every row, so its
+// size bound grows with this.
+inline constexpr qsizetype kBaseRowItemBound = kRowSignsKept;
 
-// The first 13 items in match order, taken unchanged; or the error when the
-// file is missing, unreadable or too large, holds fewer than 13 items, an
-// item longer than a sign or a control character (NUL, a tab, a line end in
-// quotes), which no save writes and no label can show.
-Reading<Signs> parseBaseRowFile(const QByteArray& data);
+// The first 13 items in match order, taken unchanged, as they are (" 1" is
+// not the sign "1"); or the error when the file is missing or unreadable,
+// holds fewer than 13 items, an item longer than kBaseRowItemBound or one
+// holding a control character (NUL, a tab, a line end in quotes), which no
+// save writes and no label can show. moreFollows says that the file goes on
+// beyond the data: then the 13th item must end within it.
+Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows = false);
 Reading<Signs> readBaseRowFile(const QString& fileName);
 
 }  // namespace brolvax

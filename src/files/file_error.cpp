@@ -39,4 +39,9 @@ FileError refusedRead(FileError::Kind kind, const QString& fileName, const QStri
     return FileError {fileName, message, FileError::Action::Read, QString(), kind};
 }
 
+FileError folderError(FileError::Action action, const QString& message)
+{
+    return FileError {QString(), message, action, QString(), FileError::Kind::Folder};
+}
+
 }  // namespace brolvax

@@ -11,9 +11,10 @@ struct FileError {
 
     // What stood in the way: the file itself (missing, unreadable, too large,
     // not of the form a save writes), a row file without its stamp, or a
-    // date text that can name no file in the working folder. For the last
-    // two the reason is the whole message.
-    enum class Kind { File, NoStamp, RefusedName };
+    // date text that can name no file in the working folder, or the folder
+    // itself (another program saving there, a save there that was not
+    // finished). For all but the first the reason is the whole message.
+    enum class Kind { File, NoStamp, RefusedName, Folder };
 
     QString fileName;  // as the program named it, relative to the working folder
     QString reason;
@@ -33,6 +34,9 @@ FileError writeError(const QString& fileName, const QString& reason);
 FileError readError(const QString& fileName, const QString& reason, const QString& nextStep = QString());
 // A file that is not read at all, for a reason that is the whole message.
 FileError refusedRead(FileError::Kind kind, const QString& fileName, const QString& message);
+
+// What stands in the working folder's way, as a whole message.
+FileError folderError(FileError::Action action, const QString& message);
 
 // The next steps that the read failures of a typed date offer.
 inline const QString kCheckTheDate = QStringLiteral("Kontrollera datumet.");

@@ -48,7 +48,11 @@ QString tooLarge(qsizetype maxBytes)
         .arg(maxBytes);
 }
 
-Reading<QByteArray> readOpened(const QString& fileName, int flags, qsizetype maxBytes)
+// Whether a file beyond the bound is refused, or read up to it.
+enum class Beyond { Refused, LeftUnread };
+
+Reading<QByteArray> readOpened(
+    const QString& fileName, int flags, qsizetype maxBytes, Beyond beyond = Beyond::Refused)
 {
     if (fileName.isEmpty())
         return failed(fileName, kMissing, kCheckTheDateOrSave);
@@ -66,12 +70,12 @@ Reading<QByteArray> readOpened(const QString& fileName, int flags, qsizetype max
         return failed(fileName, kIsFolder, kCheckTheDate);
     if (!S_ISREG(info.st_mode))
         return failed(fileName, kNotRegular, kCheckTheDateOrSave);
-    if (info.st_size > maxBytes)
+    if (info.st_size > maxBytes && beyond == Beyond::Refused)
         return failed(fileName, tooLarge(maxBytes), kCheckTheDate);
 
     // One byte more than allowed is asked for, so that a file that grew
     // since fstat is seen to be too large without reading it all.
-    QByteArray data(qMax<qsizetype>(info.st_size, 0) + 1, Qt::Uninitialized);
+    QByteArray data(qBound<qsizetype>(0, qsizetype(info.st_size), maxBytes) + 1, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
         if (size == data.size()) {
@@ -88,9 +92,9 @@ Reading<QByteArray> readOpened(const QString& fileName, int flags, qsizetype max
             break;
         size += got;
     }
-    if (size > maxBytes)
+    if (size > maxBytes && beyond == Beyond::Refused)
         return failed(fileName, tooLarge(maxBytes), kCheckTheDate);
-    data.truncate(size);
+    data.truncate(qMin(size, maxBytes));
     return {std::move(data), std::nullopt};
 }
 
@@ -104,6 +108,11 @@ Reading<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes)
 Reading<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, O_NOFOLLOW, maxBytes);
+}
+
+Reading<QByteArray> readRegularFileStart(const QString& fileName, qsizetype maxBytes)
+{
+    return readOpened(fileName, 0, maxBytes, Beyond::LeftUnread);
 }
 
 }  // namespace brolvax

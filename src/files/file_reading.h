@@ -19,4 +19,9 @@ Reading<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes)
 // followed: for the program's own earlier files, which are never links.
 Reading<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes);
 
+// The first maxBytes bytes of a regular file, or all of a smaller one, opened
+// and looked at as readRegularFile does; a larger file is not refused, and
+// no more than maxBytes + 1 bytes are taken in.
+Reading<QByteArray> readRegularFileStart(const QString& fileName, qsizetype maxBytes);
+
 }  // namespace brolvax

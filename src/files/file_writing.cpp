@@ -1,6 +1,7 @@
 #include "files/file_writing.h"
 
 #include "files/descriptor.h"
+#include "files/folder_lock.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -27,6 +28,12 @@ std::function<void()>& fileStepHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+std::function<int(FileCall)>& fileCallFailure()
+{
+    static std::function<int(FileCall)> failure;
+    return failure;
 }
 
 QString reasonOf(int error)
@@ -110,7 +117,7 @@ QByteArray temporaryPathFor(const QByteArray& path)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const qsizetype slash = path.lastIndexOf('/');
-    QByteArray temporary = path.left(slash + 1) + '.' + path.mid(slash + 1) + '.';
+    QByteArray temporary = path.left(slash + 1) + kTemporaryMark + path.mid(slash + 1) + '.';
     for (int i = 0; i < 8; ++i)
         temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
     return temporary;
@@ -140,6 +147,16 @@ void reachFileStep()
 {
     if (fileStepHook())
         fileStepHook()();
+}
+
+void setFileCallFailureForTesting(std::function<int(FileCall)> failure)
+{
+    fileCallFailure() = std::move(failure);
+}
+
+int injectedFailure(FileCall call)
+{
+    return fileCallFailure() ? fileCallFailure()(call) : 0;
 }
 
 WriteWay writeWayWhenFolderRefuses(int createError, bool earlierFileWritable)
@@ -188,6 +205,10 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
     for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
         temporaryPath_ = temporaryPathFor(finalPath_);
         reachFileStep();
+        if (const int refused = injectedFailure(FileCall::CreateTemporary)) {
+            errno = refused;
+            break;
+        }
         fd = Descriptor(
             ::open(temporaryPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.isOpen() && errno != EEXIST)
@@ -285,6 +306,9 @@ void StagedFile::removeTemporary()
 
 std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes)
 {
+    // Another program's tidying of the folder takes only temporaries that
+    // no save holds: this one is held from its creation to its rename.
+    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
     StagedFile file(fileName, bytes);
     return file.commit();
 }

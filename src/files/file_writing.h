@@ -87,8 +87,13 @@ int writeSyncedAndClose(Descriptor& fd, const QByteArray& bytes);
 // The reason told to the user for a write that failed with this errno.
 QString writeFailureReason(int error);
 
+// What begins the name of every hidden file the program makes beside its
+// files, so that it never takes a file of the user's for one of its own.
+inline const QByteArray kTemporaryMark = QByteArrayLiteral(".brolvax-tmp.");
+
 // A new hidden name beside the path, of the one form every file the program
-// stages has: "." + the file's name + "." + eight letters or digits.
+// stages has: the mark + the file's name + "." + eight letters or digits,
+// ".brolvax-tmp.s05-14-2004.txt.k3j9x0aa".
 QByteArray temporaryPathFor(const QByteArray& path);
 
 // Gives the file the name `to` only if nothing has that name yet: for a copy
@@ -102,5 +107,14 @@ int renameAsNew(const QByteArray& from, const QByteArray& to);
 void setFileStepHookForTesting(std::function<void()> hook);
 // Called by the file code at each such step.
 void reachFileStep();
+
+// The calls of the file code that a test can make fail as a disk or a
+// folder would: the creation of a staged temporary, a sync of the folder.
+enum class FileCall { CreateTemporary, SyncFolder };
+// Test seam: the failure returns the errno the call is to fail with, or 0
+// to let it run.
+void setFileCallFailureForTesting(std::function<int(FileCall)> failure);
+// The errno a test gives this call, or 0.
+int injectedFailure(FileCall call);
 
 }  // namespace brolvax

@@ -3,13 +3,17 @@
 #include "files/base_row_file.h"
 #include "files/earlier_save.h"
 #include "files/file_writing.h"
+#include "files/folder_lock.h"
 #include "files/row_file.h"
 #include "files/save_journal.h"
 
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace brolvax {
 
@@ -51,25 +55,38 @@ QString keptMessage(const EarlierSave& kept)
 }
 
 using SaveFiles = std::array<std::optional<StagedFile>, 3>;
+using Messages = std::vector<std::pair<QString, SaveReport>>;
+
+const QString kNotSynced = QStringLiteral("Filerna är skrivna, men mappen kunde inte synkas till disken. De "
+                                          "kan gå förlorade vid ett strömavbrott.");
 
 // Puts the three staged files in place with the copies that keep the
-// earlier save: as one, or, in a folder that takes no new files and so
-// keeps nothing, by rewriting them one after another. The error, and
+// earlier save: as one, or, in a folder that refuses every new file, by
+// rewriting them one after another. That serves only a save of the same
+// rows, which keeps nothing: a save whose copies or other files could be
+// made beside their names is refused before anything is written, rather
+// than rewriting the day's files without their copies. The error, and
 // whether anything may have been written before it.
-std::optional<FileError> commitFiles(SaveFiles& files, EarlierSave& earlier, bool& partly)
+std::optional<FileError> commitFiles(SaveFiles& files, EarlierSave& earlier, bool& partly, bool& folderSynced)
 {
     partly = false;
+    folderSynced = true;
     std::vector<StagedFile*> copies;
     for (const std::unique_ptr<StagedFile>& copy : earlier.copies)
         copies.push_back(copy.get());
     std::vector<StagedFile*> staged;
-    bool inPlace = false;
+    StagedFile* inPlace = nullptr;
     for (std::optional<StagedFile>& file : files) {
         staged.push_back(&*file);
-        inPlace = inPlace || file->way() == WriteWay::InPlace;
+        if (file->way() == WriteWay::InPlace && !inPlace)
+            inPlace = &*file;
     }
     if (!inPlace)
-        return commitTogether(copies, staged);
+        return commitTogether(copies, staged, folderSynced);
+    for (const StagedFile* file : staged) {
+        if (file->way() != WriteWay::InPlace || !earlier.dateText.isEmpty())
+            return writeError(inPlace->fileName(), writeFailureReason(EACCES));
+    }
     for (StagedFile* file : staged) {
         if (std::optional<FileError> error = file->commit()) {
             partly = file != staged.front();
@@ -79,38 +96,43 @@ std::optional<FileError> commitFiles(SaveFiles& files, EarlierSave& earlier, boo
     return std::nullopt;
 }
 
-void showSaved(const Clock& today, const EarlierSave& earlier, const MessageSink& show)
+void savedMessages(const Clock& today, const EarlierSave& earlier, Messages& messages)
 {
-    show(QStringLiteral("Har sparat grundraden i filen ") + fileName(u'g', dateStamp(today))
+    messages.emplace_back(QStringLiteral("Har sparat grundraden i filen ") + fileName(u'g', dateStamp(today))
             + QStringLiteral(" klart"),
         SaveReport::Saved);
-    show(QStringLiteral("Har sparat alla dina utvalda rader i filen ") + fileName(u's', dateStamp(today))
-            + QStringLiteral(" klart"),
+    messages.emplace_back(QStringLiteral("Har sparat alla dina utvalda rader i filen ")
+            + fileName(u's', dateStamp(today)) + QStringLiteral(" klart"),
         SaveReport::Saved);
-    show(QStringLiteral("Har sparat din information om hur du valt dina rader i filen ")
+    messages.emplace_back(QStringLiteral("Har sparat din information om hur du valt dina rader i filen ")
             + fileName(u'i', dateStamp(today)) + QStringLiteral(" klart"),
         SaveReport::Saved);
     if (!earlier.dateText.isEmpty())
-        show(keptMessage(earlier), SaveReport::Saved);
+        messages.emplace_back(keptMessage(earlier), SaveReport::Saved);
 }
 
-}  // namespace
-
-bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
+// The save itself, with the folder's lock held; what it has to say is
+// gathered, to be shown once the lock is given back.
+bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
 {
     // A save ended half-way by an earlier run is finished first, and what it
     // left beside the files is cleared away.
     tidyWorkingFolder();
+    for (const RecoveryNotice& notice : takeRecoveryNotices())
+        messages.emplace_back(notice.text, notice.setAside ? SaveReport::Failed : SaveReport::Saved);
 
+    // Each name takes the date stamp of its own moment, in this order.
     const QString baseRowName = fileName(u'g', dateStamp(today));
     const QString rowStamp = dateStamp(today);
     const QString rowName = fileName(u's', rowStamp);
     const QString informationName = fileName(u'i', dateStamp(today));
     const QByteArray rowBytes = rowFileBytes(input.rader);
     const auto failed = [&](const FileError& error) {
-        show(nothingWrittenMessage(error, earlierFilesOf(rowStamp)), SaveReport::Failed);
+        messages.emplace_back(nothingWrittenMessage(error, earlierFilesOf(rowStamp)), SaveReport::Failed);
         return false;
     };
+    if (const std::optional<QString> notAFile = journalNotAFileMessage())
+        return failed(folderError(FileError::Action::Write, *notAFile));
 
     // All three files are complete beside their names before the first of
     // them replaces anything, so a failure (or the end of the program) while
@@ -131,14 +153,37 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
     if (earlier.error)
         return failed(*earlier.error);
     bool partly = false;
-    if (const std::optional<FileError> error = commitFiles(files, earlier, partly)) {
+    bool folderSynced = true;
+    if (const std::optional<FileError> error = commitFiles(files, earlier, partly, folderSynced)) {
         if (!partly)
             return failed(*error);
-        show(error->message(), SaveReport::Failed);
+        messages.emplace_back(error->message(), SaveReport::Failed);
         return false;
     }
-    showSaved(today, earlier, show);
+    savedMessages(today, earlier, messages);
+    if (!folderSynced)
+        messages.emplace_back(kNotSynced, SaveReport::Failed);
     return true;
+}
+
+}  // namespace
+
+bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show)
+{
+    Messages messages;
+    bool saved = false;
+    {
+        // Another program saving in the same folder is waited for a moment;
+        // no message box is shown while the lock is held.
+        const FolderLock lock(FolderLock::Wait::Briefly);
+        if (lock.busy())
+            messages.emplace_back(busyFolderMessage(), SaveReport::Failed);
+        else
+            saved = saveLocked(input, today, messages);
+    }
+    for (const auto& [text, report] : messages)
+        show(text, report);
+    return saved;
 }
 
 }  // namespace brolvax

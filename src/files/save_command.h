@@ -37,8 +37,12 @@ using MessageSink = std::function<void(const QString& text, SaveReport report)>;
 // (save_journal.h), and a fourth message names them. A file that cannot be
 // written is reported through show, with the word that none of the three
 // was written and which earlier files of the day are unchanged, and ends the
-// save with every earlier file as it was. Returns whether all three files
-// were written.
+// save with every earlier file as it was. Another program saving in the
+// same folder is waited for up to kLockWait (folder_lock.h), then the save
+// says so and does nothing; a save that an earlier run left half-way is
+// finished or undone first, and its notice comes before the save's own
+// messages, which are all shown once the folder's lock is given back.
+// Returns whether all three files were written.
 bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& show);
 
 }  // namespace brolvax

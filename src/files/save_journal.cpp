@@ -1,9 +1,12 @@
 #include "files/save_journal.h"
 
+#include "files/date_stamp.h"
 #include "files/descriptor.h"
-#include "files/file_reading.h"
+#include "files/folder_lock.h"
+#include "files/journal_form.h"
+#include "files/working_folder.h"
 
-#include <QRegularExpression>
+#include <QFile>
 #include <QSet>
 
 #include <dirent.h>
@@ -12,78 +15,63 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace brolvax {
 
 namespace {
 
-// One step of a commit: a staged temporary given its final name.
-struct Step {
-    enum class Kind : char {
-        Keep = 'K',  // a copy of an earlier file; its name must be free
-        Replace = 'R',  // a new file of the day over the earlier one
-    };
-    Kind kind = Kind::Replace;
-    QByteArray temporary;
-    QByteArray final;
-    // Replace: a second name of the earlier file, which an undo gives back
-    // its name; empty when there was no earlier file, kNoBackup when the file
-    // system could not give it a second name.
-    QByteArray backup;
-};
-
-const QByteArray kHeading = QByteArrayLiteral("Brolvax sparar 1\n");
-const QByteArray kNoBackup = QByteArrayLiteral("*");
-const QByteArray kEnd = QByteArrayLiteral("slut ");
 constexpr qsizetype kJournalBound = 64 * 1024;
-// What doStep gives for a temporary that is gone while its step is not done.
+constexpr int kMaxFailedJournals = 1000;
+// What a step gives for a temporary that is gone while its step is not done.
 constexpr int kTemporaryLost = -1;
 
-// What a step's temporary or backup may be named: the program's own hidden
-// form beside one of its own file names, so that a journal can never make
-// the program move or remove anything else.
-bool isProgramFileName(const QByteArray& name)
+std::vector<RecoveryNotice>& pendingNotices()
 {
-    static const QRegularExpression form(
-        QStringLiteral("^[gsir]\\d\\d-\\d\\d-\\d{4}( \\(\\d{1,9}\\))?\\.txt$"));
-    return form.match(QString::fromLatin1(name)).hasMatch();
+    static std::vector<RecoveryNotice> notices;
+    return notices;
 }
 
-bool isTemporaryOf(const QByteArray& temporary, const QByteArray& final)
-{
-    if (temporary.size() != final.size() + 10 || !temporary.startsWith('.' + final + '.'))
-        return false;
-    for (const char c : temporary.right(8)) {
-        if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9'))
-            return false;
-    }
-    return true;
-}
+// What stands under a name, a link looked at as a link.
+struct Entry {
+    bool there = false;
+    struct stat info { };
 
-bool isStrayTemporaryName(const QByteArray& name)
-{
-    if (name.size() < 11 || !name.startsWith('.'))
-        return false;
-    const QByteArray final = name.mid(1, name.size() - 10);
-    return isProgramFileName(final) && isTemporaryOf(name, final);
-}
+    bool isFile() const { return there && S_ISREG(info.st_mode); }
+    bool isOwnFile() const { return isFile() && info.st_uid == ::geteuid(); }
+};
 
-bool hasBackup(const Step& step)
+Entry entryOf(const QByteArray& path)
 {
-    return !step.backup.isEmpty() && step.backup != kNoBackup;
+    Entry entry;
+    entry.there = ::lstat(path.constData(), &entry.info) == 0;
+    return entry;
 }
 
 bool exists(const QByteArray& path)
 {
-    struct stat info { };
-    return ::lstat(path.constData(), &info) == 0;
+    return entryOf(path).there;
 }
 
-ino_t inodeOf(const QByteArray& path)
+// The name holds what the journal recorded: the same inode and size. An
+// earlier file may be a link (it is replaced as a link, never followed), and
+// so may its second name; a temporary is always a regular file.
+bool isRecordedEntry(const Entry& entry, const FileMark& mark)
 {
-    struct stat info { };
-    return ::lstat(path.constData(), &info) == 0 ? info.st_ino : 0;
+    return entry.there && mark.known() && entry.info.st_ino == mark.inode && entry.info.st_size == mark.size;
+}
+
+bool isRecorded(const Entry& entry, const FileMark& mark)
+{
+    return entry.isFile() && isRecordedEntry(entry, mark);
+}
+
+FileMark markOf(const QByteArray& path)
+{
+    const Entry entry = entryOf(path);
+    return entry.there ? FileMark {entry.info.st_ino, entry.info.st_size} : FileMark {};
 }
 
 void removeName(const QByteArray& path)
@@ -93,159 +81,155 @@ void removeName(const QByteArray& path)
 }
 
 // Syncing the folder makes its names (the renames, the journal) durable.
-// A file system that cannot sync a folder is used all the same.
-void syncFolder()
+// The errno, or 0; a file system that cannot sync a folder at all (EINVAL)
+// is used all the same.
+int syncFolder()
 {
     reachFileStep();
-    const Descriptor folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.isOpen())
-        ::fsync(folder.get());
-}
-
-QByteArray journalBytes(std::span<const Step> steps)
-{
-    QByteArray bytes = kHeading;
-    for (const Step& step : steps)
-        bytes += char(step.kind) + ('\t' + step.temporary) + '\t' + step.final + '\t' + step.backup + '\n';
-    return bytes + kEnd + QByteArray::number(qChecksum(bytes)) + '\n';
-}
-
-std::optional<Step> stepOfLine(const QByteArray& line)
-{
-    const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != 4 || fields[0].size() != 1 || !isProgramFileName(fields[2])
-        || !isTemporaryOf(fields[1], fields[2]))
-        return std::nullopt;
-    Step step {Step::Kind(fields[0][0]), fields[1], fields[2], fields[3]};
-    const bool backupFits
-        = step.backup.isEmpty() || step.backup == kNoBackup || isTemporaryOf(step.backup, step.final);
-    if (step.kind == Step::Kind::Keep && step.backup.isEmpty())
-        return step;
-    if (step.kind == Step::Kind::Replace && backupFits)
-        return step;
-    return std::nullopt;
-}
-
-struct Journal {
-    std::vector<Step> steps;  // those of its lines that are whole
-    bool whole = false;  // every line there and its check sum right
-};
-
-Journal parseJournal(const QByteArray& bytes)
-{
-    Journal journal;
-    const qsizetype end = bytes.lastIndexOf('\n' + kEnd);
-    const QByteArray body = end < 0 ? bytes : bytes.left(end + 1);
-    for (const QByteArray& line : body.split('\n').mid(1)) {
-        if (const std::optional<Step> step = stepOfLine(line))
-            journal.steps.push_back(*step);
-    }
-    const QByteArray checkLine = QByteArray::number(qChecksum(body)) + '\n';
-    journal.whole = body.startsWith(kHeading) && end >= 0 && bytes.mid(end + 1 + kEnd.size()) == checkLine
-        && qsizetype(journal.steps.size()) == body.count('\n') - 1;
-    return journal;
-}
-
-std::optional<Journal> readJournal()
-{
-    struct stat info { };
-    if (::lstat(kJournalName.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    const Reading<QByteArray> read = readRegularFileNoLink(QString::fromLatin1(kJournalName), kJournalBound);
-    return parseJournal(read.content);
-}
-
-// Writes and syncs the journal, then the folder, so that it is on the disk
-// under its name before the first step. The errno, or 0; a journal that
-// could not be written whole is not left behind.
-int writeJournal(const QByteArray& bytes)
-{
-    reachFileStep();
-    Descriptor fd(
-        ::open(kJournalName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!fd.isOpen())
-        return errno;
-    if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
-        ::unlink(kJournalName.constData());
+    if (const int error = injectedFailure(FileCall::SyncFolder))
         return error;
-    }
-    syncFolder();
+    const Descriptor folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isOpen() && ::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
     return 0;
 }
 
-// A second name of the earlier file in the place of final, made before
-// anything moves.
-QByteArray backupOf(const QByteArray& final)
+QString syncFailureReason(int error)
 {
-    if (!exists(final))
-        return QByteArray();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray backup = temporaryPathFor(final);
-        reachFileStep();
-        if (::link(final.constData(), backup.constData()) == 0)
-            return backup;
-        if (errno != EEXIST)
-            break;
-    }
-    return kNoBackup;
+    return QStringLiteral("mappen kunde inte synkas till disken (%1)").arg(qt_error_string(error));
 }
 
-// Does the step, or sees that it was done before the program ended: its
-// temporary is gone and its name holds the new file, not the earlier one.
-// The errno of a step that cannot be done, kTemporaryLost, or 0.
+// The bytes of a journal that is a regular file, at most kJournalBound of
+// them; nothing for anything else.
+std::optional<QByteArray> journalFileBytes(const QByteArray& name)
+{
+    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info { };
+    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    QByteArray bytes(kJournalBound, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, std::size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+std::optional<Journal> readJournal(const QByteArray& name = kJournalName)
+{
+    const std::optional<QByteArray> bytes = journalFileBytes(name);
+    if (!bytes)
+        return std::nullopt;
+    return parseJournal(*bytes);
+}
+
+// The journals set aside in the folder, by name.
+QList<QByteArray> failedJournalNames()
+{
+    QList<QByteArray> names;
+    DIR* folder = ::opendir(".");
+    if (!folder)
+        return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == kFailedJournalName || (name.startsWith(kFailedJournalName + " (") && name.endsWith(')')))
+            names.append(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
+// Writes the journal and syncs it and the folder, so that it is on the disk
+// under its name, then sets its begun mark and syncs that: the first step
+// comes after. The reason of a failure, after which no journal is left.
+std::optional<QString> writeJournal(const QByteArray& bytes)
+{
+    reachFileStep();
+    Descriptor fd(::open(kJournalName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.isOpen())
+        return writeFailureReason(errno);
+    // A second descriptor of the journal, to set the begun mark once the
+    // first is synced and closed.
+    Descriptor mark(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    std::optional<QString> reason;
+    if (const int error = writeSyncedAndClose(fd, bytes); error != 0)
+        reason = writeFailureReason(error);
+    else if (const int syncError = syncFolder(); syncError != 0)
+        reason = syncFailureReason(syncError);
+    if (!reason) {
+        reachFileStep();
+        if (::pwrite(mark.get(), &kBegunMark, 1, kBegunMarkOffset) != 1 || ::fdatasync(mark.get()) != 0)
+            reason = writeFailureReason(errno);
+    }
+    if (reason)
+        ::unlink(kJournalName.constData());
+    return reason;
+}
+
+// A second name of the earlier file in the place of the step's final name,
+// made before anything moves, and the earlier file's mark.
+void makeBackup(Step& step)
+{
+    if (!exists(step.final))
+        return;
+    step.backupMark = markOf(step.final);
+    step.backup = kNoBackup;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray backup = temporaryPathFor(step.final);
+        reachFileStep();
+        if (::link(step.final.constData(), backup.constData()) == 0) {
+            step.backup = backup;
+            return;
+        }
+        if (errno != EEXIST)
+            return;
+    }
+}
+
+// Does the step of a save that runs now. The errno, kTemporaryLost, or 0.
 int doStep(const Step& step)
 {
-    if (exists(step.temporary)) {
-        reachFileStep();
-        if (step.kind == Step::Kind::Keep)
-            return renameAsNew(step.temporary, step.final);
-        return ::rename(step.temporary.constData(), step.final.constData()) == 0 ? 0 : errno;
-    }
-    if (!exists(step.final) || (hasBackup(step) && inodeOf(step.final) == inodeOf(step.backup)))
-        return kTemporaryLost;
+    reachFileStep();
+    const int error = step.kind == Step::Kind::Keep
+        ? renameAsNew(step.temporary, step.final)
+        : (::rename(step.temporary.constData(), step.final.constData()) == 0 ? 0 : errno);
+    return error == ENOENT && !exists(step.temporary) ? kTemporaryLost : error;
+}
+
+// Takes back a step that was done: a copy or a new file is removed, a
+// replaced file gets the earlier one back under its name. The errno, or 0.
+int undoStep(const Step& step)
+{
+    reachFileStep();
+    if (!step.replacesEarlierFile())
+        return ::unlink(step.final.constData()) == 0 ? 0 : errno;
+    if (step.hasBackup())
+        return ::rename(step.backup.constData(), step.final.constData()) == 0 ? 0 : errno;
     return 0;
-}
-
-struct Progress {
-    std::size_t done = 0;  // the steps done, from the first
-    int error = 0;  // why the next one could not be done
-};
-
-Progress rollForward(std::span<const Step> steps)
-{
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (const int error = doStep(steps[i]))
-            return {i, error};
-    }
-    return {steps.size(), 0};
-}
-
-// Takes back the steps done, the last first: a copy is removed, a replaced
-// file gets the earlier one back under its name.
-void undo(std::span<const Step> done)
-{
-    for (auto step = done.rbegin(); step != done.rend(); ++step) {
-        if (step->kind == Step::Kind::Keep || step->backup.isEmpty()) {
-            removeName(step->final);
-        } else if (hasBackup(*step)) {
-            reachFileStep();
-            ::rename(step->backup.constData(), step->final.constData());
-        }
-    }
 }
 
 // The temporaries and second names that are left once every step is done
-// or undone, then the journal itself.
-void endJournal(std::span<const Step> steps)
+// or undone, then the journal itself: only the files the journal recorded.
+void removeLeftovers(const Journal& journal, const QByteArray& journalName)
 {
-    syncFolder();
-    for (const Step& step : steps) {
-        if (exists(step.temporary))
+    for (const Step& step : journal.steps) {
+        const bool earlier = journal.form == Journal::Form::Earlier;
+        const Entry temporary = entryOf(step.temporary);
+        if (isRecorded(temporary, step.temporaryMark) || (earlier && temporary.isFile()))
             removeName(step.temporary);
-        if (hasBackup(step) && exists(step.backup))
+        if (!step.hasBackup())
+            continue;
+        const Entry backup = entryOf(step.backup);
+        if (isRecordedEntry(backup, step.backupMark) || (earlier && backup.isFile()))
             removeName(step.backup);
     }
-    removeName(kJournalName);
+    removeName(journalName);
 }
 
 bool folderRefuses(int error)
@@ -256,87 +240,320 @@ bool folderRefuses(int error)
 }  // namespace
 
 std::optional<FileError> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files)
+    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced)
 {
+    folderSynced = true;
     std::vector<StagedFile*> all(copies.begin(), copies.end());
     all.insert(all.end(), files.begin(), files.end());
     std::vector<Step> steps;
     for (StagedFile* file : all) {
-        const bool copy = steps.size() < copies.size();
-        steps.push_back({copy ? Step::Kind::Keep : Step::Kind::Replace, file->temporaryPath(),
-            file->finalPath(), copy ? QByteArray() : backupOf(file->finalPath())});
+        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace,
+            file->temporaryPath(), file->finalPath(), markOf(file->temporaryPath()), {}, {}};
+        if (step.kind == Step::Kind::Replace)
+            makeBackup(step);
+        steps.push_back(step);
     }
-    if (const int error = writeJournal(journalBytes(steps))) {
+    const QString day = dayOfFileName(steps.front().final);
+    if (const std::optional<QString> reason = writeJournal(journalBytes(day, steps))) {
         for (const Step& step : steps) {
-            if (hasBackup(step))
+            if (step.hasBackup())
                 ::unlink(step.backup.constData());
         }
-        return writeError(QString::fromLatin1(kJournalName), writeFailureReason(error));
+        return writeError(QString::fromLatin1(kJournalName), *reason);
     }
-    const Progress progress = rollForward(steps);
-    if (progress.done < steps.size())
-        undo(std::span<const Step>(steps).first(progress.done));
-    endJournal(steps);
-    if (progress.done < steps.size()) {
-        const QString reason = progress.error == kTemporaryLost
+    std::size_t done = 0;
+    int error = 0;
+    while (done < steps.size() && (error = doStep(steps[done])) == 0)
+        ++done;
+    for (std::size_t i = done; i-- > 0 && done < steps.size();)
+        undoStep(steps[i]);
+    const int syncError = syncFolder();
+    removeLeftovers(Journal {Journal::Form::Current, true, true, day, steps}, kJournalName);
+    if (done < steps.size()) {
+        const QString reason = error == kTemporaryLost
             ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
-            : writeFailureReason(progress.error);
-        return writeError(all[progress.done]->fileName(), reason);
+            : writeFailureReason(error);
+        return writeError(all[done]->fileName(), reason);
     }
+    folderSynced = syncError == 0;
     for (StagedFile* file : all)
         file->markPlaced();
     return std::nullopt;
 }
 
+std::optional<FileError> commitTogether(
+    std::span<StagedFile* const> copies, std::span<StagedFile* const> files)
+{
+    bool folderSynced = true;
+    return commitTogether(copies, files, folderSynced);
+}
+
+namespace {
+
+// What the folder proves of one step of a journal found there.
+struct StepProof {
+    bool done = false;  // the final name holds the step's new file
+    bool doable = false;  // not done, and its temporary is there to do it
+    bool untouched = false;  // the final name holds what it held before the save
+    bool undoable = false;  // done, and what it replaced is there to take back
+};
+
+StepProof proofOf(const Step& step, Journal::Form form)
+{
+    const Entry final = entryOf(step.final);
+    const Entry temporary = entryOf(step.temporary);
+    const Entry backup = step.hasBackup() ? entryOf(step.backup) : Entry();
+    StepProof proof;
+    if (form == Journal::Form::Current) {
+        proof.done = isRecorded(final, step.temporaryMark);
+        proof.untouched = step.replacesEarlierFile() ? isRecordedEntry(final, step.backupMark) : !final.there;
+        proof.doable = proof.untouched && temporary.isOwnFile() && isRecorded(temporary, step.temporaryMark);
+        proof.undoable
+            = proof.done && (!step.replacesEarlierFile() || isRecordedEntry(backup, step.backupMark));
+        return proof;
+    }
+    // The earlier form records no marks: the second name of the earlier file
+    // is the only evidence, so a file is never removed on its word.
+    const bool sameAsBackup = final.there && backup.isFile() && backup.info.st_ino == final.info.st_ino;
+    proof.done
+        = !temporary.there && final.isFile() && (!step.hasBackup() || (backup.isFile() && !sameAsBackup));
+    proof.untouched = step.replacesEarlierFile() ? sameAsBackup : !final.there;
+    proof.doable = proof.untouched && temporary.isOwnFile();
+    proof.undoable = proof.done && step.hasBackup();
+    return proof;
+}
+
+// Which ways the files on disk prove: forward where every step is done or
+// can be done, back where every step done can be taken back. The steps are
+// done in their order, so a step that is not done proves every later one
+// not done either, also one whose line a journal cut short has lost.
+struct Ways {
+    bool forward = true;
+    bool back = true;
+    bool laterOnesUntouched = false;
+};
+
+Ways provenWays(const Journal& journal)
+{
+    Ways ways;
+    for (const Step& step : journal.steps) {
+        const StepProof proof = proofOf(step, journal.form);
+        ways.forward = ways.forward && (proof.done || proof.doable);
+        ways.back = ways.back && (proof.untouched || proof.undoable);
+        ways.laterOnesUntouched = ways.laterOnesUntouched || (proof.untouched && !proof.done);
+    }
+    return ways;
+}
+
+QString dayText(const Journal& journal)
+{
+    return journal.day.isEmpty() ? QString() : QStringLiteral(" av ") + journal.day;
+}
+
+// Renames the journal to the first free name for one set aside, never over
+// an earlier one, and tells the player once.
+JournalOutcome setAside(const Journal& journal)
+{
+    for (int number = 1; number <= kMaxFailedJournals; ++number) {
+        const QByteArray name
+            = number == 1 ? kFailedJournalName : kFailedJournalName + " (" + QByteArray::number(number) + ')';
+        reachFileStep();
+        const int error = renameAsNew(kJournalName, name);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return JournalOutcome::Left;
+        syncFolder();
+        pendingNotices().push_back(
+            {QStringLiteral("En avbruten sparning%1 kunde varken göras klar eller ångras. "
+                            "Dagens filer är orörda; journalen finns kvar som %2.")
+                    .arg(dayText(journal), QString::fromLatin1(name)),
+                true});
+        return JournalOutcome::SetAside;
+    }
+    return JournalOutcome::Left;
+}
+
+// Does every step not yet done; the errno of one that could not be done.
+int rollForward(const Journal& journal)
+{
+    for (const Step& step : journal.steps) {
+        if (proofOf(step, journal.form).done)
+            continue;
+        if (const int error = doStep(step))
+            return error;
+    }
+    return 0;
+}
+
+// Takes back every step done, the last first; the errno of one that could
+// not be taken back.
+int rollBack(const Journal& journal)
+{
+    for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
+        if (!proofOf(*step, journal.form).done)
+            continue;
+        if (const int error = undoStep(*step))
+            return error;
+    }
+    return 0;
+}
+
+JournalOutcome ended(const Journal& journal, JournalOutcome outcome)
+{
+    if (outcome != JournalOutcome::NotBegun) {
+        syncFolder();
+        removeLeftovers(journal, kJournalName);
+    }
+    if (journal.day.isEmpty())
+        return outcome;
+    pendingNotices().push_back({outcome == JournalOutcome::Finished
+            ? QStringLiteral("En avbruten sparning av %1 har gjorts klar.").arg(journal.day)
+            : QStringLiteral("En avbruten sparning av %1 har ångrats; dagens filer är som före den.")
+                  .arg(journal.day)});
+    return outcome;
+}
+
+JournalOutcome recover(const Journal& journal)
+{
+    if (!journal.begun) {
+        // Written before its first step: nothing moved, its temporaries go.
+        removeLeftovers(journal, kJournalName);
+        return journal.day.isEmpty() ? JournalOutcome::NotBegun : ended(journal, JournalOutcome::NotBegun);
+    }
+    if (journal.complete && provenWays(journal).forward) {
+        const int error = rollForward(journal);
+        if (error == 0)
+            return ended(journal, JournalOutcome::Finished);
+        // A folder that refuses changes now may take them later: the journal
+        // waits for a run that can finish it.
+        if (folderRefuses(error))
+            return JournalOutcome::Left;
+    }
+    // A journal cut short is taken back only where what it lost is proven
+    // not begun.
+    const Ways ways = provenWays(journal);
+    if (!ways.back || (!journal.complete && !ways.laterOnesUntouched))
+        return setAside(journal);
+    if (const int error = rollBack(journal); error != 0)
+        return folderRefuses(error) ? JournalOutcome::Left : setAside(journal);
+    return ended(journal, JournalOutcome::Undone);
+}
+
+}  // namespace
+
 JournalOutcome finishInterruptedSave()
 {
+    if (!exists(kJournalName))
+        return JournalOutcome::None;
+    const FolderLock lock(FolderLock::Wait::No);
+    if (lock.busy())
+        return JournalOutcome::Busy;
     const std::optional<Journal> journal = readJournal();
     if (!journal)
         return JournalOutcome::None;
-    if (!journal->whole) {
-        // Cut short while it was written: no step had begun.
-        endJournal(journal->steps);
-        return JournalOutcome::NotBegun;
-    }
-    const Progress progress = rollForward(journal->steps);
-    if (progress.done < journal->steps.size()) {
-        // A folder that refuses changes now may take them later: the journal
-        // waits for a run that can finish it.
-        if (folderRefuses(progress.error))
-            return JournalOutcome::Left;
-        undo(std::span<const Step>(journal->steps).first(progress.done));
-    }
-    endJournal(journal->steps);
-    return progress.done < journal->steps.size() ? JournalOutcome::Undone : JournalOutcome::Finished;
+    return recover(*journal);
 }
 
-void removeStrayTemporaries()
+std::vector<RecoveryNotice> takeRecoveryNotices()
 {
-    QSet<QByteArray> named;
-    if (const std::optional<Journal> journal = readJournal()) {
-        for (const Step& step : journal->steps)
-            named << step.temporary << step.backup;
-    }
+    return std::exchange(pendingNotices(), {});
+}
+
+namespace {
+
+// The hidden temporaries of the program's own mark in the folder that are
+// regular files of the user's own and that no journal names. A journal set
+// aside may have lost the lines of some of its temporaries: those of its day
+// (of any day, when its day cannot be read) are kept with it.
+std::vector<QByteArray> strayTemporaries()
+{
+    std::vector<QByteArray> stray;
     DIR* folder = ::opendir(".");
     if (!folder)
-        return;
-    std::vector<QByteArray> stray;
+        return stray;
     while (const dirent* entry = ::readdir(folder)) {
         const QByteArray name(entry->d_name);
-        struct stat info { };
-        if (isStrayTemporaryName(name) && !named.contains(name) && ::lstat(entry->d_name, &info) == 0
-            && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+        if (isOwnTemporaryName(name) && entryOf(name).isOwnFile())
             stray.push_back(name);
     }
     ::closedir(folder);
-    for (const QByteArray& name : stray)
+    if (stray.empty())
+        return stray;
+    QSet<QByteArray> named;
+    QSet<QString> keptDays;
+    const QList<QByteArray> failed = failedJournalNames();
+    for (const QByteArray& journalName : failed + QList<QByteArray> {kJournalName}) {
+        const std::optional<Journal> journal = readJournal(journalName);
+        if (!journal)
+            continue;
+        for (const Step& step : journal->steps)
+            named << step.temporary << step.backup;
+        if (journalName != kJournalName)
+            keptDays << journal->day;
+    }
+    std::erase_if(stray, [&](const QByteArray& name) {
+        const QString day = dayOfFileName(name.mid(kTemporaryMark.size()));
+        return named.contains(name) || keptDays.contains(day) || keptDays.contains(QString());
+    });
+    return stray;
+}
+
+}  // namespace
+
+void removeStrayTemporaries()
+{
+    // A save under way holds its temporaries under the lock; only what is
+    // found again while the lock is held here is stray.
+    if (strayTemporaries().empty())
+        return;
+    const FolderLock lock(FolderLock::Wait::No);
+    if (lock.busy())
+        return;
+    for (const QByteArray& name : strayTemporaries())
         ::unlink(name.constData());
 }
 
 void tidyWorkingFolder()
 {
+    const FolderLock lock(FolderLock::Wait::No, FolderLock::Making::OnlyWhereThere);
+    if (lock.busy())
+        return;
     finishInterruptedSave();
     removeStrayTemporaries();
+}
+
+std::optional<QString> journalNotAFileMessage()
+{
+    const Entry journal = entryOf(kJournalName);
+    if (!journal.there || journal.isFile())
+        return std::nullopt;
+    return QStringLiteral("Det finns en .brolvax-journal i mappen %1 som inte är en vanlig fil. "
+                          "Ta bort den för att kunna spara.")
+        .arg(workingFolder());
+}
+
+std::optional<QString> unfinishedSaveMessage(const QString& dateText)
+{
+    const QByteArray dayFiles[]
+        = {QFile::encodeName(fileName(u'g', dateText)), QFile::encodeName(fileName(u's', dateText))};
+    QList<QByteArray> journals = failedJournalNames();
+    journals.append(kJournalName);
+    for (const QByteArray& journalName : journals) {
+        const std::optional<Journal> journal = readJournal(journalName);
+        if (!journal)
+            continue;
+        // A journal whose day cannot be read may be of any day.
+        bool names = journal->day == dateText || journal->day.isEmpty();
+        for (const Step& step : journal->steps)
+            names = names || step.final == dayFiles[0] || step.final == dayFiles[1];
+        if (names)
+            return QStringLiteral(
+                "Filerna för %1 kommer från en sparning som inte blev klar och rättas inte. "
+                "Se %2 i mappen %3.")
+                .arg(dateText, QString::fromLatin1(journalName), workingFolder());
+    }
+    return std::nullopt;
 }
 
 }  // namespace brolvax

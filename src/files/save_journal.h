@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace brolvax {
 
@@ -16,39 +17,76 @@ namespace brolvax {
 // a crash, a power loss) is finished or undone by the next start.
 inline const QByteArray kJournalName = QByteArrayLiteral(".brolvax-journal");
 
+// A journal that a recovery could neither finish nor undo is set aside
+// under this name (then "… (2)", and so on), with the day's files as they
+// were, for the player to look at.
+inline const QByteArray kFailedJournalName = QByteArrayLiteral(".brolvax-journal.failed");
+
 // Puts a save's staged files in place as one: first the copies that keep
 // the day's earlier files (each under a name nothing has yet), then the new
-// files over their names. Before the first of them moves, a journal naming
-// every step is written and synced, and a second name of every file to be
-// replaced is made, so that each step can be finished or undone; after the
-// last one the folder is synced (the save then survives a power loss) and
-// the journal is removed. A step that fails undoes the ones before it: the
-// folder is as it was, and the error names the file that failed. Every file
-// must be staged beside its name (WriteWay::Replace) without an error.
+// files over their names. Before the first of them moves, a second name of
+// every file to be replaced is made, a journal naming every step with the
+// inode and size of every file it names is written and synced, and its
+// begun mark is set, so that each step can be proven done or undone; after
+// the last one the folder is synced (the save then survives a power loss)
+// and the journal is removed. A step that fails, or a folder that cannot be
+// synced before the first step, undoes what was done: the folder is as it
+// was, and the error names the file that failed. folderSynced says whether
+// the last sync worked. The caller holds the folder's lock (folder_lock.h).
+// Every file must be staged beside its name (WriteWay::Replace) without an
+// error.
+std::optional<FileError> commitTogether(
+    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced);
 std::optional<FileError> commitTogether(
     std::span<StagedFile* const> copies, std::span<StagedFile* const> files);
 
 // What a journal found in the folder came to.
 enum class JournalOutcome {
     None,  // there was no journal
-    NotBegun,  // cut short while it was written: its temporaries removed
+    Busy,  // another program holds the folder: its save is left alone
+    NotBegun,  // written before its begun mark: its temporaries removed
     Finished,  // every step done
     Undone,  // a step could not be done: the folder is as before the save
+    SetAside,  // neither could be proven: the day as it is, the journal renamed
     Left,  // the folder refused what was needed; the journal stays for later
 };
 
 // Finishes, or undoes, a save that a journal in the working folder shows
-// was ended half-way. Cheap when there is none: done before every read of
-// the day's files, in case another run of the program in the same folder
-// was ended during a save.
+// was ended half-way, changing only what the journal and the files on disk
+// together prove. Cheap when there is none: done before every read of the
+// day's files, in case another run of the program in the same folder was
+// ended during a save. Takes the folder's lock without waiting.
 JournalOutcome finishInterruptedSave();
 
-// Removes the hidden temporaries of the program's own form (".s05-14-2004.txt.k3j9x0aa")
-// that a save or a result file ended half-way left in the working folder
-// and no journal names. Nothing else is ever removed.
+// What a recovery did, for the player: "En avbruten sparning av 05-14-2004
+// har gjorts klar." A journal set aside is a fault the player must see to.
+struct RecoveryNotice {
+    QString text;
+    bool setAside = false;
+};
+
+// The notices of the recoveries since the last call, in order. Taken once.
+std::vector<RecoveryNotice> takeRecoveryNotices();
+
+// Removes the hidden temporaries of the program's own mark
+// (".brolvax-tmp.s05-14-2004.txt.k3j9x0aa") that a save or a result file
+// ended half-way left in the working folder: only regular files of the
+// user's own that no journal, set aside or not, names. Nothing else is ever
+// removed. Takes the folder's lock without waiting.
 void removeStrayTemporaries();
 
-// At start and before every save: both of the above.
+// At start and before every save: both of the above, unless another
+// program holds the folder.
 void tidyWorkingFolder();
+
+// Where a journal in the folder that is not a regular file (a folder, a
+// named pipe, a link) stops every save, the message that says so; the
+// program never removes it.
+std::optional<QString> journalNotAFileMessage();
+
+// Where a journal that could not be finished names the day's files (set
+// aside, or left in a folder that refused the steps), the message that
+// refuses to read them: their files may come from two saves.
+std::optional<QString> unfinishedSaveMessage(const QString& dateText);
 
 }  // namespace brolvax

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 #include <system_error>
@@ -30,6 +32,19 @@ QByteArray workingFolderPath()
 QString workingFolder()
 {
     return QFile::decodeName(workingFolderPath());
+}
+
+void reenterWorkingFolderIfGone()
+{
+    // A removed folder has no names left; the one the process still holds
+    // stays so until it goes.
+    struct stat here { };
+    if (::stat(".", &here) == 0 && here.st_nlink > 0)
+        return;
+    const QByteArray path = workingFolderPath();
+    struct stat there { };
+    if (::stat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode) && ::chdir(path.constData()) == 0)
+        workingFolderPath();
 }
 
 QUrl workingFolderUrl()

@@ -18,6 +18,13 @@ namespace brolvax {
 // had.
 QString workingFolder();
 
+// Where the folder the program works in was removed while it ran and a
+// folder has been made again at the same path, goes into that one: the
+// player who recreates "Brolvax" expects the program to save there. Done
+// before every save and every read of a day; a folder still missing is
+// left as it is, and the messages name its path.
+void reenterWorkingFolderIfGone();
+
 // The working folder as a file URL made from the bytes of its path, so that
 // a folder named in bytes that are no text is opened as itself.
 QUrl workingFolderUrl();

@@ -1,5 +1,6 @@
 #include "statistics/statistics_text.h"
 
+#include "core/kronor_text.h"
 #include "correction/correction_run.h"
 
 namespace brolvax {
@@ -144,7 +145,8 @@ Figures winningsFigures(const CorrectionFigures& figures, const Prizes& prizes)
 {
     Figures out;
     for (int level = 0; level < kPrizeLevelCount - 1; ++level)
-        out.append({prizeName(level), kronorText(prizes[level])});
+        out.append(
+            {prizeName(level), prizes.notKronor[level] ? kPrizeNotKronor : kronorText(prizes.ore[level])});
     if (const std::optional<Winnings> won = winnings(figures, prizes)) {
         out.append({kVinstName, kronorText(won->vinst)});
         out.append({kNettoName, kronorText(won->netto)});
@@ -181,6 +183,8 @@ QString statisticsText(const std::optional<RowFigures>& rows,
             appendLines(lines, winningsFigures(*correction, prizes));
             if (correction->unfinished > 0)
                 lines.append(kWinningsWhileUnfinished);
+            else if (!prizes.allKronor())
+                lines.append(kWinningsWhilePrizeNotKronor);
         }
     }
     // Every line ends with a line break, so a pasted text ends cleanly.

@@ -68,8 +68,9 @@ Figures bestFigures(const CorrectionFigures& figures);
 QString prizeLevelName(int level);
 
 // The prize of a row at each level, then the winnings and the net once
-// every match is finished (while one is not, the window and the text say
-// kWinningsWhileUnfinished in their place).
+// every match is finished and every prize is kronor (until then the window
+// and the text say kWinningsWhileUnfinished or kWinningsWhilePrizeNotKronor
+// in their place).
 Figures winningsFigures(const CorrectionFigures& figures, const Prizes& prizes);
 
 // The whole window as plain text, one figure a line, under the headings of

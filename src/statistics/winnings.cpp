@@ -1,8 +1,17 @@
 #include "statistics/winnings.h"
 
-#include "core/number_text.h"
+#include "core/kronor_text.h"
 
 namespace brolvax {
+
+bool Prizes::allKronor() const
+{
+    for (const bool refused : notKronor) {
+        if (refused)
+            return false;
+    }
+    return true;
+}
 
 QString prizeName(int level)
 {
@@ -13,26 +22,21 @@ std::optional<long long> prizeOfText(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0;
-    const std::optional<long long> kronor = wholeNumberValue(text);
-    if (!kronor || *kronor < 0 || *kronor > kMostPrize)
+    const std::optional<long long> ore = kronorInOre(text);
+    if (!ore || *ore >= (kMostPrizeKronor + 1) * kOrePerKrona)
         return std::nullopt;
-    return kronor;
+    return ore;
 }
 
 std::optional<Winnings> winnings(const CorrectionFigures& figures, const Prizes& prizes)
 {
-    if (figures.unfinished > 0)
+    if (figures.unfinished > 0 || !prizes.allKronor())
         return std::nullopt;
     Winnings result;
     for (int level = 0; level < kPrizeLevelCount - 1; ++level)
-        result.vinst += figures.prizeLevels[level] * prizes[level];
-    result.netto = result.vinst - figures.stake;
+        result.vinst += figures.prizeLevels[level] * prizes.ore[level];
+    result.netto = result.vinst - static_cast<long long>(figures.stake) * kOrePerKrona;
     return result;
-}
-
-QString kronorText(long long kronor)
-{
-    return QStringLiteral("%1 kr").arg(kronor);
 }
 
 }  // namespace brolvax

@@ -9,20 +9,27 @@
 
 namespace brolvax {
 
-// Utdelning: what one row pays at 13, 12, 11 and 10 right, in whole kronor,
-// as the player types it in the statistics window; an empty box is 0.
-using Prizes = std::array<long long, kPrizeLevelCount - 1>;
-inline constexpr long long kMostPrize = 999999999;
+// Utdelning: what one row pays at 13, 12, 11 and 10 right, as the player
+// types it in the statistics window: kronor, with öre if wanted; an empty
+// box is 0. A box whose text is not kronor counts nothing, and there are no
+// winnings until it is put right.
+struct Prizes {
+    std::array<long long, kPrizeLevelCount - 1> ore {};
+    std::array<bool, kPrizeLevelCount - 1> notKronor {};
+    bool allKronor() const;
+};
+inline constexpr long long kMostPrizeKronor = 999999999;
 
 // The name of a prize box and of its figure: "Utdelning 13 rätt".
 QString prizeName(int level);
 
-// A prize box's text as kronor: blanks around the number allowed, empty
-// for 0; nothing for anything but a whole number from 0 to 999999999.
+// A prize box's text in öre: kronor as kronorInOre reads them, up to
+// 999 999 999,99 kr; empty or blank for 0; nothing for any other text.
 std::optional<long long> prizeOfText(const QString& text);
 
 // After the round: the rows at each level times its prize, and that less
-// the stake. While a match is unfinished there are no winnings yet.
+// the stake, in öre. While a match is unfinished, or a prize box holds a
+// text that is not kronor, there are no winnings yet.
 struct Winnings {
     long long vinst = 0;
     long long netto = 0;
@@ -32,8 +39,9 @@ std::optional<Winnings> winnings(const CorrectionFigures& figures, const Prizes&
 inline const QString kVinstName = QStringLiteral("Vinst");
 inline const QString kNettoName = QStringLiteral("Netto");
 inline const QString kWinningsWhileUnfinished = QStringLiteral("Vinsten räknas när alla matcher är klara.");
-
-// Kronor as the window and the copied text write them: "1250 kr", "-28 kr".
-QString kronorText(long long kronor);
+inline const QString kWinningsWhilePrizeNotKronor
+    = QStringLiteral("Vinsten räknas när varje utdelning är skriven i kronor.");
+// What the copied text says of a prize box whose text is not kronor.
+inline const QString kPrizeNotKronor = QStringLiteral("inte i kronor");
 
 }  // namespace brolvax

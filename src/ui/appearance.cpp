@@ -2,6 +2,7 @@
 
 #include "ui/colours.h"
 #include "ui/focus_frame.h"
+#include "ui/input_mark.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 
 // The compiled-in images live in this static library; make sure they are registered.
 static void initUiResources()
@@ -46,6 +49,14 @@ public:
         const QWidget* widget) const override
     {
         const auto bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_SpinBox || control == CC_ComboBox) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            const auto framed = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+            const auto combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            if ((framed && framed->frame) || (combo && combo->frame))
+                drawBoxOutline(option, painter, widget);
+            return;
+        }
         if (control != CC_ScrollBar || !bar) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
@@ -76,6 +87,10 @@ public:
         }
         if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
             return;
+        if (element == PE_FrameLineEdit) {
+            drawBoxOutline(option, painter, widget);
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
@@ -99,6 +114,28 @@ public:
     using QProxyStyle::polish;
 
 private:
+    // The line round a box the player types in, at least 3:1 against the
+    // window in any palette (the style's own is fainter); a box whose text
+    // the program cannot take gets a wider line in the warning colour, one
+    // pixel wider than the focus frame drawn over the box's edge, so the
+    // mark still shows while the box has the focus.
+    static void drawBoxOutline(const QStyleOption* option, QPainter* painter, const QWidget* widget)
+    {
+        const bool wrong = isMarkedWrong(widget);
+        const int width = wrong ? kFocusFrameWidth + 1 : 1;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(wrong ? wrongInputColour(option->palette) : boxOutlineColour(option->palette));
+        const QRect outer = option->rect;
+        const QRect inner = outer.adjusted(width, width, -width, -width);
+        painter->drawRect(QRect(outer.left(), outer.top(), outer.width(), width));
+        painter->drawRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), width));
+        painter->drawRect(QRect(outer.left(), inner.top(), width, inner.height()));
+        painter->drawRect(QRect(inner.right() + 1, inner.top(), width, inner.height()));
+        painter->restore();
+    }
+
     static void drawCheckBox(const QStyleOption* option, QPainter* painter)
     {
         const QPalette& palette = option->palette;

@@ -120,6 +120,28 @@ QColor checkBoxFrameColour(const QPalette& palette)
     return readableTextOn(window);
 }
 
+QColor boxOutlineColour(const QPalette& palette)
+{
+    return checkBoxFrameColour(palette);
+}
+
+QColor wrongInputColour(const QPalette& palette)
+{
+    constexpr double kLeast = 3.0;
+    const QColor red(220, 30, 30);
+    const auto least = [&](const QColor& colour) {
+        return leastContrast(colour, {palette.color(QPalette::Window), palette.color(QPalette::Base)});
+    };
+    for (int step = 0; step <= 20; ++step) {
+        for (const QColor& end : {QColor(Qt::black), QColor(Qt::white)}) {
+            const QColor colour = blend(red, end, step / 40.0);
+            if (least(colour) >= kLeast)
+                return colour;
+        }
+    }
+    return readableTextOn(palette.color(QPalette::Window));
+}
+
 QColor quietTextColour(const QPalette& palette)
 {
     constexpr double kLeast = 4.5;

@@ -41,6 +41,16 @@ QColor focusFrameColour(const QPalette& palette);
 // the box and the base colour inside it.
 QColor checkBoxFrameColour(const QPalette& palette);
 
+// The outline of a text box, number box or other box the player types in:
+// the check box's line, so that a box can be told from the window around it
+// by at least 3:1 in any palette, whatever its fill.
+QColor boxOutlineColour(const QPalette& palette);
+
+// The outline of a box whose text the program cannot take: a red, darkened
+// or lightened until it stands out by at least 3:1 from the window and the
+// box's fill, and by width from the usual outline.
+QColor wrongInputColour(const QPalette& palette);
+
 // A quieter text on the base colour, still readable at 4.5:1: the counts of
 // no rows in the statistics pictures, so that the lines holding rows stand out.
 QColor quietTextColour(const QPalette& palette);

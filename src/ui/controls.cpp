@@ -5,6 +5,7 @@
 #include "ui/layout.h"
 #include "ui/spoken_value.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -65,7 +66,15 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valu
 void pressOnEscape(QPushButton* button)
 {
     auto escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
-    QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
+    QObject::connect(escape, &QShortcut::activated, button, [button] {
+        // A list open over the window (the saved days below a date box)
+        // closes first; the window stays.
+        if (QWidget* list = QApplication::activePopupWidget()) {
+            list->close();
+            return;
+        }
+        button->click();
+    });
 }
 
 QRect atMatchLine(const QRect& firstLine, int match)

@@ -2,6 +2,8 @@
 
 #include "ui/layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -19,6 +21,38 @@ namespace {
 // windows: a window about to be shown for the first time has none yet, and
 // the next one will most likely get the same.
 QMargins g_lastFrame;
+
+// A window opened over another, modal (Statistik, Vinstchans), is a dialog
+// to a screen reader, which then keeps the reading inside it; the windows
+// the player moves between stay as Qt offers them.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* form)
+        : QAccessibleWidget(form)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        return isOver() ? QAccessible::Dialog : QAccessibleWidget::role();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isOver())
+            state.modal = true;
+        return state;
+    }
+
+private:
+    bool isOver() const { return widget()->windowModality() != Qt::NonModal; }
+};
+
+QAccessibleInterface* formAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("brolvax::ui::Form") && object && object->isWidgetType())
+        return new FormAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
 
 }  // namespace
 
@@ -40,6 +74,11 @@ FormFit fitClientArea(QSize client, QSize room, int scrollBarExtent)
 Form::Form(const QString& objectName, const QString& title, int clientWidthTwips, int clientHeightTwips,
     MenuBar menu)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(formAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(objectName);
     setWindowTitle(title);
     // A window of fixed size has nothing to maximise.

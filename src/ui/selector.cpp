@@ -65,13 +65,27 @@ Selector::Selector(const QString& objectName, int maximum, QWidget* parent)
     setPageStep(1);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(valueText());
+    describeValue();
 }
 
 void Selector::setValueTexts(const QStringList& texts)
 {
     valueTexts_ = texts;
-    setAccessibleDescription(valueText());
+    describeValue();
+}
+
+void Selector::setValueNote(const QString& note)
+{
+    valueNote_ = note;
+    describeValue();
+}
+
+void Selector::describeValue()
+{
+    const QString description
+        = valueNote_.isEmpty() ? valueText() : valueText() + QStringLiteral(", ") + valueNote_;
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 QString Selector::valueText() const
@@ -88,7 +102,7 @@ void Selector::sliderChange(SliderChange change)
 {
     QScrollBar::sliderChange(change);
     if (change == SliderValueChange)
-        setAccessibleDescription(valueText());
+        describeValue();
 }
 
 int Selector::valueOfTypedText(const QString& typed) const

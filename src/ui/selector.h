@@ -22,6 +22,9 @@ public:
     void setValueTexts(const QStringList& texts);
     // What the value means: its name, or the number itself.
     QString valueText() const;
+    // What a screen reader hears after the value, until it is set anew:
+    // what the window shows of the value beside the selector ("ej klar").
+    void setValueNote(const QString& note);
 
 signals:
     // A value was typed; the change rule (if the value changed) has run.
@@ -35,8 +38,10 @@ protected:
 
 private:
     int valueOfTypedText(const QString& typed) const;
+    void describeValue();
 
     QStringList valueTexts_;
+    QString valueNote_;
 };
 
 }  // namespace brolvax::ui

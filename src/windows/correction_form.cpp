@@ -10,6 +10,7 @@
 #include "ui/tab_order.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -77,17 +78,20 @@ QColor colourOf(ResultColour colour)
 }
 
 // What the colour tells, for those who cannot see it.
-QString cueOf(ResultColour colour)
+// What a screen reader hears of a result besides its sign: "ej klar" for
+// "E" alone, and what the colour shows as painted; the button face shows
+// nothing.
+QString cueOf(const QString& sign, ResultColour colour)
 {
-    switch (colour) {
-    case ResultColour::LightGreen:
-        return QStringLiteral("rätt");
-    case ResultColour::LightRed:
-        return QStringLiteral("fel");
-    case ResultColour::ButtonFace:
-        break;
-    }
-    return QStringLiteral("ej klar");
+    QStringList cue;
+    if (sign == kUnfinished)
+        cue << QStringLiteral("ej klar");
+    if (colour == ResultColour::LightGreen)
+        cue << (sign == kUnfinished ? QStringLiteral("stämmer med grundraden")
+                                    : QStringLiteral("rätt, stämmer med grundraden"));
+    else if (colour == ResultColour::LightRed)
+        cue << QStringLiteral("fel, stämmer inte med grundraden");
+    return cue.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -115,6 +119,15 @@ void CorrectionForm::createDateEntry()
     dateEdit->setObjectName(QStringLiteral("indatum"));
     dateEdit->setAccessibleName(QStringLiteral("Datum på filen"));
     ui::place(dateEdit, kDateEdit);
+    // The list never opens by itself while the player types: it would cover
+    // "Läs in grundraden", and a day completed in the box would be read
+    // instead of the one typed.
+    savedDays = new QCompleter(dateEdit);
+    savedDays->setWidget(dateEdit);
+    savedDays->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    savedDays->setCaseSensitivity(Qt::CaseInsensitive);
+    dateEdit->setToolTip(
+        QStringLiteral("Datumet på filerna som ska rättas; nedåtpilen visar de sparade dagarna."));
     loadBaseRowButton
         = ui::makeButton(c, "C_datum", QStringLiteral("&Läs in grundraden"), kLoadBaseRowButton);
 }
@@ -130,6 +143,8 @@ void CorrectionForm::createColumnHeadings()
     baseRowHeading = ui::makeLabel(c, "Label2", QStringLiteral("Din grundrad"), kBaseRowHeading);
     correctButton = ui::makeButton(
         c, "Command1", QStringLiteral("&Rätta enligt ovan angiven och inlämnad fil"), kCorrectButton);
+    correctButton->setToolTip(QStringLiteral("Rättar raderna i filen mot resultatraden; efteråt visar Alt+S "
+                                             "Statistik och Alt+V Vinstchans för rättningen."));
 }
 
 // A line for each match: the loaded base sign, the result selector and the
@@ -190,6 +205,8 @@ void CorrectionForm::createBestRow()
     bestRowLabel = ui::makeValueLabel(c, QStringLiteral("visamaxtalong"), QStringLiteral("Rad med mest rätt"),
         QStringLiteral(" X X X X X X X X X X X X X"), kBestRowLabel);
     backButton = ui::makeButton(c, "C_tillbaka", QStringLiteral("&Tillbaka"), kBackButton);
+    backButton->setToolTip(QStringLiteral("Tillbaka till huvudfönstret; Alt+S visar Statistik och Alt+V "
+                                          "Vinstchans över det här fönstret i stället."));
 }
 
 void CorrectionForm::createCorrectedList()
@@ -265,9 +282,12 @@ void CorrectionForm::showResultColour(int index, ResultColour colour)
 {
     QLabel* label = resultLabels[index];
     ui::setBackground(label, colourOf(colour));
-    // Besides the colour: a screen reader says the verdict, and a wrong
-    // result has a thicker border.
-    label->setAccessibleDescription(cueOf(colour));
+    // Besides the colour: a screen reader hears what it shows with the
+    // sign, on the label and on its selector, and a wrong result has a
+    // thicker border.
+    const QString cue = cueOf(label->text(), colour);
+    label->setAccessibleDescription(cue);
+    resultSelectors[index]->setValueNote(cue);
     label->setLineWidth(colour == ResultColour::LightRed ? 3 : 1);
 }
 

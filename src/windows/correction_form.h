@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     // the underlined letter press the three buttons: L, R and T.
     QLabel* dateCaption = nullptr;  // Label1
     QLineEdit* dateEdit = nullptr;  // indatum
+    // The saved days, a list below the date box that Down or Alt+Down opens.
+    QCompleter* savedDays = nullptr;
     QPushButton* loadBaseRowButton = nullptr;  // C_datum
     QLabel* resultCaption = nullptr;  // Label3
     QLabel* baseRowHeading = nullptr;  // Label2

@@ -4,23 +4,63 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
+#include "files/save_journal.h"
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/message.h"
 #include "ui/selector.h"
 #include "ui/spoken_value.h"
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringListModel>
+
+#include <algorithm>
+#include <functional>
 
 namespace brolvax {
+
+namespace {
+
+// Down or Alt+Down in the date box opens the list of saved days. Once the
+// list is open it takes the keys itself, so Down moves within it.
+class DownOpensList : public QObject {
+public:
+    DownOpensList(QObject* parent, std::function<void()> open)
+        : QObject(parent)
+        , open_(std::move(open))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier);
+            if (key->key() == Qt::Key_Down && others == Qt::NoModifier) {
+                open_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> open_;
+};
+
+}  // namespace
 
 CorrectionWindow::CorrectionWindow(Navigator& navigator)
     : navigator_(navigator)
@@ -37,6 +77,11 @@ void CorrectionWindow::connectForm()
     ui::pressOnEscape(c->backButton);
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
+    c->dateEdit->installEventFilter(new DownOpensList(c->dateEdit, [this] { openSavedDays(); }));
+    // A day chosen in the list is put in the box, as if typed; the list has
+    // closed, and Escape in it closes only the list.
+    QObject::connect(c->savedDays, qOverload<const QString&>(&QCompleter::activated), c,
+        [c](const QString& day) { c->dateEdit->setText(day); });
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
     // Alt+S shows the statistics over this window, the last correction among them.
     auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
@@ -79,24 +124,56 @@ void CorrectionWindow::load()
     // The selectors already stand at 0, so no change rule runs here.
     for (QScrollBar* selector : c->resultSelectors)
         selector->setValue(0);
-    for (QLabel* label : c->resultLabels)
-        ui::showValue(label, kUnfinished);
+    for (int i = 0; i < kMatchCount; ++i) {
+        ui::showValue(c->resultLabels[i], kUnfinished);
+        c->showResultColour(i, ResultColour::ButtonFace);
+    }
     offerSavedDates();
 }
 
 void CorrectionWindow::offerSavedDates()
 {
-    // The dates of the row files in the working folder complete what the
-    // user types, in the box itself: the newest date that begins so, the
-    // rest selected, to be typed over. A list below the box would cover "Läs
-    // in grundraden". The box takes any text all the same.
-    QLineEdit* dateEdit = controls()->dateEdit;
     // The folder by the current directory, not by its shown name, which
     // holds a replacement character where the name's bytes are no text.
-    auto completer = new QCompleter(rowFileDateTexts(QStringLiteral(".")), dateEdit);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    dateEdit->setCompleter(completer);
+    CorrectionForm* c = controls();
+    c->savedDays->setModel(new QStringListModel(rowFileDateTexts(QStringLiteral(".")), c->savedDays));
 }
+
+void CorrectionWindow::openSavedDays()
+{
+    CorrectionForm* c = controls();
+    if (c->savedDays->model()->rowCount() == 0)
+        return;
+    // The day that begins as the box does is the current one, to be taken
+    // with Return or passed by with the arrow keys.
+    c->savedDays->setCompletionPrefix(c->dateEdit->text());
+    // As wide as its longest day, "05-14-2004 (1)" being wider than the box.
+    QAbstractItemView* list = c->savedDays->popup();
+    const QAbstractItemModel* days = c->savedDays->model();
+    int width = c->dateEdit->width();
+    for (int row = 0; row < days->rowCount(); ++row) {
+        const int needed = list->fontMetrics().horizontalAdvance(days->index(row, 0).data().toString())
+            + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + ui::px(120);
+        width = std::max(width, needed);
+    }
+    c->savedDays->complete(QRect(0, 0, width, c->dateEdit->height()));
+    // Chosen, not only current, so that the next Down moves on from it.
+    if (list->currentIndex().isValid())
+        list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
+}
+
+namespace {
+
+// A read of a day first finishes or undoes a save that another run left
+// half-way; the player hears of it before the read's own messages.
+void showRecoveryNotices()
+{
+    for (const RecoveryNotice& notice : takeRecoveryNotices())
+        ui::showMessage(
+            notice.text, notice.setAside ? ui::MessageKind::Warning : ui::MessageKind::Information);
+}
+
+}  // namespace
 
 void CorrectionWindow::loadBaseRow()
 {
@@ -111,6 +188,7 @@ void CorrectionWindow::loadBaseRow()
 
     c->showBaseLabels();
     const Reading<Signs> load = brolvax::loadBaseRow(dateText);
+    showRecoveryNotices();
     if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the
         // date is ready to be typed over.
@@ -158,6 +236,7 @@ void CorrectionWindow::correct()
     // end the run here: the shown controls keep their texts and no result
     // file is written.
     Reading<SavedRows> reading = readRowTexts(c->dateEdit->text());
+    showRecoveryNotices();
     if (reading.error) {
         ui::showMessage(reading.error->message(), ui::MessageKind::Warning);
         return;

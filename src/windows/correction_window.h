@@ -51,6 +51,7 @@ private:
     Signs resultRow() const;
     void showOutcome(const CorrectionOutcome& outcome);
     void offerSavedDates();
+    void openSavedDays();
 
     Navigator& navigator_;
     Signs loadedBase_;

@@ -1,5 +1,6 @@
 #include "windows/statistics_form.h"
 
+#include "core/kronor_text.h"
 #include "correction/correction_run.h"
 #include "ui/bar_chart.h"
 #include "ui/controls.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace brolvax {
 
@@ -33,7 +32,8 @@ constexpr int kCorrectionTop = 4860;
 constexpr int kCorrectionFiguresTop = kCorrectionTop + 330;
 constexpr int kPrizeBoxesTop = 6480;
 constexpr int kWinningsTop = kPrizeBoxesTop + 390;
-constexpr int kButtonsTop = 7320;
+constexpr int kPrizeHintTop = kWinningsTop + kLine;
+constexpr int kButtonsTop = kPrizeHintTop + 450;
 // Labels no wider than their texts need, so that on a small screen each
 // can be scrolled whole into view.
 constexpr int kNoteWidth = 5700;
@@ -63,6 +63,9 @@ const QString kCorrectionLongest[kCorrectionFigureCount] = {QStringLiteral("12-3
     QStringLiteral("E E E E E E E E E E E E E"), QStringLiteral("10000"), QStringLiteral("10000 kr")};
 constexpr Column kBestColumn = {5280, 2520, 7860, 480};
 constexpr int kPrizeLeft = 8460;
+// Room for kronor typed with groups, öre and "kr", and some to spare; a box
+// of a few words more shows the hint as well.
+constexpr int kMostPrizeTextLength = 40;
 constexpr int kPrizeWidth = kWidth - kPrizeLeft;
 
 QString numbered(int index, const char* base)
@@ -138,6 +141,8 @@ void StatisticsForm::createRowCharts()
     matchChart = new ui::MatchSignsChart(c);
     matchChart->setObjectName(QStringLiteral("tecken_per_match"));
     matchChart->setAccessibleName(matchChartCaption->text());
+    matchChart->setToolTip(
+        QStringLiteral("Hur många av raderna som har etta, kryss och tvåa i varje match."));
     ui::place(matchChart, kLeft, kChartsTop + 300, kMatchChartWidth, kChartHeight);
 
     spreadChartCaption = ui::makeLabel(c, "rubrik_tecken_per_rad",
@@ -146,6 +151,7 @@ void StatisticsForm::createRowCharts()
     spreadChart = new ui::SpreadChart(c);
     spreadChart->setObjectName(QStringLiteral("tecken_per_rad"));
     spreadChart->setAccessibleName(spreadChartCaption->text());
+    spreadChart->setToolTip(QStringLiteral("Hur många rader som har varje antal ettor, kryss och tvåor."));
     ui::place(spreadChart, kSpreadLeft, kChartsTop + 300, kWidth - kSpreadLeft, kChartHeight);
 }
 
@@ -185,6 +191,8 @@ void StatisticsForm::createPrizeChart()
     prizeChart = new ui::BarChart(c);
     prizeChart->setObjectName(QStringLiteral("antal_ratt"));
     prizeChart->setAccessibleName(prizeChartCaption->text());
+    prizeChart->setToolTip(QStringLiteral(
+        "Hur många av de rättade raderna som fick 13, 12, 11 och 10 rätt, och hur många färre."));
     QList<ui::Bar> levels;
     for (const Figure& level : prizeFigures(CorrectionFigures {}))
         levels.append({level.name, 0});
@@ -207,10 +215,12 @@ void StatisticsForm::createPrizeBoxes()
         auto box = new QLineEdit(c);
         box->setObjectName(QStringLiteral("utdelning_%1").arg(kPrizeRights[level]));
         box->setAccessibleName(name);
-        // Digits only, in any locale: a group separator that a number
-        // validator would take is no part of a prize in whole kronor.
-        box->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(QString::number(kMostPrize).size())), box));
+        box->setToolTip(
+            QStringLiteral("Vad en rad med %1 rätt ger i kronor, till exempel 1 500 000 eller 350,50.")
+                .arg(kPrizeRights[level]));
+        // The box keeps whatever is typed; what is not kronor is marked,
+        // never changed.
+        box->setMaxLength(kMostPrizeTextLength);
         box->setAlignment(Qt::AlignRight);
         prizeCaptions[level]->setBuddy(box);
         ui::place(box, left + kCaptionWidth, kPrizeBoxesTop, kBoxWidth, 330);
@@ -218,23 +228,31 @@ void StatisticsForm::createPrizeBoxes()
     }
     const Column vinstColumn = {kLeft, 1395, kLeft + 1395, 2400};
     const Column nettoColumn = {kLeft + kStep, 1395, kLeft + kStep + 1395, 2400};
-    const QString longest = QStringLiteral("-9999999990000 kr");
+    const QString longest = QStringLiteral("-9999999999999,99 kr");
     vinstFigure
         = makeFigure(c, {kVinstName, QString()}, QStringLiteral("vinst"), vinstColumn, kWinningsTop, longest);
     nettoFigure
         = makeFigure(c, {kNettoName, QString()}, QStringLiteral("netto"), nettoColumn, kWinningsTop, longest);
     winningsNote = makeNote(c, "vinst_ej_klar", kWinningsWhileUnfinished, kLeft, kWinningsTop, kNoteWidth);
+    ui::setLongestText(winningsNote, kWinningsWhilePrizeNotKronor);
+    prizeHint = makeNote(c, "utdelning_fel", kKronorHint, kLeft, kPrizeHintTop, kNoteWidth);
+    prizeHint->setVisible(false);
 }
 
 void StatisticsForm::createButtons()
 {
     QWidget* c = client();
+    // Alt+K and Alt+T; no other control of the window takes a letter.
     copyButton
-        = ui::makeButton(c, "kopiera", QStringLiteral("Kopiera som text"), kLeft, kButtonsTop, 2400, 420);
+        = ui::makeButton(c, "kopiera", QStringLiteral("&Kopiera som text"), kLeft, kButtonsTop, 2400, 420);
+    copyButton->setToolTip(
+        QStringLiteral("Lägger allt som fönstret visar i urklipp som text, att klistra in var du vill."));
     copiedNote = ui::makeLabel(c, "kopierat", QString(), 2640, kButtonsTop + 75, 5000, kLabelHeight);
     ui::setLongestText(copiedNote, kCopiedNote);
     backButton
-        = ui::makeButton(c, "tillbaka", QStringLiteral("Tillbaka"), kWidth - 2400, kButtonsTop, 2400, 420);
+        = ui::makeButton(c, "tillbaka", QStringLiteral("&Tillbaka"), kWidth - 2400, kButtonsTop, 2400, 420);
+    backButton->setToolTip(
+        QStringLiteral("Stänger Statistik och går tillbaka till fönstret under det (Esc)."));
 }
 
 void FigureLabels::setVisible(bool shown) const

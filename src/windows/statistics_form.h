@@ -65,6 +65,7 @@ public:
     FigureLabels vinstFigure;  // vinst
     FigureLabels nettoFigure;  // netto
     QLabel* winningsNote = nullptr;  // vinst_ej_klar
+    QLabel* prizeHint = nullptr;  // utdelning_fel: how to write kronor, while a box is not
 
     QPushButton* copyButton = nullptr;  // kopiera
     QLabel* copiedNote = nullptr;  // kopierat

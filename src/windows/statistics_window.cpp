@@ -1,9 +1,11 @@
 #include "windows/statistics_window.h"
 
+#include "core/kronor_text.h"
 #include "core/signs.h"
 #include "statistics/statistics_text.h"
 #include "ui/bar_chart.h"
 #include "ui/controls.h"
+#include "ui/input_mark.h"
 #include "ui/match_signs_chart.h"
 #include "ui/spoken_value.h"
 #include "ui/spread_chart.h"
@@ -65,9 +67,14 @@ void StatisticsWindow::connectForm()
 
 void StatisticsWindow::focusAtOpening()
 {
-    // The button at the start of the window, so that a window scrolled on a
-    // small screen opens at its start.
-    controls()->copyButton->setFocus(Qt::OtherFocusReason);
+    // After a round with every match finished the prizes are what is left
+    // to type; else the button at the start of the window, so that a window
+    // scrolled on a small screen opens at its start.
+    StatisticsForm* c = controls();
+    if (correction_ && correction_->rowCount > 0 && correction_->unfinished == 0)
+        c->prizeBoxes[0]->setFocus(Qt::OtherFocusReason);
+    else
+        c->copyButton->setFocus(Qt::OtherFocusReason);
 }
 
 void StatisticsWindow::load()
@@ -136,7 +143,18 @@ void StatisticsWindow::showPrizes()
 {
     StatisticsForm* c = controls();
     for (int level = 0; level < kPrizeLevelCount - 1; ++level)
-        c->prizeBoxes[level]->setText(prizes_[level] > 0 ? QString::number(prizes_[level]) : QString());
+        c->prizeBoxes[level]->setText(prizeTexts_[level]);
+    showPrizeMarks();
+}
+
+// A box whose text is not kronor keeps it, is marked, and the line under
+// the boxes says how to write kronor; a screen reader hears that on the box.
+void StatisticsWindow::showPrizeMarks()
+{
+    StatisticsForm* c = controls();
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level)
+        ui::markWrongInput(c->prizeBoxes[level], prizes_.notKronor[level] ? kKronorHint : QString());
+    c->prizeHint->setVisible(!prizes_.allKronor());
 }
 
 void StatisticsWindow::showWinnings()
@@ -144,8 +162,12 @@ void StatisticsWindow::showWinnings()
     StatisticsForm* c = controls();
     const std::optional<Winnings> won = winnings(*correction_, prizes_);
     c->setWinningsShown(won.has_value());
-    if (!won)
+    if (!won) {
+        c->winningsNote->setText(
+            correction_->unfinished > 0 ? kWinningsWhileUnfinished : kWinningsWhilePrizeNotKronor);
+        c->winningsNote->setAccessibleName(c->winningsNote->text());
         return;
+    }
     ui::showValue(c->vinstFigure.value, kronorText(won->vinst));
     ui::showValue(c->nettoFigure.value, kronorText(won->netto));
 }
@@ -153,9 +175,11 @@ void StatisticsWindow::showWinnings()
 void StatisticsWindow::prizeTyped(int level)
 {
     StatisticsForm* c = controls();
-    // The box takes digits alone; an empty box is 0.
-    if (const std::optional<long long> kronor = prizeOfText(c->prizeBoxes[level]->text()))
-        prizes_[level] = *kronor;
+    prizeTexts_[level] = c->prizeBoxes[level]->text();
+    const std::optional<long long> ore = prizeOfText(prizeTexts_[level]);
+    prizes_.ore[level] = ore.value_or(0);
+    prizes_.notKronor[level] = !ore;
+    showPrizeMarks();
     c->copiedNote->clear();
     if (correction_)
         showWinnings();

@@ -40,6 +40,7 @@ private:
     void showRows();
     void showCorrection();
     void showPrizes();
+    void showPrizeMarks();
     void showWinnings();
 
     Navigator& navigator_;
@@ -47,6 +48,8 @@ private:
     std::optional<RowFigures> rows_;
     std::optional<CorrectionFigures> correction_;
     Prizes prizes_ {};
+    // The prize boxes' texts exactly as typed, kronor or not.
+    std::array<QString, kPrizeLevelCount - 1> prizeTexts_ {};
 };
 
 }  // namespace brolvax

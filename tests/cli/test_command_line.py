@@ -183,10 +183,12 @@ class WorkingFolder(unittest.TestCase):
             self.stop(program)
 
     def test_a_save_ended_half_way_is_finished_at_start(self):
-        # What a save killed between its renames leaves: the journal naming
-        # three staged files, one of them already in place, and a stray
-        # temporary of an older kill. The program's start puts the other two
-        # in place and clears the rest; a hidden file of the user's stays.
+        # What a save of the program's earlier version killed between its
+        # renames leaves: the journal naming three staged files, one of them
+        # already in place, and a stray temporary of an older kill. The
+        # program's start puts the other two in place and clears the stray,
+        # which carries the program's mark; hidden files of the user's stay,
+        # one of them named like the earlier version's temporaries.
         with tempfile.TemporaryDirectory() as tmp:
             work = os.path.join(tmp, "work")
             os.makedirs(work)
@@ -201,8 +203,8 @@ class WorkingFolder(unittest.TestCase):
             os.rename(os.path.join(work, ".g05-14-2004.txt.k3j9x0aa"), os.path.join(work, "g05-14-2004.txt"))
             journal = b"Brolvax sparar 1\n" + steps
             journal += b"slut " + str(crc16_x25(journal)).encode() + b"\n"
-            for name, data in ((".brolvax-journal", journal), (".s05-13-2004.txt.0123abcd", b"stray"),
-                               (".mine", b"the user's")):
+            for name, data in ((".brolvax-journal", journal), (".brolvax-tmp.s05-13-2004.txt.0123abcd", b"stray"),
+                               (".mine", b"the user's"), (".s05-13-2004.txt.0123abcd", b"the user's too")):
                 with open(os.path.join(work, name), "wb") as f:
                     f.write(data)
 
@@ -212,7 +214,8 @@ class WorkingFolder(unittest.TestCase):
             while os.path.exists(os.path.join(work, ".brolvax-journal")) and time.monotonic() < deadline:
                 time.sleep(0.05)
             self.assertEqual(sorted(os.listdir(work)),
-                             [".mine", "g05-14-2004.txt", "i05-14-2004.txt", "s05-14-2004.txt"])
+                             [".brolvax-lock", ".mine", ".s05-13-2004.txt.0123abcd", "g05-14-2004.txt",
+                              "i05-14-2004.txt", "s05-14-2004.txt"])
             for letter in "gsi":
                 with open(os.path.join(work, f"{letter}05-14-2004.txt"), "rb") as f:
                     self.assertEqual(f.read(), f"new {letter}05-14-2004.txt".encode())

@@ -61,11 +61,13 @@ private slots:
                                      << "1" << C::ButtonFace << C::ButtonFace;
         QTest::newRow("before any base row") << "X"
                                              << "" << C::LightRed << C::ButtonFace;
-        // A base item is shown unchanged, whatever it holds, but an
-        // unfinished match is never right: "E" stays on the button face
-        // against it too.
+        // A base item is shown unchanged, whatever it holds. The change rule
+        // keeps "E" on the button face against it; the load compares texts
+        // alone and shows it green.
         QTest::newRow("E against base item E") << "E"
-                                               << "E" << C::ButtonFace << C::ButtonFace;
+                                               << "E" << C::ButtonFace << C::LightGreen;
+        QTest::newRow("1 against base item \" 1\"") << "1"
+                                                    << " 1" << C::LightRed << C::ButtonFace;
     }
     void colours()
     {

@@ -181,12 +181,14 @@ private slots:
     }
 
     // As many rows as a row file can give, each with every count at its
-    // widest: the file is exactly the bound, which no run can pass.
+    // widest, under a base of the longest items a base-row file may hold:
+    // the file is exactly the bound, which no run can pass.
     void theLargestResultFile()
     {
         const QStringList rows(kRaderCapacity, "X1XXX1XXX1XXX");
-        const Listing run("1X211X211X211", rows, "X1XXX1XXX1XXX");
+        Listing run("1X211X211X211", rows, "X1XXX1XXX1XXX");
         QCOMPARE(run.counts.front(), 13);
+        run.listing.loadedBase.fill(QString(kBaseRowItemBound, u'2'));
         const QByteArray bytes = resultFileBytes("05-14-2004", run.listing);
         QCOMPARE(bytes.size(), kResultFileBound);
         QVERIFY(bytes.endsWith("  Antal r\xE4tt =  13  Max =  13 \r\n \r\n"));

@@ -188,13 +188,14 @@ private slots:
                                              << "05-14-2004"
                                              << "file" << QByteArray(1000 * 1000, 'X')
                                              << at
-                + "filen är större än 1024 byte, och så stor blir ingen fil "
-                  "som Brolvax sparar. Kontrollera datumet.";
-        QTest::newRow("g: an item of two signs") << "g"
-                                                 << "05-14-2004"
-                                                 << "file" << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,12\r\n")
-                                                 << at
-                + "tecknet för match 13 är längre än ett tecken, och så ser ingen sparad grundradsfil ut. "
+                + "tecknet för match 1 är längre än 25 tecken, och så ser ingen sparad grundradsfil ut. "
+                  "Kontrollera datumet.";
+        QTest::newRow("g: an item longer than a row's signs")
+            << "g"
+            << "05-14-2004"
+            << "file" << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,12121212121212121212121212\r\n")
+            << at
+                + "tecknet för match 13 är längre än 25 tecken, och så ser ingen sparad grundradsfil ut. "
                   "Kontrollera datumet.";
 
         QByteArray pattern("\"Stryktips\"\r\n");

@@ -47,7 +47,9 @@ SCREENSHOTS = REPO / "docs" / "screenshots"
 # start waits for, and the message boxes.
 MAIN_TITLE = "Brolvax ver 3.1"
 MESSAGE_TITLE = "Brolvax"
-# Roles Qt gives a top-level window and a message box.
+# Roles Qt gives a top-level window and a message box. The windows opened
+# over another (Statistik, Vinstchans) are dialogs too: a message box is a
+# dialog titled MESSAGE_TITLE.
 WINDOW_ROLES = ("frame", "filler", "dialog", "alert", "window")
 MESSAGE_ROLES = ("dialog", "alert")
 # The program's own windows that open over another are modal dialogs too,
@@ -332,6 +334,11 @@ class Node:
 
     def __repr__(self):
         return f"<{self.role} {self.name!r} at {self.extents}{' showing' if self.showing else ''}>"
+
+
+def is_message(window):
+    """Whether a top-level window is a message box of the program."""
+    return window.role in MESSAGE_ROLES and window.name == MESSAGE_TITLE
 
 
 def _matches(node, name, role, showing, object_name=None):

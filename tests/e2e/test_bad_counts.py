@@ -99,8 +99,9 @@ class BadCounts(unittest.TestCase):
         self.clear_work()
 
     def clear_work(self):
-        for path in self.app.work.glob("*.txt"):
-            path.unlink()
+        # The files of a save, and the lock file the save left in the folder.
+        for path in [*self.app.work.glob("*.txt"), self.app.work / ".brolvax-lock"]:
+            path.unlink(missing_ok=True)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """Date texts in the correction window that name no saved file: one of a day
-with no files, today's date with a trailing blank, one with a path
+with no files, today's date with a trailing blank and the start of it (typed
+beside today's kept "(1)" files, which neither may read), one with a path
 separator, one of 300 characters. Each is tried at "Läs in grundraden"
 before any base row is loaded (its message, word for word, and the
 correction button stays hidden) and at the correction run after a good load
@@ -33,6 +34,7 @@ class BadDates(unittest.TestCase):
         cases = [
             ("no-file", "01-01-1999", missing("g", "01-01-1999"), missing("s", "01-01-1999")),
             ("trailing-blank", f"{day} ", missing("g", f"{day} "), missing("s", f"{day} ")),
+            ("start-of-the-date", day[:4], missing("g", day[:4]), missing("s", day[:4])),
             ("path-separator", f"sub/{day}", refused(f"sub/{day}"), refused(f"sub/{day}")),
             ("300-characters", long, refused(long), refused(long)),
         ]
@@ -51,6 +53,9 @@ class BadDates(unittest.TestCase):
             press(app, "Skapa  rader")
             press(app, "Spara raderna till disk")
             app.close_messages([None, None, None])
+            # A kept set of the same day, as a later save of other rows leaves it.
+            saved_files.write_file("base-row", app.work / f"g{day} (1).txt", signs="2222222222222")
+            saved_files.write_file("rows", app.work / f"s{day} (1).txt")
             window = go_to_correction(app)
             date_box = app.control(name="Datum på filen", role="text")
             folder = os.path.realpath(app.work)

@@ -134,8 +134,8 @@ class Files(unittest.TestCase):
             type_date(app, "03-01-2001")
             press(app, "Läs in grundraden")
             message_within_a_second(
-                app, f"Kunde inte läsa filen g03-01-2001.txt i mappen {folder_of(app)}: filen är större än 1024 "
-                     "byte, och så stor blir ingen fil som Brolvax sparar. Kontrollera datumet.",
+                app, f"Kunde inte läsa filen g03-01-2001.txt i mappen {folder_of(app)}: tecknet för match 1 är "
+                     "längre än 25 tecken, och så ser ingen sparad grundradsfil ut. Kontrollera datumet.",
                 "loading a base row of 1 MB")
             self.assertEqual(app.controls(name=CORRECT, role="push button"), [])
             self.assertFalse((work / f"r{today()}.txt").exists())
@@ -167,7 +167,8 @@ class Files(unittest.TestCase):
             for letter in "gsi":
                 self.assertTrue(stat.S_ISREG((app.work / f"{letter}{day}.txt").lstat().st_mode), letter)
             saved_files.check_save(app.work, day, "1111111111111", 28)
-            self.assertEqual(sorted(p.name for p in app.work.iterdir()), [f"g{day}.txt", f"i{day}.txt", f"s{day}.txt"])
+            self.assertEqual(sorted(p.name for p in app.work.iterdir()),
+                             [".brolvax-lock", f"g{day}.txt", f"i{day}.txt", f"s{day}.txt"])
 
     def test_three_saves_in_a_day(self):
         day = today()
@@ -190,8 +191,8 @@ class Files(unittest.TestCase):
             app.expect_no_message(0.3, "the fourth save")
 
             names = sorted(p.name for p in app.work.iterdir())
-            self.assertEqual(names, sorted(f"{letter}{day}{number}.txt" for letter in "gis"
-                                           for number in ("", " (1)", " (2)")))
+            self.assertEqual(names, [".brolvax-lock"] + sorted(f"{letter}{day}{number}.txt" for letter in "gis"
+                                                              for number in ("", " (1)", " (2)")))
             self.assertEqual(saved_day(app.work, day), saves[2])
             self.assertEqual(saved_day(app.work, f"{day} (1)"), saves[0])
             self.assertEqual(saved_day(app.work, f"{day} (2)"), saves[1])
@@ -232,7 +233,7 @@ class Files(unittest.TestCase):
                               "än den gräns för filstorlek som gäller här. Ingen av de tre filerna har skrivits.")
             app.expect_no_message(0.3, "the failed save")
             self.assertTrue(app.alive)
-            self.assertEqual(sorted(p.name for p in app.work.iterdir()), [])
+            self.assertEqual(sorted(p.name for p in app.work.iterdir()), [".brolvax-lock"])
 
             create_rows(app, 28)
             press(app, "Spara raderna till disk")

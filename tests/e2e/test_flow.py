@@ -148,7 +148,7 @@ class WholeFlow(unittest.TestCase):
         self.assertEqual(app.wait_end(10), 0)
         day = today()
         self.assertEqual(sorted(p.name for p in app.work.iterdir()),
-                         [f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
+                         [".brolvax-lock", f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
 
 
 if __name__ == "__main__":

@@ -113,7 +113,7 @@ class KeyboardOnly(unittest.TestCase):
             app.keys("ctrl+q")
             self.assertEqual(app.wait_end(10), 0)
             self.assertEqual(sorted(p.name for p in app.work.iterdir()),
-                             [f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
+                             [".brolvax-lock", f"g{day}.txt", f"i{day}.txt", f"r{day}.txt", f"s{day}.txt"])
 
     def test_correction_by_its_own_keys(self):
         day = "05-14-2004"
@@ -174,7 +174,9 @@ class KeyboardOnly(unittest.TestCase):
                 # The correction window as it was, the focus where it was.
                 self.expect_focus(app, "Resultat match 8", "scroll bar")
                 self.assertEqual(shown_value(app, "Antal rader som har rättats", correction), str(len(rows)))
-                self.assertEqual(app.control(name="Resultat match 7", role="scroll bar").description, "1")
+                self.assertEqual(app.control(name="Resultat match 7", role="scroll bar").description,
+                                 "1, " + ("rätt, stämmer med grundraden" if BASE_ROW[6] == "1"
+                                          else "fel, stämmer inte med grundraden"))
 
                 app.keys("alt+t")
                 app.window(MAIN_TITLE)
@@ -210,9 +212,11 @@ class KeyboardOnly(unittest.TestCase):
                 app.keys("Return")
                 self.expect_focus(app, "Resultat match 1", "scroll bar")
                 app.keys("x", "2")
-                for match, sign, value in [(1, "X", 2), (2, "2", 3), (3, "E", 0)]:
+                # Against the base row 1 X 2 ...: the sign, then what its label's colour shows.
+                for match, said, value in [(1, "X, fel, stämmer inte med grundraden", 2),
+                                           (2, "2, fel, stämmer inte med grundraden", 3), (3, "E, ej klar", 0)]:
                     selector = app.control(name=f"Resultat match {match}", role="scroll bar")
-                    self.assertEqual((selector.description, selector.value), (sign, value),
+                    self.assertEqual((selector.description, selector.value), (said, value),
                                      f"result of match {match}")
 
 

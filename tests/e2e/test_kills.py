@@ -7,8 +7,9 @@ copy (renameat2 of a staged copy to a name nothing has), then at its n-th
 rename of a new file over the day's, for n = 1, 2, ... until a save runs
 through (strace counts each system call on its own). After each kill the program is started again:
 every day's g, s and i and every "(n)" set is whole and from one save (the
-rows in s, the base row in g and the listing in i agree), no hidden file is
-left, and the next save of other rows keeps only whole sets."""
+rows in s, the base row in g and the listing in i agree), the program says
+which it made of the interrupted save, no hidden file but the folder's lock
+file is left, and the next save of other rows keeps only whole sets."""
 
 import collections
 import os
@@ -25,6 +26,11 @@ from brolvax_e2e import Brolvax, create_rows, kept_message, press, save_messages
 # The system call that puts a kept copy in place, then the one that puts a
 # new file of the day over the earlier one.
 STEPS = ("renameat2", "rename")
+
+
+def hidden_files(folder):
+    """The hidden names in the folder but the lock file every save leaves."""
+    return [name for name in os.listdir(folder) if name.startswith(".") and name != ".brolvax-lock"]
 
 
 def save(app, day, kept=None):
@@ -96,8 +102,10 @@ class Kills(unittest.TestCase):
             with Brolvax.start(name=f"kills-{call}-{n}-again", cwd=work) as app:
                 state = sets_in(work, day)
                 self.assertIn(state, ({"": 5, "(1)": 28}, {"": 10, "(1)": 28, "(2)": 5}), f"killed at {call} {n}")
-                self.assertEqual([name for name in os.listdir(work) if name.startswith(".")], [], f"{call} {n}")
+                self.assertEqual(hidden_files(work), [], f"{call} {n}")
                 states["the earlier save" if state[""] == 5 else "the new save"] += 1
+                app.close_message(f"En avbruten sparning av {day} har ångrats; dagens filer är som före den."
+                                  if state[""] == 5 else f"En avbruten sparning av {day} har gjorts klar.")
 
                 press(app, "Grundrad OK")
                 create_rows(app, 7)
@@ -106,7 +114,7 @@ class Kills(unittest.TestCase):
                 after = sets_in(work, day)
                 self.assertEqual(after[""], 7)
                 self.assertEqual(len(after), len(state) + 1)
-                self.assertEqual([name for name in os.listdir(work) if name.startswith(".")], [])
+                self.assertEqual(hidden_files(work), [])
         self.assertGreaterEqual(kills, 6)
         print(f"{kills} kills: {dict(states)}", flush=True)
 

@@ -1,9 +1,9 @@
 """What a screen reader hears and what a dark desktop shows: the program in
 a dark palette, read through the accessibility tree. Each label that shows
 a value is named by what it is and what it shows ("Antal rader som
-skapats: 28"); each result label says whether its match is right, wrong or
-not finished ("rätt", "fel", "ej klar"), and a wrong one has a thicker
-border. A screenshot of each window in the dark palette.
+skapats: 28"); each result label says what its colour shows ("rätt,
+stämmer med grundraden", "fel, stämmer inte med grundraden") and "ej klar"
+for a match not finished, and a wrong one has a thicker border. A screenshot of each window in the dark palette.
 
 Where the keyboard is: Tab brings the focus to a selector, a button, a
 check box, the text box and the list in turn; the frame round each is
@@ -93,7 +93,9 @@ class DarkDesktopWithAScreenReader(unittest.TestCase):
                     set_result(app, match, sign)
             self.assertEqual(value_label(app, "Grundrad match 2").name, "Grundrad match 2: X")
             # match | the result it says | its description | its border in pixels (None: not measured)
-            for match, spoken, cue, border in [(1, "1", "rätt", 1), (2, "1", "fel", 3), (3, "E", "ej klar", None)]:
+            for match, spoken, cue, border in [(1, "1", "rätt, stämmer med grundraden", 1),
+                                               (2, "1", "fel, stämmer inte med grundraden", 3),
+                                               (3, "E", "ej klar", None)]:
                 label = value_label(app, f"Resultattecken match {match}")
                 self.assertEqual(label.name, f"Resultattecken match {match}: {spoken}")
                 self.assertEqual(label.description, cue, f"match {match}")
@@ -103,6 +105,16 @@ class DarkDesktopWithAScreenReader(unittest.TestCase):
             press(app, "Rätta enligt ovan angiven och inlämnad fil")
             app.close_message()
             best = saved_files.check_result(app.work, day, day, RESULT_ROW, 28)
+            # Loading the base row again paints green or the button face: a
+            # result on the face says its sign alone, "ej klar" only an E.
+            press(app, "Läs in grundraden")
+            for match, cue in [(1, "rätt, stämmer med grundraden"), (2, ""), (3, "ej klar")]:
+                label = value_label(app, f"Resultattecken match {match}")
+                app.wait_until(lambda: label.description == cue, 5, f"match {match} to say {cue!r}",
+                               found=lambda: repr(label.description))
+                selector = app.control(name=f"Resultat match {match}", role="scroll bar")
+                sign = RESULT_ROW[match - 1]
+                self.assertEqual(selector.description, f"{sign}, {cue}" if cue else sign, f"match {match}")
             self.assertEqual(value_label(app, "Antal rader som har rättats").name, "Antal rader som har rättats: 28")
             self.assertEqual(value_label(app, "Mest rätt just nu").name, f"Mest rätt just nu: {best}")
             self.assertEqual(value_label(app, "Antal rätt du kan få som max").name,

@@ -4,14 +4,16 @@ created and saved (a figure of the rows read from the accessibility tree,
 the per-match picture's description worked out from the saved rows), and
 after those rows were corrected (the prize-level counts of the bar picture
 and the best counts, worked out from the rows and the result). Escape and
-"Tillbaka" lead back to the main window. A screenshot of both states."""
+"Tillbaka" lead back to the main window. A screenshot of both states. The
+prizes of a finished round typed as players type kronor, with öre and a
+refused text."""
 
 import unittest
 
 import saved_files
 from brolvax_e2e import (
-    CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
-    press, shown_value, today,
+    CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction,
+    go_to_statistics, press, shown_value, today,
 )
 
 BASE_ROW = "1X211X211X212"
@@ -24,6 +26,12 @@ def share(part, whole):
     """A share as the window writes it: one decimal, a decimal comma."""
     tenths = (1000 * part + whole // 2) // whole
     return f"{tenths // 10},{tenths % 10} %"
+
+
+def kronor(ore):
+    """An amount in öre as the window writes it: öre only where there are any."""
+    sign, ore = ("-", -ore) if ore < 0 else ("", ore)
+    return f"{sign}{ore // 100},{ore % 100:02d} kr" if ore % 100 else f"{sign}{ore // 100} kr"
 
 
 def match_lines(rows, base_row):
@@ -96,6 +104,52 @@ class Statistics(unittest.TestCase):
             press(app, "Tillbaka", window)
             app.wait_window_gone(window)
             app.window(MAIN_TITLE)
+
+    def test_prizes_typed_as_players_type_them(self):
+        """After a round with every match finished the window is a dialog
+        that opens on the first prize box; kronor typed with groups and öre
+        count to the öre, and a text that is not kronor stays, is said to be
+        wrong, and the winnings wait for it."""
+        with Brolvax.start(name="statistics-prizes") as app:
+            day = "05-14-2004"
+            saved_files.write_file("base-row", app.work / f"g{day}.txt", signs=BASE_ROW)
+            saved_files.write_file("rows", app.work / f"s{day}.txt", rows=ROW_COUNT)
+            rows = saved_files.read_row_file(app.work / f"s{day}.txt", ROW_COUNT)
+            correction = go_to_correction(app)
+            app.set_text(app.control(name="Datum på filen", role="text", window=correction), day)
+            press(app, "Läs in grundraden", correction)
+            enter_result_row(app, BASE_ROW)
+            press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+            app.close_message()
+            app.keys("alt+s")
+            window = app.window(STATISTICS_TITLE)
+            self.assertEqual(window.role, "dialog")
+            first = app.control(name="Utdelning 13 rätt", role="text", window=window)
+            app.wait_until(lambda: first.focused, 5, "the first prize box to have the focus")
+
+            right = [sum(1 for k in range(13) if row[k] == BASE_ROW[k]) for row in rows]
+            typed = {13: ("1 500 000", 150000000), 12: ("350,50", 35050), 11: ("40 kr", 4000), 10: ("2.5", 250)}
+            for level, (text, _) in typed.items():
+                app.set_text(app.control(name=f"Utdelning {level} rätt", role="text", window=window), text)
+            vinst = sum(ore * right.count(level) for level, (_, ore) in typed.items())
+            self.assertEqual(shown_value(app, "Vinst", window), kronor(vinst))
+            self.assertEqual(shown_value(app, "Netto", window), kronor(vinst - 100 * ROW_COUNT))
+
+            box = app.control(name="Utdelning 12 rätt", role="text", window=window)
+            app.set_text(box, "1e9")
+            hint = "Skriv utdelningen i kronor, till exempel 1 500 000 eller 350,50"
+            app.wait_until(lambda: box.description == hint, 5, "the box to say what is wrong",
+                           found=lambda: repr(box.description))
+            app.control(name=hint, role="label", window=window)
+            app.control(name="Vinsten räknas när varje utdelning är skriven i kronor.", role="label", window=window)
+            self.assertEqual(app.controls(name="Vinst", role="label", window=window), [])
+            app.screenshot("statistics-prize-refused")
+            app.set_text(box, "350,50")
+            # The description falls back to the box's tooltip.
+            app.wait_until(lambda: box.description != hint, 5, "the mark to go", found=lambda: repr(box.description))
+            self.assertEqual(shown_value(app, "Vinst", window), kronor(vinst))
+            press(app, "Tillbaka", window)
+            app.wait_window_gone(window)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,18 @@ private slots:
         QTest::newRow("other texts taken unchanged")
             << QByteArray("\"E\",x,\" \",,1,1,X,2,1,1,2,X,1\r\n")
             << QStringList {"E", "x", " ", "", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+        // As an editor may leave them: read as they are, so " 1" is no "1".
+        QTest::newRow("blanks around items kept")
+            << QByteArray(" 1\r\nX \r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n1\r\n")
+            << QStringList {" 1", "X ", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"};
+        QTest::newRow("an item of a whole row's signs") << QByteArray(
+            "\"1,X,2,1,1,1,X,2,1,1,2,X,1\"\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n1\r\n")
+                                                        << QStringList {"1,X,2,1,1,1,X,2,1,1,2,X,1", "X", "2",
+                                                               "1", "1", "1", "X", "2", "1", "1", "2", "X",
+                                                               "1"};
+        QTest::newRow("anything after the 13th item is not looked at")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n\"").append(QByteArray(2000, '\t')).append('\0')
+            << example;
     }
     void reading()
     {
@@ -71,11 +83,15 @@ private slots:
         QTest::newRow("12 items") << QByteArray(
             "1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n")
                                   << fewer << "Kontrollera datumet.";
-        // The result file repeats the base row above every row: an item longer
-        // than a sign would make it larger than any saved day can.
-        QTest::newRow("an item longer than a sign")
-            << QByteArray("1,X,2,1,11,1,X,2,1,1,2,X,1\r\n")
-            << "tecknet för match 5 är längre än ett tecken, och så ser ingen sparad grundradsfil ut"
+        // The result file repeats the base row above every row: its bound
+        // holds items of a row's 25 characters of signs, and no more.
+        QTest::newRow("an item of 26 characters")
+            << QByteArray("1,X,2,1,").append(QByteArray(26, 'X')).append(",1,X,2,1,1,2,X,1\r\n")
+            << "tecknet för match 5 är längre än 25 tecken, och så ser ingen sparad grundradsfil ut"
+            << "Kontrollera datumet.";
+        QTest::newRow("a control character inside an item")
+            << QByteArray("1,X,2,1,\"1\t\",1,X,2,1,1,2,X,1\r\n")
+            << "tecknet för match 5 har ett styrtecken, och så ser ingen sparad grundradsfil ut"
             << "Kontrollera datumet.";
         // A control character is no sign a save writes, and a label would
         // not show it: NUL, a tab, a line end inside quotes, and the bytes the
@@ -92,9 +108,20 @@ private slots:
             << QByteArray("1,X,2,1,\x81,1,X,2,1,1,2,X,1\r\n") << control << "Kontrollera datumet.";
         QTest::newRow("DEL") << QByteArray("1,X,2,1,\x7F,1,X,2,1,1,2,X,1\r\n") << control
                              << "Kontrollera datumet.";
-        QTest::newRow("a file above the bound")
-            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(kBaseRowFileBound + 1, ' ')
-            << "filen är större än 1024 byte, och så stor blir ingen fil som Brolvax sparar"
+        // A file larger than the part that is read is not refused: its 13
+        // items must lie within that part.
+        QTest::newRow("a file above the bound, its items within it")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1\r\n").leftJustified(10 * kBaseRowFileBound, ' ')
+            << QString() << QString();
+        QTest::newRow("the 13th item ending just within the bound")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,\"1\"").leftJustified(kBaseRowFileBound - 2, ' ') + "\n\"X"
+                + QByteArray(kBaseRowFileBound, 'X')
+            << QString() << QString();
+        // Bytes after a closing quote are skipped up to the next comma.
+        QTest::newRow("the 13th item going on beyond the bound")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,\"X\"").leftJustified(kBaseRowFileBound - 3, ' ')
+                + ",\"12\"\r\n"
+            << "de 13 tecknen ryms inte i filens första 4096 byte"
             << "Kontrollera datumet.";
         QTest::newRow("exactly the bound, a long item beyond the 13th")
             << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,").leftJustified(kBaseRowFileBound, '1') << QString()

@@ -94,7 +94,7 @@ private slots:
             QCOMPARE(fileBytes(kName), kEarlier);
             const QStringList entries = dir.entries();
             QCOMPARE(entries.size(), 2);
-            QVERIFY(entries.first().startsWith("." + kName + "."));
+            QVERIFY(entries.first().startsWith(".brolvax-tmp." + kName + "."));
             QCOMPARE(fileBytes(entries.first()), kLarge);
         }
         QCOMPARE(dir.entries(), QStringList {kName});
@@ -317,14 +317,16 @@ private slots:
         QCOMPARE(dir.entries(), (QStringList {".second", copy}));
     }
 
-    // Every file is staged under the one hidden form beside its name, which
-    // is how the leftovers of a save ended half-way are known.
+    // Every file is staged under the one hidden form beside its name, with
+    // the program's own mark, which is how the leftovers of a save ended
+    // half-way are known from files of the user's.
     void theTemporaryForm()
     {
-        const QRegularExpression form("^\\.s05-14-2004 \\(1\\)\\.txt\\.[a-z0-9]{8}$");
+        const QRegularExpression form("^\\.brolvax-tmp\\.s05-14-2004 \\(1\\)\\.txt\\.[a-z0-9]{8}$");
         const QByteArray temporary = temporaryPathFor("s05-14-2004 (1).txt");
         QVERIFY2(form.match(QString::fromLatin1(temporary)).hasMatch(), temporary.constData());
-        QVERIFY(temporaryPathFor("saknas/g05-14-2004.txt").startsWith("saknas/.g05-14-2004.txt."));
+        QVERIFY(
+            temporaryPathFor("saknas/g05-14-2004.txt").startsWith("saknas/.brolvax-tmp.g05-14-2004.txt."));
         QVERIFY(temporaryPathFor("s05-14-2004 (1).txt") != temporary);
     }
 };

@@ -317,7 +317,7 @@ private slots:
             // The new information file, not the second name of the earlier one.
             for (const QString& name : dir_->entries()) {
                 struct stat info { };
-                if (name.startsWith(".i05-14-2004.txt.")
+                if (name.startsWith(".brolvax-tmp.i05-14-2004.txt.")
                     && ::stat(QFile::encodeName(name).constData(), &info) == 0 && info.st_nlink == 1)
                     QFile::remove(name);
             }

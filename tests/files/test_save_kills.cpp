@@ -8,6 +8,7 @@
 #include "files/row_file.h"
 #include "files/save_command.h"
 #include "files/save_journal.h"
+#include "saves_fixture.h"
 
 #include <QMap>
 #include <QTest>
@@ -21,97 +22,16 @@ using namespace brolvax::test;
 
 namespace {
 
-const CountLimits kLimits {5, 2, 3, 7, 4, 5};
-const Clock kMay14 = [] { return QDate(2004, 5, 14); };
-const QString kDay = QStringLiteral("05-14-2004");
-
-// One save of the day: its base row and rows, and the three files it writes.
-struct Save {
-    QString name;
-    Signs grundrad;
-    std::vector<QString> rader;
-
-    QList<QByteArray> files() const
-    {
-        return {baseRowFileBytes(grundrad), rowFileBytes(rader),
-            informationFileBytes(kDay, grundrad, rader, kLimits)};
-    }
-    bool saveNow() const
-    {
-        return saveRows(SaveInput {grundrad, rader, kLimits}, kMay14, [](const QString&, SaveReport) {});
-    }
-};
-
-std::vector<QString> rowsFrom(int first, int count)
-{
-    const std::vector<QString> all = madeUpRader(first + count);
-    return {all.begin() + first, all.end()};
-}
-
-const Save kSaves[] = {
-    {"A", signsOf("1X2111X2112X1"), rowsFrom(0, 40)},
-    {"B", signsOf("2222222222222"), rowsFrom(40, 28)},
-    {"C", signsOf("XXXXXXXXXXXXX"), rowsFrom(100, 300)},
-    {"D", signsOf("1111111111111"), rowsFrom(500, 7)},
-};
-const Save& kA = kSaves[0];
-const Save& kB = kSaves[1];
-const Save& kC = kSaves[2];
-const Save& kD = kSaves[3];
-
-// Which save each set of the folder comes from, as "day C, (1) A, (2) B";
-// a set that is not whole or not one save's files fails the test.
-QString savesInFolder(const QStringList& entries)
-{
-    QMap<QString, QString> sets;  // date text, save name
-    for (const QString& entry : entries) {
-        if (!QStringLiteral("gsi").contains(entry.first(1)) || !entry.endsWith(".txt"))
-            continue;
-        const QString dateText = entry.mid(1, entry.size() - 5);
-        const QList<QByteArray> files {fileBytes("g" + dateText + ".txt"), fileBytes("s" + dateText + ".txt"),
-            fileBytes("i" + dateText + ".txt")};
-        QString from = "a mixed set";
-        for (const Save& save : kSaves) {
-            if (files == save.files())
-                from = save.name;
-        }
-        sets.insert(dateText == kDay ? QString() : dateText.mid(kDay.size() + 1), from);
-    }
-    QStringList parts;
-    for (auto set = sets.cbegin(); set != sets.cend(); ++set)
-        parts.append((set.key().isEmpty() ? "day" : set.key()) + " " + set.value());
-    return parts.join(", ");
-}
-
 // The temporaries a whole journal in the folder names that are still there.
 QStringList temporariesStillThere()
 {
     QStringList names;
     for (const QByteArray& line : fileBytes(QString::fromLatin1(kJournalName)).split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 4 && QFileInfo::exists(QString::fromLatin1(fields[1])))
+        if (fields.size() == 8 && QFileInfo::exists(QString::fromLatin1(fields[1])))
             names.append(QString::fromLatin1(fields[1]));
     }
     return names;
-}
-
-// Runs save C in a child process that is killed at file step k (from 0),
-// as a kill or a crash ends the program. Whether it was killed there.
-bool killedAtStep(int k)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int step = 0;
-        setFileStepHookForTesting([k, &step] {
-            if (step++ == k)
-                ::raise(SIGKILL);
-        });
-        kC.saveNow();
-        ::_exit(3);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 int stepsOfSaveC()
@@ -213,13 +133,13 @@ private slots:
     void onlyTheProgramsOwnLeftoversAreRemoved()
     {
         WorkingDirectory dir;
-        const QStringList stray {
-            ".g05-14-2004.txt.abcdefgh", ".s05-14-2004 (3).txt.0123abcd", ".r12-31-2026.txt.zzzzzzzz"};
+        const QStringList stray {".brolvax-tmp.g05-14-2004.txt.abcdefgh",
+            ".brolvax-tmp.s05-14-2004 (3).txt.0123abcd", ".brolvax-tmp.r12-31-2026.txt.zzzzzzzz"};
         const QStringList kept {".hidden", ".g05-14-2004.txt.abc", ".g05-14-2004.txt.ABCDEFGH", "notes.txt",
-            ".notes.txt.abcdefgh", "g05-14-2004.txt"};
+            ".notes.txt.abcdefgh", "g05-14-2004.txt", ".g05-14-2004.txt.abcdefgh"};
         for (const QString& name : stray + kept)
             QVERIFY(putFile(name, "x"));
-        QVERIFY(QDir().mkdir(".i05-14-2004.txt.folder00"));
+        QVERIFY(QDir().mkdir(".brolvax-tmp.i05-14-2004.txt.folder00"));
         // A journal that would give the program's name to a file of the user's.
         QByteArray journal = "Brolvax sparar 1\nR\tnotes.txt\tg05-14-2004.txt\t\n";
         journal += "slut " + QByteArray::number(qChecksum(journal)) + "\n";
@@ -227,7 +147,7 @@ private slots:
 
         tidyWorkingFolder();
 
-        QStringList left = kept + QStringList {".i05-14-2004.txt.folder00"};
+        QStringList left = kept + QStringList {".brolvax-tmp.i05-14-2004.txt.folder00"};
         left.sort();
         QCOMPARE(dir.entries(), left);
         QCOMPARE(fileBytes("g05-14-2004.txt"), QByteArray("x"));

@@ -141,7 +141,7 @@ void TestStatisticsText::copiedText_data()
         << std::optional<RowFigures>()
         << std::optional(
                correctionFigures(correctionOf(QStringLiteral("12-24-2026"), "1X2E1X21EX211", {11, 10, 3})))
-        << Prizes {0, 0, 250, 40}
+        << Prizes {{0, 0, 25000, 4000}}
         << QStringLiteral("Skapade rader\n"
                           "Inga rader har skapats ännu.\n"
                           "\n"
@@ -168,7 +168,7 @@ void TestStatisticsText::copiedText_data()
         << std::optional<RowFigures>()
         << std::optional(correctionFigures(
                correctionOf(QStringLiteral("12-24-2026"), "1X211X21XX211", {12, 10, 10, 3})))
-        << Prizes {1000000, 3500, 250, 40}
+        << Prizes {{100000000, 350050, 25000, 4000}}
         << QStringLiteral("Skapade rader\n"
                           "Inga rader har skapats ännu.\n"
                           "\n"
@@ -184,11 +184,36 @@ void TestStatisticsText::copiedText_data()
                           "Färre än 10 rätt: 1\n"
                           "Högsta antalet rätt du fick: 12\n"
                           "Utdelning 13 rätt: 1000000 kr\n"
-                          "Utdelning 12 rätt: 3500 kr\n"
+                          "Utdelning 12 rätt: 3500,50 kr\n"
                           "Utdelning 11 rätt: 250 kr\n"
                           "Utdelning 10 rätt: 40 kr\n"
-                          "Vinst: 3580 kr\n"
-                          "Netto: 3576 kr\n");
+                          "Vinst: 3580,50 kr\n"
+                          "Netto: 3576,50 kr\n");
+
+    QTest::newRow("a finished round, a prize not kronor")
+        << std::optional<RowFigures>()
+        << std::optional(correctionFigures(
+               correctionOf(QStringLiteral("12-24-2026"), "1X211X21XX211", {12, 10, 10, 3})))
+        << Prizes {{100000000, 0, 25000, 4000}, {false, true, false, false}}
+        << QStringLiteral("Skapade rader\n"
+                          "Inga rader har skapats ännu.\n"
+                          "\n"
+                          "Senaste rättningen\n"
+                          "Radfilens datum: 12-24-2026\n"
+                          "Resultatrad: 1 X 2 1 1 X 2 1 X X 2 1 1\n"
+                          "Antal rader som har rättats: 4\n"
+                          "Insats: 4 kr\n"
+                          "13 rätt: 0\n"
+                          "12 rätt: 1\n"
+                          "11 rätt: 0\n"
+                          "10 rätt: 2\n"
+                          "Färre än 10 rätt: 1\n"
+                          "Högsta antalet rätt du fick: 12\n"
+                          "Utdelning 13 rätt: 1000000 kr\n"
+                          "Utdelning 12 rätt: inte i kronor\n"
+                          "Utdelning 11 rätt: 250 kr\n"
+                          "Utdelning 10 rätt: 40 kr\n"
+                          "Vinsten räknas när varje utdelning är skriven i kronor.\n");
 
     QTest::newRow("a round of a file without rows")
         << std::optional<RowFigures>()

@@ -7,6 +7,7 @@
 #include "ui/appearance.h"
 #include "ui/colours.h"
 #include "ui/focus_frame.h"
+#include "ui/input_mark.h"
 #include "ui/row_list.h"
 #include "ui/selector.h"
 #include "ui/spread_chart.h"
@@ -539,6 +540,57 @@ private slots:
                 qPrintable(line.name()), outside, inside);
             QVERIFY2(outside >= 3.0, qPrintable(QString::number(outside)));
             QVERIFY2(inside >= 3.0, qPrintable(QString::number(inside)));
+        }
+    }
+
+    // The outline of each kind of box a player types in, as painted, against
+    // the window around it at the middle of each side: the text boxes (the
+    // count, the date, the folder, a prize), a per-cent box, and a box marked
+    // as not taken, whose line is wider and of another colour.
+    void boxOutlineStandsOut_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("kind");
+        for (const char* palette : {"light", "dark", "desktop dark"})
+            for (const char* kind : {"text box", "number box", "marked text box"})
+                QTest::addRow("%s, %s", palette, kind) << QString(palette) << QString(kind);
+    }
+    void boxOutlineStandsOut()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, kind);
+        useApplicationPalette(palette);
+        const bool marked = kind.startsWith(QLatin1String("marked"));
+        ShownControl shown = showControl(marked ? QStringLiteral("text box") : kind);
+        if (marked)
+            markWrongInput(shown.control, QStringLiteral("Skriv utdelningen i kronor"));
+        const QImage image = shown.window->grab().toImage();
+        const QRect box = shown.control->geometry();
+        const QPoint middle = box.center();
+        // A marked line shows inside a focus frame too.
+        const int width = marked ? kFocusFrameWidth + 1 : 1;
+        // The middle of each side: the line's outer pixel, a step out.
+        const QPoint sides[][2] = {
+            {{box.left(), middle.y()}, {-1, 0}},
+            {{box.right(), middle.y()}, {1, 0}},
+            {{middle.x(), box.top()}, {0, -1}},
+            {{middle.x(), box.bottom()}, {0, 1}},
+        };
+        const QColor expected = marked ? wrongInputColour(shown.control->palette())
+                                       : boxOutlineColour(shown.control->palette());
+        for (const auto& side : sides) {
+            const QColor line = image.pixelColor(side[0]);
+            const double outside = brolvax::ui::contrastRatio(line, image.pixelColor(side[0] + side[1]));
+            qInfo("%s palette, %s: outline %s, %.2f:1 against the window", qPrintable(palette),
+                qPrintable(kind), qPrintable(line.name()), outside);
+            QVERIFY2(outside >= 3.0, qPrintable(QString::number(outside)));
+            for (int d = 0; d < width; ++d)
+                QCOMPARE(image.pixelColor(side[0] - d * side[1]), expected);
+        }
+        if (marked) {
+            // Told apart from an unmarked box by more than its colour.
+            QVERIFY(wrongInputColour(shown.control->palette()) != boxOutlineColour(shown.control->palette()));
+            QCOMPARE(shown.control->accessibleDescription(), "Skriv utdelningen i kronor");
         }
     }
 

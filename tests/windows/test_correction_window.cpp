@@ -163,9 +163,19 @@ private slots:
             QString("&Rätta enligt ovan angiven och inlämnad fil"));
         QCOMPARE(control<QPushButton>(correction::kBackButton)->text(), QString("&Tillbaka"));
         QCOMPARE(spokenName(correction::kLoadBaseRowButton), QString("Läs in grundraden"));
+        QCOMPARE(control<QPushButton>(correction::kCorrectButton)->text(),
+            QString("&Rätta enligt ovan angiven och inlämnad fil"));
+        QCOMPARE(control<QPushButton>(correction::kBackButton)->text(), QString("&Tillbaka"));
+        QCOMPARE(spokenName(correction::kLoadBaseRowButton), QString("Läs in grundraden"));
         QCOMPARE(
             spokenName(correction::kCorrectButton), QString("Rätta enligt ovan angiven och inlämnad fil"));
         QCOMPARE(spokenName(correction::kBackButton), QString("Tillbaka"));
+        // The keys of the windows over this one are named where a player
+        // looks for a way on.
+        for (const QString& name : {correction::kBackButton, correction::kCorrectButton}) {
+            QVERIFY2(control(name)->toolTip().contains("Alt+S"), qPrintable(name));
+            QVERIFY2(control(name)->toolTip().contains("Alt+V"), qPrintable(name));
+        }
         QCOMPARE(text(correction::kBestCaption), QString("Rad med mest rätt just nu"));
         QVERIFY(control<QLineEdit>(correction::kDateEdit)->text().isEmpty());
         QCOMPARE(control<QAbstractItemView>(correction::kCorrectedList)->model()->rowCount(), 0);
@@ -192,44 +202,83 @@ private slots:
         QCOMPARE(control(correction::kDateEdit)->accessibleName(), QString("Datum på filen"));
     }
 
-    // The date box offers the dates of the row files present as the window
-    // opens: what is typed is completed in the box to the newest date that
-    // begins so, and any other text can still be typed and is used.
-    void dateBoxOffersTheSavedDates()
+    // The date box holds what is typed, exactly: the saved days are a list
+    // below it that only Down or Alt+Down opens, and a day chosen there fills
+    // the box. Escape closes the list and leaves the window as it was.
+    void dateBoxOffersTheSavedDays()
     {
-        for (const char* name : {"s03-01-2024.txt", "s03-01-2024 (1).txt", "s02-28-2024.txt"})
-            QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
-        QVERIFY(putFile("g03-05-2024.txt", "\"1\"\r\n"));
+        QVERIFY(saveFiles("05-14-2004", kGrundrad, {}));
+        QVERIFY(saveFiles("05-14-2004 (1)", "2222222222222", {}));
+        QVERIFY(putFile("s02-28-2024.txt", "\"Stryktips\"\r\n\r\n"));
         QVERIFY(click(correction::kBackButton));
         nav->showCorrection();
 
-        auto box = control<QLineEdit>(correction::kDateEdit);
-        QVERIFY(box->completer());
+        CorrectionForm* c = window().controls();
+        QAbstractItemModel* days = c->savedDays->model();
         QStringList offered;
-        for (int row = 0; row < box->completer()->model()->rowCount(); ++row)
-            offered << box->completer()->model()->index(row, 0).data().toString();
-        QCOMPARE(offered, (QStringList {"03-01-2024", "03-01-2024 (1)", "02-28-2024"}));
+        for (int row = 0; row < days->rowCount(); ++row)
+            offered << days->index(row, 0).data().toString();
+        QCOMPARE(offered, (QStringList {"02-28-2024", "05-14-2004", "05-14-2004 (1)"}));
 
         window().form()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        auto box = c->dateEdit;
+        QTRY_VERIFY(box->hasFocus());
+        QAbstractItemView* list = c->savedDays->popup();
+        // Typed texts stay as typed, the list closed, and name their own files.
+        for (const QString& typed : {QStringLiteral("05-14-2004 "), QStringLiteral("05-1")}) {
+            box->clear();
+            QTest::keyClicks(box, typed);
+            QCOMPARE(box->text(), typed);
+            QVERIFY(!list->isVisible());
+            messages.clear();
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(messages,
+                QStringList {"Kunde inte läsa filen g" + typed + ".txt i mappen " + QDir::currentPath()
+                    + ": filen finns inte. Kontrollera datumet, eller spara raderna först."});
+            QTRY_VERIFY(box->hasFocus());
+        }
+
+        // Down opens the list at the day that begins as the box does; Down
+        // again and Return take the next day, which Return then loads.
+        box->setText("05-1");
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().data().toString(), "05-14-2004");
+        // Wider than the box where a day needs it: no day is cut short.
+        QVERIFY(list->viewport()->width() > list->fontMetrics().horizontalAdvance("05-14-2004 (1)"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->text(), "05-14-2004 (1)");
+        messages.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
+
+        // Alt+Down opens it too; Escape closes only the list.
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
-        QTest::keyClicks(box, "0");
-        QCOMPARE(box->text(), QString("03-01-2024"));
-        QCOMPARE(box->selectedText(), QString("3-01-2024"));
-        QTest::keyClicks(box, "3-01-2024 (");
-        QCOMPARE(box->text(), QString("03-01-2024 (1)"));
-        QCOMPARE(box->selectedText(), QString("1)"));
-        box->clear();
-        QTest::keyClicks(box, "02");
-        QCOMPARE(box->text(), QString("02-28-2024"));
+        box->setText("0");
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(window().isOpen());
+        QCOMPARE(box->text(), "0");
+        QTRY_VERIFY(box->hasFocus());
+    }
 
-        box->clear();
-        QTest::keyClicks(box, "2024-03-01");
-        QCOMPARE(box->text(), QString("2024-03-01"));
-        QVERIFY(click(correction::kLoadBaseRowButton));
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains("g2024-03-01.txt"), qPrintable(messages.first()));
+    // With no saved day there is no list to open.
+    void noSavedDaysNoList()
+    {
+        auto box = window().controls()->dateEdit;
+        window().form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(!window().controls()->savedDays->popup()->isVisible());
+        QVERIFY(window().isOpen());
     }
 
     void loadsTheSavedGrundrad()
@@ -252,6 +301,22 @@ private slots:
             QCOMPARE(background(resultLabel(k)), buttonFace());
     }
 
+    // A base-row file as an editor may leave it: an item with a blank before
+    // the sign and 2000 bytes of anything after the 13th item. It loads, its
+    // items shown as they are; " 1" is no "1", so a result of 1 is wrong.
+    void loadsAnEditedBaseRowFile()
+    {
+        QVERIFY(putFile("g" + kSaved + ".txt",
+            QByteArray(" 1\r\nX\r\n2\r\n1\r\n1\r\n1\r\nX\r\n2\r\n1\r\n1\r\n2\r\nX\r\n1\r\n")
+                + QByteArray(2000, '\x01')));
+        QVERIFY(loadBaseRow(kSaved));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(baseLabelTexts(),
+            (QStringList {" 1", "X", "2", "1", "1", "1", "X", "2", "1", "1", "2", "X", "1"}));
+        selector(1)->setValue(1);
+        QCOMPARE(background(resultLabel(1)), kRed);
+    }
+
     // Each colour has two cues besides: what a screen reader says of the
     // label, and a thicker border on a wrong result.
     void changeRuleColours_data()
@@ -261,11 +326,13 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("cue");
         QTest::addColumn<int>("border");
-        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen << "rätt" << 1;
-        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed << "fel" << 3;
-        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed << "fel" << 3;
+        const QString right = "rätt, stämmer med grundraden";
+        const QString wrong = "fel, stämmer inte med grundraden";
+        QTest::newRow("1 on base 1") << QList<int> {1} << "1" << kGreen << right << 1;
+        QTest::newRow("X on base 1") << QList<int> {2} << "X" << kRed << wrong << 3;
+        QTest::newRow("2 on base 1") << QList<int> {3} << "2" << kRed << wrong << 3;
         QTest::newRow("1, then back to E") << QList<int> {1, 0} << "E" << buttonFace() << "ej klar" << 1;
-        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen << "rätt" << 1;
+        QTest::newRow("X, then 1") << QList<int> {2, 1} << "1" << kGreen << right << 1;
     }
     void changeRuleColours()
     {
@@ -283,19 +350,22 @@ private slots:
         QCOMPARE(resultLabel(1)->text(), sign);
         QCOMPARE(background(resultLabel(1)), colour);
         QCOMPARE(resultLabel(1)->accessibleDescription(), cue);
+        // The selector says the same after its sign.
+        QCOMPARE(selector(1)->accessibleDescription(), sign + ", " + cue);
         QCOMPARE(resultLabel(1)->lineWidth(), border);
         QCOMPARE(resultLabel(1)->accessibleName(), "Resultattecken match 1: " + sign);
         // The other matches are untouched.
         QCOMPARE(resultLabel(2)->text(), QString("E"));
         QCOMPARE(background(resultLabel(2)), buttonFace());
         QCOMPARE(resultLabel(2)->accessibleDescription(), QString("ej klar"));
+        QCOMPARE(selector(2)->accessibleDescription(), QString("E, ej klar"));
         QCOMPARE(resultLabel(2)->lineWidth(), 1);
     }
 
     void baseRowLoadColours()
     {
         QVERIFY(saveFiles(kSaved, kGrundrad, {}));
-        QVERIFY(saveFiles("03-08-2024", "XX2111X2112X1", {}));
+        QVERIFY(saveFiles("03-08-2024", "XX2E11X2112X1", {}));
         QVERIFY(loadBaseRow(kSaved));
         selector(1)->setValue(2);  // "X" against "1"
         selector(2)->setValue(1);  // "1" against "X"
@@ -306,18 +376,29 @@ private slots:
 
         QCOMPARE(resultLabel(2)->lineWidth(), 3);
 
-        // Loading colours green or button face, never red; the cues follow the colours.
+        // Loading colours green or button face, never red; the cues follow
+        // the colours as painted, and "ej klar" is said of an "E" alone.
         QVERIFY(loadBaseRow("03-08-2024"));
-        QCOMPARE(background(resultLabel(1)), kGreen);
-        QCOMPARE(background(resultLabel(2)), buttonFace());
-        QCOMPARE(background(resultLabel(3)), kGreen);
-        QCOMPARE(resultLabel(1)->accessibleDescription(), QString("rätt"));
-        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("ej klar"));
+        // match | colour | what label and selector say besides the sign
+        const std::tuple<int, QColor, QString> loaded[] = {
+            {1, kGreen, "rätt, stämmer med grundraden"},
+            {2, buttonFace(), ""},  // a result that is not the base sign: the face tells nothing
+            {3, kGreen, "rätt, stämmer med grundraden"},
+            {4, kGreen, "ej klar, stämmer med grundraden"},  // "E" against a base "E"
+            {5, buttonFace(), "ej klar"},
+        };
+        for (const auto& [match, colour, cue] : loaded) {
+            QCOMPARE(background(resultLabel(match)), colour);
+            QCOMPARE(resultLabel(match)->accessibleDescription(), cue);
+            const QString sign = resultLabel(match)->text();
+            QCOMPARE(selector(match)->accessibleDescription(), cue.isEmpty() ? sign : sign + ", " + cue);
+        }
         QCOMPARE(resultLabel(2)->lineWidth(), 1);
         // Moving a selector afterwards applies the change rule again.
         selector(2)->setValue(3);
         QCOMPARE(background(resultLabel(2)), kRed);
-        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("fel"));
+        QCOMPARE(resultLabel(2)->accessibleDescription(), QString("fel, stämmer inte med grundraden"));
+        QCOMPARE(selector(2)->accessibleDescription(), QString("2, fel, stämmer inte med grundraden"));
     }
 
     void loadingTwiceKeepsTheResult()

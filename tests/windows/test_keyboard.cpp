@@ -329,6 +329,14 @@ private slots:
         row("Return on the statistics Tillbaka")
             << "statistics" << statistics::kBackButton << int(Qt::Key_Return) << "" << none
             << QStringList {windowOpen(start::kWindow), "rows 28"} << start::kSaveRowsButton;
+        row("Alt+T in the statistics window")
+            << "statistics" << statistics::kCopyButton << int(Qt::Key_T) << "t" << alt
+            << QStringList {windowOpen(start::kWindow), "rows 28"} << start::kSaveRowsButton;
+        row("Alt+K in the statistics window")
+            << "statistics" << statistics::kBackButton << int(Qt::Key_K) << "k" << alt
+            << QStringList {windowOpen(statistics::kWindow),
+                   textIs(statistics::kCopiedNote, "Statistiken finns nu som text i urklipp.")}
+            << statistics::kBackButton;
         row("Ctrl+Q in the statistics window") << "statistics" << statistics::kCopyButton << int(Qt::Key_Q)
                                                << "\x11" << ctrl << QStringList {"end"} << QString();
 

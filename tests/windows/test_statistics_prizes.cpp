@@ -5,9 +5,11 @@
 #include "signs_text.h"
 #include "window_fixture.h"
 
+#include "core/kronor_text.h"
 #include "files/base_row_file.h"
 #include "files/row_file.h"
 #include "statistics/winnings.h"
+#include "ui/input_mark.h"
 #include "windows/correction_window.h"
 #include "windows/statistics_form.h"
 #include "windows/statistics_window.h"
@@ -36,6 +38,7 @@ class TestStatisticsPrizes : public WindowFixture {
         QLineEdit* box = statistics()->prizeBoxes[level];
         box->setFocus();
         box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
     }
 
@@ -45,6 +48,7 @@ private slots:
 
     void winnings_data();
     void winnings();
+    void putRightCountsAgain();
     void prizesStayAndAreCopied();
 };
 
@@ -54,23 +58,44 @@ void TestStatisticsPrizes::winnings_data()
     QTest::addColumn<QStringList>("prizes");  // as typed, 13 right first
     QTest::addColumn<QString>("vinst");  // empty: not counted yet
     QTest::addColumn<QString>("netto");
+    QTest::addColumn<QList<int>>("refused");  // the levels whose box is marked
     // 13, 12, 10 and 3 right: one row at 13, one at 12, one at 10.
     QTest::newRow("nothing typed: the stake lost") << kGrundrad << QStringList {"", "", "", ""} << "0 kr"
-                                                   << "-4 kr";
+                                                   << "-4 kr" << QList<int> {};
     QTest::newRow("each level its prize")
         << kGrundrad << QStringList {"1000000", "3500", "250", "40"} << "1003540 kr"
-        << "1003536 kr";
-    QTest::newRow("a letter is not taken") << kGrundrad << QStringList {"12a", "", "", "7"} << "19 kr"
-                                           << "15 kr";
-    // The box takes digits only: what it shows is what the winnings count.
-    QTest::newRow("group separators are not taken")
-        << kGrundrad << QStringList {"1,255,000", "", "", ""} << "1255000 kr"
-        << "1254996 kr";
-    QTest::newRow("a blank or a minus is not taken")
-        << kGrundrad << QStringList {"5 000", "-3", "", ""} << "5003 kr"
-        << "4999 kr";
-    QTest::newRow("a match unfinished")
-        << "1X2111X2112XE" << QStringList {"1000", "100", "10", "1"} << QString() << QString();
+        << "1003536 kr" << QList<int> {};
+    QTest::newRow("öre with a decimal comma")
+        << kGrundrad << QStringList {"", "350,50", "", ""} << "350,50 kr"
+        << "346,50 kr" << QList<int> {};
+    QTest::newRow("öre with a decimal point") << kGrundrad << QStringList {"", "", "", "350.5"} << "350,50 kr"
+                                              << "346,50 kr" << QList<int> {};
+    QTest::newRow("öre on two levels") << kGrundrad << QStringList {"", "0,25", "", "0,25"} << "0,50 kr"
+                                       << "-3,50 kr" << QList<int> {};
+    QTest::newRow("digit groups") << kGrundrad
+                                  << QStringList {"1 500 000", "3.500", QString::fromUtf8("2\u00a0000"), ""}
+                                  << "1503500 kr"
+                                  << "1503496 kr" << QList<int> {};
+    QTest::newRow("kr at the end") << kGrundrad << QStringList {"1 500 000 kr", "", "", "40kr"}
+                                   << "1500040 kr"
+                                   << "1500036 kr" << QList<int> {};
+    QTest::newRow("a letter is refused")
+        << kGrundrad << QStringList {"12a", "", "", "7"} << QString() << QString() << QList<int> {0};
+    QTest::newRow("a minus is refused")
+        << kGrundrad << QStringList {"", "-5", "", ""} << QString() << QString() << QList<int> {1};
+    QTest::newRow("an exponent is refused")
+        << kGrundrad << QStringList {"1e9", "", "", ""} << QString() << QString() << QList<int> {0};
+    QTest::newRow("commas grouping are refused")
+        << kGrundrad << QStringList {"1,255,000", "", "", ""} << QString() << QString() << QList<int> {0};
+    QTest::newRow("three decimals are refused") << kGrundrad << QStringList {"", "", "350,505", "1,5,5"}
+                                                << QString() << QString() << QList<int> {2, 3};
+    QTest::newRow("more than the most is refused")
+        << kGrundrad << QStringList {"1 000 000 000", "", "", ""} << QString() << QString() << QList<int> {0};
+    QTest::newRow("a match unfinished") << "1X2111X2112XE" << QStringList {"1000", "100", "10", "1"}
+                                        << QString() << QString() << QList<int> {};
+    QTest::newRow("a match unfinished and a box refused")
+        << "1X2111X2112XE" << QStringList {"1000", "x", "10", "1"} << QString() << QString()
+        << QList<int> {1};
 }
 
 void TestStatisticsPrizes::winnings()
@@ -79,43 +104,79 @@ void TestStatisticsPrizes::winnings()
     QFETCH(QStringList, prizes);
     QFETCH(QString, vinst);
     QFETCH(QString, netto);
+    QFETCH(QList<int>, refused);
     QVERIFY(correctSavedRows(result));
     QVERIFY(openStatistics());
+    StatisticsForm* c = statistics();
     for (int level = 0; level < kPrizeLevelCount - 1; ++level) {
-        QVERIFY(!statistics()->prizeBoxes[level]->isHidden());
-        QCOMPARE(statistics()->prizeBoxes[level]->accessibleName(), prizeName(level));
+        QVERIFY(!c->prizeBoxes[level]->isHidden());
+        QCOMPARE(c->prizeBoxes[level]->accessibleName(), prizeName(level));
         typePrize(level, prizes[level]);
     }
-    const bool counted = !vinst.isEmpty();
-    QCOMPARE(!statistics()->vinstFigure.value->isHidden(), counted);
-    QCOMPARE(!statistics()->nettoFigure.value->isHidden(), counted);
-    QCOMPARE(!statistics()->winningsNote->isHidden(), !counted);
-    QCOMPARE(statistics()->winningsNote->text(), kWinningsWhileUnfinished);
-    if (counted) {
-        QCOMPARE(statistics()->vinstFigure.value->text(), vinst);
-        QCOMPARE(statistics()->nettoFigure.value->text(), netto);
+    for (int level = 0; level < kPrizeLevelCount - 1; ++level) {
+        // What was typed stays as it was, kronor or not.
+        QCOMPARE(c->prizeBoxes[level]->text(), prizes[level]);
+        QCOMPARE(ui::isMarkedWrong(c->prizeBoxes[level]), refused.contains(level));
+        QCOMPARE(
+            c->prizeBoxes[level]->accessibleDescription(), refused.contains(level) ? kKronorHint : QString());
     }
+    QCOMPARE(!c->prizeHint->isHidden(), !refused.isEmpty());
+    QCOMPARE(c->prizeHint->text(), "Skriv utdelningen i kronor, till exempel 1 500 000 eller 350,50");
+    const bool counted = !vinst.isEmpty();
+    QCOMPARE(!c->vinstFigure.value->isHidden(), counted);
+    QCOMPARE(!c->nettoFigure.value->isHidden(), counted);
+    QCOMPARE(!c->winningsNote->isHidden(), !counted);
+    if (counted) {
+        QCOMPARE(c->vinstFigure.value->text(), vinst);
+        QCOMPARE(c->nettoFigure.value->text(), netto);
+    } else {
+        QCOMPARE(c->winningsNote->text(),
+            result.contains(u'E') ? kWinningsWhileUnfinished : kWinningsWhilePrizeNotKronor);
+    }
+}
+
+void TestStatisticsPrizes::putRightCountsAgain()
+{
+    QVERIFY(correctSavedRows(kGrundrad));
+    QVERIFY(openStatistics());
+    StatisticsForm* c = statistics();
+    typePrize(1, "350,5O");
+    QVERIFY(ui::isMarkedWrong(c->prizeBoxes[1]));
+    QVERIFY(c->vinstFigure.value->isHidden());
+    QTest::keyClick(c->prizeBoxes[1], Qt::Key_Backspace);
+    QTest::keyClick(c->prizeBoxes[1], Qt::Key_0);
+    QVERIFY(!ui::isMarkedWrong(c->prizeBoxes[1]));
+    QVERIFY(c->prizeHint->isHidden());
+    QVERIFY(!c->vinstFigure.value->isHidden());
+    QCOMPARE(c->vinstFigure.value->text(), "350,50 kr");
 }
 
 void TestStatisticsPrizes::prizesStayAndAreCopied()
 {
     QVERIFY(correctSavedRows(kGrundrad));
     QVERIFY(openStatistics());
-    typePrize(0, "5000");
-    typePrize(3, "30");
+    typePrize(0, "5 000");
+    typePrize(2, "mycket");
+    typePrize(3, "30,25");
     QTest::mouseClick(statistics()->backButton, Qt::LeftButton);
     QVERIFY(openStatistics());
-    QCOMPARE(statistics()->prizeBoxes[0]->text(), "5000");
+    // The boxes show what was typed, and a box that is not kronor is still marked.
+    QCOMPARE(statistics()->prizeBoxes[0]->text(), "5 000");
     QCOMPARE(statistics()->prizeBoxes[1]->text(), QString());
-    QCOMPARE(statistics()->vinstFigure.value->text(), "5030 kr");
+    QCOMPARE(statistics()->prizeBoxes[2]->text(), "mycket");
+    QVERIFY(ui::isMarkedWrong(statistics()->prizeBoxes[2]));
+    QVERIFY(!statistics()->prizeHint->isHidden());
+    QVERIFY(statistics()->vinstFigure.value->isHidden());
+    typePrize(2, "");
+    QCOMPARE(statistics()->vinstFigure.value->text(), "5030,25 kr");
     QTest::mouseClick(statistics()->copyButton, Qt::LeftButton);
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("Högsta antalet rätt du fick: 13\n"
                                                           "Utdelning 13 rätt: 5000 kr\n"
                                                           "Utdelning 12 rätt: 0 kr\n"
                                                           "Utdelning 11 rätt: 0 kr\n"
-                                                          "Utdelning 10 rätt: 30 kr\n"
-                                                          "Vinst: 5030 kr\n"
-                                                          "Netto: 5026 kr\n"));
+                                                          "Utdelning 10 rätt: 30,25 kr\n"
+                                                          "Vinst: 5030,25 kr\n"
+                                                          "Netto: 5026,25 kr\n"));
 }
 
 QTEST_MAIN(TestStatisticsPrizes)

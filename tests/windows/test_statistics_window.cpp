@@ -17,10 +17,12 @@
 #include "windows/correction_window.h"
 #include "windows/statistics_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QWindow>
 
 #include <span>
@@ -123,6 +125,9 @@ private slots:
     void figuresOfTheLastCorrection_data();
     void figuresOfTheLastCorrection();
     void copiedText();
+    void aDialogWithKeysAndHelp();
+    void firstFocus_data();
+    void firstFocus();
 };
 
 void TestStatisticsWindow::emptyStates_data()
@@ -417,6 +422,62 @@ void TestStatisticsWindow::copiedText()
                 "Utdelning 11 rätt: 0 kr\n"
                 "Utdelning 10 rätt: 0 kr\n"
                 "Vinsten räknas när alla matcher är klara.\n"));
+}
+
+// Over the window it came from, a screen reader is told a modal dialog. Alt
+// and a letter press each button, no letter taken twice, and every control
+// says in one sentence what it is for.
+void TestStatisticsWindow::aDialogWithKeysAndHelp()
+{
+    QVERIFY(correctSavedRows(kSavedRows, "1X2111X2112X1"));
+    QVERIFY(openStatistics());
+    QCOMPARE(control<QPushButton>(statistics::kCopyButton)->text(), "&Kopiera som text");
+    QCOMPARE(control<QPushButton>(statistics::kBackButton)->text(), "&Tillbaka");
+    QStringList letters;
+    for (const QPushButton* button : window().form()->findChildren<QPushButton*>()) {
+        const qsizetype amp = button->text().indexOf(u'&');
+        if (amp >= 0)
+            letters << button->text().mid(amp + 1, 1).toLower();
+    }
+    letters.sort();
+    QCOMPARE(letters, (QStringList {"k", "t"}));
+
+    const QList<QWidget*> controls {control(statistics::kCopyButton), control(statistics::kBackButton),
+        control(statistics::prizeBox(13)), control(statistics::prizeBox(12)),
+        control(statistics::prizeBox(11)), control(statistics::prizeBox(10)),
+        control(statistics::kMatchChart), control(statistics::kSpreadChart),
+        control(statistics::kPrizeChart)};
+    for (const QWidget* w : controls) {
+        const QString tip = w->toolTip();
+        QVERIFY2(
+            tip.endsWith(u'.') && !tip.chopped(1).contains(QLatin1String(". ")), qPrintable(w->objectName()));
+    }
+    QVERIFY(control(statistics::prizeBox(12))->toolTip().contains("12 rätt"));
+
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window().form());
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::Dialog);
+    QVERIFY(spoken->state().modal);
+    QCOMPARE(QAccessible::queryAccessibleInterface(start().form())->role(), QAccessible::Client);
+}
+
+void TestStatisticsWindow::firstFocus_data()
+{
+    QTest::addColumn<QString>("result");  // empty: no correction yet
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("nothing corrected") << QString() << statistics::kCopyButton;
+    QTest::newRow("a match unfinished") << "1X2111X2112XE" << statistics::kCopyButton;
+    QTest::newRow("every match finished: the prizes next") << "1X2111X2112X1" << statistics::prizeBox(13);
+}
+
+void TestStatisticsWindow::firstFocus()
+{
+    QFETCH(QString, result);
+    QFETCH(QString, focus);
+    if (!result.isEmpty())
+        QVERIFY(correctSavedRows(kSavedRows, result));
+    QVERIFY(openStatistics());
+    QTRY_COMPARE(QApplication::focusWidget(), control(focus));
 }
 
 QTEST_MAIN(TestStatisticsWindow)

@@ -1,0 +1,98 @@
+#include "files/folder_lock.h"
+
+#include "files/descriptor.h"
+#include "files/working_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+namespace brolvax {
+
+namespace {
+
+struct HeldLock {
+    Descriptor file;
+    int depth = 0;
+};
+
+HeldLock& heldLock()
+{
+    static HeldLock held;
+    return held;
+}
+
+// The lock file, made when it is missing. A folder that refuses a new file
+// may still hold one to lock; a link or anything but a regular file is not
+// used.
+Descriptor openLockFile(FolderLock::Making making)
+{
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int create = making == FolderLock::Making::Make ? O_CREAT : 0;
+    Descriptor fd(::open(kLockName.constData(), O_RDWR | create | kFlags, 0644));
+    if (!fd.isOpen() && errno != ENOENT)
+        fd = Descriptor(::open(kLockName.constData(), O_RDONLY | kFlags));
+    struct stat info { };
+    if (fd.isOpen() && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return Descriptor();
+    return fd;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(Wait wait, Making making)
+{
+    HeldLock& held = heldLock();
+    if (held.depth > 0) {
+        ++held.depth;
+        counted_ = true;
+        return;
+    }
+    reenterWorkingFolderIfGone();
+    Descriptor fd = openLockFile(making);
+    if (!fd.isOpen() && errno == ENOENT && making == Making::OnlyWhereThere)
+        return;  // no save under way; a lock taken inside this one makes the file
+    if (fd.isOpen()) {
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR)) {
+                break;  // a file system without locks: used as before
+            }
+            if (wait == Wait::No || std::chrono::steady_clock::now() >= deadline) {
+                busy_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    held.file = std::move(fd);
+    held.depth = 1;
+    counted_ = true;
+}
+
+FolderLock::~FolderLock()
+{
+    release();
+}
+
+void FolderLock::release()
+{
+    if (!counted_)
+        return;
+    counted_ = false;
+    HeldLock& held = heldLock();
+    if (--held.depth == 0)
+        held.file.close();  // closing the file ends the lock
+}
+
+QString busyFolderMessage()
+{
+    return QStringLiteral("En annan Brolvax sparar just nu i mappen %1. Försök igen om en stund.")
+        .arg(workingFolder());
+}
+
+}  // namespace brolvax

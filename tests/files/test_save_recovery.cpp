@@ -1,0 +1,583 @@
+// Saves that meet something other than a kill: a second program in the
+// folder, journals that are stale, cut short or no file at all, a refused
+// temporary, a folder that cannot be synced, files of the user's that look
+// like the program's own, and a folder removed and made again. After each,
+// every day's set and every "(n)" set comes from one save, and no file the
+// program did not make is gone.
+
+#include "correction/saved_files.h"
+#include "file_fixture.h"
+#include "files/folder_lock.h"
+#include "files/journal_form.h"
+#include "files/save_journal.h"
+#include "files/working_folder.h"
+#include "saves_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <chrono>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace brolvax;
+using namespace brolvax::test;
+
+namespace {
+
+const QString kFailed = QString::fromLatin1(kFailedJournalName);
+const QString kJournal = QString::fromLatin1(kJournalName);
+
+QString busyMessage()
+{
+    return "En annan Brolvax sparar just nu i mappen " + QDir::currentPath() + ". Försök igen om en stund.";
+}
+
+QString setAsideNotice(const QString& journalName)
+{
+    return "En avbruten sparning av 05-14-2004 kunde varken göras klar eller ångras. Dagens filer är orörda; "
+           "journalen finns kvar som "
+        + journalName + ".";
+}
+
+QString unfinishedMessage(const QString& journalName)
+{
+    return "Filerna för 05-14-2004 kommer från en sparning som inte blev klar och rättas inte. Se "
+        + journalName + " i mappen " + QDir::currentPath() + ".";
+}
+
+// What a failed save of day B's folder says after its reason.
+const QString kNothingWritten
+    = " Ingen av de tre filerna har skrivits, och dagens tidigare filer g05-14-2004.txt, "
+      "s05-14-2004.txt och i05-14-2004.txt är oförändrade.";
+
+QStringList noticeTexts()
+{
+    QStringList texts;
+    for (const RecoveryNotice& notice : takeRecoveryNotices())
+        texts.append(notice.text);
+    return texts;
+}
+
+// The hidden names in the folder (the lock file left out).
+QStringList hiddenEntries(const WorkingDirectory& dir)
+{
+    return dir.entries().filter(QRegularExpression("^\\."));
+}
+
+// Every name in the folder with the file it names, to see that nothing was
+// moved or removed.
+QMap<QString, ino_t> inodesOf(const QStringList& names)
+{
+    QMap<QString, ino_t> inodes;
+    for (const QString& name : names) {
+        struct stat info { };
+        if (::lstat(QFile::encodeName(name).constData(), &info) == 0)
+            inodes.insert(name, info.st_ino);
+    }
+    return inodes;
+}
+
+// Day B with A kept as "(1)", then save C held (and ended) after its first
+// copy or after its first new file: between its renames.
+bool afterTheFirstCopy()
+{
+    return QFileInfo::exists("g05-14-2004 (2).txt");
+}
+bool afterTheFirstNewFile()
+{
+    return QFileInfo::exists("i05-14-2004 (2).txt") && fileBytes("g05-14-2004.txt") == kC.files()[0];
+}
+
+void killSaveC(const std::function<bool()>& when)
+{
+    HeldSave held(when);
+    QVERIFY(held.isHeld());
+    held.killNow();
+    QVERIFY(QFileInfo::exists(kJournal));
+}
+
+// A journal of the current form naming temporaries that are not there.
+QByteArray staleJournal(bool copies)
+{
+    std::vector<Step> steps;
+    for (const char letter : {'g', 's', 'i'}) {
+        const QByteArray final
+            = copies ? letter + QByteArray("05-14-2004 (1).txt") : letter + QByteArray("05-14-2004.txt");
+        Step step {copies ? Step::Kind::Keep : Step::Kind::Replace, kTemporaryMark + final + ".gone0000",
+            final, FileMark {123456, 40}, {}, {}};
+        if (!copies) {
+            step.backup = kTemporaryMark + final + ".gone1111";
+            step.backupMark = FileMark {654321, 40};
+        }
+        steps.push_back(step);
+    }
+    QByteArray bytes = journalBytes(kDay, steps);
+    bytes[qsizetype(kBegunMarkOffset)] = kBegunMark;
+    return bytes;
+}
+
+// A journal of the program's earlier version: a copy to "(1)" done, as its
+// name shows, and a copy to "(2)" whose temporary is gone.
+QByteArray staleEarlierJournal()
+{
+    QByteArray bytes = "Brolvax sparar 1\n";
+    bytes += "K\t.g05-14-2004 (1).txt.k3j9x0aa\tg05-14-2004 (1).txt\t\n";
+    bytes += "K\t.s05-14-2004 (2).txt.k3j9x0aa\ts05-14-2004 (2).txt\t\n";
+    return bytes + "slut " + QByteArray::number(qChecksum(bytes)) + "\n";
+}
+
+// Empties the folder and puts the files of the snapshot back, each the same
+// file (a hard link), so that their inodes are those the journal recorded.
+bool restore(const QString& snapshot)
+{
+    for (const QString& name : QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!QFile::remove(name))
+            return false;
+    }
+    for (const QString& name : QDir(snapshot).entryList(QDir::Files | QDir::Hidden)) {
+        if (::link(QFile::encodeName(snapshot + '/' + name).constData(), QFile::encodeName(name).constData())
+            != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestSaveRecovery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+    void cleanup()
+    {
+        setFileCallFailureForTesting({});
+        takeRecoveryNotices();
+    }
+
+    // A second program in the folder while save C is between its renames:
+    // its start leaves the save alone, its save and its read of the day
+    // wait, say so and do nothing; save C ends as it would alone.
+    void aSecondProgramLeavesALiveSaveAlone()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        HeldSave held(afterTheFirstCopy);
+        QVERIFY(held.isHeld());
+        const QMap<QString, ino_t> during = inodesOf(dir.entries());
+
+        tidyWorkingFolder();
+        QCOMPARE(finishInterruptedSave(), JournalOutcome::Busy);
+        QStringList messages;
+        QVERIFY(!kD.saveNow(messages));
+        QCOMPARE(messages, QStringList {busyMessage()});
+        const Reading<Signs> load = loadBaseRow(kDay);
+        QVERIFY(load.error);
+        QCOMPARE(load.error->message(), busyMessage());
+        QCOMPARE(inodesOf(dir.entries()), during);
+
+        QVERIFY(held.finish());
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
+        QCOMPARE(hiddenEntries(dir), QStringList());
+        QCOMPARE(noticeTexts(), QStringList());
+        QVERIFY(QFileInfo(QString::fromLatin1(kLockName)).isFile());
+    }
+
+    // A save that comes while another is under way waits for it, and then
+    // keeps what that one saved.
+    void aSaveWaitsForTheOtherProgramsSave()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        HeldSave held(afterTheFirstNewFile);
+        QVERIFY(held.isHeld());
+        std::thread other([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.finish();
+        });
+        QStringList messages;
+        const bool saved = kD.saveNow(messages);
+        other.join();
+        QVERIFY2(saved, qPrintable(messages.join('\n')));
+        QCOMPARE(messages.size(), 4);
+        QVERIFY(messages.last().startsWith("Dagens tidigare filer finns kvar som g05-14-2004 (3).txt"));
+        QCOMPARE(savesInFolder(dir.entries()), QString("day D, (1) A, (2) B, (3) C"));
+    }
+
+    // A journal whose temporaries are gone proves nothing: it is set aside
+    // (never over one set aside before), the folder stays as it is, the
+    // player is told once, and the day is not read.
+    void aStaleJournalIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::newRow("new files, temporaries and backups gone") << staleJournal(false);
+        QTest::newRow("copies over the kept (1) set") << staleJournal(true);
+        QTest::newRow("of the earlier version, a copy lost") << staleEarlierJournal();
+    }
+    void aStaleJournalIsSetAside()
+    {
+        QFETCH(QByteArray, journal);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        const QList<QByteArray> dayB = kB.files();
+
+        for (const QString& failed : {kFailed, kFailed + " (2)"}) {
+            QVERIFY(putFile(kJournal, journal));
+            tidyWorkingFolder();
+            QCOMPARE(noticeTexts(), QStringList {setAsideNotice(failed)});
+            QCOMPARE(fileBytes(failed), journal);
+            const Reading<Signs> load = loadBaseRow(kDay);
+            QVERIFY(load.error);
+            QCOMPARE(load.error->message(), unfinishedMessage(kFailed));
+            QCOMPARE(noticeTexts(), QStringList());
+        }
+        QCOMPARE(inodesOf(dir.entries().filter(QRegularExpression("^[gsi]"))), before);
+        QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
+        QCOMPARE(hiddenEntries(dir), (QStringList {kFailed, kFailed + " (2)"}));
+    }
+
+    // A journal with its begun mark, cut at every byte: forward where its
+    // every step is known and proven, back where a step it still names is
+    // proven not done (so none after it is), else set aside with the files
+    // exactly as they were. A cut never gives a mixed day that is read.
+    void aJournalCutAfterItsStepsBegan_data()
+    {
+        QTest::addColumn<bool>("afterANewFile");
+        QTest::newRow("between the copies") << false;
+        QTest::newRow("between the new files") << true;
+    }
+    void aJournalCutAfterItsStepsBegan()
+    {
+        QFETCH(bool, afterANewFile);
+        QTemporaryDir snapshot;
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterANewFile ? afterTheFirstNewFile : afterTheFirstCopy);
+        const QByteArray journal = fileBytes(kJournal);
+        QVERIFY(QFile::remove(kJournal));
+        for (const QString& name : dir.entries())
+            QVERIFY(
+                ::link(QFile::encodeName(name).constData(), QFile::encodeName(snapshot.path() + '/' + name))
+                == 0);
+        const QMap<QString, ino_t> killed = inodesOf(dir.entries());
+
+        QMap<QString, int> outcomes;
+        for (qsizetype cut = 1; cut < journal.size(); ++cut) {
+            QVERIFY(restore(snapshot.path()));
+            QVERIFY(putFile(kJournal, journal.left(cut)));
+            tidyWorkingFolder();
+            const QStringList notices = noticeTexts();
+            if (QFileInfo::exists(kFailed)) {
+                QVERIFY2(notices.size() == 1 && notices.first().contains("kunde varken"),
+                    qPrintable(notices.join(' ')));
+                QStringList entries = dir.entries();
+                entries.removeOne(kFailed);
+                QCOMPARE(inodesOf(entries), killed);
+                const Reading<Signs> load = loadBaseRow(kDay);
+                QVERIFY2(load.error && load.error->message() == unfinishedMessage(kFailed),
+                    qPrintable(QString("cut at %1").arg(cut)));
+                ++outcomes["set aside"];
+                continue;
+            }
+            const QString state = savesInFolder(dir.entries());
+            const QString outcome = state == "day C, (1) A, (2) B" ? "har gjorts klar" : "har ångrats";
+            QVERIFY2(state == "day C, (1) A, (2) B" || state == "day B, (1) A",
+                qPrintable(QString("cut at %1: %2").arg(cut).arg(state)));
+            QCOMPARE(notices.size(), 1);
+            QVERIFY2(notices.first().contains(outcome), qPrintable(notices.first()));
+            QCOMPARE(hiddenEntries(dir), QStringList());
+            ++outcomes[outcome];
+        }
+        qInfo("%lld cuts: %d finished, %d undone, %d set aside", journal.size() - 1,
+            outcomes.value("har gjorts klar"), outcomes.value("har ångrats"), outcomes.value("set aside"));
+        QVERIFY(outcomes.value("har gjorts klar") > 0 && outcomes.value("har ångrats") > 0);
+    }
+
+    // One refused creation of a temporary, at each of them in turn, in a
+    // save of other rows: the save is refused whole, never written in place
+    // without its copies, and its message is true.
+    void aRefusedTemporaryRefusesTheSave()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        int refusals = 0;
+        for (int refused = 1;; ++refused) {
+            int creations = 0;
+            setFileCallFailureForTesting([&](FileCall call) {
+                return call == FileCall::CreateTemporary && ++creations == refused ? EACCES : 0;
+            });
+            QStringList messages;
+            const bool saved = kC.saveNow(messages);
+            setFileCallFailureForTesting({});
+            if (saved)
+                break;
+            ++refusals;
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().endsWith(kNothingWritten), qPrintable(messages.first()));
+            QCOMPARE(inodesOf(dir.entries()), before);
+            QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
+        }
+        QCOMPARE(refusals, 6);  // the three new files and the three copies
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
+    }
+
+    // A folder that cannot be synced: before the renames the save fails and
+    // is undone; after them the save stands and a fifth message says so.
+    void aFolderThatCannotBeSynced_data()
+    {
+        QTest::addColumn<int>("failingSync");
+        QTest::newRow("before the renames") << 1;
+        QTest::newRow("after the renames") << 2;
+    }
+    void aFolderThatCannotBeSynced()
+    {
+        QFETCH(int, failingSync);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        int syncs = 0;
+        setFileCallFailureForTesting(
+            [&](FileCall call) { return call == FileCall::SyncFolder && ++syncs == failingSync ? EIO : 0; });
+        QStringList messages;
+        const bool saved = kC.saveNow(messages);
+        setFileCallFailureForTesting({});
+
+        QCOMPARE(saved, failingSync == 2);
+        if (!saved) {
+            QCOMPARE(messages,
+                QStringList {"Kunde inte spara filen .brolvax-journal i mappen " + QDir::currentPath()
+                    + ": mappen kunde inte synkas till disken (" + qt_error_string(EIO) + ")."
+                    + kNothingWritten});
+            QCOMPARE(inodesOf(dir.entries()), before);
+            return;
+        }
+        QCOMPARE(messages.size(), 5);
+        QVERIFY(messages[3].startsWith("Dagens tidigare filer finns kvar som g05-14-2004 (2).txt"));
+        QCOMPARE(messages[4],
+            QString(
+                "Filerna är skrivna, men mappen kunde inte synkas till disken. De kan gå förlorade vid ett "
+                "strömavbrott."));
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
+        QCOMPARE(hiddenEntries(dir), QStringList());
+    }
+
+    // Names like the program's temporaries: only a regular file of the
+    // user's own with the program's mark, beside one of its file names, that
+    // no journal names, is removed, at start and before a save.
+    void lookAlikeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        const QString own = ".brolvax-tmp.g05-14-2004.txt.abcdefgh";
+        QTest::newRow("the program's own") << own << "file" << true;
+        QTest::newRow("a result file's") << ".brolvax-tmp.r12-31-2026.txt.zzzzzzzz"
+                                         << "file" << true;
+        QTest::newRow("a kept set's") << ".brolvax-tmp.s05-14-2004 (3).txt.0123abcd"
+                                      << "file" << true;
+        QTest::newRow("the earlier version's form") << ".g05-14-2004.txt.k3j9x0aa"
+                                                    << "file" << false;
+        QTest::newRow("an original") << ".s05-14-2004.txt.original"
+                                     << "file" << false;
+        QTest::newRow("a backup") << ".g05-14-2004.txt.backup01"
+                                  << "file" << false;
+        QTest::newRow("capitals") << ".brolvax-tmp.g05-14-2004.txt.ABCDEFGH"
+                                  << "file" << false;
+        QTest::newRow("beside no file of the program's") << ".brolvax-tmp.notes.txt.abcdefgh"
+                                                         << "file" << false;
+        QTest::newRow("a link to a file outside") << own << "link" << false;
+        QTest::newRow("a folder") << own << "folder" << false;
+        QTest::newRow("another user's file") << own << "other user's" << false;
+        QTest::newRow("named by a journal set aside") << own << "named" << false;
+    }
+    void lookAlikeNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("target");
+        QVERIFY(putFile(target, "outside"));
+        WorkingDirectory dir;
+        const QByteArray path = QFile::encodeName(name);
+        if (kind == "link") {
+            QVERIFY(QFile::link(target, name));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(name));
+        } else {
+            QVERIFY(putFile(name, "the user's"));
+        }
+        if (kind == "other user's" && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))
+            QSKIP("a file of another user can only be made by root");
+        if (kind == "named") {
+            const Step step {Step::Kind::Replace, path, "g05-14-2004.txt", FileMark {1, 1}, {}, {}};
+            QVERIFY(putFile(kFailed, journalBytes("05-13-2004", std::span(&step, 1))));
+        }
+
+        for (const char* when : {"at start", "after a save"}) {
+            if (QByteArray(when) == "at start")
+                tidyWorkingFolder();
+            else
+                QVERIFY(kA.saveNow());
+            struct stat info { };
+            QVERIFY2((::lstat(path.constData(), &info) != 0) == removed, when);
+        }
+        QCOMPARE(fileBytes(target), QByteArray("outside"));
+    }
+
+    // A journal that is a folder, a named pipe or a link stops every save
+    // with its own message; the program leaves it where it is.
+    void aJournalThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a link") << "link";
+    }
+    void aJournalThatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(kJournal));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(kJournalName.constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link("g05-14-2004.txt", kJournal));
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+
+        tidyWorkingFolder();
+        QStringList messages;
+        QVERIFY(!kC.saveNow(messages));
+        QCOMPARE(messages,
+            QStringList {"Det finns en .brolvax-journal i mappen " + QDir::currentPath()
+                + " som inte är en vanlig fil. Ta bort den för att kunna spara." + kNothingWritten});
+        QCOMPARE(inodesOf(dir.entries()), before);
+        QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // The player hears once of a save that a start or a read finished or
+    // undid, and the read gives the day as the recovery left it.
+    void aRecoveryIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("temporaryLost");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("baseRow");
+        QTest::newRow("finished") << false << "En avbruten sparning av 05-14-2004 har gjorts klar."
+                                  << "XXXXXXXXXXXXX";
+        QTest::newRow("undone")
+            << true << "En avbruten sparning av 05-14-2004 har ångrats; dagens filer är som före den."
+            << "2222222222222";
+    }
+    void aRecoveryIsToldOnce()
+    {
+        QFETCH(bool, temporaryLost);
+        QFETCH(QString, notice);
+        QFETCH(QString, baseRow);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterTheFirstNewFile);
+        if (temporaryLost) {
+            const QStringList temporaries
+                = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i05-14-2004\\.txt"));
+            for (const QString& name : temporaries) {
+                struct stat info { };
+                if (::stat(QFile::encodeName(name).constData(), &info) == 0 && info.st_nlink == 1)
+                    QVERIFY(QFile::remove(name));
+            }
+        }
+        const Reading<Signs> load = loadBaseRow(kDay);
+        QVERIFY(load.ok());
+        QCOMPARE(load.content, signsOf(baseRow));
+        QCOMPARE(noticeTexts(), QStringList {notice});
+        tidyWorkingFolder();
+        QVERIFY(loadBaseRow(kDay).ok());
+        QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // A journal left in a folder that refuses its steps: the day is not
+    // read until a run can finish it.
+    void aDayWithAJournalLeftIsNotRead()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterTheFirstNewFile);
+        {
+            OrdinaryUserInFolder user(0555);
+            if (!user.isActive())
+                QSKIP("the file rights of root cannot be given up here");
+            const Reading<Signs> load = loadBaseRow(kDay);
+            QVERIFY(load.error);
+            QCOMPARE(load.error->message(), unfinishedMessage(kJournal));
+            QVERIFY(loadBaseRow("05-14-2004 (1)").ok());
+        }
+        QCOMPARE(loadBaseRow(kDay).content, kC.grundrad);
+        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+    }
+
+    // The working folder removed while the program runs and made again at
+    // its path: the next save goes into the new one.
+    void aFolderMadeAgainIsUsed()
+    {
+        WorkingDirectory dir;
+        const QString folder = dir.path() + "/Brolvax";
+        QVERIFY(!enterWorkingFolder(QFile::encodeName(folder)));
+        QVERIFY(kA.saveNow());
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+
+        QStringList messages;
+        QVERIFY2(kB.saveNow(messages), qPrintable(messages.join('\n')));
+        QCOMPARE(workingFolder(), folder);
+        QCOMPARE(fileBytes(folder + "/s05-14-2004.txt"), kB.files()[1]);
+        QCOMPARE(messages.first(), QString("Har sparat grundraden i filen g05-14-2004.txt klart"));
+    }
+
+    // A link in the place of a day file is replaced as a link, and its
+    // second name, a link too, goes with the journal; an undo gives the
+    // link back.
+    void aLinkInTheDaysPlace_data()
+    {
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("saved") << false;
+        QTest::newRow("undone after a kill") << true;
+    }
+    void aLinkInTheDaysPlace()
+    {
+        QFETCH(bool, undone);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("rows.txt");
+        QVERIFY(putFile(target, "outside"));
+        WorkingDirectory dir;
+        QVERIFY(QFile::link(target, "s05-14-2004.txt"));
+        if (undone) {
+            killSaveC([] {
+                return QFileInfo("s05-14-2004.txt").isFile() && !QFileInfo("s05-14-2004.txt").isSymLink();
+            });
+            const QStringList temporaries = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i"));
+            QCOMPARE(temporaries.size(), 1);
+            QVERIFY(QFile::remove(temporaries.first()));
+            tidyWorkingFolder();
+            QCOMPARE(noticeTexts(),
+                QStringList {
+                    "En avbruten sparning av 05-14-2004 har ångrats; dagens filer är som före den."});
+            QCOMPARE(QFileInfo("s05-14-2004.txt").symLinkTarget(), target);
+        } else {
+            QVERIFY(kA.saveNow());
+            QCOMPARE(fileBytes("s05-14-2004.txt"), kA.files()[1]);
+        }
+        QCOMPARE(hiddenEntries(dir), QStringList());
+        QCOMPARE(fileBytes(target), QByteArray("outside"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveRecovery)
+#include "test_save_recovery.moc"
