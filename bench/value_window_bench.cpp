@@ -54,7 +54,7 @@ bool prepare(Navigator& nav, int n)
         correction->resultSelectors[k]->setValue(k == 3 || k == 7 ? 0 : 1 + k % 3);
     correction->correctButton->click();
     const auto& last = nav.correctionWindow().lastCorrection();
-    nav.round().turnover = 25'000'000;
+    nav.round().turnoverText = QStringLiteral("25000000");
     nav.showChance();
     return last && int(last->counts.size()) == n;
 }

@@ -1,6 +1,9 @@
 #include "value/value_text.h"
 
 #include "chance/chance_text.h"
+#include "core/kronor_text.h"
+
+#include <variant>
 
 namespace brolvax {
 
@@ -24,7 +27,7 @@ QString kronorFigureText(double kronor)
 
 QString wholeKronorText(long long kronor)
 {
-    return QString::number(kronor) + QStringLiteral(" kr");
+    return kronorText(kronor * kOrePerKrona);
 }
 
 QString valueRatioText(double ownChance, double publicShare)
@@ -43,6 +46,43 @@ QString vinstplanText()
         .arg(kReturnedPerCent)
         .arg(levels.join(QStringLiteral(", ")))
         .arg(kLowestPrizeKronor);
+}
+
+namespace {
+
+// A box's kronor, nothing for an empty box; the hint, or the limit, for a
+// text that is no whole kronor up to the most.
+std::variant<std::optional<long long>, QString> wholeKronorOfBox(
+    const QString& text, long long most, const QString& hint, const QString& name)
+{
+    if (text.trimmed().isEmpty())
+        return std::optional<long long>();
+    const std::optional<long long> ore = kronorInOre(text);
+    if (!ore || *ore % kOrePerKrona != 0)
+        return hint;
+    if (*ore / kOrePerKrona > most)
+        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
+    return std::optional<long long>(*ore / kOrePerKrona);
+}
+
+}  // namespace
+
+KronorBoxes kronorOfBoxes(const QString& turnoverText, const QString& jackpotText)
+{
+    KronorBoxes boxes;
+    const auto turnover
+        = wholeKronorOfBox(turnoverText, kMostTurnoverKronor, kTurnoverHint, QStringLiteral("Omsättningen"));
+    if (const QString* hint = std::get_if<QString>(&turnover))
+        boxes.turnoverHint = *hint;
+    else
+        boxes.turnover = std::get<std::optional<long long>>(turnover);
+    const auto jackpot
+        = wholeKronorOfBox(jackpotText, kMostJackpotKronor, kJackpotHint, QStringLiteral("Jackpotten"));
+    if (const QString* hint = std::get_if<QString>(&jackpot))
+        boxes.jackpotHint = *hint;
+    else
+        boxes.jackpot = std::get<std::optional<long long>>(jackpot).value_or(0);
+    return boxes;
 }
 
 QString turnoverUnderStakeMessage(long long stake)
@@ -120,6 +160,10 @@ QStringList valueLines(const ValueTextInput& input)
     }
     const long long stake = static_cast<long long>(input.rowCount) * kRowPriceKronor;
     lines.append(QStringLiteral("Insats: ") + wholeKronorText(stake));
+    if (!input.kronorHint.isEmpty()) {
+        lines.append(input.kronorHint);
+        return lines;
+    }
     if (input.turnover)
         lines.append(QStringLiteral("Omsättning: ") + wholeKronorText(*input.turnover));
     lines.append(QStringLiteral("Jackpott: ") + wholeKronorText(input.jackpot));

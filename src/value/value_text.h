@@ -28,6 +28,22 @@ inline const QString kValueAssumption = QStringLiteral(
     "Värdet räknar med att omgångens övriga rader följer Svenska folkets procent, match för match, och att "
     "en rad kostar 1 kr.");
 
+// Omsättning and Jackpott as their boxes hold them, read by the kronor rule
+// and taken in whole kronor up to their limits: the turnover, nothing while
+// its box is empty; the jackpot, 0 while its box is empty; and for a box
+// that holds anything else the line that says how to write it.
+struct KronorBoxes {
+    std::optional<long long> turnover;
+    long long jackpot = 0;
+    QString turnoverHint;
+    QString jackpotHint;
+};
+KronorBoxes kronorOfBoxes(const QString& turnoverText, const QString& jackpotText);
+inline const QString kTurnoverHint
+    = QStringLiteral("Skriv omsättningen i hela kronor, till exempel 25 000 000.");
+inline const QString kJackpotHint
+    = QStringLiteral("Skriv jackpotten i hela kronor, till exempel 10 000 000.");
+
 // Why the figures wait: no turnover typed, or a turnover under the stake.
 inline const QString kTypeTurnover = QStringLiteral("Skriv omgångens omsättning för att se värdet.");
 QString turnoverUnderStakeMessage(long long stake);
@@ -63,6 +79,9 @@ struct ValueTextInput {
     // Nothing while Omsättning is empty.
     std::optional<long long> turnover;
     long long jackpot = 0;
+    // The line of a kronor box that holds no whole kronor; the figures wait
+    // for it.
+    QString kronorHint;
     // Nothing while the figures wait.
     std::optional<ValueFigures> figures;
     // With unfinished matches in the corrected rows' result: how many, and

@@ -3,7 +3,9 @@
 #include "chance/per_cent.h"
 #include "statistics/winnings.h"
 
-#include <optional>
+#include <QString>
+
+#include <array>
 
 namespace brolvax {
 
@@ -16,11 +18,13 @@ struct Round {
     // Dina procent and Svenska folkets procent, as the boxes show them.
     PerCent ownPerCent = evenPerCent();
     PerCent publicPerCent = evenPerCent();
-    // Omsättning, nothing until it is typed; Jackpott, 0 until typed.
-    std::optional<long long> turnover;
-    long long jackpot = 0;
-    // The prizes typed in Statistik.
+    // Omsättning and Jackpott exactly as typed, whole kronor or not: the
+    // turnover is empty until it is typed, the jackpot 0.
+    QString turnoverText;
+    QString jackpotText = QStringLiteral("0");
+    // The prizes typed in Statistik, and their boxes' texts as typed.
     Prizes prizes {};
+    std::array<QString, kPrizeRightCount> prizeTexts {};
 };
 
 }  // namespace brolvax

@@ -54,6 +54,16 @@ StatisticsWindow::StatisticsWindow(Navigator& navigator)
 
 StatisticsWindow::~StatisticsWindow() = default;
 
+const Prizes& StatisticsWindow::prizes() const
+{
+    return navigator_.round().prizes;
+}
+
+Round& StatisticsWindow::round()
+{
+    return navigator_.round();
+}
+
 void StatisticsWindow::connectForm()
 {
     StatisticsForm* c = controls();
@@ -143,7 +153,7 @@ void StatisticsWindow::showPrizes()
 {
     StatisticsForm* c = controls();
     for (int level = 0; level < kPrizeLevelCount - 1; ++level)
-        c->prizeBoxes[level]->setText(prizeTexts_[level]);
+        c->prizeBoxes[level]->setText(round().prizeTexts[level]);
     showPrizeMarks();
 }
 
@@ -153,14 +163,14 @@ void StatisticsWindow::showPrizeMarks()
 {
     StatisticsForm* c = controls();
     for (int level = 0; level < kPrizeLevelCount - 1; ++level)
-        ui::markWrongInput(c->prizeBoxes[level], prizes_.notKronor[level] ? kKronorHint : QString());
-    c->prizeHint->setVisible(!prizes_.allKronor());
+        ui::markWrongInput(c->prizeBoxes[level], round().prizes.notKronor[level] ? kKronorHint : QString());
+    c->prizeHint->setVisible(!round().prizes.allKronor());
 }
 
 void StatisticsWindow::showWinnings()
 {
     StatisticsForm* c = controls();
-    const std::optional<Winnings> won = winnings(*correction_, prizes_);
+    const std::optional<Winnings> won = winnings(*correction_, round().prizes);
     c->setWinningsShown(won.has_value());
     if (!won) {
         c->winningsNote->setText(
@@ -175,10 +185,10 @@ void StatisticsWindow::showWinnings()
 void StatisticsWindow::prizeTyped(int level)
 {
     StatisticsForm* c = controls();
-    prizeTexts_[level] = c->prizeBoxes[level]->text();
-    const std::optional<long long> ore = prizeOfText(prizeTexts_[level]);
-    prizes_.ore[level] = ore.value_or(0);
-    prizes_.notKronor[level] = !ore;
+    round().prizeTexts[level] = c->prizeBoxes[level]->text();
+    const std::optional<long long> ore = prizeOfText(round().prizeTexts[level]);
+    round().prizes.ore[level] = ore.value_or(0);
+    round().prizes.notKronor[level] = !ore;
     showPrizeMarks();
     c->copiedNote->clear();
     if (correction_)
@@ -187,7 +197,7 @@ void StatisticsWindow::prizeTyped(int level)
 
 void StatisticsWindow::copyAsText()
 {
-    QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_, prizes_));
+    QGuiApplication::clipboard()->setText(statisticsText(rows_, correction_, round().prizes));
     StatisticsForm* c = controls();
     c->copiedNote->setText(kCopiedNote);
     // The focus is on the button just pressed: a screen reader says a change

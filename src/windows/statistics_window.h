@@ -3,6 +3,7 @@
 #include "statistics/correction_figures.h"
 #include "statistics/row_figures.h"
 #include "statistics/winnings.h"
+#include "windows/round.h"
 #include "windows/window.h"
 
 #include <optional>
@@ -28,8 +29,8 @@ public:
     void copyAsText();
     void prizeTyped(int level);
 
-    // The prizes as typed; they stay from one opening to the next.
-    const Prizes& prizes() const { return prizes_; }
+    // The prizes as typed: the round's, which the navigator keeps.
+    const Prizes& prizes() const;
 
 protected:
     void connectForm() override;
@@ -42,14 +43,12 @@ private:
     void showPrizes();
     void showPrizeMarks();
     void showWinnings();
+    Round& round();
 
     Navigator& navigator_;
     // The figures of the opening, for the copied text; dropped on closing.
     std::optional<RowFigures> rows_;
     std::optional<CorrectionFigures> correction_;
-    Prizes prizes_ {};
-    // The prize boxes' texts exactly as typed, kronor or not.
-    std::array<QString, kPrizeLevelCount - 1> prizeTexts_ {};
 };
 
 }  // namespace brolvax

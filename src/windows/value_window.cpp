@@ -3,6 +3,7 @@
 #include "chance/outcomes.h"
 #include "core/pasted_numbers.h"
 #include "ui/controls.h"
+#include "ui/input_mark.h"
 #include "ui/message.h"
 #include "ui/spoken_value.h"
 #include "windows/chance_form.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -28,29 +28,6 @@ namespace {
 // The least odds there are: a sign certain to come pays back its stake and a
 // hundredth.
 constexpr double kLeastOdds = 1.01;
-
-// Whole kronor as the boxes take them: digits, with blanks between groups
-// of them, at most `most`. Nothing for an empty box; a message for anything
-// else.
-std::variant<std::optional<long long>, QString> wholeKronorOfText(
-    const QString& text, const QString& name, long long most)
-{
-    QString digits = text.trimmed();
-    if (digits.isEmpty())
-        return std::optional<long long>();
-    digits.remove(u' ').remove(QChar(0x00a0)).remove(QChar(0x202f));
-    static const QRegularExpression whole(QStringLiteral("^\\d{1,12}$"));
-    static const QRegularExpression decimals(QStringLiteral("^\\d+[.,]\\d*$"));
-    if (decimals.match(digits).hasMatch())
-        return QStringLiteral("%1 skrivs i hela kronor, utan ören: \"%2\". Skriv till exempel 25 000 000.")
-            .arg(name, text.trimmed());
-    if (!whole.match(digits).hasMatch())
-        return QStringLiteral("%1 ska vara hela kronor, till exempel 25 000 000; \"%2\" är inte det.")
-            .arg(name, text.trimmed());
-    if (digits.toLongLong() > most)
-        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
-    return std::optional<long long>(digits.toLongLong());
-}
 
 QString oddsText(double odds)
 {
@@ -99,13 +76,16 @@ ShownValue shownValue(
     ValueTextInput& text = figures.text;
     text.correctedDate = shown.correctedDate;
     text.rowCount = value.rowCount();
-    text.turnover = round.turnover;
-    text.jackpot = round.jackpot;
+    const KronorBoxes kronor = kronorOfBoxes(round.turnoverText, round.jackpotText);
+    text.turnover = kronor.turnover;
+    text.jackpot = kronor.jackpot;
+    text.kronorHint = !kronor.turnoverHint.isEmpty() ? kronor.turnoverHint : kronor.jackpotHint;
     text.unfinished = shown.unfinished;
-    if (value.rowCount() > 0 && !valueWaitMessage(round.turnover, value.stake())) {
+    if (value.rowCount() > 0 && text.kronorHint.isEmpty()
+        && !valueWaitMessage(text.turnover, value.stake())) {
         const SignChances own = signChances(round.ownPerCent);
         const SignChances shares = signChances(round.publicPerCent);
-        const RoundMoney money {*round.turnover, round.jackpot};
+        const RoundMoney money {*text.turnover, text.jackpot};
         figures.before = value.figures(own, shares, money);
         if (shown.unfinished > 0)
             figures.during = value.figures(givenResults(own, resultRow), shares, money);
@@ -145,8 +125,9 @@ void ValueWindow::connectForm()
     QObject::connect(c->evenPublicButton, &QPushButton::clicked, c, [this] { evenPublicPerCent(); });
     QObject::connect(c->pastePublicButton, &QPushButton::clicked, c, [this] { pastePublicPerCent(); });
     QObject::connect(c->pasteOddsButton, &QPushButton::clicked, c, [this] { pasteOdds(); });
-    QObject::connect(c->turnoverBox, &QLineEdit::editingFinished, c, [this] { turnoverTyped(); });
-    QObject::connect(c->jackpotBox, &QLineEdit::editingFinished, c, [this] { jackpotTyped(); });
+    // The figures follow a kronor box once it is left, or Return is pressed in it.
+    for (QLineEdit* box : {c->turnoverBox, c->jackpotBox})
+        QObject::connect(box, &QLineEdit::editingFinished, c, [this] { kronorTyped(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeValue(); });
     ui::pressOnEscape(c->backButton);
@@ -172,7 +153,7 @@ void ValueWindow::focusAtOpening()
     ValueForm* c = controls();
     // The turnover first while it is missing: nothing is shown without it.
     QWidget* first = !value_ || value_->rowCount() == 0 ? static_cast<QWidget*>(c->backButton)
-        : round().turnover                              ? static_cast<QWidget*>(c->publicBoxes[0][0])
+        : !round().turnoverText.isEmpty()               ? static_cast<QWidget*>(c->publicBoxes[0][0])
                                                         : static_cast<QWidget*>(c->turnoverBox);
     first->setFocus(Qt::OtherFocusReason);
 }
@@ -211,8 +192,9 @@ void ValueWindow::showPublicBoxes()
 void ValueWindow::showKronorBoxes()
 {
     ValueForm* c = controls();
-    c->turnoverBox->setText(round().turnover ? QString::number(*round().turnover) : QString());
-    c->jackpotBox->setText(QString::number(round().jackpot));
+    c->turnoverBox->setText(round().turnoverText);
+    c->jackpotBox->setText(round().jackpotText);
+    showKronorMarks();
 }
 
 // The player's per cent as the boxes of Vinstchans hold them, and beside
@@ -246,8 +228,11 @@ void ValueWindow::showFigures()
     c->setFiguresShown(rowsShown, rowsShown && figures->before.has_value(), duringShown);
     if (!rowsShown)
         return;
-    const std::optional<QString> wait = valueWaitMessage(round().turnover, value_->stake());
-    c->waitNote->setText(wait.value_or(QString()));
+    const ValueTextInput& text = figures->text;
+    const QString wait = !text.kronorHint.isEmpty()
+        ? text.kronorHint
+        : valueWaitMessage(text.turnover, value_->stake()).value_or(QString());
+    c->waitNote->setText(wait);
     c->waitNote->setAccessibleName(c->waitNote->text());
     const QString heading = duringTheRoundHeading(figures->text.unfinished);
     for (int figure = 0; figure < kValueFigureCount; ++figure) {
@@ -319,34 +304,22 @@ void ValueWindow::pasteOdds()
     perCentChanged();
 }
 
-void ValueWindow::turnoverTyped()
+// A box that holds no whole kronor keeps its text and is marked; the
+// figures wait, and say how to write it.
+void ValueWindow::showKronorMarks()
 {
     ValueForm* c = controls();
-    const auto typed
-        = wholeKronorOfText(c->turnoverBox->text(), QStringLiteral("Omsättning"), kMostTurnoverKronor);
-    if (const QString* error = std::get_if<QString>(&typed)) {
-        showKronorBoxes();
-        ui::showMessage(*error, ui::MessageKind::Warning);
-        return;
-    }
-    round().turnover = std::get<std::optional<long long>>(typed);
-    showKronorBoxes();
-    c->copiedNote->clear();
-    showFigures();
+    const KronorBoxes kronor = kronorOfBoxes(round().turnoverText, round().jackpotText);
+    ui::markWrongInput(c->turnoverBox, kronor.turnoverHint);
+    ui::markWrongInput(c->jackpotBox, kronor.jackpotHint);
 }
 
-void ValueWindow::jackpotTyped()
+void ValueWindow::kronorTyped()
 {
     ValueForm* c = controls();
-    const auto typed
-        = wholeKronorOfText(c->jackpotBox->text(), QStringLiteral("Jackpott"), kMostJackpotKronor);
-    if (const QString* error = std::get_if<QString>(&typed)) {
-        showKronorBoxes();
-        ui::showMessage(*error, ui::MessageKind::Warning);
-        return;
-    }
-    round().jackpot = std::get<std::optional<long long>>(typed).value_or(0);
-    showKronorBoxes();
+    round().turnoverText = c->turnoverBox->text();
+    round().jackpotText = c->jackpotBox->text();
+    showKronorMarks();
     c->copiedNote->clear();
     showFigures();
 }

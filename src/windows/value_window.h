@@ -41,8 +41,7 @@ public:
     void evenPublicPerCent();
     void pastePublicPerCent();
     void pasteOdds();
-    void turnoverTyped();
-    void jackpotTyped();
+    void kronorTyped();
     void copyAsText();
 
     // The figures shown; nothing while there are none.
@@ -58,6 +57,7 @@ private:
     void showRows();
     void showPublicBoxes();
     void showKronorBoxes();
+    void showKronorMarks();
     void showPerCent();
     void showFigures();
     void perCentChanged();

@@ -95,7 +95,7 @@ class Value(unittest.TestCase):
             app.activate(app.window(CORRECTION_TITLE))
             app.keys("alt+v")
             window = open_value(app, app.window(CHANCE_TITLE))
-            self.assertEqual(app.control(name="Omsättning", role="text", window=window).text, str(TURNOVER))
+            self.assertEqual(app.control(name="Omsättning", role="text", window=window).text, "25 000 000")
             self.assertEqual(app.control(name="Jackpott", role="text", window=window).text, str(JACKPOT))
             self.assertEqual(app.control(name="Svenska folket match 8 1", window=window).text, "75,0")
             heading = f"Värde för de rättade raderna från {today()}"

@@ -54,6 +54,8 @@ private slots:
     void valueRatio_data();
     void valueRatio();
     void vinstplanInOneLine();
+    void kronorBoxes_data();
+    void kronorBoxes();
     void everyLineAgreesWithASecondComputation();
 };
 
@@ -150,6 +152,47 @@ void TestValueText::vinstplanInOneLine()
     QCOMPARE(vinstplanText(),
         "Vinstplan: 65 % av omsättningen går tillbaka, till 13 rätt 40 %, 12 rätt 15 %, 11 rätt 12 %, "
         "10 rätt 25 %; lägsta utdelning 15 kr.");
+}
+
+void TestValueText::kronorBoxes_data()
+{
+    QTest::addColumn<QString>("turnoverText");
+    QTest::addColumn<QString>("jackpotText");
+    QTest::addColumn<qlonglong>("turnover");  // -1: nothing
+    QTest::addColumn<qlonglong>("jackpot");
+    QTest::addColumn<QString>("turnoverHint");
+    QTest::addColumn<QString>("jackpotHint");
+    QTest::newRow("as a player types them")
+        << "25 000 000"
+        << "10 000 000 kr" << 25'000'000LL << 10'000'000LL << QString() << QString();
+    QTest::newRow("empty boxes") << ""
+                                 << " " << -1LL << 0LL << QString() << QString();
+    QTest::newRow("whole kronor with öre of 0") << "1000,00"
+                                                << "0" << 1000LL << 0LL << QString() << QString();
+    QTest::newRow("öre") << "25000000,50"
+                         << "1.5" << -1LL << 0LL << kTurnoverHint << kJackpotHint;
+    QTest::newRow("no kronor") << "25 miljoner"
+                               << "-5" << -1LL << 0LL << kTurnoverHint << kJackpotHint;
+    QTest::newRow("the most") << "999 999 999"
+                              << "99 999 999" << 999'999'999LL << 99'999'999LL << QString() << QString();
+    QTest::newRow("over the most") << "1 000 000 000"
+                                   << "100 000 000" << -1LL << 0LL << "Omsättningen är högst 999999999 kr."
+                                   << "Jackpotten är högst 99999999 kr.";
+}
+
+void TestValueText::kronorBoxes()
+{
+    QFETCH(QString, turnoverText);
+    QFETCH(QString, jackpotText);
+    QFETCH(qlonglong, turnover);
+    QFETCH(qlonglong, jackpot);
+    QFETCH(QString, turnoverHint);
+    QFETCH(QString, jackpotHint);
+    const KronorBoxes boxes = kronorOfBoxes(turnoverText, jackpotText);
+    QCOMPARE(boxes.turnover, turnover < 0 ? std::optional<long long>() : std::optional<long long>(turnover));
+    QCOMPARE(boxes.jackpot, jackpot);
+    QCOMPARE(boxes.turnoverHint, turnoverHint);
+    QCOMPARE(boxes.jackpotHint, jackpotHint);
 }
 
 // Each figure line as read back agrees to 0,01 with the figures counted

@@ -9,6 +9,7 @@
 
 #include "chance/chance_text.h"
 #include "correction/correction_run.h"
+#include "ui/input_mark.h"
 #include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
@@ -93,19 +94,19 @@ class TestValueWindow : public WindowFixture {
         return QGuiApplication::clipboard()->text();
     }
 
-    // The figures the library gives for the rows the window shows.
-    static ValueTextInput libraryFigures(const ChanceRows& rows, const Round& round,
+    // The figures the library gives for the rows the window shows, the
+    // round's per cent and the kronor typed.
+    static ValueTextInput libraryFigures(const ChanceRows& rows, const Round& round, const RoundMoney& money,
         std::optional<QString> date = {}, const Signs& result = {})
     {
         const RowSetValue set(rows.codes);
         const SignChances own = signChances(round.ownPerCent);
         const SignChances shares = signChances(round.publicPerCent);
-        const RoundMoney money {*round.turnover, round.jackpot};
         ValueTextInput input;
         input.correctedDate = date;
         input.rowCount = set.rowCount();
-        input.turnover = round.turnover;
-        input.jackpot = round.jackpot;
+        input.turnover = money.turnover;
+        input.jackpot = money.jackpot;
         input.figures = set.figures(own, shares, money);
         input.unfinished = date ? unfinishedCount(result) : 0;
         if (input.unfinished > 0)
@@ -181,43 +182,52 @@ void TestValueWindow::figuresWaitForTheTurnover()
 
     typeKronor(value()->turnoverBox, "25 000 000");
     QVERIFY(value()->waitNote->isHidden());
-    QCOMPARE(nav->round().turnover, std::optional<long long>(25'000'000));
-    compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round()));
+    QCOMPARE(nav->round().turnoverText, "25 000 000");
+    compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 0}));
 
     // Emptied again, the figures wait again.
     typeKronor(value()->turnoverBox, "");
-    QVERIFY(!nav->round().turnover);
     QCOMPARE(value()->waitNote->text(), kTypeTurnover);
+    QVERIFY(value()->before[0]->isHidden());
 }
 
 void TestValueWindow::kronorRefused_data()
 {
     QTest::addColumn<bool>("turnover");
     QTest::addColumn<QString>("text");
-    QTest::newRow("öre in the turnover") << true << "25000000,50";
-    QTest::newRow("a word in the turnover") << true << "många";
-    QTest::newRow("a negative jackpot") << false << "-100";
-    QTest::newRow("öre in the jackpot") << false << "10.5";
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("öre in the turnover") << true << "25000000,50" << kTurnoverHint;
+    QTest::newRow("a word in the turnover") << true << "många" << kTurnoverHint;
+    QTest::newRow("a turnover over the limit") << true << "1 000 000 000"
+                                               << "Omsättningen är högst 999999999 kr.";
+    QTest::newRow("a negative jackpot") << false << "-100" << kJackpotHint;
+    QTest::newRow("öre in the jackpot") << false << "10.5" << kJackpotHint;
 }
 
-// A refused amount gets its message, and the box and the round keep what
-// they had.
+// A box that holds no whole kronor keeps its text and is marked; the
+// figures wait and say how to write it, until the box holds kronor again.
 void TestValueWindow::kronorRefused()
 {
     QFETCH(bool, turnover);
     QFETCH(QString, text);
+    QFETCH(QString, hint);
     QVERIFY(createRows("28"));
     QVERIFY(openValue());
     typeKronor(value()->turnoverBox, "1000000");
-    typeKronor(value()->jackpotBox, "2000");
+    typeKronor(value()->jackpotBox, "2000 kr");
     const QString before = value()->before[0]->text();
-    typeKronor(turnover ? value()->turnoverBox : value()->jackpotBox, text);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messageKinds.first(), ui::MessageKind::Warning);
-    QCOMPARE(nav->round().turnover, std::optional<long long>(1'000'000));
-    QCOMPARE(nav->round().jackpot, 2000);
-    QCOMPARE(value()->turnoverBox->text(), "1000000");
-    QCOMPARE(value()->jackpotBox->text(), "2000");
+    QLineEdit* box = turnover ? value()->turnoverBox : value()->jackpotBox;
+    typeKronor(box, text);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(box->text(), text);
+    QVERIFY(ui::isMarkedWrong(box));
+    QVERIFY(!ui::isMarkedWrong(turnover ? value()->jackpotBox : value()->turnoverBox));
+    QCOMPARE(value()->waitNote->text(), hint);
+    QVERIFY(value()->before[0]->isHidden());
+    QVERIFY(copied().endsWith("Insats: 28 kr\n" + hint + "\n"));
+
+    typeKronor(box, turnover ? "1000000" : "2000");
+    QVERIFY(!ui::isMarkedWrong(box));
     QCOMPARE(value()->before[0]->text(), before);
 }
 
@@ -245,7 +255,8 @@ void TestValueWindow::pastedAndCopied()
 
     typeKronor(value()->turnoverBox, "25000000");
     typeKronor(value()->jackpotBox, "4 000 000");
-    const ValueTextInput library = libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round());
+    const ValueTextInput library
+        = libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 4'000'000});
     compareShown(library);
     const std::optional<ChanceTextInput> chanceFigures = nav->chanceWindow().shownFigures();
     QVERIFY(chanceFigures);
@@ -338,7 +349,7 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
         rowTexts.push_back(rowTextOf(signList(row)));
     const Signs result = signsOf("1X2111X2112XE");
     const ValueTextInput library
-        = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), kSaved, result);
+        = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), {2'000'000, 500'000}, kSaved, result);
     compareShown(library);
     const QStringList lines = copied().split('\n');
     const QStringList valueText = valueLines(library);
