@@ -78,22 +78,22 @@ void ChanceWindow::focusAtOpening()
 void ChanceWindow::load()
 {
     const StartWindow& start = navigator_.startWindow();
-    created_.reset();
-    runMadeNoRows_ = false;
-    if (const std::optional<GenerationSummary>& run = start.lastRun()) {
-        const std::vector<QString>& rader = start.rowArrays().rader;
-        const std::size_t k = std::min<std::size_t>(std::max(run->klaraRader, 0), rader.size());
-        runMadeNoRows_ = k == 0;
-        if (k > 0)
-            created_.emplace(chanceRowsOfTipsrader(std::span(rader).first(k)), run->grundrad);
-    }
-    corrected_.reset();
+    const std::optional<GenerationSummary>& run = start.lastRun();
+    const std::vector<QString>& rader = start.rowArrays().rader;
+    const std::size_t k = run ? std::min<std::size_t>(std::max(run->klaraRader, 0), rader.size()) : 0;
+    runMadeNoRows_ = run && k == 0;
+    if (k > 0)
+        offerRows(created_, chanceRowsOfTipsrader(std::span(rader).first(k)), run->grundrad);
+    else
+        created_.reset();
     if (const std::optional<CorrectionSummary>& summary = navigator_.correctionWindow().lastCorrection()) {
-        corrected_.emplace(chanceRowsOfRowTexts(summary->rowTexts), summary->loadedBaseRow);
+        offerRows(corrected_, chanceRowsOfRowTexts(summary->rowTexts), summary->loadedBaseRow);
         correctedDate_ = summary->rowFileDate;
         resultRow_ = summary->resultRow;
         correctedBase_ = summary->loadedBaseRow;
         unfinished_ = unfinishedCount(resultRow_);
+    } else {
+        corrected_.reset();
     }
     chosen_ = corrected_ && (fromCorrection_ || !created_) ? Rows::Corrected : Rows::Created;
 
@@ -104,10 +104,24 @@ void ChanceWindow::load()
     showRows();
 }
 
+void ChanceWindow::offerRows(std::optional<ShownRows>& set, ChanceRows rows, const Signs& baseRow)
+{
+    if (set && set->rows.codes == rows.codes && set->rows.leftOut == rows.leftOut && set->baseRow == baseRow)
+        return;
+    set.emplace(ShownRows {std::move(rows), baseRow, std::nullopt});
+}
+
+void ChanceWindow::buildChosenSet()
+{
+    std::optional<ShownRows>& set = chosen_ == Rows::Created ? created_ : corrected_;
+    if (set && !set->built)
+        set->built.emplace(set->rows, set->baseRow);
+}
+
 const RowSetChances* ChanceWindow::chosenSet() const
 {
-    const std::optional<RowSetChances>& set = chosen_ == Rows::Created ? created_ : corrected_;
-    return set ? &*set : nullptr;
+    const std::optional<ShownRows>& set = chosen_ == Rows::Created ? created_ : corrected_;
+    return set && set->built ? &*set->built : nullptr;
 }
 
 void ChanceWindow::chooseRows(Rows rows)
@@ -119,6 +133,7 @@ void ChanceWindow::chooseRows(Rows rows)
 
 void ChanceWindow::showRows()
 {
+    buildChosenSet();
     ChanceForm* c = controls();
     c->createdChoice->setChecked(chosen_ == Rows::Created && created_);
     c->correctedChoice->setChecked(chosen_ == Rows::Corrected && corrected_);

@@ -46,6 +46,16 @@ protected:
     void focusAtOpening() override;
 
 private:
+    // A set of rows the window can show: its rows as read at an opening, and
+    // what they are worth, built when the set is first shown and kept from
+    // one opening to the next while its rows and base row stay the same.
+    struct ShownRows {
+        ChanceRows rows;
+        Signs baseRow;
+        std::optional<RowSetChances> built;
+    };
+    static void offerRows(std::optional<ShownRows>& set, ChanceRows rows, const Signs& baseRow);
+    void buildChosenSet();
     const RowSetChances* chosenSet() const;
     void showRows();
     void showTable(const RowSetChances& set);
@@ -55,9 +65,9 @@ private:
     Navigator& navigator_;
     PerCent perCent_ = brolvax::evenPerCent();
     Rows chosen_ = Rows::Created;
-    // Built on opening and dropped on closing.
-    std::optional<RowSetChances> created_;
-    std::optional<RowSetChances> corrected_;
+    // Read at every opening; nothing when there are no such rows.
+    std::optional<ShownRows> created_;
+    std::optional<ShownRows> corrected_;
     bool runMadeNoRows_ = false;
     bool fromCorrection_ = false;
     QString correctedDate_;
