@@ -1,8 +1,11 @@
 // The window "Vinstchans" in the real program, offscreen: opening it over
 // the main window after 10000 rows were created, to its figures, table and
 // picture painted once; opening it from the correction window after those
-// rows were corrected against a result with unfinished matches; and a
-// per-cent box changed, to the figures shown again and painted.
+// rows were corrected against a result with unfinished matches; each the
+// first opening after the rows were made, which works out what they are
+// worth, and an opening again with the same rows, which shows what the
+// window kept. And a per-cent box changed, to the figures shown again and
+// painted.
 #include "ui/appearance.h"
 #include "ui/layout.h"
 #include "ui/message.h"
@@ -27,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace brolvax;
@@ -36,8 +41,7 @@ using namespace brolvax;
 // correction window left open.
 bool prepare(Navigator& nav, int n, bool corrected)
 {
-    ui::setLayoutScale(nav.neededLayoutScale());
-    nav.showStart();
+    openStartSeeded(nav);
     StartForm* start = nav.startWindow().controls();
     start->grundradOkButton->click();
     for (int i = 0; i < 3; ++i) {
@@ -51,7 +55,7 @@ bool prepare(Navigator& nav, int n, bool corrected)
         return nav.startWindow().klaraRader() == n;
     nav.showCorrection();
     CorrectionForm* correction = nav.correctionWindow().controls();
-    correction->dateEdit->setText(dateStamp(systemToday()));
+    correction->dateEdit->setText(dateStamp(benchmarkDay()));
     correction->loadBaseRowButton->click();
     for (int k = 0; k < kMatchCount; ++k)
         correction->resultSelectors[k]->setValue(k == 3 || k == 7 ? 0 : 1 + k % 3);
@@ -60,65 +64,132 @@ bool prepare(Navigator& nav, int n, bool corrected)
     return last && int(last->counts.size()) == n;
 }
 
-void openChance(benchmark::State& state, bool corrected)
+// A program of its own, in a working folder of its own, with the rows of
+// prepare().
+class PreparedProgram {
+public:
+    PreparedProgram(int n, bool corrected)
+        : previous_(enter(dir_))
+    {
+        ready_ = prepare(nav_, n, corrected);
+    }
+    ~PreparedProgram() { QDir::setCurrent(previous_); }
+
+    Navigator& nav() { return nav_; }
+    bool ready() const { return ready_; }
+
+private:
+    // The folder made the working folder before the program is made; the
+    // one before it.
+    static QString enter(const QTemporaryDir& dir)
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        return previous;
+    }
+
+    QTemporaryDir dir_;
+    QString previous_;
+    Navigator nav_ {[] {}};
+    bool ready_ = false;
+};
+
+// "Tillbaka", and the window it came from open again as it was.
+void leaveChance(Navigator& nav, bool corrected)
 {
-    const int n = int(state.range(0));
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    nav.chanceWindow().controls()->backButton->click();
+    leaveNothingQueued();
+    if (corrected && !nav.correctionWindow().isOpen())
+        nav.showCorrection();
+}
+
+// The first opening after the rows were made: a new program for every
+// opening, made while the timing stands still.
+void openChanceFirst(benchmark::State& state, bool corrected)
+{
     ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind, const QString&) {});
-    Navigator nav([] {});
-    if (!prepare(nav, n, corrected))
-        state.SkipWithError("the rows were not all created and corrected");
+    std::unique_ptr<PreparedProgram> program;
     for (auto _ : state) {
-        nav.showChance();
-        nav.chanceWindow().form()->repaint();
         state.PauseTiming();
-        nav.chanceWindow().controls()->backButton->click();
+        program.reset();
         leaveNothingQueued();
-        if (corrected && !nav.correctionWindow().isOpen())
-            nav.showCorrection();
+        program = std::make_unique<PreparedProgram>(int(state.range(0)), corrected);
+        if (!program->ready()) {
+            state.SkipWithError("the rows were not all created and corrected");
+            break;
+        }
         state.ResumeTiming();
+        program->nav().showChance();
+        program->nav().chanceWindow().form()->repaint();
+    }
+    program.reset();
+    ui::setMessageHandlerForTesting({});
+}
+
+// Openings again with the same rows.
+void openChanceAgain(benchmark::State& state, bool corrected)
+{
+    ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind, const QString&) {});
+    {
+        PreparedProgram program(int(state.range(0)), corrected);
+        if (!program.ready())
+            state.SkipWithError("the rows were not all created and corrected");
+        for (auto _ : state) {
+            program.nav().showChance();
+            program.nav().chanceWindow().form()->repaint();
+            state.PauseTiming();
+            leaveChance(program.nav(), corrected);
+            state.ResumeTiming();
+        }
     }
     ui::setMessageHandlerForTesting({});
-    QDir::setCurrent(previous);
 }
 
 void BM_OpenChance_CreatedRows(benchmark::State& state)
 {
-    openChance(state, false);
+    openChanceFirst(state, false);
 }
 
 void BM_OpenChance_CorrectedRowsDuringTheRound(benchmark::State& state)
 {
-    openChance(state, true);
+    openChanceFirst(state, true);
+}
+
+void BM_OpenChanceAgain_CreatedRows(benchmark::State& state)
+{
+    openChanceAgain(state, false);
+}
+
+void BM_OpenChanceAgain_CorrectedRowsDuringTheRound(benchmark::State& state)
+{
+    openChanceAgain(state, true);
 }
 
 void BM_ChancePerCentTyped(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     ui::setMessageHandlerForTesting([](const QString&, ui::MessageKind, const QString&) {});
-    Navigator nav([] {});
-    if (!prepare(nav, int(state.range(0)), true))
-        state.SkipWithError("the rows were not all created and corrected");
-    nav.showChance();
-    ChanceForm* form = nav.chanceWindow().controls();
-    int step = 0;
-    for (auto _ : state) {
-        form->perCentBoxes[step % kMatchCount][0]->setValue(20 + step % 50);
-        ++step;
-        form->repaint();
+    {
+        PreparedProgram program(int(state.range(0)), true);
+        if (!program.ready())
+            state.SkipWithError("the rows were not all created and corrected");
+        program.nav().showChance();
+        ChanceForm* form = program.nav().chanceWindow().controls();
+        int step = 0;
+        for (auto _ : state) {
+            form->perCentBoxes[step % kMatchCount][0]->setValue(20 + step % 50);
+            ++step;
+            form->repaint();
+        }
     }
     ui::setMessageHandlerForTesting({});
-    QDir::setCurrent(previous);
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenChance_CreatedRows)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenChance_CorrectedRowsDuringTheRound)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChanceAgain_CreatedRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChanceAgain_CorrectedRowsDuringTheRound)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChancePerCentTyped)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

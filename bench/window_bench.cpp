@@ -29,12 +29,14 @@
 
 namespace {
 
-// The main window open with the settings shown, every count allowed, so a
-// run makes all the rows it is asked for.
-brolvax::StartForm* readyToCreate(brolvax::Navigator& nav, int rows)
+// The main window open, seeded, with the settings shown, every count
+// allowed, so a run makes all the rows it is asked for.
+brolvax::StartForm* readyToCreate(
+    brolvax::Navigator& nav, int rows, brolvax::EngineRandomSource** random = nullptr)
 {
-    brolvax::ui::setLayoutScale(nav.neededLayoutScale());
-    nav.showStart();
+    brolvax::EngineRandomSource& seeded = openStartSeeded(nav);
+    if (random)
+        *random = &seeded;
     brolvax::StartForm* form = nav.startWindow().controls();
     form->grundradOkButton->click();
     for (int i = 0; i < 3; ++i) {
@@ -49,20 +51,27 @@ void BM_CreateRowsClick(benchmark::State& state)
 {
     brolvax::ui::setMessageHandlerForTesting([](const QString&, brolvax::ui::MessageKind, const QString&) {});
     brolvax::Navigator nav([] {});
-    brolvax::StartForm* form = readyToCreate(nav, int(state.range(0)));
+    brolvax::EngineRandomSource* random = nullptr;
+    brolvax::StartForm* form = readyToCreate(nav, int(state.range(0)), &random);
     for (auto _ : state) {
+        // The same rows at every click (a seeding is some 300 steps, under a
+        // microsecond): a sequence going on from click to click would now
+        // and then meet the duplicate stop.
+        random->seed(kBenchmarkSeed);
         form->createRowsButton->click();
         form->rowList->repaint();
-        benchmark::DoNotOptimize(form->rowList->count());
+        if (form->rowList->count() != state.range(0)) {
+            state.SkipWithError("the list does not hold the requested rows");
+            break;
+        }
     }
-    if (form->rowList->count() != state.range(0))
-        state.SkipWithError("the list does not hold the requested rows");
     brolvax::ui::setMessageHandlerForTesting({});
 }
 BENCHMARK(BM_CreateRowsClick)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The run alone that the click above makes, with the window's grundrad and
-// settings, so the two side by side give what the window adds to it.
+// settings and the same seed, so the two side by side give what the window
+// adds to it.
 void BM_CreateRowsRun(benchmark::State& state)
 {
     brolvax::Navigator nav([] {});
@@ -72,16 +81,15 @@ void BM_CreateRowsRun(benchmark::State& state)
     input.countText = QString::number(state.range(0));
     input.limits = {0, 0, 0, 13, 13, 13};
     brolvax::EngineRandomSource random;
-    std::uint64_t seed = 0;
-    int klaraRader = 0;
     for (auto _ : state) {
-        random.seed(++seed);
+        random.seed(kBenchmarkSeed);
         const brolvax::GenerationOutcome outcome = brolvax::runGeneration(arrays, input, random);
-        klaraRader = outcome.klaraRader;
         benchmark::DoNotOptimize(outcome.listRows.size());
+        if (outcome.klaraRader != state.range(0)) {
+            state.SkipWithError("the run did not make the requested rows");
+            break;
+        }
     }
-    if (klaraRader != state.range(0))
-        state.SkipWithError("the run did not make the requested rows");
 }
 BENCHMARK(BM_CreateRowsRun)->Arg(28)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +108,7 @@ void BM_OpenStatistics(benchmark::State& state)
     start->saveRowsButton->click();
     nav.showCorrection();
     brolvax::CorrectionForm* correction = nav.correctionWindow().controls();
-    correction->dateEdit->setText(brolvax::dateStamp(brolvax::systemToday()));
+    correction->dateEdit->setText(brolvax::dateStamp(benchmarkDay()));
     correction->loadBaseRowButton->click();
     for (int k = 0; k < brolvax::kMatchCount; ++k)
         correction->resultSelectors[k]->setValue(k % 4);

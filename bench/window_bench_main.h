@@ -2,15 +2,51 @@
 
 // The main() of a benchmark program that opens the program's windows:
 // offscreen unless a platform is chosen for the run, with the program's
-// looks, so that what is measured is what a player's window does.
+// looks, so that what is measured is what a player's window does. And the
+// opening of the main window they share: the same rows and the same day at
+// every run.
 
+#include "generation/random_source.h"
 #include "ui/appearance.h"
+#include "ui/layout.h"
+#include "windows/correction_window.h"
+#include "windows/navigator.h"
+#include "windows/start_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The day the window benchmarks save and correct on.
+inline QDate benchmarkDay()
+{
+    return QDate(2024, 6, 1);
+}
+
+// Opens the main window at the program's layout scale with a random source
+// of a fixed seed: the opening seeds the window's own source from the
+// clock, and about 3 in 1000 of those seeds stop a run of 10000 rows early
+// at the duplicate stop. The engine put in its place is the program's own,
+// so the runs draw as fast as the program's; it is handed back, to be
+// seeded again. Both windows that write files keep one day, so a run over
+// midnight corrects what it saved.
+constexpr std::uint64_t kBenchmarkSeed = 20240601;
+inline brolvax::EngineRandomSource& openStartSeeded(brolvax::Navigator& nav)
+{
+    brolvax::ui::setLayoutScale(nav.neededLayoutScale());
+    nav.startWindow().setClockForTesting(benchmarkDay);
+    nav.correctionWindow().setClockForTesting(benchmarkDay);
+    nav.showStart();
+    auto random = std::make_unique<brolvax::EngineRandomSource>(kBenchmarkSeed);
+    brolvax::EngineRandomSource& seeded = *random;
+    nav.startWindow().setRandomSourceForTesting(std::move(random));
+    return seeded;
+}
 
 // Delivers every event the last iteration posted, the deletion of the
 // closed forms among them. Outside an event loop sendPostedEvents() keeps
