@@ -77,6 +77,12 @@ while [[ ! -f "$behind/asan.status" ]] && kill -0 "$behind_pid" 2>/dev/null; do
 done
 if [[ "$(cat "$behind/asan.status" 2>/dev/null)" == 0 ]]; then
   tail -n 1 "$behind/asan.log"
+  # The tests' times in the first tree, until this tree has its own: CTest
+  # starts the slowest first, so that none is left running alone at the end.
+  costs=Testing/Temporary/CTestCostData.txt
+  if [[ ! -f "$asan_dir/$costs" && -f "$build_dir/$costs" ]]; then
+    mkdir -p "$asan_dir/Testing/Temporary" && cp "$build_dir/$costs" "$asan_dir/$costs"
+  fi
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$asan_dir" -LE e2e -j "$jobs" --output-on-failure || failed+=("sanitizer tests")
 else
