@@ -4,8 +4,9 @@ repository's .clang-format gives it, and lists those that are not.
 
 Usage: format_check.py CLANG_FORMAT [REPO_DIR]   (exit status 1 on a file out of format)
 
-Build trees (a folder with a CMakeCache.txt, which holds generated sources)
-and hidden folders are left out. `clang-format -i FILE` puts a file right.
+Build trees (a folder with a CMakeCache.txt or a CMakeFiles folder, which
+holds generated sources; a tree being configured has the latter first) and
+hidden folders are left out. `clang-format -i FILE` puts a file right.
 """
 import pathlib
 import re
@@ -23,7 +24,7 @@ def cpp_files(repo):
     stack = [repo]
     while stack:
         folder = stack.pop()
-        if (folder / "CMakeCache.txt").exists():
+        if (folder / "CMakeCache.txt").exists() or (folder / "CMakeFiles").is_dir():
             continue
         for path in folder.iterdir():
             if path.name.startswith("."):

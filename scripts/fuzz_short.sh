@@ -7,6 +7,7 @@
 # from its seed corpus for a bounded number of inputs. Exits non-zero when an
 # input crashes, hangs or breaks a check of a target.
 #   scripts/fuzz_short.sh [runs]     (default 20000 for each target)
+#   scripts/fuzz_short.sh --build-only   (builds them, runs nothing)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +19,9 @@ if [ ! -f "$build/build.ninja" ]; then
         -DBROLVAX_BUILD_TESTS=OFF -DBROLVAX_BUILD_BENCH=OFF
 fi
 cmake --build "$build" -j8 --target files_fuzz correction_fuzz input_fuzz
+if [ "$runs" = --build-only ]; then
+    exit 0
+fi
 
 # New inputs go to scratch folders; the corpora in the repository are only read.
 work=$(mktemp -d)

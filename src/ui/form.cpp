@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -110,11 +111,8 @@ Form::Form(const QString& objectName, const QString& title, int clientWidthTwips
     layout->addWidget(scrollArea_);
 
     // Tab, and every step that moves the focus itself, may land on a control
-    // scrolled out of view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && client_->isAncestorOf(now))
-            scrollControlIntoView(now);
-    });
+    // scrolled out of view (eventFilter).
+    qApp->installEventFilter(this);
     fitToScreen();
 }
 
@@ -192,6 +190,22 @@ void Form::scrollControlIntoView(QWidget* control)
     scrollArea_->ensureVisible(place.center().x(), place.center().y(),
         place.width() / 2 + std::min(kMargin, (view.width() - place.width()) / 2),
         place.height() / 2 + std::min(kMargin, (view.height() - place.height()) / 2));
+}
+
+// A control that takes the focus by the keyboard or by a step of the
+// program is scrolled into view. One that takes it by a click is on view
+// where it was clicked, and stays there: scrolled, the form would move
+// under the pointer, and a second click on a selector's arrow would land on
+// the next match's.
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        QWidget* control = static_cast<QWidget*>(watched);
+        if (client_->isAncestorOf(control))
+            scrollControlIntoView(control);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

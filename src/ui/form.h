@@ -28,8 +28,8 @@ enum class MenuBar { None, Shown };
 // optional menu bar above it, and a hook for the window system's close control.
 // The window has a fixed size and no maximise button. When it would not fit
 // the screen's free area at the present layout scale, the client area keeps
-// its size and scrolls inside a window that fits; the focused control is
-// always scrolled into view.
+// its size and scrolls inside a window that fits; a control that takes the
+// focus other than by a click is scrolled into view.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ public:
     void fitToScreen();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

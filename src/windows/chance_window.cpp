@@ -46,11 +46,14 @@ void showChoice(QRadioButton* choice, bool chosen)
 
 // A button says what it did on itself, where the focus is: a screen reader
 // says a change of the focused control's description at once. The same words
-// again are a change too.
+// again are a change too. A button pressed by its Alt key does not take the
+// focus by itself, so it takes it here: the player who pressed Alt+K in the
+// per-cent boxes hears what was done, on the button that did it.
 void announce(QPushButton* button, const QString& done)
 {
     button->setAccessibleDescription(QString());
     button->setAccessibleDescription(done);
+    button->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace

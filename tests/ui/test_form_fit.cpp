@@ -147,6 +147,37 @@ private slots:
         QVERIFY(onView(top));
     }
 
+    // A click on a control at the view's lower edge leaves the form where it
+    // is, so that a second click lands on the same control; Tab to it then
+    // brings it into view.
+    void clickedControlStaysUnderThePointer()
+    {
+        const int height = freeArea().height() * 2;
+        Form form(QStringLiteral("M_ratta"), QStringLiteral("Rätta dina rader utifrån sparad fil"), 8280,
+            twips(height), MenuBar::None);
+        auto top = new QLineEdit(form.client());
+        place(top, 120, 120, 975, 285);
+        auto edge = new QPushButton(QStringLiteral("Tillbaka"), form.client());
+        place(edge, 120, 600, 3255, 375);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        top->setFocus();
+        // Its top 10 pixels on view.
+        edge->move(edge->x(), form.scrollArea()->viewport()->height() - 10);
+        QScrollBar* down = form.scrollArea()->verticalScrollBar();
+        QCOMPARE(down->value(), 0);
+
+        QTest::mouseClick(edge, Qt::LeftButton, {}, QPoint(edge->width() / 2, 5));
+        QVERIFY(edge->hasFocus());
+        QCOMPARE(down->value(), 0);
+
+        top->setFocus();
+        QTest::keyClick(top, Qt::Key_Tab);
+        QVERIFY(edge->hasFocus());
+        QVERIFY(down->value() > 0);
+    }
+
     void fixedWindowOffersNoMaximise()
     {
         Form form(QStringLiteral("m_visa"), QStringLiteral("Information"), 6945, 6900, MenuBar::None);

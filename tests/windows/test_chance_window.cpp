@@ -387,28 +387,35 @@ void TestChanceWindow::screenReaderRolesAndAnnouncements()
     QCOMPARE(chance()->pasteButton->accessibleDescription(), QString());
 }
 
-// Each key presses its control; Alt+T goes back.
+// Each key presses its control; Alt+T goes back. A button that says what it
+// did says it with the focus on it, though the key was pressed in a per-cent
+// box, so that a screen reader speaks it.
 void TestChanceWindow::mnemonics_data()
 {
     QTest::addColumn<char>("letter");
     QTest::addColumn<QString>("control");
-    QTest::newRow("Alt+A Skapade rader") << 'A' << "skapade";
-    QTest::newRow("Alt+E Rättade rader") << 'E' << "rattade";
-    QTest::newRow("Alt+J Jämna procent") << 'J' << "jamna";
-    QTest::newRow("Alt+P Klistra in procent") << 'P' << "klistra";
-    QTest::newRow("Alt+K Kopiera som text") << 'K' << "kopiera";
-    QTest::newRow("Alt+T Tillbaka") << 'T' << "tillbaka";
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Alt+A Skapade rader") << 'A' << "skapade" << QString();
+    QTest::newRow("Alt+E Rättade rader") << 'E' << "rattade" << QString();
+    QTest::newRow("Alt+J Jämna procent") << 'J' << "jamna" << kEvenPerCentNote;
+    QTest::newRow("Alt+P Klistra in procent") << 'P' << "klistra" << kPastedPerCentNote;
+    QTest::newRow("Alt+K Kopiera som text") << 'K' << "kopiera" << kChanceCopiedNote;
+    QTest::newRow("Alt+T Tillbaka") << 'T' << "tillbaka" << QString();
 }
 
 void TestChanceWindow::mnemonics()
 {
     QFETCH(char, letter);
     QFETCH(QString, control);
+    QFETCH(QString, said);
     QVERIFY(createRows("28"));
     QVERIFY(correctSavedRows("1X2111X2112XE"));
     nav->showChance();
     QVERIFY(QTest::qWaitForWindowActive(chance()));
     messages.clear();
+    QDoubleSpinBox* box = chance()->perCentBoxes[3][1];
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
     QGuiApplication::clipboard()->setText(pasteText(1, QStringLiteral("50 30 20")));
     QPointer<QAbstractButton> button = chance()->findChild<QAbstractButton*>(control);
     QVERIFY(button);
@@ -421,6 +428,10 @@ void TestChanceWindow::mnemonics()
     }
     QTRY_COMPARE(pressed.size(), 1);
     QVERIFY(messages.isEmpty());
+    if (!said.isEmpty()) {
+        QVERIFY(button->hasFocus());
+        QCOMPARE(button->accessibleDescription(), said);
+    }
 }
 
 // No two controls share a letter; V is the button "Värde"'s, and S, O, F,
