@@ -376,9 +376,11 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
         if (DIR* folder = ::opendir(".")) {
             while (const dirent* entry = ::readdir(folder)) {
                 const QByteArray name(entry->d_name);
-                if (isOwnTemporaryName(name))
-                    dateTexts << dateTextOf(
-                        name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9));
+                const QByteArray final
+                    = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
+                // A result file's temporary is of no save.
+                if (isOwnTemporaryName(name) && !final.startsWith('r'))
+                    dateTexts << dateTextOf(final);
             }
             ::closedir(folder);
         }

@@ -360,6 +360,8 @@ private slots:
         QTest::newRow("cut before its day, a temporary of a kept set")
             << kJournal << QByteArray("+05-1") << ".brolvax-tmp.i05-14-2004 (1).txt.abcdefgh"
             << QStringList {kDay + " (1)"};
+        QTest::newRow("cut before its day, a result file's temporary")
+            << kJournal << QByteArray("+05-1") << ".brolvax-tmp.r05-14-2004.txt.abcdefgh" << QStringList();
     }
     void aJournalSetAsideWithoutItsDay()
     {
