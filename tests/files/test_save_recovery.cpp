@@ -342,6 +342,42 @@ private slots:
         QCOMPARE(noticeTexts(), QStringList());
     }
 
+    // A save of other rows over the files a journal set aside, killed at
+    // each of its steps and recovered: the unproven files are held back
+    // wherever the recovery leaves them, as the day or as the kept "(2)" set,
+    // and every other set reads.
+    void aKilledSaveOverHeldBackFiles()
+    {
+        const auto setUp = [] {
+            QVERIFY(kA.saveNow() && kB.saveNow());
+            QVERIFY(putFile(kJournal, staleJournal(false)));
+            tidyWorkingFolder();
+            QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        };
+        int steps = 0;
+        {
+            WorkingDirectory dir;
+            setUp();
+            setFileStepHookForTesting([&steps] { ++steps; });
+            QVERIFY(kC.saveNow());
+            setFileStepHookForTesting({});
+        }
+        QVERIFY(steps > 20);
+        for (int k = 0; k < steps; ++k) {
+            WorkingDirectory dir;
+            setUp();
+            QVERIFY(killedAtStep(k));
+            tidyWorkingFolder();
+            noticeTexts();
+            const QString state = savesInFolder(dir.entries());
+            const QStringList heldBack = state == "day B, (1) A" ? QStringList {kDay}
+                : state == "day C, (1) A, (2) B"                 ? QStringList {kDay + " (2)"}
+                                                                 : QStringList {"a mixed folder"};
+            QVERIFY2(heldBackSets(kFailed) == heldBack,
+                qPrintable(QString("killed at step %1: %2").arg(k).arg(state)));
+        }
+    }
+
     // A journal set aside without a record of its files (by the program's
     // earlier version) holds back the day it names and no other; one cut
     // before its day is set aside with the files of the days its
