@@ -23,7 +23,10 @@ Reading<QString> savedFile(QChar letter, const QString& dateText, const FolderLo
 {
     if (lock.busy())
         return Reading<QString>::failed(folderError(FileError::Action::Read, busyFolderMessage()));
-    finishInterruptedSave();
+    // Without a lock a journal can be neither recovered nor told from a live
+    // save's; where there is none, the day's files are read as they are.
+    if (finishInterruptedSave() == JournalOutcome::Unlocked)
+        return Reading<QString>::failed(folderError(FileError::Action::Read, lockNotAFileMessage()));
     std::optional<QString> name = savedFileName(letter, dateText);
     if (!name)
         return Reading<QString>::failed(refusedRead(

@@ -26,20 +26,29 @@ HeldLock& heldLock()
     return held;
 }
 
+struct LockFile {
+    Descriptor fd;
+    bool notAFile = false;
+};
+
 // The lock file, made when it is missing. A folder that refuses a new file
-// may still hold one to lock; a link or anything but a regular file is not
-// used.
-Descriptor openLockFile(FolderLock::Making making)
+// may still hold one to lock. A link, a folder, a named pipe or anything
+// but a regular file under its name is never opened through, and refuses.
+LockFile openLockFile(FolderLock::Making making)
 {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int create = making == FolderLock::Making::Make ? O_CREAT : 0;
-    Descriptor fd(::open(kLockName.constData(), O_RDWR | create | kFlags, 0644));
-    if (!fd.isOpen() && errno != ENOENT)
-        fd = Descriptor(::open(kLockName.constData(), O_RDONLY | kFlags));
+    LockFile lock {Descriptor(::open(kLockName.constData(), O_RDWR | create | kFlags, 0644))};
+    if (!lock.fd.isOpen() && errno != ENOENT)
+        lock.fd = Descriptor(::open(kLockName.constData(), O_RDONLY | kFlags));
+    const int openError = errno;
     struct stat info { };
-    if (fd.isOpen() && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)))
-        return Descriptor();
-    return fd;
+    if (lock.fd.isOpen() ? ::fstat(lock.fd.get(), &info) == 0 : ::lstat(kLockName.constData(), &info) == 0)
+        lock.notAFile = !S_ISREG(info.st_mode);
+    if (lock.notAFile)
+        lock.fd.close();
+    errno = openError;
+    return lock;
 }
 
 }  // namespace
@@ -53,7 +62,12 @@ FolderLock::FolderLock(Wait wait, Making making)
         return;
     }
     reenterWorkingFolderIfGone();
-    Descriptor fd = openLockFile(making);
+    LockFile lock = openLockFile(making);
+    if (lock.notAFile) {
+        notAFile_ = true;
+        return;
+    }
+    Descriptor& fd = lock.fd;
     if (!fd.isOpen() && errno == ENOENT && making == Making::OnlyWhereThere)
         return;  // no save under way; a lock taken inside this one makes the file
     if (fd.isOpen()) {
@@ -92,6 +106,13 @@ void FolderLock::release()
 QString busyFolderMessage()
 {
     return QStringLiteral("En annan Brolvax sparar just nu i mappen %1. Försök igen om en stund.")
+        .arg(workingFolder());
+}
+
+QString lockNotAFileMessage()
+{
+    return QStringLiteral("Det finns en .brolvax-lock i mappen %1 som inte är en vanlig fil. "
+                          "Ta bort den för att kunna spara.")
         .arg(workingFolder());
 }
 

@@ -39,14 +39,25 @@ public:
     // False also where no lock file can be made (a folder that takes no new
     // file), since no journal can be written there either.
     bool busy() const { return busy_; }
+    // The lock file is a link, a folder, a named pipe or anything but a
+    // regular file: no lock can be taken, so nothing may be changed in the
+    // folder until the player removes it (the program never does).
+    bool notAFile() const { return notAFile_; }
+    // Either of the above: nothing may be changed in the folder.
+    bool refused() const { return busy_ || notAFile_; }
     void release();
 
 private:
     bool busy_ = false;
+    bool notAFile_ = false;
     bool counted_ = false;
 };
 
 // "En annan Brolvax sparar just nu i mappen MAPP. Försök igen om en stund."
 QString busyFolderMessage();
+
+// "Det finns en .brolvax-lock i mappen MAPP som inte är en vanlig fil. Ta
+// bort den för att kunna spara."
+QString lockNotAFileMessage();
 
 }  // namespace brolvax

@@ -150,6 +150,8 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
     // The earlier rows of the day may be handed in already: they are kept
     // when they are replaced.
     EarlierSave earlier = stageEarlierSave(rowStamp, rowBytes);
+    if (!earlier.error)
+        earlier.error = recordCopiesOfUnprovenFiles(rowStamp, earlier.copies);
     if (earlier.error)
         return failed(*earlier.error);
     bool partly = false;
@@ -178,6 +180,11 @@ bool saveRows(const SaveInput& input, const Clock& today, const MessageSink& sho
         const FolderLock lock(FolderLock::Wait::Briefly);
         if (lock.busy())
             messages.emplace_back(busyFolderMessage(), SaveReport::Failed);
+        else if (lock.notAFile())
+            messages.emplace_back(
+                nothingWrittenMessage(folderError(FileError::Action::Write, lockNotAFileMessage()),
+                    earlierFilesOf(dateStamp(today))),
+                SaveReport::Failed);
         else
             saved = saveLocked(input, today, messages);
     }

@@ -4,10 +4,13 @@
 #include "files/descriptor.h"
 #include "files/folder_lock.h"
 #include "files/journal_form.h"
+#include "files/unproven_files.h"
 #include "files/working_folder.h"
 
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -350,15 +353,63 @@ QString dayText(const Journal& journal)
     return journal.day.isEmpty() ? QString() : QStringLiteral(" av ") + journal.day;
 }
 
+// The date text of one of the program's file names: "05-14-2004 (2)" of
+// "g05-14-2004 (2).txt".
+QByteArray dateTextOf(const QByteArray& fileName)
+{
+    return fileName.mid(1, fileName.size() - 5);
+}
+
+// The files a journal that is set aside may have left from two saves: the
+// g, s and i files of its day and of every date text its steps name. A
+// journal cut before its day names none; the program's own temporaries in
+// the folder, which every save leaves until its journal is removed, name
+// the days it was at.
+std::vector<QByteArray> unprovenPaths(const Journal& journal)
+{
+    QSet<QByteArray> dateTexts;
+    if (!journal.day.isEmpty())
+        dateTexts << journal.day.toLatin1();
+    for (const Step& step : journal.steps)
+        dateTexts << dateTextOf(step.final);
+    if (dateTexts.isEmpty()) {
+        if (DIR* folder = ::opendir(".")) {
+            while (const dirent* entry = ::readdir(folder)) {
+                const QByteArray name(entry->d_name);
+                const QByteArray final
+                    = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
+                // A result file's temporary is of no save.
+                if (isOwnTemporaryName(name) && !final.startsWith('r'))
+                    dateTexts << dateTextOf(final);
+            }
+            ::closedir(folder);
+        }
+    }
+    std::vector<QByteArray> paths;
+    for (const QByteArray& dateText : std::as_const(dateTexts)) {
+        for (const char letter : {'g', 's', 'i'})
+            paths.push_back(letter + dateText + ".txt");
+    }
+    return paths;
+}
+
 // Renames the journal to the first free name for one set aside, never over
-// an earlier one, and tells the player once.
+// an earlier one, with the record of the day's files beside it, and tells
+// the player once.
 JournalOutcome setAside(const Journal& journal)
 {
+    const std::vector<QByteArray> unproven = unprovenPaths(journal);
     for (int number = 1; number <= kMaxFailedJournals; ++number) {
         const QByteArray name
             = number == 1 ? kFailedJournalName : kFailedJournalName + " (" + QByteArray::number(number) + ')';
-        reachFileStep();
-        const int error = renameAsNew(kJournalName, name);
+        if (exists(name))
+            continue;
+        // The record comes first: a journal set aside is never without it.
+        int error = writeUnprovenRecord(name, unproven);
+        if (error == 0) {
+            reachFileStep();
+            error = renameAsNew(kJournalName, name);
+        }
         if (error == EEXIST)
             continue;
         if (error != 0)
@@ -449,6 +500,8 @@ JournalOutcome finishInterruptedSave()
     const FolderLock lock(FolderLock::Wait::No);
     if (lock.busy())
         return JournalOutcome::Busy;
+    if (lock.notAFile())
+        return JournalOutcome::Unlocked;
     const std::optional<Journal> journal = readJournal();
     if (!journal)
         return JournalOutcome::None;
@@ -508,7 +561,7 @@ void removeStrayTemporaries()
     if (strayTemporaries().empty())
         return;
     const FolderLock lock(FolderLock::Wait::No);
-    if (lock.busy())
+    if (lock.refused())
         return;
     for (const QByteArray& name : strayTemporaries())
         ::unlink(name.constData());
@@ -517,7 +570,9 @@ void removeStrayTemporaries()
 void tidyWorkingFolder()
 {
     const FolderLock lock(FolderLock::Wait::No, FolderLock::Making::OnlyWhereThere);
-    if (lock.busy())
+    if (lock.notAFile() && exists(kJournalName))
+        pendingNotices().push_back({lockNotAFileMessage(), true});
+    if (lock.refused())
         return;
     finishInterruptedSave();
     removeStrayTemporaries();
@@ -533,6 +588,36 @@ std::optional<QString> journalNotAFileMessage()
         .arg(workingFolder());
 }
 
+namespace {
+
+// Whether a journal that could not be finished holds back the day whose g
+// and s files these are: one set aside by the files its record names, and
+// so wherever they have gone since; one without a record (set aside by the
+// program's earlier version, or left in a folder that refused its steps) by
+// the day and the files it names.
+bool holdsBack(
+    const QByteArray& journalName, const QString& dateText, std::span<const QByteArray, 2> dayFiles)
+{
+    if (journalName != kJournalName) {
+        if (const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName)) {
+            const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
+            return std::ranges::any_of(
+                *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
+        }
+    }
+    const std::optional<Journal> journal = readJournal(journalName);
+    if (!journal)
+        return false;
+    // A journal left whose day cannot be read may be of any day; one set
+    // aside is of the days it names, or of none.
+    bool names = journal->day == dateText || (journalName == kJournalName && journal->day.isEmpty());
+    for (const Step& step : journal->steps)
+        names = names || step.final == dayFiles[0] || step.final == dayFiles[1];
+    return names;
+}
+
+}  // namespace
+
 std::optional<QString> unfinishedSaveMessage(const QString& dateText)
 {
     const QByteArray dayFiles[]
@@ -540,18 +625,37 @@ std::optional<QString> unfinishedSaveMessage(const QString& dateText)
     QList<QByteArray> journals = failedJournalNames();
     journals.append(kJournalName);
     for (const QByteArray& journalName : journals) {
-        const std::optional<Journal> journal = readJournal(journalName);
-        if (!journal)
-            continue;
-        // A journal whose day cannot be read may be of any day.
-        bool names = journal->day == dateText || journal->day.isEmpty();
-        for (const Step& step : journal->steps)
-            names = names || step.final == dayFiles[0] || step.final == dayFiles[1];
-        if (names)
+        if (holdsBack(journalName, dateText, dayFiles))
             return QStringLiteral(
                 "Filerna för %1 kommer från en sparning som inte blev klar och rättas inte. "
                 "Se %2 i mappen %3.")
                 .arg(dateText, QString::fromLatin1(journalName), workingFolder());
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> recordCopiesOfUnprovenFiles(
+    const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies)
+{
+    if (copies.empty())
+        return std::nullopt;
+    const std::optional<FileIdentity> dayFiles[] = {identityOf(QFile::encodeName(fileName(u'g', stamp))),
+        identityOf(QFile::encodeName(fileName(u's', stamp)))};
+    std::vector<FileIdentity> copied;
+    for (const std::unique_ptr<StagedFile>& copy : copies) {
+        // A rename keeps the file: the copy under its kept name is this one.
+        if (const std::optional<FileIdentity> file = identityOf(copy->temporaryPath()))
+            copied.push_back(*file);
+    }
+    for (const QByteArray& journalName : failedJournalNames()) {
+        const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName);
+        if (!record || std::ranges::none_of(*record, [&](const FileIdentity& file) {
+                return file == dayFiles[0] || file == dayFiles[1];
+            }))
+            continue;
+        if (const int error = addToUnprovenRecord(journalName, copied))
+            return writeError(
+                QString::fromLatin1(unprovenRecordName(journalName)), writeFailureReason(error));
     }
     return std::nullopt;
 }

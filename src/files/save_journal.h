@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -49,6 +51,7 @@ enum class JournalOutcome {
     Undone,  // a step could not be done: the folder is as before the save
     SetAside,  // neither could be proven: the day as it is, the journal renamed
     Left,  // the folder refused what was needed; the journal stays for later
+    Unlocked,  // the folder's lock file is no regular file: the journal is left
 };
 
 // Finishes, or undoes, a save that a journal in the working folder shows
@@ -76,7 +79,8 @@ std::vector<RecoveryNotice> takeRecoveryNotices();
 void removeStrayTemporaries();
 
 // At start and before every save: both of the above, unless another
-// program holds the folder.
+// program holds the folder. A lock file that is no regular file leaves the
+// folder as it is, and where a journal waits the player is told why.
 void tidyWorkingFolder();
 
 // Where a journal in the folder that is not a regular file (a folder, a
@@ -84,9 +88,18 @@ void tidyWorkingFolder();
 // program never removes it.
 std::optional<QString> journalNotAFileMessage();
 
-// Where a journal that could not be finished names the day's files (set
-// aside, or left in a folder that refused the steps), the message that
-// refuses to read them: their files may come from two saves.
+// Where the g or s file of the date text (a day, or a kept "(n)" set) is
+// one that a journal set aside recorded as it found it, or a journal left in
+// a folder that refused its steps names the day, the message that refuses
+// to read them: their files may come from two saves. The day's files saved
+// anew, or the journal set aside removed, read as any.
 std::optional<QString> unfinishedSaveMessage(const QString& dateText);
+
+// Before a save keeps the day's earlier files as a "(n)" set: where they are
+// files that a journal set aside recorded, the staged copies are recorded
+// with them, so that the kept set is not read either. The error of a record
+// that could not be added to; the save then writes nothing.
+std::optional<FileError> recordCopiesOfUnprovenFiles(
+    const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies);
 
 }  // namespace brolvax

@@ -44,10 +44,58 @@ QString setAsideNotice(const QString& journalName)
         + journalName + ".";
 }
 
-QString unfinishedMessage(const QString& journalName)
+QString unfinishedMessage(const QString& journalName, const QString& dateText = kDay)
 {
-    return "Filerna för 05-14-2004 kommer från en sparning som inte blev klar och rättas inte. Se "
+    return "Filerna för " + dateText + " kommer från en sparning som inte blev klar och rättas inte. Se "
         + journalName + " i mappen " + QDir::currentPath() + ".";
+}
+
+QString lockMessage()
+{
+    return "Det finns en .brolvax-lock i mappen " + QDir::currentPath()
+        + " som inte är en vanlig fil. Ta bort den för att kunna spara.";
+}
+
+// The date texts of the day and of its kept sets whose base row and rows
+// the correction window refuses to read, each with the message that says
+// why; every other set there must read. Empty when all of them read.
+QStringList heldBackSets(const QString& journalName)
+{
+    QStringList heldBack;
+    for (const QString& dateText : {kDay, kDay + " (1)", kDay + " (2)", kDay + " (3)"}) {
+        if (!QFileInfo::exists(fileName(u'g', dateText)))
+            continue;
+        const Reading<Signs> baseRow = loadBaseRow(dateText);
+        const Reading<SavedRows> rows = readRowTexts(dateText);
+        if (baseRow.ok() && rows.ok())
+            continue;
+        const QString expected = unfinishedMessage(journalName, dateText);
+        if (!baseRow.error || baseRow.error->message() != expected || !rows.error
+            || rows.error->message() != expected)
+            return {"a read of " + dateText + " failed otherwise"};
+        heldBack.append(dateText);
+    }
+    return heldBack;
+}
+
+const QString kLock = QString::fromLatin1(kLockName);
+
+bool removeLock()
+{
+    return QFile::remove(kLock) || QDir().rmdir(kLock);
+}
+
+// Puts a lock file of the kind that is no regular file in the place of the
+// one the saves made.
+bool putLockOfKind(const QString& kind)
+{
+    if (!removeLock())
+        return false;
+    if (kind == "folder")
+        return QDir().mkdir(kLock);
+    if (kind == "pipe")
+        return ::mkfifo(kLockName.constData(), 0644) == 0;
+    return QFile::link(kind == "link" ? "g05-14-2004.txt" : "nowhere", kLock);
 }
 
 // What a failed save of day B's folder says after its reason.
@@ -239,7 +287,133 @@ private slots:
         }
         QCOMPARE(inodesOf(dir.entries().filter(QRegularExpression("^[gsi]"))), before);
         QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
-        QCOMPARE(hiddenEntries(dir), (QStringList {kFailed, kFailed + " (2)"}));
+        QCOMPARE(hiddenEntries(dir),
+            (QStringList {kFailed, kFailed + " (2)", kFailed + " (2).files", kFailed + ".files"}));
+    }
+
+    // A journal set aside holds back the files it found, wherever they go
+    // and only while they are there: the day saved anew reads again, the
+    // earlier files a save of other rows keeps as "(n)" are held back under
+    // their new name, and once the player removes the journal nothing is.
+    void aSetAsideJournalHoldsBackItsFiles_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("saves");
+        QTest::addColumn<QStringList>("heldBack");
+        QTest::newRow("nothing more") << ""
+                                      << "day B, (1) A" << QStringList {kDay};
+        QTest::newRow("a save of other rows") << "C"
+                                              << "day C, (1) A, (2) B" << QStringList {kDay + " (2)"};
+        QTest::newRow("two saves of other rows")
+            << "CD"
+            << "day D, (1) A, (2) B, (3) C" << QStringList {kDay + " (2)"};
+        QTest::newRow("a save of the same rows") << "B"
+                                                 << "day B, (1) A" << QStringList();
+        QTest::newRow("the journal removed") << "-"
+                                             << "day B, (1) A" << QStringList();
+    }
+    void aSetAsideJournalHoldsBackItsFiles()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, saves);
+        QFETCH(QStringList, heldBack);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(putFile(kJournal, staleJournal(false)));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+
+        for (const QChar step : then) {
+            if (step == '-') {
+                QVERIFY(QFile::remove(kFailed));
+                continue;
+            }
+            const Save& save = kSaves[step.unicode() - 'A'];
+            QStringList messages;
+            QVERIFY2(save.saveNow(messages), qPrintable(messages.join('\n')));
+            QVERIFY2(messages.size() == (step == 'B' ? 3 : 4), qPrintable(messages.join('\n')));
+        }
+        QCOMPARE(savesInFolder(dir.entries()), saves);
+        for (const char* when : {"now", "after a start"}) {
+            if (QByteArray(when) != "now")
+                tidyWorkingFolder();
+            QCOMPARE(heldBackSets(kFailed), heldBack);
+        }
+        QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // A save of other rows over the files a journal set aside, killed at
+    // each of its steps and recovered: the unproven files are held back
+    // wherever the recovery leaves them, as the day or as the kept "(2)" set,
+    // and every other set reads.
+    void aKilledSaveOverHeldBackFiles()
+    {
+        const auto setUp = [] {
+            QVERIFY(kA.saveNow() && kB.saveNow());
+            QVERIFY(putFile(kJournal, staleJournal(false)));
+            tidyWorkingFolder();
+            QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        };
+        int steps = 0;
+        {
+            WorkingDirectory dir;
+            setUp();
+            setFileStepHookForTesting([&steps] { ++steps; });
+            QVERIFY(kC.saveNow());
+            setFileStepHookForTesting({});
+        }
+        QVERIFY(steps > 20);
+        for (int k = 0; k < steps; ++k) {
+            WorkingDirectory dir;
+            setUp();
+            QVERIFY(killedAtStep(k));
+            tidyWorkingFolder();
+            noticeTexts();
+            const QString state = savesInFolder(dir.entries());
+            const QStringList heldBack = state == "day B, (1) A" ? QStringList {kDay}
+                : state == "day C, (1) A, (2) B"                 ? QStringList {kDay + " (2)"}
+                                                                 : QStringList {"a mixed folder"};
+            QVERIFY2(heldBackSets(kFailed) == heldBack,
+                qPrintable(QString("killed at step %1: %2").arg(k).arg(state)));
+        }
+    }
+
+    // A journal set aside without a record of its files (by the program's
+    // earlier version) holds back the day it names and no other; one cut
+    // before its day is set aside with the files of the days its
+    // temporaries name, or of none: it never holds back every day.
+    void aJournalSetAsideWithoutItsDay_data()
+    {
+        QTest::addColumn<QString>("journalName");
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QString>("temporary");
+        QTest::addColumn<QStringList>("heldBack");
+        QTest::newRow("set aside without a record")
+            << kFailed << staleJournal(false) << QString() << QStringList {kDay};
+        QTest::newRow("set aside without a record or a day")
+            << kFailed << QByteArray("+05-1") << QString() << QStringList();
+        QTest::newRow("cut before its day") << kJournal << QByteArray("+05-1") << QString() << QStringList();
+        QTest::newRow("cut before its day, a temporary of a kept set")
+            << kJournal << QByteArray("+05-1") << ".brolvax-tmp.i05-14-2004 (1).txt.abcdefgh"
+            << QStringList {kDay + " (1)"};
+        QTest::newRow("cut before its day, a result file's temporary")
+            << kJournal << QByteArray("+05-1") << ".brolvax-tmp.r05-14-2004.txt.abcdefgh" << QStringList();
+    }
+    void aJournalSetAsideWithoutItsDay()
+    {
+        QFETCH(QString, journalName);
+        QFETCH(QByteArray, journal);
+        QFETCH(QString, temporary);
+        QFETCH(QStringList, heldBack);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        if (!temporary.isEmpty())
+            QVERIFY(putFile(temporary, "left by a save"));
+        QVERIFY(putFile(journalName, journal));
+        tidyWorkingFolder();
+        QVERIFY(QFileInfo::exists(kFailed));
+        QCOMPARE(heldBackSets(kFailed), heldBack);
+        QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
     }
 
     // A journal with its begun mark, cut at every byte: forward where its
@@ -278,6 +452,7 @@ private slots:
                     qPrintable(notices.join(' ')));
                 QStringList entries = dir.entries();
                 entries.removeOne(kFailed);
+                entries.removeOne(kFailed + ".files");
                 QCOMPARE(inodesOf(entries), killed);
                 const Reading<Signs> load = loadBaseRow(kDay);
                 QVERIFY2(load.error && load.error->message() == unfinishedMessage(kFailed),
@@ -462,6 +637,54 @@ private slots:
                 + " som inte är en vanlig fil. Ta bort den för att kunna spara." + kNothingWritten});
         QCOMPARE(inodesOf(dir.entries()), before);
         QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // A lock file that is a folder, a named pipe or a link (to a day file,
+    // or to nothing) can be no lock: a save says so and does nothing, a start
+    // leaves a journal where it is and says why, and a read goes on only
+    // where no journal waits. The program never removes it; once the player
+    // has, the journal is recovered.
+    void aLockThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a link to a day file") << "link";
+        QTest::newRow("a link to nothing") << "dangling";
+    }
+    void aLockThatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(putLockOfKind(kind));
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+
+        QStringList messages;
+        QVERIFY(!kC.saveNow(messages));
+        QCOMPARE(messages, QStringList {lockMessage() + kNothingWritten});
+        QCOMPARE(inodesOf(dir.entries()), before);
+        QCOMPARE(loadBaseRow(kDay).content, kB.grundrad);
+
+        QVERIFY(removeLock() && putFile(kLock, ""));
+        killSaveC(afterTheFirstNewFile);
+        QVERIFY(putLockOfKind(kind));
+        const QMap<QString, ino_t> lock = inodesOf({kLock});
+        const QMap<QString, ino_t> killed = inodesOf(dir.entries());
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {lockMessage()});
+        QCOMPARE(finishInterruptedSave(), JournalOutcome::Unlocked);
+        const Reading<Signs> load = loadBaseRow(kDay + " (1)");
+        QVERIFY(load.error);
+        QCOMPARE(load.error->message(), lockMessage());
+        QCOMPARE(inodesOf(dir.entries()), killed);
+        QCOMPARE(noticeTexts(), QStringList());
+        QCOMPARE(inodesOf({kLock}), lock);
+
+        QVERIFY(removeLock());
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+        QCOMPARE(savesInFolder(dir.entries()), QString("day C, (1) A, (2) B"));
     }
 
     // The player hears once of a save that a start or a read finished or
