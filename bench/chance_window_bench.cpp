@@ -52,7 +52,7 @@ bool prepare(Navigator& nav, int n, bool corrected)
     start->createRowsButton->click();
     start->saveRowsButton->click();
     if (!corrected)
-        return nav.startWindow().klaraRader() == n;
+        return nav.startWindow().klaraRaderForTesting() == n;
     nav.showCorrection();
     CorrectionForm* correction = nav.correctionWindow().controls();
     correction->dateEdit->setText(dateStamp(benchmarkDay()));

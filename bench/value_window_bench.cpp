@@ -84,9 +84,9 @@ void BM_OpenValue_CorrectedRowsDuringTheRound(benchmark::State& state)
         state.SkipWithError("the rows were not all created and corrected");
     for (auto _ : state) {
         program.nav.showValue();
-        program.nav.valueWindow().form()->repaint();
+        program.nav.valueWindowForTesting().form()->repaint();
         state.PauseTiming();
-        program.nav.valueWindow().controls()->backButton->click();
+        program.nav.valueWindowForTesting().controls()->backButton->click();
         leaveNothingQueued();
         state.ResumeTiming();
     }
@@ -99,7 +99,7 @@ template <typename Type> void typed(benchmark::State& state, Type type)
     if (!prepare(program.nav, int(state.range(0))))
         state.SkipWithError("the rows were not all created and corrected");
     program.nav.showValue();
-    ValueForm* form = program.nav.valueWindow().controls();
+    ValueForm* form = program.nav.valueWindowForTesting().controls();
     int step = 0;
     for (auto _ : state) {
         type(form, step++);

@@ -114,12 +114,12 @@ void BM_OpenStatistics(benchmark::State& state)
         correction->resultSelectors[k]->setValue(k % 4);
     correction->correctButton->click();
     const auto& corrected = nav.correctionWindow().lastCorrection();
-    if (nav.startWindow().klaraRader() != n || !corrected || int(corrected->counts.size()) != n)
+    if (nav.startWindow().klaraRaderForTesting() != n || !corrected || int(corrected->counts.size()) != n)
         state.SkipWithError("the rows were not all created and corrected");
 
     for (auto _ : state) {
         nav.showStatistics();
-        nav.over()->form()->repaint();
+        nav.overForTesting()->form()->repaint();
         state.PauseTiming();
         nav.closeOver();
         leaveNothingQueued();

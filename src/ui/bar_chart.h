@@ -20,7 +20,7 @@ public:
     explicit BarChart(QWidget* parent = nullptr);
 
     void setBars(const QList<Bar>& bars);
-    const QList<Bar>& bars() const { return bars_; }
+    const QList<Bar>& barsForTesting() const { return bars_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

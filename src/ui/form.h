@@ -39,7 +39,7 @@ public:
     // Controls are placed on the client area, in twips.
     QWidget* client() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
-    QScrollArea* scrollArea() const { return scrollArea_; }
+    QScrollArea* scrollAreaForTesting() const { return scrollArea_; }
 
     // Called when the user closes the window with the window system's close control.
     void setOnCloseControl(std::function<void()> handler) { onCloseControl_ = std::move(handler); }

@@ -25,7 +25,7 @@ public:
     explicit MatchSignsChart(QWidget* parent = nullptr);
 
     void setLines(const std::array<MatchSignsLine, kMatchCount>& lines);
-    const std::array<MatchSignsLine, kMatchCount>& lines() const { return lines_; }
+    const std::array<MatchSignsLine, kMatchCount>& linesForTesting() const { return lines_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -20,7 +20,7 @@ public:
     explicit SpreadChart(QWidget* parent = nullptr);
 
     void setSpread(const SpreadCounts& spread);
-    const SpreadCounts& spread() const { return spread_; }
+    const SpreadCounts& spreadForTesting() const { return spread_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -26,9 +26,9 @@ public:
     ~CorrectionWindow() override;
 
     // The grundrad of the last full base-row load; empty texts before one.
-    const Signs& loadedBaseRow() const { return loadedBase_; }
+    const Signs& loadedBaseRowForTesting() const { return loadedBase_; }
     // The row texts of the last correction run that read its row file.
-    const std::vector<QString>& readRows() const { return rowTexts_; }
+    const std::vector<QString>& readRowsForTesting() const { return rowTexts_; }
     // The last correction run since the program started that corrected a
     // row file: its date text, the result row and every row's count.
     const std::optional<CorrectionSummary>& lastCorrection() const { return lastCorrection_; }

@@ -46,17 +46,17 @@ public:
     void closeOver();
 
     StartWindow& startWindow() { return *start_; }
-    InfoWindow& infoWindow() { return *info_; }
+    InfoWindow& infoWindowForTesting() { return *info_; }
     CorrectionWindow& correctionWindow() { return *correction_; }
-    StatisticsWindow& statisticsWindow() { return *statistics_; }
+    StatisticsWindow& statisticsWindowForTesting() { return *statistics_; }
     ChanceWindow& chanceWindow() { return *chance_; }
-    ValueWindow& valueWindow() { return *value_; }
+    ValueWindow& valueWindowForTesting() { return *value_; }
     // What the player typed for the round, for the whole run.
     Round& round() { return round_; }
     // The open window among the main, correction and information windows.
-    Window* current() const { return current_; }
+    Window* currentForTesting() const { return current_; }
     // The window of the program's own open over it, if any.
-    Window* over() const { return over_; }
+    Window* overForTesting() const { return over_; }
 
     // The layout scale at which every text of the five windows fits the
     // platform's default font.

@@ -25,7 +25,7 @@ public:
     ~StartWindow() override;
 
     const RowArrays& rowArrays() const { return arrays_; }
-    int klaraRader() const { return klaraRader_; }
+    int klaraRaderForTesting() const { return klaraRader_; }
     // What the last generation run since the program started was made with
     // and made (its rows are rader(0 .. K - 1)); nothing before one.
     const std::optional<GenerationSummary>& lastRun() const { return lastRun_; }

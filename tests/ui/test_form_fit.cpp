@@ -78,9 +78,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.client()->size(), QSize(px(4440), px(6030)));
-        QCOMPARE(form.scrollArea()->viewport()->size(), form.client()->size());
-        QVERIFY(!form.scrollArea()->horizontalScrollBar()->isVisibleTo(&form));
-        QVERIFY(!form.scrollArea()->verticalScrollBar()->isVisibleTo(&form));
+        QCOMPARE(form.scrollAreaForTesting()->viewport()->size(), form.client()->size());
+        QVERIFY(!form.scrollAreaForTesting()->horizontalScrollBar()->isVisibleTo(&form));
+        QVERIFY(!form.scrollAreaForTesting()->verticalScrollBar()->isVisibleTo(&form));
         QCOMPARE(form.size(), form.client()->size() + QSize(0, form.menuBar()->height()));
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
@@ -109,14 +109,16 @@ private slots:
             qPrintable(
                 QString("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
         QCOMPARE(form.client()->size(), client);
-        QCOMPARE(form.scrollArea()->horizontalScrollBar()->isVisibleTo(&form), across);
-        QCOMPARE(form.scrollArea()->verticalScrollBar()->isVisibleTo(&form), down);
+        QCOMPARE(form.scrollAreaForTesting()->horizontalScrollBar()->isVisibleTo(&form), across);
+        QCOMPARE(form.scrollAreaForTesting()->verticalScrollBar()->isVisibleTo(&form), down);
         // The whole client area can be scrolled through.
-        const QSize view = form.scrollArea()->viewport()->size();
-        QCOMPARE(form.scrollArea()->horizontalScrollBar()->maximum(), client.width() - view.width());
-        QCOMPARE(form.scrollArea()->verticalScrollBar()->maximum(), client.height() - view.height());
+        const QSize view = form.scrollAreaForTesting()->viewport()->size();
+        QCOMPARE(
+            form.scrollAreaForTesting()->horizontalScrollBar()->maximum(), client.width() - view.width());
+        QCOMPARE(
+            form.scrollAreaForTesting()->verticalScrollBar()->maximum(), client.height() - view.height());
         // The menu bar stays above the scrolled part.
-        QVERIFY(!form.scrollArea()->isAncestorOf(form.menuBar()));
+        QVERIFY(!form.scrollAreaForTesting()->isAncestorOf(form.menuBar()));
     }
 
     // Tab, or a step that moves the focus itself, brings the control to view.
@@ -134,8 +136,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         auto onView = [&](QWidget* control) {
-            const QRect where(control->mapTo(form.scrollArea()->viewport(), QPoint(0, 0)), control->size());
-            return form.scrollArea()->viewport()->rect().contains(where);
+            const QRect where(
+                control->mapTo(form.scrollAreaForTesting()->viewport(), QPoint(0, 0)), control->size());
+            return form.scrollAreaForTesting()->viewport()->rect().contains(where);
         };
         top->setFocus();
         QVERIFY(onView(top));
@@ -164,8 +167,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         top->setFocus();
         // Its top 10 pixels on view.
-        edge->move(edge->x(), form.scrollArea()->viewport()->height() - 10);
-        QScrollBar* down = form.scrollArea()->verticalScrollBar();
+        edge->move(edge->x(), form.scrollAreaForTesting()->viewport()->height() - 10);
+        QScrollBar* down = form.scrollAreaForTesting()->verticalScrollBar();
         QCOMPARE(down->value(), 0);
 
         QTest::mouseClick(edge, Qt::LeftButton, {}, QPoint(edge->width() / 2, 5));

@@ -59,7 +59,8 @@ class TestChanceRowsKept : public WindowFixture {
         ChanceTextInput input;
         if (rows == ChanceWindow::Rows::Created) {
             const std::vector<QString>& rader = start().rowArrays().rader;
-            set.emplace(chanceRowsOfTipsrader(std::span(rader).first(std::size_t(start().klaraRader()))),
+            set.emplace(
+                chanceRowsOfTipsrader(std::span(rader).first(std::size_t(start().klaraRaderForTesting()))),
                 start().lastRun()->grundrad);
         } else {
             const CorrectionSummary& last = *nav->correctionWindow().lastCorrection();

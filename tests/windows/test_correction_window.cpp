@@ -254,7 +254,7 @@ private slots:
         messages.clear();
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
+        QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
 
         // Alt+Down opens it too; Escape closes only the list.
         box->setFocus();
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(loadBaseRow(kSaved));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
-        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
         for (const QString& name :
             {correction::kBaseRowHeading, correction::kResultCaption, correction::kCorrectButton,
                 correction::baseLabel(1), correction::baseLabel(13), correction::resultSelector(1),
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(loadBaseRow("03-08-2024"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList("2222222222222"));
-        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
+        QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
         QStringList result;
         for (int k = 1; k <= 13; ++k)
             result << resultLabel(k)->text();
@@ -476,13 +476,13 @@ private slots:
             QVERIFY(messages.isEmpty());
         }
         const QStringList before = baseLabelTexts();
-        const Signs loadedBefore13 = window().loadedBaseRow();
+        const Signs loadedBefore13 = window().loadedBaseRowForTesting();
 
         QVERIFY(loadBaseRow(dateText));
         // Failures name the folder where the file was looked for.
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
-        QCOMPARE(window().loadedBaseRow(), loadedBefore13);
+        QCOMPARE(window().loadedBaseRowForTesting(), loadedBefore13);
         QCOMPARE(shown(correction::kBaseRowHeading), labelsShown);
         QCOMPARE(shown(correction::baseLabel(1)), labelsShown);
         // Command1 and the result entry come only with a grundrad loaded in full.
@@ -549,7 +549,7 @@ private slots:
             rowTexts.push_back(rowTextOf(signList(row)));
             counts.push_back(lines[int(counts.size())].section('=', 1).trimmed().toInt());
         }
-        QCOMPARE(window().readRows(), rowTexts);
+        QCOMPARE(window().readRowsForTesting(), rowTexts);
         ResultListing listing {signsOf(kGrundrad), rowTexts, counts, signsOf(result), int(result.count('E'))};
         QCOMPARE(fileBytes(kResultName), resultFileBytes("03-02-2024", listing));
     }
@@ -613,7 +613,7 @@ private slots:
         QCOMPARE(messageDescriptions, QStringList {QString()});
         QVERIFY(listLines().isEmpty());
         QVERIFY(!QFile::exists(kResultName));
-        QVERIFY(window().readRows().empty());
+        QVERIFY(window().readRowsForTesting().empty());
         // The run showed its controls before reading; they keep their texts.
         QCOMPARE(runTexts(),
             (QStringList {
@@ -683,10 +683,10 @@ private slots:
         QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
         QVERIFY(click(correction::kCorrectButton));
         QVERIFY(click(correction::kBackButton));
-        QCOMPARE(nav->current(), static_cast<Window*>(&nav->startWindow()));
+        QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&nav->startWindow()));
         QVERIFY(!window().isOpen());
-        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
-        QCOMPARE(window().readRows().size(), size_t(2));
+        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().readRowsForTesting().size(), size_t(2));
 
         nav->showCorrection();
         QVERIFY(window().isOpen());
@@ -702,8 +702,8 @@ private slots:
             QCOMPARE(background(resultLabel(k)), buttonFace());
         }
         // ... while the object keeps its grundrad and the rows it read.
-        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
-        QCOMPARE(window().readRows().size(), size_t(2));
+        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().readRowsForTesting().size(), size_t(2));
     }
 
     void roundTripThroughTheMainWindow()
@@ -719,7 +719,7 @@ private slots:
         start->createRowsButton->click();
         start->saveRowsButton->click();
         QCOMPARE(messages.size(), 3);
-        const int n = nav->startWindow().klaraRader();
+        const int n = nav->startWindow().klaraRaderForTesting();
         QCOMPARE(n, 28);
         const std::vector<QString> rader(
             nav->startWindow().rowArrays().rader.begin(), nav->startWindow().rowArrays().rader.begin() + n);
@@ -727,7 +727,7 @@ private slots:
         // Then correct them in the correction window.
         messages.clear();
         start->correctionAction->trigger();
-        QCOMPARE(nav->current(), static_cast<Window*>(&window()));
+        QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&window()));
         QVERIFY(loadBaseRow("03-02-2024"));
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
         const QString result = "1X2E1X21EX211";

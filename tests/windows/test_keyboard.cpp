@@ -441,7 +441,7 @@ private slots:
     void correctionWindowTabOrderAndNames()
     {
         nav->showCorrection();
-        auto form = nav->current()->form();
+        auto form = nav->currentForTesting()->form();
         // Show every stage's controls: the order holds whatever is shown.
         for (QWidget* w : form->findChildren<QWidget*>())
             w->show();

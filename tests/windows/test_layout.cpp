@@ -109,7 +109,7 @@ private slots:
     void informationWindow()
     {
         nav->showInformation();
-        QVERIFY(everyTextFits(nav->current()->form()));
+        QVERIFY(everyTextFits(nav->currentForTesting()->form()));
     }
 
     // Each window opens at its client size, in twips, at the layout scale.
@@ -225,14 +225,14 @@ private slots:
             nav->showChance();
             nav->showValue();
         }
-        ui::Form* form = window == value::kWindow ? nav->valueWindow().form() : topForm();
+        ui::Form* form = window == value::kWindow ? nav->valueWindowForTesting().form() : topForm();
         QCOMPARE(form->objectName(), window);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect screen = form->screen()->availableGeometry();
         QVERIFY2(screen.contains(form->frameGeometry()), qPrintable(window));
 
         // Each control, shown or not yet, can be scrolled to.
-        QScrollArea* area = form->scrollArea();
+        QScrollArea* area = form->scrollAreaForTesting();
         for (QWidget* control : form->client()->findChildren<QWidget*>()) {
             if (ui::twipsGeometry(control).isEmpty())
                 continue;
@@ -254,7 +254,7 @@ private slots:
     void correctionWindow()
     {
         nav->showCorrection();
-        QVERIFY(everyTextFits(nav->current()->form()));
+        QVERIFY(everyTextFits(nav->currentForTesting()->form()));
     }
 
     // The widest window: its texts and pictures fit, and at the layout

@@ -54,7 +54,7 @@ class TestNavigation : public WindowFixture {
     }
     [[nodiscard]] bool mainWindowAsAtStart()
     {
-        STEP_COMPARE(nav->current(), static_cast<Window*>(&start()));
+        STEP_COMPARE(nav->currentForTesting(), static_cast<Window*>(&start()));
         for (int k = 1; k <= 13; ++k)
             STEP_COMPARE(control<QLabel>(start::signLabel(k))->text(), QString("1"));
         STEP_COMPARE(control<QScrollBar>(start::signSelector(2))->value(), 0);
@@ -79,11 +79,11 @@ private slots:
         QVERIFY(makeRows());
         const RowArrays kept = start().rowArrays();
         QVERIFY(trigger(start::kInformationEntry));
-        QCOMPARE(nav->current(), static_cast<Window*>(&nav->infoWindow()));
+        QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&nav->infoWindowForTesting()));
         QVERIFY(!start().isOpen());
-        QCOMPARE(nav->infoWindow().form()->windowTitle(), QString());
+        QCOMPARE(nav->infoWindowForTesting().form()->windowTitle(), QString());
         // Its title bar is empty, but a screen reader names it.
-        QCOMPARE(nav->infoWindow().form()->accessibleName(), QString("Information"));
+        QCOMPARE(nav->infoWindowForTesting().form()->accessibleName(), QString("Information"));
 
         QVERIFY(click(info::kBackButton));
         QVERIFY(mainWindowAsAtStart());
@@ -156,7 +156,7 @@ private slots:
             QVERIFY2(place.top() > lastTextBottom && place.bottom() < tillbakaTop, qPrintable(name));
         }
         // The keyboard starts at "Tillbaka", as before the folder was named.
-        QCOMPARE(nav->infoWindow().form()->focusWidget(), control(info::kBackButton));
+        QCOMPARE(nav->infoWindowForTesting().form()->focusWidget(), control(info::kBackButton));
     }
 
     void openFolder_data()
@@ -174,7 +174,7 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(QStringList, shown);
         QList<QUrl> asked;
-        nav->infoWindow().setFolderOpenerForTesting([&](const QUrl& url) {
+        nav->infoWindowForTesting().setFolderOpenerForTesting([&](const QUrl& url) {
             asked << url;
             return opened;
         });
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(click(info::kOpenFolderButton));
         QCOMPARE(asked, QList<QUrl> {QUrl::fromLocalFile(QDir::currentPath())});
         QCOMPARE(messages, shown.replaceInStrings("%folder", QDir::currentPath()));
-        QVERIFY(nav->infoWindow().isOpen());
+        QVERIFY(nav->infoWindowForTesting().isOpen());
     }
 
     void correctionAndBack()
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(makeRows());
         const RowArrays kept = start().rowArrays();
         QVERIFY(trigger(start::kCorrectionEntry));
-        QCOMPARE(nav->current(), static_cast<Window*>(&nav->correctionWindow()));
+        QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&nav->correctionWindow()));
         QCOMPARE(
             nav->correctionWindow().form()->windowTitle(), QString("Rätta dina rader utifrån sparad fil"));
         QVERIFY(click(correction::kBackButton));
@@ -226,11 +226,11 @@ private slots:
             QVERIFY(trigger(start::kInformationEntry));
         else if (window == correction::kWindow)
             QVERIFY(trigger(start::kCorrectionEntry));
-        QWidget* open = nav->current()->form();
+        QWidget* open = nav->currentForTesting()->form();
         QCOMPARE(open->objectName(), window);
         open->close();
         QCOMPARE(endCalls, 1);
-        QVERIFY(!nav->current());
+        QVERIFY(!nav->currentForTesting());
         QVERIFY(workDirEmpty());
     }
 

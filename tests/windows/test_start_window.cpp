@@ -95,7 +95,7 @@ private slots:
             = {[] {}, [this] { nav->showInformation(); }, [this] { nav->showCorrection(); }};
         for (const auto& move : moves) {
             move();
-            const QWidget* window = nav->current()->form();
+            const QWidget* window = nav->currentForTesting()->form();
             QVERIFY(window->windowIcon().availableSizes().contains(square));
             QCOMPARE(window->windowIcon().pixmap(square).toImage().convertToFormat(
                          QImage::Format_ARGB32_Premultiplied),

@@ -24,7 +24,7 @@ using namespace brolvax::test;
 class TestStatisticsPrizes : public WindowFixture {
     Q_OBJECT
 
-    StatisticsForm* statistics() { return nav->statisticsWindow().controls(); }
+    StatisticsForm* statistics() { return nav->statisticsWindowForTesting().controls(); }
 
     [[nodiscard]] bool correctSavedRows(const QString& result)
     {

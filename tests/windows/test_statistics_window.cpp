@@ -45,7 +45,7 @@ const QString kNothingYet = "Skapade rader\n"
 class TestStatisticsWindow : public WindowFixture {
     Q_OBJECT
 
-    StatisticsWindow& window() { return nav->statisticsWindow(); }
+    StatisticsWindow& window() { return nav->statisticsWindowForTesting(); }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
 
     // Saves the grundrad and the rows for kSaved, then corrects them in the
@@ -213,8 +213,8 @@ void TestStatisticsWindow::movesInAndOut()
     else
         form()->statisticsAction->trigger();
     QVERIFY(window().isOpen());
-    QCOMPARE(nav->over(), &window());
-    QCOMPARE(nav->current(), static_cast<Window*>(&start()));
+    QCOMPARE(nav->overForTesting(), &window());
+    QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&start()));
     QCOMPARE(form(), mainForm);
     QVERIFY(!form()->isHidden());
     // Above the main window, which takes no input meanwhile.
@@ -232,7 +232,7 @@ void TestStatisticsWindow::movesInAndOut()
         QVERIFY(click(back));
     }
     QVERIFY(!window().isOpen());
-    QVERIFY(!nav->over());
+    QVERIFY(!nav->overForTesting());
     QCOMPARE(endCalls, 0);
     QCOMPARE(form(), mainForm);
     QCOMPARE(mainWindowState(), before);
@@ -266,8 +266,8 @@ void TestStatisticsWindow::overTheCorrectionWindow()
 
     QTRY_COMPARE(QApplication::activeWindow(), correction.form());
     QTest::keyClick(correction.form(), Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(nav->over(), &window());
-    QCOMPARE(nav->current(), static_cast<Window*>(&correction));
+    QCOMPARE(nav->overForTesting(), &window());
+    QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&correction));
     QCOMPARE(correction.form(), correctionForm);
     QCOMPARE(text(statistics::kDateFigure), kSaved);
     QCOMPARE(text(statistics::kResultFigure), QString("1 X 2 1 1 1 X 2 1 1 2 X E"));
@@ -290,15 +290,15 @@ void TestStatisticsWindow::overTheCorrectionWindow()
 void TestStatisticsWindow::endFromTheWindowOver()
 {
     QVERIFY(openStatistics());
-    Window* over = nav->over();
+    Window* over = nav->overForTesting();
     nav->showStatistics();
-    QCOMPARE(nav->over(), over);
+    QCOMPARE(nav->overForTesting(), over);
     QTRY_COMPARE(QApplication::activeWindow(), window().form());
     QTest::keyClick(window().form(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(endCalls, 1);
     QVERIFY(!window().isOpen());
     QVERIFY(!start().isOpen());
-    QVERIFY(!nav->over() && !nav->current());
+    QVERIFY(!nav->overForTesting() && !nav->currentForTesting());
 }
 
 // The figures are those of the run, even after the grundrad changed and was
@@ -319,18 +319,19 @@ void TestStatisticsWindow::figuresOfTheLastRun()
     auto matches = control<ui::MatchSignsChart>(statistics::kMatchChart);
     QVERIFY(matches && !matches->isHidden());
     for (int i = 0; i < kMatchCount; ++i) {
-        const ui::MatchSignsLine& line = matches->lines()[i];
+        const ui::MatchSignsLine& line = matches->linesForTesting()[i];
         QCOMPARE(line.rows[0] + line.rows[1] + line.rows[2], 28);
         QCOMPARE(line.baseCode, 0);
         QCOMPARE(line.locked, i == 2 || i == 6);
     }
-    QCOMPARE(matches->lines()[2].texts, (std::array<QString, 3> {"28 (100,0 %)", "0 (0,0 %)", "0 (0,0 %)"}));
+    QCOMPARE(matches->linesForTesting()[2].texts,
+        (std::array<QString, 3> {"28 (100,0 %)", "0 (0,0 %)", "0 (0,0 %)"}));
     QVERIFY(matches->accessibleDescription().contains(
         "\nMatch 3: ettor 28 (100,0 %), kryss 0 (0,0 %), tvåor 0 (0,0 %), grundrad 1, låst\n"));
 
     // The default limits allow exactly six ones, three crosses and four twos.
     auto spread = control<ui::SpreadChart>(statistics::kSpreadChart);
-    QCOMPARE(spread->spread()[0][6], 28);
+    QCOMPARE(spread->spreadForTesting()[0][6], 28);
     QCOMPARE(spread->accessibleDescription(),
         QString("Rader med 6 ettor: 28\nRader med 3 kryss: 28\nRader med 4 tvåor: 28"));
 }
@@ -375,10 +376,10 @@ void TestStatisticsWindow::figuresOfTheLastCorrection()
 
     auto prizes = control<ui::BarChart>(statistics::kPrizeChart);
     QList<int> shownLevels;
-    for (const ui::Bar& bar : prizes->bars())
+    for (const ui::Bar& bar : prizes->barsForTesting())
         shownLevels << bar.value;
     QCOMPARE(shownLevels, levels);
-    QCOMPARE(prizes->bars().last().name, QString("Färre än 10 rätt"));
+    QCOMPARE(prizes->barsForTesting().last().name, QString("Färre än 10 rätt"));
     QVERIFY(prizes->accessibleDescription().startsWith(
         QStringLiteral("13 rätt: %1\n12 rätt: %2\n").arg(levels[0]).arg(levels[1])));
 }

@@ -60,7 +60,7 @@ class TestValueWindow : public WindowFixture {
     Q_OBJECT
 
     ChanceForm* chance() { return nav->chanceWindow().controls(); }
-    ValueWindow& window() { return nav->valueWindow(); }
+    ValueWindow& window() { return nav->valueWindowForTesting(); }
     ValueForm* value() { return window().controls(); }
 
     [[nodiscard]] bool openValue()

@@ -71,9 +71,9 @@ protected:
     // The window the user works in: the one open over another, else the open one.
     brolvax::ui::Form* topForm() const
     {
-        if (nav->over())
-            return nav->over()->form();
-        return nav->current() ? nav->current()->form() : nullptr;
+        if (nav->overForTesting())
+            return nav->overForTesting()->form();
+        return nav->currentForTesting() ? nav->currentForTesting()->form() : nullptr;
     }
 
     // A control of the window the user works in by its object name.
@@ -146,7 +146,7 @@ protected:
     {
         STEP_VERIFY(start().isOpen());
         form()->statisticsAction->trigger();
-        STEP_VERIFY(nav->statisticsWindow().isOpen());
+        STEP_VERIFY(nav->statisticsWindowForTesting().isOpen());
         return true;
     }
     // Saves the grundrad and the rows for the date, then corrects them in the
@@ -173,7 +173,7 @@ protected:
     QStringList listLines()
     {
         using namespace brolvax::test;
-        const bool correcting = nav->current() == &nav->correctionWindow();
+        const bool correcting = nav->currentForTesting() == &nav->correctionWindow();
         QStringList lines;
         auto list = control<QAbstractItemView>(correcting ? correction::kCorrectedList : start::kRowList);
         QAbstractItemModel* model = list ? list->model() : nullptr;
