@@ -1,5 +1,6 @@
 #include "chance/chance_text.h"
 
+#include "core/number_text.h"
 #include "core/prize_levels.h"
 #include "core/run_limits.h"
 
@@ -9,18 +10,11 @@ namespace brolvax {
 
 namespace {
 
-QString withDecimalComma(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(u'.', u',');
-    return text;
-}
-
 }  // namespace
 
 QString chancePerCentText(double chance)
 {
-    return withDecimalComma(100.0 * chance, 2) + QStringLiteral(" %");
+    return decimalCommaText(100.0 * chance, 2) + QStringLiteral(" %");
 }
 
 QString shownPerCentText(double chance)
@@ -37,7 +31,7 @@ QString oneInText(double chance)
     const double n = 1.0 / chance;
     // One decimal while it still says something: 1 på 1,4 is not 1 på 1.
     const bool withTenths = std::round(n * 10) < 100;
-    return QStringLiteral("1 på ") + withDecimalComma(n, withTenths ? 1 : 0);
+    return QStringLiteral("1 på ") + decimalCommaText(n, withTenths ? 1 : 0);
 }
 
 QString expectedRowsText(double expected)
@@ -47,9 +41,9 @@ QString expectedRowsText(double expected)
         const int decimals = 2 - int(std::floor(std::log10(expected)));
         const double rounded = std::round(expected * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
         if (rounded < 0.01)
-            return withDecimalComma(expected, decimals);
+            return decimalCommaText(expected, decimals);
     }
-    return withDecimalComma(expected, 4);
+    return decimalCommaText(expected, 4);
 }
 
 QString outcomeCountText(int part, int whole)

@@ -48,4 +48,9 @@ QString signedForm(long long number)
     return QLatin1Char(' ') + QString::number(number);
 }
 
+QString decimalCommaText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
 }  // namespace brolvax

@@ -23,4 +23,8 @@ std::optional<long long> wholeNumberValue(const QString& text);
 // place of the sign for zero and positive numbers, "-" for negative ones.
 QString signedForm(long long number);
 
+// A number with the given decimals and a decimal comma, as the windows and
+// the copied texts show figures ("0,63", "1500350,50").
+QString decimalCommaText(double value, int decimals);
+
 }  // namespace brolvax

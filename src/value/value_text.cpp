@@ -2,6 +2,7 @@
 
 #include "chance/chance_text.h"
 #include "core/kronor_text.h"
+#include "core/number_text.h"
 
 #include <variant>
 
@@ -9,20 +10,13 @@ namespace brolvax {
 
 namespace {
 
-QString withDecimalComma(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(u'.', u',');
-    return text;
-}
-
 const QString kNoFigure = QStringLiteral("–");
 
 }  // namespace
 
 QString kronorFigureText(double kronor)
 {
-    return withDecimalComma(kronor, 2) + QStringLiteral(" kr");
+    return decimalCommaText(kronor, 2) + QStringLiteral(" kr");
 }
 
 QString wholeKronorText(long long kronor)
@@ -34,7 +28,7 @@ QString valueRatioText(double ownChance, double publicShare)
 {
     if (!(publicShare > 0))
         return kNoFigure;
-    return withDecimalComma(ownChance / publicShare, 2);
+    return decimalCommaText(ownChance / publicShare, 2);
 }
 
 QString vinstplanText()

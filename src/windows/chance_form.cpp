@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/spoken_value.h"
 #include "ui/tab_order.h"
+#include "windows/per_cent_box.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -103,22 +104,6 @@ QLabel* makeHeader(QWidget* parent, const QString& text, int left, int width)
     header->setWordWrap(true);
     header->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     return header;
-}
-
-QDoubleSpinBox* makePerCentBox(QWidget* parent, int match, int code)
-{
-    auto box = new QDoubleSpinBox(parent);
-    box->setObjectName(QStringLiteral("procent_%1_%2").arg(match).arg(signFromCode(code)));
-    box->setAccessibleName(QStringLiteral("Match %1, procent %2").arg(match).arg(signFromCode(code)));
-    box->setLocale(QLocale(QLocale::Swedish, QLocale::Sweden));
-    box->setDecimals(1);
-    box->setRange(0, kMostPerCent);
-    box->setSingleStep(1);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setAlignment(Qt::AlignRight);
-    // The figures follow a box once its number is typed in whole.
-    box->setKeyboardTracking(false);
-    return box;
 }
 
 }  // namespace
@@ -231,7 +216,9 @@ void ChanceForm::createPerCentBoxes()
             = ui::makeLabel(c, "", QString::number(i + 1), left, top + 15, kBoxLeft - 30, kLabelHeight);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (int code = 0; code < kSignCount; ++code) {
-            perCentBoxes[i][code] = makePerCentBox(c, i + 1, code);
+            perCentBoxes[i][code]
+                = makePerCentBox(c, QStringLiteral("procent_%1_%2").arg(i + 1).arg(signFromCode(code)),
+                    QStringLiteral("Match %1, procent %2").arg(i + 1).arg(signFromCode(code)));
             ui::place(perCentBoxes[i][code], left + kBoxLeft + code * kBoxStep, top, kBoxWidth, kBoxHeight);
         }
     }

@@ -10,6 +10,7 @@
 #include "windows/chance_form.h"
 #include "windows/correction_window.h"
 #include "windows/navigator.h"
+#include "windows/per_cent_box.h"
 #include "windows/start_window.h"
 #include "windows/value_window.h"
 
@@ -304,9 +305,7 @@ void ChanceWindow::showPerCentFigures()
 void ChanceWindow::perCentChanged(int match)
 {
     ChanceForm* c = controls();
-    MatchPerCent typed {};
-    for (int code = 0; code < kSignCount; ++code)
-        typed[code] = c->perCentBoxes[match - 1][code]->value();
+    const MatchPerCent typed = boxesPerCent(c->perCentBoxes[match - 1]);
     if (!matchChances(typed)) {
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
         showPerCentBoxes();

@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 #include "ui/spoken_value.h"
 #include "ui/tab_order.h"
+#include "windows/per_cent_box.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -79,24 +80,6 @@ QLabel* makeRightValue(QWidget* parent, const QString& objectName, const QString
         parent, objectName, valueName, longest, left, top, width, kLabelHeight, ui::ValueBorder::None);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return value;
-}
-
-// A per-cent box as those of Vinstchans: one decimal, 0 to 100, typed only.
-QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const QString& name)
-{
-    static const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
-    auto box = new QDoubleSpinBox(parent);
-    box->setObjectName(objectName);
-    box->setAccessibleName(name);
-    box->setLocale(swedish);
-    box->setDecimals(1);
-    box->setRange(0, kMostPerCent);
-    box->setSingleStep(1);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setAlignment(Qt::AlignRight);
-    // The figures follow a box once its number is typed in whole.
-    box->setKeyboardTracking(false);
-    return box;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "windows/value_window.h"
 
 #include "chance/outcomes.h"
+#include "core/number_text.h"
 #include "core/pasted_numbers.h"
 #include "ui/controls.h"
 #include "ui/input_mark.h"
@@ -9,6 +10,7 @@
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/navigator.h"
+#include "windows/per_cent_box.h"
 #include "windows/value_form.h"
 
 #include <QClipboard>
@@ -31,7 +33,7 @@ constexpr double kLeastOdds = 1.01;
 
 QString oddsText(double odds)
 {
-    return QString::number(odds, 'f', 2).replace(u'.', u',');
+    return decimalCommaText(odds, 2);
 }
 
 // Dina procent from 39 decimal odds as a paste reads them: each match's three
@@ -64,7 +66,7 @@ std::variant<PerCent, QString> perCentOfOdds(const QString& text)
 
 QString perCentBoxText(double perCent)
 {
-    return QString::number(perCent, 'f', 1).replace(u'.', u',');
+    return decimalCommaText(perCent, 1);
 }
 
 }  // namespace
@@ -256,9 +258,7 @@ void ValueWindow::perCentChanged()
 void ValueWindow::publicPerCentChanged(int match)
 {
     ValueForm* c = controls();
-    MatchPerCent typed {};
-    for (int code = 0; code < kSignCount; ++code)
-        typed[code] = c->publicBoxes[match - 1][code]->value();
+    const MatchPerCent typed = boxesPerCent(c->publicBoxes[match - 1]);
     if (!matchChances(typed)) {
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
         showPublicBoxes();

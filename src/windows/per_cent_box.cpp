@@ -1,0 +1,32 @@
+#include "windows/per_cent_box.h"
+
+#include <QDoubleSpinBox>
+#include <QLocale>
+
+namespace brolvax {
+
+QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const QString& accessibleName)
+{
+    auto box = new QDoubleSpinBox(parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(accessibleName);
+    box->setLocale(QLocale(QLocale::Swedish, QLocale::Sweden));
+    box->setDecimals(1);
+    box->setRange(0, kMostPerCent);
+    box->setSingleStep(1);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignRight);
+    // The figures follow a box once its number is typed in whole.
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+MatchPerCent boxesPerCent(const std::array<QDoubleSpinBox*, kSignCount>& boxes)
+{
+    MatchPerCent perCent {};
+    for (int code = 0; code < kSignCount; ++code)
+        perCent[code] = boxes[code]->value();
+    return perCent;
+}
+
+}  // namespace brolvax
