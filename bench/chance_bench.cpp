@@ -5,9 +5,10 @@
 // the naive count of every outcome against every row on 500 rows, with the
 // ratio of the two at 500 rows.
 #include "chance/chance_figures.h"
-#include "chance/chance_fixture.h"
 
 #include <map>
+
+#include "created_rows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,23 +19,6 @@ using namespace brolvax::test;
 
 namespace {
 
-const QString kGrundrad = QStringLiteral("1X21X21X21X2X");
-
-const ChanceRows& createdRows(int count)
-{
-    static std::map<int, ChanceRows> rows;
-    auto [place, added] = rows.try_emplace(count);
-    if (added)
-        place->second = chanceRowsOfTipsrader(createdRader(kGrundrad, count));
-    return place->second;
-}
-
-// A round with four matches still to play.
-Signs resultSoFar()
-{
-    return signsOf(QStringLiteral("1X2EX21EE1X2E"));
-}
-
 struct AllFigures {
     PerCentFigures perCent;
     PerCentFigures duringTheRound;
@@ -43,7 +27,7 @@ struct AllFigures {
 
 AllFigures allFigures(const ChanceRows& rows, const SignChances& chances)
 {
-    const RowSetChances set(rows, signsOf(kGrundrad));
+    const RowSetChances set(rows, signsOf(kBenchGrundrad));
     return {set.perCentFigures(chances), set.duringTheRound(chances, resultSoFar()),
         (*set.wrongMatches())[7].guarantee()};
 }
@@ -59,7 +43,7 @@ void BM_AllFigures(benchmark::State& state)
 // One box changed: the per-cent figures and those during the round again.
 void BM_PerCentChange(benchmark::State& state)
 {
-    const RowSetChances set(createdRows(static_cast<int>(state.range(0))), signsOf(kGrundrad));
+    const RowSetChances set(createdRows(static_cast<int>(state.range(0))), signsOf(kBenchGrundrad));
     PerCent perCent = unevenPerCent();
     int step = 0;
     for (auto _ : state) {
@@ -77,7 +61,7 @@ void BM_AllFigures_Naive(benchmark::State& state)
 {
     const ChanceRows& rows = createdRows(static_cast<int>(state.range(0)));
     const SignChances chances = signChances(unevenPerCent());
-    const int base = codeOf(kGrundrad);
+    const int base = codeOf(kBenchGrundrad);
     using Clock = std::chrono::steady_clock;
     Clock::duration naive {};
     for (auto _ : state) {

@@ -5,9 +5,10 @@
 // beside them the naive reading on 200 rows (every outcome against every
 // row, the public's chances multiplied out over every set of up to three
 // wrong matches), with the ratio of the two at 200 rows.
-#include "chance/chance_fixture.h"
 #include "naive_value.h"
 #include "value/value_figures.h"
+
+#include "created_rows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,23 +19,6 @@ using namespace brolvax;
 using namespace brolvax::test;
 
 namespace {
-
-const QString kGrundrad = QStringLiteral("1X21X21X21X2X");
-
-const ChanceRows& createdRows(int count)
-{
-    static std::map<int, ChanceRows> rows;
-    auto [place, added] = rows.try_emplace(count);
-    if (added)
-        place->second = chanceRowsOfTipsrader(createdRader(kGrundrad, count));
-    return place->second;
-}
-
-// A round with four matches still to play.
-Signs resultSoFar()
-{
-    return signsOf(QStringLiteral("1X2EX21EE1X2E"));
-}
 
 // The public's per cent of a pools site: the favourite turned by the match.
 PerCent publicPerCent()
