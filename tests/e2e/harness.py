@@ -100,16 +100,21 @@ def log(*parts):
 def wait_until(condition, timeout=10.0, what="the condition", interval=0.02, found=None):
     """Polls condition() until it gives a true value and returns that value.
     On timeout raises E2EError naming `what` and, when given, what found()
-    says was there instead."""
+    says was there instead. Between two polls it waits at least as long as
+    the last poll took: a poll that walks the accessibility tree keeps the
+    program answering, and polling without a pause would take the processor
+    from the very program whose change it waits for."""
     deadline = time.monotonic() + timeout
     while True:
+        started = time.monotonic()
         value = condition()
         if value:
             return value
-        if time.monotonic() >= deadline:
+        now = time.monotonic()
+        if now >= deadline:
             seen = f"; found: {found()}" if found else ""
             raise E2EError(f"timed out after {timeout:g}s waiting for {what}{seen}")
-        time.sleep(interval)
+        time.sleep(min(max(interval, now - started), deadline - now))
 
 
 # --- the session: one private bus per test process ---------------------------

@@ -47,13 +47,19 @@ def parts_of(window):
     return viewport, bars
 
 
-def focused_control(window):
+def focused_control(window, known=None):
     """What has the keyboard focus: a control, or the current line of a list
     that has it. A list's current line reads as focused whether the list has
-    the focus or not, so it counts only when no control has the focus."""
-    focused = [n for n in window.descendants() if n.focused]
+    the focus or not, so it counts only when no control has the focus.
+    known: the window's nodes from an earlier walk of its tree. Then only
+    their states are read, a third of what a walk reads; should none of them
+    be a focused control (the focus on a list, or on a node the walk did not
+    find), the tree is walked afresh and that answer counts."""
+    focused = [n for n in (known if known is not None else window.descendants()) if n.focused]
     lines = [n for n in focused if n.role in ("list item", "table cell")]
     others = [n for n in focused if n not in lines]
+    if not others and known is not None:
+        return focused_control(window)
     return others[0] if others else (lines[0] if lines else None)
 
 
@@ -101,6 +107,7 @@ class AnyScreen(unittest.TestCase):
         when Tab reaches one of them; a group given with a key is walked with
         that key from there, each control in view as the key reaches it."""
         viewport, bars = parts_of(window)
+        known = list(window.descendants())
         focusable = [n for n in app.controls(window=window) if n.role in FOCUSABLE and n.name]
         labels = [n for n in app.controls(window=window, role="label")]
         self.assertTrue(focusable and labels, f"{what}: no controls found")
@@ -110,7 +117,7 @@ class AnyScreen(unittest.TestCase):
 
         def reach(key):
             app.keys(key)
-            node = app.wait_until(lambda: focused_control(window), 5, "a focused control")
+            node = app.wait_until(lambda: focused_control(window, known), 5, "a focused control")
             app.wait_until(lambda: in_view(shown_part(node).extents, viewport.extents), 5,
                            f"{what}: {node!r} in view of {viewport.extents} after {key}",
                            found=lambda: repr(shown_part(node)))
@@ -155,8 +162,9 @@ class AnyScreen(unittest.TestCase):
 
     def tab_to(self, app, window, name):
         app.activate(window)
+        known = list(window.descendants())
         for _ in range(80):
-            focused = focused_control(window)
+            focused = focused_control(window, known)
             if focused is not None and focused.name == name:
                 return focused
             app.keys("Tab")
