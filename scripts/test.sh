@@ -3,8 +3,8 @@
 #   1. the fast suite: logic and window tests (offscreen), ctest -LE e2e;
 #   2. the end-to-end suite: the real program on Xvfb displays of its own,
 #      driven with xdotool, ctest -L e2e;
-#   3. the logic and window tests again, built with AddressSanitizer and
-#      UndefinedBehaviorSanitizer in build-asan/; any report fails them;
+#   3. the logic and window tests again, built with clang, AddressSanitizer
+#      and UndefinedBehaviorSanitizer in build-asan/; any report fails them;
 #   4. a short fuzzing pass (scripts/fuzz_short.sh);
 #   5. the packaging checks (scripts/package_check.sh): the Debian package
 #      and what it installs, with lintian, appstreamcli, desktop-file-validate
@@ -47,10 +47,14 @@ trap 'rm -rf "$log" "$behind"' EXIT
 # The sanitizer tree, then the fuzz targets, each leaving its status in
 # $behind when it is done. The sanitizer tree has line tables only (-g1):
 # the reports still name the file and line of every frame, and the debug
-# information of the Qt headers is not written into every object.
+# information of the Qt headers is not written into every object. It is
+# built with clang, which the fuzz targets need anyway: its build takes a
+# quarter less processor time than g++'s, it is the last part to be ready,
+# and the code then passes a second compiler's warnings as well.
 (
   started_behind=$SECONDS
-  if nice -n 10 cmake -S "$repo" -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROLVAX_WERROR=ON \
+  if nice -n 10 cmake -S "$repo" -B "$asan_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=Debug -DBROLVAX_WERROR=ON \
     -DBROLVAX_SANITIZE=ON -DBROLVAX_BUILD_BENCH=OFF -DBROLVAX_BUILD_FUZZ=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 &&
     nice -n 10 cmake --build "$asan_dir" -j "$jobs"; then
     echo "sanitizer tree built in $((SECONDS - started_behind))s"
