@@ -36,42 +36,14 @@ namespace {
 
 using namespace brolvax;
 
-// n rows created with every count allowed and saved; with `corrected` also
-// corrected against a result whose matches 4 and 8 are unfinished, the
-// correction window left open.
-bool prepare(Navigator& nav, int n, bool corrected)
-{
-    openStartSeeded(nav);
-    StartForm* start = nav.startWindow().controls();
-    start->grundradOkButton->click();
-    for (int i = 0; i < 3; ++i) {
-        start->countSelectors[i]->setValue(0);
-        start->countSelectors[i + 3]->setValue(13);
-    }
-    start->countEdit->setText(QString::number(n));
-    start->createRowsButton->click();
-    start->saveRowsButton->click();
-    if (!corrected)
-        return nav.startWindow().klaraRaderForTesting() == n;
-    nav.showCorrection();
-    CorrectionForm* correction = nav.correctionWindow().controls();
-    correction->dateEdit->setText(dateStamp(benchmarkDay()));
-    correction->loadBaseRowButton->click();
-    for (int k = 0; k < kMatchCount; ++k)
-        correction->resultSelectors[k]->setValue(k == 3 || k == 7 ? 0 : 1 + k % 3);
-    correction->correctButton->click();
-    const auto& last = nav.correctionWindow().lastCorrection();
-    return last && int(last->counts.size()) == n;
-}
-
 // A program of its own, in a working folder of its own, with the rows of
-// prepare().
+// createSavedRows().
 class PreparedProgram {
 public:
     PreparedProgram(int n, bool corrected)
         : previous_(enter(dir_))
     {
-        ready_ = prepare(nav_, n, corrected);
+        ready_ = createSavedRows(nav_, n, corrected);
     }
     ~PreparedProgram() { QDir::setCurrent(previous_); }
 

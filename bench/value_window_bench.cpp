@@ -35,28 +35,11 @@ using namespace brolvax;
 // correction window, the round's turnover typed.
 bool prepare(Navigator& nav, int n)
 {
-    ui::setLayoutScale(nav.neededLayoutScale());
-    nav.showStart();
-    StartForm* start = nav.startWindow().controls();
-    start->grundradOkButton->click();
-    for (int i = 0; i < 3; ++i) {
-        start->countSelectors[i]->setValue(0);
-        start->countSelectors[i + 3]->setValue(13);
-    }
-    start->countEdit->setText(QString::number(n));
-    start->createRowsButton->click();
-    start->saveRowsButton->click();
-    nav.showCorrection();
-    CorrectionForm* correction = nav.correctionWindow().controls();
-    correction->dateEdit->setText(dateStamp(systemToday()));
-    correction->loadBaseRowButton->click();
-    for (int k = 0; k < kMatchCount; ++k)
-        correction->resultSelectors[k]->setValue(k == 3 || k == 7 ? 0 : 1 + k % 3);
-    correction->correctButton->click();
-    const auto& last = nav.correctionWindow().lastCorrection();
+    if (!createSavedRows(nav, n, true))
+        return false;
     nav.round().turnoverText = QStringLiteral("25000000");
     nav.showChance();
-    return last && int(last->counts.size()) == n;
+    return true;
 }
 
 // A program in a working folder of its own, for one benchmark.

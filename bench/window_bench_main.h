@@ -6,17 +6,23 @@
 // opening of the main window they share: the same rows and the same day at
 // every run.
 
+#include "files/date_stamp.h"
 #include "generation/random_source.h"
 #include "ui/appearance.h"
 #include "ui/layout.h"
+#include "windows/correction_form.h"
 #include "windows/correction_window.h"
 #include "windows/navigator.h"
+#include "windows/start_form.h"
 #include "windows/start_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +52,35 @@ inline brolvax::EngineRandomSource& openStartSeeded(brolvax::Navigator& nav)
     brolvax::EngineRandomSource& seeded = *random;
     nav.startWindow().setRandomSourceForTesting(std::move(random));
     return seeded;
+}
+
+// n rows created with every count allowed and saved, on the seeded main
+// window; with `corrected` also corrected against a result whose matches 4
+// and 8 are unfinished, the correction window left open.
+inline bool createSavedRows(brolvax::Navigator& nav, int n, bool corrected)
+{
+    using namespace brolvax;
+    openStartSeeded(nav);
+    StartForm* start = nav.startWindow().controls();
+    start->grundradOkButton->click();
+    for (int i = 0; i < 3; ++i) {
+        start->countSelectors[i]->setValue(0);
+        start->countSelectors[i + 3]->setValue(kMatchCount);
+    }
+    start->countEdit->setText(QString::number(n));
+    start->createRowsButton->click();
+    start->saveRowsButton->click();
+    if (!corrected)
+        return nav.startWindow().klaraRaderForTesting() == n;
+    nav.showCorrection();
+    CorrectionForm* correction = nav.correctionWindow().controls();
+    correction->dateEdit->setText(dateStamp(benchmarkDay()));
+    correction->loadBaseRowButton->click();
+    for (int k = 0; k < kMatchCount; ++k)
+        correction->resultSelectors[k]->setValue(k == 3 || k == 7 ? 0 : 1 + k % 3);
+    correction->correctButton->click();
+    const auto& last = nav.correctionWindow().lastCorrection();
+    return last && int(last->counts.size()) == n;
 }
 
 // Delivers every event the last iteration posted, the deletion of the

@@ -111,6 +111,14 @@ MatchPerCent asShownInBoxes(MatchPerCent pasted)
     return pasted;
 }
 
+void takePasted(PerCent& perCent, const PastedPerCent& pasted)
+{
+    for (int i = 0; i < kMatchCount; ++i) {
+        if (!pasted.zeroMatches.contains(i + 1))
+            perCent[i] = asShownInBoxes(pasted.perCent[i]);
+    }
+}
+
 QString zeroMatchMessage(int match)
 {
     return QStringLiteral(

@@ -57,6 +57,10 @@ std::variant<PastedPerCent, QString> pastedPerCent(const QString& text);
 // match is first taken to a sum of 100 in the same proportions.
 MatchPerCent asShownInBoxes(MatchPerCent pasted);
 
+// A paste taken into the per cent it replaces: every match as the boxes show
+// it, but a match whose three numbers are all 0, which keeps its earlier ones.
+void takePasted(PerCent& perCent, const PastedPerCent& pasted);
+
 // The message for a match whose three numbers are all 0.
 QString zeroMatchMessage(int match);
 

@@ -333,10 +333,7 @@ void ChanceWindow::pastePerCent()
         return;
     }
     const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    for (int i = 0; i < kMatchCount; ++i) {
-        if (!numbers.zeroMatches.contains(i + 1))
-            navigator_.round().ownPerCent[i] = asShownInBoxes(numbers.perCent[i]);
-    }
+    takePasted(navigator_.round().ownPerCent, numbers);
     for (const int match : numbers.zeroMatches)
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
     clearDone();

@@ -283,10 +283,7 @@ void ValueWindow::pastePublicPerCent()
         return;
     }
     const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    for (int i = 0; i < kMatchCount; ++i) {
-        if (!numbers.zeroMatches.contains(i + 1))
-            round().publicPerCent[i] = asShownInBoxes(numbers.perCent[i]);
-    }
+    takePasted(round().publicPerCent, numbers);
     for (const int match : numbers.zeroMatches)
         ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
     showPublicBoxes();
