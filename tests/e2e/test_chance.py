@@ -105,6 +105,20 @@ def create_and_save(app):
     return saved_files.read_row_file(app.work / f"s{today()}.txt", ROW_COUNT)
 
 
+def correct_during_the_round(app, rows):
+    """Today's saved rows corrected against the first row's signs with the
+    UNFINISHED matches not finished; the correction window active after."""
+    correction = go_to_correction(app)
+    app.set_text(app.control(name="Datum på filen", role="text", window=correction), today())
+    press(app, "Läs in grundraden", correction)
+    result_row = "".join("E" if k in UNFINISHED else rows[0][k] for k in range(13))
+    enter_result_row(app, result_row)
+    press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+    app.close_message()
+    app.activate(app.window(CORRECTION_TITLE))
+    return result_row
+
+
 class Chance(unittest.TestCase):
     def check_created(self, lines, rows):
         self.assertEqual(lines[0], "Vinstchans för de skapade raderna")
@@ -165,14 +179,7 @@ class Chance(unittest.TestCase):
             press(app, "Tillbaka", window)
             app.wait_window_gone(window)
 
-            correction = go_to_correction(app)
-            app.set_text(app.control(name="Datum på filen", role="text", window=correction), today())
-            press(app, "Läs in grundraden", correction)
-            result_row = "".join("E" if k in UNFINISHED else rows[0][k] for k in range(13))
-            enter_result_row(app, result_row)
-            press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
-            app.close_message()
-            app.activate(app.window(CORRECTION_TITLE))
+            result_row = correct_during_the_round(app, rows)
             app.keys("alt+v")
             window = app.window(CHANCE_TITLE)
             lines = copied_lines(app, window)

@@ -12,8 +12,17 @@ import os
 import subprocess
 import unittest
 
-from brolvax_e2e import CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_result_row, go_to_correction, press, today
-from test_chance import CHANCE_TITLE, PASTED, UNFINISHED, clipboard, create_and_save, open_chance, set_clipboard
+from brolvax_e2e import Brolvax, press, today
+from test_chance import (
+    CHANCE_TITLE,
+    PASTED,
+    UNFINISHED,
+    clipboard,
+    correct_during_the_round,
+    create_and_save,
+    open_chance,
+    set_clipboard,
+)
 
 VALUE_TITLE = "Värde"
 # Svenska folkets procent as a pools site gives them, a line a match.
@@ -85,14 +94,7 @@ class Value(unittest.TestCase):
             press(app, "Tillbaka", chance)
             app.wait_window_gone(chance)
 
-            correction = go_to_correction(app)
-            app.set_text(app.control(name="Datum på filen", role="text", window=correction), today())
-            press(app, "Läs in grundraden", correction)
-            result_row = "".join("E" if k in UNFINISHED else rows[0][k] for k in range(13))
-            enter_result_row(app, result_row)
-            press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
-            app.close_message()
-            app.activate(app.window(CORRECTION_TITLE))
+            result_row = correct_during_the_round(app, rows)
             app.keys("alt+v")
             window = open_value(app, app.window(CHANCE_TITLE))
             self.assertEqual(app.control(name="Omsättning", role="text", window=window).text, "25 000 000")
