@@ -20,17 +20,16 @@ constexpr double kSeriesMean = 100;
 // A direct sum stops, past the mean, at a term this small a part of it.
 constexpr double kNegligiblePart = 1e-17;
 
-// The largest number of other winners for which a row still gets the
-// lowest prize, in the arithmetic the prize itself is counted in; -1 when
-// not even the own rows alone get it.
-long long mostPayingWinners(double pot, int ownRows)
+// The most rows that can share the pot and each get the lowest prize, in
+// the arithmetic the prize itself is counted in: a prize pot / m falls as
+// m grows, in floating point too.
+long long mostSharers(double pot)
 {
     const double lowest = kLowestPrizeKronor;
-    const double bound = std::floor(pot / lowest) - ownRows;
-    long long most = static_cast<long long>(std::clamp(bound, -1.0, 4e18));
-    while (most >= 0 && pot / static_cast<double>(most + ownRows) < lowest)
+    auto most = static_cast<long long>(std::clamp(std::floor(pot / lowest), 0.0, 4e18));
+    while (most > 0 && pot / static_cast<double>(most) < lowest)
         --most;
-    while (pot / static_cast<double>(most + 1 + ownRows) >= lowest)
+    while (pot / static_cast<double>(most + 1) >= lowest)
         ++most;
     return most;
 }
@@ -86,52 +85,57 @@ double momentSeries(long long trials, double chance, int ownRows)
     return x * (1 + x * x * (m2 - x * (m3 - x * (m4 - x * (m5 - x * m6)))));
 }
 
-// E[1 / (W + n); W <= most].
-double expectedShare(long long trials, double chance, int ownRows, long long most)
+}  // namespace
+
+LevelPrize::LevelPrize(double pot, long long otherRows)
+    : pot_(pot > 0 ? pot : 0)
+    , trials_(std::max(otherRows, 0LL))
+    , otherRows_(static_cast<double>(otherRows))
+    , lowestPrize_(kLowestPrizeKronor)
+    , mostSharers_(pot > 0 ? mostSharers(pot) : 0)
 {
-    if (most < 0)
-        return 0;
-    if (trials <= 0 || chance <= 0)
-        return 1.0 / ownRows;
-    if (chance >= 1)
-        return trials <= most ? 1.0 / static_cast<double>(trials + ownRows) : 0.0;
-    const auto n = static_cast<double>(trials);
-    const double mean = n * chance;
-    const double spread = kSpreadDeviations * std::sqrt(mean * (1 - chance)) + kSpreadMargin;
-    const auto last = static_cast<double>(std::min(most, trials));
-    if (last < mean - spread)
-        return 0;
-    if (most >= trials || last > mean + spread) {
-        // Every value of W that counts pays.
-        if (ownRows == 1) {
-            // Σ C(N, w) p^w q^(N-w) / (w + 1) = (1 - q^(N+1)) / ((N + 1) p).
-            return -std::expm1((n + 1) * std::log1p(-chance)) / ((n + 1) * chance);
-        }
-        if (mean >= kSeriesMean)
-            return momentSeries(trials, chance, ownRows);
-        return directSum(trials, chance, ownRows, 0, trials);
-    }
-    const auto first = static_cast<long long>(std::max(0.0, std::floor(mean - spread)));
-    return directSum(trials, chance, ownRows, first, std::min(most, trials));
 }
 
-}  // namespace
+// pot · E[1 / (W + n); W <= most], W ~ Binomial(trials, chance).
+double LevelPrize::expected(double chance, int ownRows) const
+{
+    if (ownRows <= 0)
+        return 0;
+    const long long most = mostSharers_ - ownRows;
+    if (most < 0)
+        return 0;
+    if (trials_ == 0 || !(chance > 0))
+        return pot_ / ownRows;
+    if (chance >= 1)
+        return trials_ <= most ? pot_ / static_cast<double>(trials_ + ownRows) : 0.0;
+    const double n = otherRows_;
+    const double mean = n * chance;
+    const double spread = kSpreadDeviations * std::sqrt(mean * (1 - chance)) + kSpreadMargin;
+    const auto last = static_cast<double>(std::min(most, trials_));
+    if (most >= trials_ || last > mean + spread) {
+        // Every value of W that counts pays.
+        if (mean >= kSeriesMean)
+            return pot_ * momentSeries(trials_, chance, ownRows);
+        if (ownRows == 1) {
+            // Σ C(N, w) p^w q^(N-w) / (w + 1) = (1 - q^(N+1)) / ((N + 1) p).
+            return pot_ * -std::expm1((n + 1) * std::log1p(-chance)) / ((n + 1) * chance);
+        }
+        return pot_ * directSum(trials_, chance, ownRows, 0, trials_);
+    }
+    if (last < mean - spread)
+        return 0;
+    const auto first = static_cast<long long>(std::max(0.0, std::floor(mean - spread)));
+    return pot_ * directSum(trials_, chance, ownRows, first, most);
+}
 
 double expectedPrize(double pot, long long otherRows, double chance, int ownRows)
 {
-    if (ownRows <= 0 || !(pot > 0))
-        return 0;
-    return pot
-        * expectedShare(std::max(otherRows, 0LL), std::clamp(chance, 0.0, 1.0), ownRows,
-            mostPayingWinners(pot, ownRows));
+    return LevelPrize(pot, otherRows).expected(chance, ownRows);
 }
 
 double prizeAtExpectedWinners(double pot, long long otherRows, double chance, int ownRows)
 {
-    if (ownRows <= 0)
-        return 0;
-    const double prize = pot / (static_cast<double>(otherRows) * chance + ownRows);
-    return prize >= kLowestPrizeKronor ? prize : 0.0;
+    return LevelPrize(pot, otherRows).atExpectedWinners(chance, ownRows);
 }
 
 }  // namespace brolvax

@@ -1,6 +1,5 @@
 #include "value/value_figures.h"
 
-#include "value/other_winners.h"
 
 #include <algorithm>
 #include <bit>
@@ -60,37 +59,81 @@ const std::vector<std::int16_t>& highNeighbours()
     return table;
 }
 
-// What one own row with 13 - level right is paid, times the outcome's
-// chance, for the four levels of each outcome of one high part.
-using LevelWeights = std::array<double, kPrizeRightCount>;
+using BlockWeights = RowSetValue::BlockWeights;
+
+constexpr std::size_t laneAt(int lane, int low)
+{
+    return static_cast<std::size_t>(lane * kLowPartCount + low);
+}
 
 // Over the low part's six matches, the weights of every outcome move to the
-// outcomes around it: afterwards block[low][d] is the sum over the outcomes
-// o of the block, and over the levels k, of the weight of level k at o where
-// o is k - d matches away from low in matches 1-6. A row whose high part is
-// d matches away from the block's then needs block[its low part][d] alone.
+// outcomes around it: afterwards lane d at low is the sum over the outcomes
+// o of the block, and the levels k, of the weight of level k at o where o is
+// k - d matches away from low in matches 1-6. A row whose high part is d
+// matches away from the block's then needs lane d at its low part alone.
 // It is the counting of the own rows (own_row_counts.cpp) run backwards.
-void gatherOverLowMatches(std::vector<LevelWeights>& block)
+template <int Stride>
+void gatherOverMatch(BlockWeights& block)
 {
-    for (int match = 0; match < kLowPartMatches; ++match) {
-        const int stride = powerOfThree(match);
-        for (int start = 0; start < kLowPartCount; start += kSignCount * stride) {
-            for (int j = start; j < start + stride; ++j) {
-                LevelWeights& a = block[static_cast<std::size_t>(j)];
-                LevelWeights& b = block[static_cast<std::size_t>(j + stride)];
-                LevelWeights& c = block[static_cast<std::size_t>(j + 2 * stride)];
-                for (int d = 0; d + 1 < kPrizeRightCount; ++d) {
-                    const double x = a[d + 1];
-                    const double y = b[d + 1];
-                    const double z = c[d + 1];
-                    a[d] += y + z;
-                    b[d] += x + z;
-                    c[d] += x + y;
-                }
+    // Lane d takes from lane d + 1 before that one changes.
+    for (int d = 0; d + 1 < kPrizeRightCount; ++d) {
+        double* to = block.data() + laneAt(d, 0);
+        const double* from = block.data() + laneAt(d + 1, 0);
+        for (int start = 0; start < kLowPartCount; start += kSignCount * Stride) {
+            for (int j = start; j < start + Stride; ++j) {
+                const double x = from[j];
+                const double y = from[j + Stride];
+                const double z = from[j + 2 * Stride];
+                to[j] += y + z;
+                to[j + Stride] += x + z;
+                to[j + 2 * Stride] += x + y;
             }
         }
     }
 }
+
+void gatherOverLowMatches(BlockWeights& block)
+{
+    static_assert(kLowPartMatches == 6);
+    gatherOverMatch<1>(block);
+    gatherOverMatch<3>(block);
+    gatherOverMatch<9>(block);
+    gatherOverMatch<27>(block);
+    gatherOverMatch<81>(block);
+    gatherOverMatch<243>(block);
+}
+
+// For every low part, the places in a block of the low parts up to three
+// matches away, each as lane (its distance) and low part, nearest first:
+// 1 at distance 0, 12 at 1, 60 at 2, 160 at 3.
+constexpr std::array<int, kPrizeRightCount + 1> kLowNeighbourStart = {0, 1, 13, 73, 233};
+constexpr int kLowNeighbourCount = kLowNeighbourStart.back();
+
+const std::vector<std::int16_t>& lowNeighbours()
+{
+    static const std::vector<std::int16_t> table = [] {
+        std::vector<std::int16_t> places;
+        places.reserve(static_cast<std::size_t>(kLowPartCount) * kLowNeighbourCount);
+        for (int low = 0; low < kLowPartCount; ++low) {
+            for (int apart = 0; apart < kPrizeRightCount; ++apart) {
+                for (int other = 0; other < kLowPartCount; ++other) {
+                    int differ = 0;
+                    for (int i = 0; i < kLowPartMatches; ++i)
+                        differ += low / powerOfThree(i) % kSignCount != other / powerOfThree(i) % kSignCount;
+                    if (differ == apart)
+                        places.push_back(static_cast<std::int16_t>(laneAt(apart, other)));
+                }
+            }
+        }
+        return places;
+    }();
+    return table;
+}
+
+// Below this many reads of weights for a block's rows, the rows read the
+// weights one by one; above it the block is gathered first (some 13000
+// additions), and each row reads one place.
+constexpr int kMostSparseReads = 6000;
 
 // The chance of each sum the rows win in an outcome, in narrow bins: a
 // bin is an exponent and the top six bits of the mantissa, under 1.6 % wide.
@@ -159,12 +202,6 @@ struct ValueSums {
     double thirteenPrize = 0;
 };
 
-// What stays the same over a pass.
-struct Pool {
-    PrizePots pots {};
-    long long otherRows = 0;
-    double stake = 0;
-};
 
 }  // namespace
 
@@ -179,13 +216,66 @@ RowSetValue::RowSetValue(std::span<const int> rowCodes)
     }
     for (int high = 0; high < kHighPartCount; ++high)
         rowStartOfHigh_[static_cast<std::size_t>(high + 1)] += rowStartOfHigh_[static_cast<std::size_t>(high)];
-    rowsOfHigh_.resize(static_cast<std::size_t>(rowStartOfHigh_.back()));
+    rowOfPlace_.resize(static_cast<std::size_t>(rowStartOfHigh_.back()));
+    lowOfRow_.resize(rowOfPlace_.size());
     std::vector<int> next(rowStartOfHigh_.begin(), rowStartOfHigh_.end() - 1);
     for (int row = 0; row < static_cast<int>(rowCodes_.size()); ++row) {
         const int code = rowCodes_[static_cast<std::size_t>(row)];
-        if (code >= 0 && code < kRowCodeCount)
-            rowsOfHigh_[static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++)]
-                = {row, code % kLowPartCount};
+        if (code >= 0 && code < kRowCodeCount) {
+            const auto place = static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++);
+            rowOfPlace_[place] = row;
+            lowOfRow_[place] = static_cast<std::int16_t>(code % kLowPartCount);
+        }
+    }
+    const std::vector<std::int16_t>& neighbours = highNeighbours();
+    readsOfHigh_.assign(static_cast<std::size_t>(kHighPartCount), 0);
+    for (int high = 0; high < kHighPartCount; ++high) {
+        const std::int16_t* near = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
+        long long reads = 0;
+        for (int apart = 0; apart < kPrizeRightCount; ++apart) {
+            for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
+                const auto rowHigh = static_cast<std::size_t>(near[i]);
+                reads += static_cast<long long>(rowStartOfHigh_[rowHigh + 1] - rowStartOfHigh_[rowHigh])
+                    * kLowNeighbourStart[kPrizeRightCount - apart];
+            }
+        }
+        readsOfHigh_[static_cast<std::size_t>(high)] = static_cast<int>(std::min<long long>(reads, 1 << 30));
+    }
+}
+
+// Each row's share of a block: over the high parts up to three matches
+// away from the block's, the weights at its own low part and around it.
+// The values are summed in the order of the places, one run for each high
+// part, and put in the rows' order at the end.
+void RowSetValue::addToRowValues(
+    std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const
+{
+    const bool sparse = readsOfHigh_[static_cast<std::size_t>(high)] <= kMostSparseReads;
+    if (!sparse)
+        gatherOverLowMatches(block);
+    const std::int16_t* near = highNeighbours().data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
+    const std::int16_t* around = lowNeighbours().data();
+    double* values = valuesByHigh.data();
+    const std::int16_t* lows = lowOfRow_.data();
+    for (int apart = 0; apart < kPrizeRightCount; ++apart) {
+        const double* lane = block.data() + laneAt(apart, 0);
+        const int places = kLowNeighbourStart[kPrizeRightCount - apart];
+        for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
+            const auto rowHigh = static_cast<std::size_t>(near[i]);
+            const int end = rowStartOfHigh_[rowHigh + 1];
+            if (sparse) {
+                for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at) {
+                    const std::int16_t* place = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
+                    double value = 0;
+                    for (int k = 0; k < places; ++k)
+                        value += lane[place[k]];
+                    values[at] += highChance * value;
+                }
+            } else {
+                for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at)
+                    values[at] += highChance * lane[lows[at]];
+            }
+        }
     }
 }
 
@@ -209,27 +299,30 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
 {
     if (rowCount() == 0 || money.turnover < stake())
         return std::nullopt;
-    const Pool pool {prizePots(money), (money.turnover - stake()) / kRowPriceKronor, static_cast<double>(stake())};
+    const PrizePots pots = prizePots(money);
+    const long long otherRows = (money.turnover - stake()) / kRowPriceKronor;
+    const std::array<LevelPrize, kPrizeRightCount> prizes {LevelPrize(pots[0], otherRows),
+        LevelPrize(pots[1], otherRows), LevelPrize(pots[2], otherRows), LevelPrize(pots[3], otherRows)};
+    const auto stakeKronor = static_cast<double>(stake());
     const PublicRightChances publicChances(publicShares);
     const std::vector<double> lowChances = lowPartChances(ownChances);
     const std::vector<double> highChances = highPartChances(ownChances);
-    const std::vector<std::int16_t>& neighbours = highNeighbours();
 
     ValueReading reading;
-    if (withRows)
-        reading.rowValues.assign(rowCodes_.size(), 0.0);
+    std::vector<double> valuesByHigh(withRows ? rowOfPlace_.size() : 0, 0.0);
     WinCurveBins curve;
     ValueSums sums;
-    std::vector<LevelWeights> block(static_cast<std::size_t>(kLowPartCount));
+    BlockWeights block {};
     for (int high = 0; high < kHighPartCount; ++high) {
+        const double highChance = highChances[static_cast<std::size_t>(high)];
         // Outcomes against a finished match have no chance.
-        if (highChances[static_cast<std::size_t>(high)] == 0)
+        if (highChance == 0)
             continue;
         const std::uint64_t* counts = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
         const LevelFigures& highPublic = publicChances.high(high);
         ValueSums part;
         if (withRows)
-            std::fill(block.begin(), block.end(), LevelWeights {});
+            block.fill(0.0);
         for (int low = 0; low < kLowPartCount; ++low) {
             const std::uint64_t packed = counts[low];
             const double lowChance = lowChances[static_cast<std::size_t>(low)];
@@ -238,62 +331,51 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             const LevelFigures& lowPublic = publicChances.low(low);
             double winnings = 0;
             double paidAtMean = 0;
-            bool anyPaidAtMean = false;
             for (int level = 0; level < kPrizeRightCount; ++level) {
                 const int rows = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
                 if (rows == 0)
                     continue;
+                const LevelPrize& prizeOfLevel = prizes[static_cast<std::size_t>(level)];
                 const double publicChance = wrongInBoth(lowPublic, highPublic, level);
-                const double pot = pool.pots[static_cast<std::size_t>(level)];
-                const double prize = expectedPrize(pot, pool.otherRows, publicChance, rows);
-                const double atMean = prizeAtExpectedWinners(pot, pool.otherRows, publicChance, rows);
+                const double prize = prizeOfLevel.expected(publicChance, rows);
                 winnings += rows * prize;
                 part.win[level] += lowChance * rows * prize;
-                if (withRows)
-                    block[static_cast<std::size_t>(low)][static_cast<std::size_t>(level)] = lowChance * prize;
-                if (atMean > 0) {
-                    paidAtMean += rows * atMean;
-                    anyPaidAtMean = true;
-                }
+                block[laneAt(level, low)] = lowChance * prize;
+                paidAtMean += rows * prizeOfLevel.atExpectedWinners(publicChance, rows);
                 if (level == 0) {
                     part.thirteen += lowChance;
                     part.thirteenPrize += lowChance * prize;
                 }
             }
-            part.paid += anyPaidAtMean ? lowChance : 0.0;
-            part.stakeBack += anyPaidAtMean && paidAtMean >= pool.stake ? lowChance : 0.0;
-            curve.add(winnings, lowChance * highChances[static_cast<std::size_t>(high)]);
+            // A prize paid is at least the lowest prize, so some row is paid
+            // exactly when the sum is above 0.
+            part.paid += paidAtMean > 0 ? lowChance : 0.0;
+            part.stakeBack += paidAtMean > 0 && paidAtMean >= stakeKronor ? lowChance : 0.0;
+            if (winnings >= kLowestPrizeKronor)
+                curve.add(winnings, lowChance * highChance);
         }
-        const double highChance = highChances[static_cast<std::size_t>(high)];
         for (int level = 0; level < kPrizeRightCount; ++level)
             sums.win[level] += highChance * part.win[level];
         sums.paid += highChance * part.paid;
         sums.stakeBack += highChance * part.stakeBack;
         sums.thirteen += highChance * part.thirteen;
         sums.thirteenPrize += highChance * part.thirteenPrize;
-        if (!withRows)
-            continue;
-        gatherOverLowMatches(block);
-        const std::int16_t* near = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
-        for (int apart = 0; apart < kPrizeRightCount; ++apart) {
-            for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
-                const auto rowHigh = static_cast<std::size_t>(near[i]);
-                for (int at = rowStartOfHigh_[rowHigh]; at < rowStartOfHigh_[rowHigh + 1]; ++at) {
-                    const auto [row, low] = rowsOfHigh_[static_cast<std::size_t>(at)];
-                    reading.rowValues[static_cast<std::size_t>(row)]
-                        += highChance * block[static_cast<std::size_t>(low)][static_cast<std::size_t>(apart)];
-                }
-            }
-        }
+        if (withRows)
+            addToRowValues(valuesByHigh, block, high, highChance);
+    }
+    if (withRows) {
+        reading.rowValues.assign(rowCodes_.size(), 0.0);
+        for (std::size_t place = 0; place < rowOfPlace_.size(); ++place)
+            reading.rowValues[static_cast<std::size_t>(rowOfPlace_[place])] = valuesByHigh[place];
     }
 
     ValueFigures& figures = reading.figures;
     figures.expectedWin = sums.win;
     for (const double win : sums.win)
         figures.expectedWinTotal += win;
-    figures.stake = pool.stake;
-    figures.expectedNet = figures.expectedWinTotal - pool.stake;
-    figures.returned = figures.expectedWinTotal / pool.stake;
+    figures.stake = stakeKronor;
+    figures.expectedNet = figures.expectedWinTotal - stakeKronor;
+    figures.returned = figures.expectedWinTotal / stakeKronor;
     figures.winChance = sums.paid;
     figures.stakeBackChance = sums.stakeBack;
     figures.thirteenChance = sums.thirteen;

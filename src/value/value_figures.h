@@ -2,8 +2,10 @@
 
 #include "chance/per_cent.h"
 #include "value/own_row_counts.h"
+#include "value/other_winners.h"
 #include "value/pool.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -68,6 +70,10 @@ struct ValueReading {
 // and kronor.
 class RowSetValue {
 public:
+    // What one own row is paid at each level in each outcome of one high
+    // part, times the outcome's chance, level by level.
+    using BlockWeights = std::array<double, kPrizeRightCount * kLowPartCount>;
+
     explicit RowSetValue(std::span<const int> rowCodes);
 
     int rowCount() const { return counts_.rowCount(); }
@@ -87,13 +93,18 @@ private:
     std::optional<ValueReading> pass(const SignChances& ownChances, const SignChances& publicShares,
         const RoundMoney& money, bool withRows) const;
 
+    void addToRowValues(std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const;
+
     OwnRowCounts counts_;
     std::vector<int> rowCodes_;
     // The rows by the high part of their code (matches 7-13), for the rows'
-    // values: rowsOfHigh_[rowStartOfHigh_[h] ..  rowStartOfHigh_[h + 1]) are
-    // the rows whose high part is h, as row index and low part.
+    // values: the places rowStartOfHigh_[h] .. rowStartOfHigh_[h + 1] - 1
+    // hold the rows whose high part is h, each by its index and low part.
     std::vector<int> rowStartOfHigh_;
-    std::vector<std::pair<int, int>> rowsOfHigh_;
+    std::vector<int> rowOfPlace_;
+    std::vector<std::int16_t> lowOfRow_;
+    // For each high part, how many weights its block's rows read one by one.
+    std::vector<int> readsOfHigh_;
 };
 
 }  // namespace brolvax
