@@ -9,14 +9,6 @@ namespace brolvax {
 
 namespace {
 
-// W beyond this many standard deviations (and a margin for small means,
-// where the binomial is far from normal) has a chance under 10^-30: the
-// sums stop there.
-constexpr double kSpreadDeviations = 12;
-constexpr double kSpreadMargin = 25;
-// From this mean on, E[1/(W + n)] is a series in W's moments: its first
-// term left out is a part in 10^6 of the whole at most.
-constexpr double kSeriesMean = 100;
 // A direct sum stops, past the mean, at a term this small a part of it.
 constexpr double kNegligiblePart = 1e-17;
 
@@ -61,30 +53,6 @@ double directSum(long long trials, double chance, int ownRows, long long from, l
     return sum;
 }
 
-// E[1 / (W + n)] for W ~ Binomial(trials, chance) with a large mean:
-// 1 / (a + D) with a = E[W] + n and D = W - E[W] expands to the sum of
-// (-D)^j / a^(j+1), and D's central moments to the sixth are those of the
-// binomial, from its cumulants.
-double momentSeries(long long trials, double chance, int ownRows)
-{
-    const auto n = static_cast<double>(trials);
-    const double p = chance;
-    const double q = 1 - p;
-    const double u = p * q;
-    const double k2 = n * u;
-    const double k3 = k2 * (q - p);
-    const double k4 = k2 * (1 - 6 * u);
-    const double k5 = k3 * (1 - 12 * u);
-    const double k6 = k2 * (1 - 30 * u * (1 - 4 * u));
-    const double m2 = k2;
-    const double m3 = k3;
-    const double m4 = k4 + 3 * k2 * k2;
-    const double m5 = k5 + 10 * k3 * k2;
-    const double m6 = k6 + 15 * k4 * k2 + 10 * k3 * k3 + 15 * k2 * k2 * k2;
-    const double x = 1 / (n * p + ownRows);
-    return x * (1 + x * x * (m2 - x * (m3 - x * (m4 - x * (m5 - x * m6)))));
-}
-
 }  // namespace
 
 LevelPrize::LevelPrize(double pot, long long otherRows)
@@ -97,7 +65,7 @@ LevelPrize::LevelPrize(double pot, long long otherRows)
 }
 
 // pot · E[1 / (W + n); W <= most], W ~ Binomial(trials, chance).
-double LevelPrize::expected(double chance, int ownRows) const
+double LevelPrize::expectedOtherwise(double chance, int ownRows) const
 {
     if (ownRows <= 0)
         return 0;
@@ -115,7 +83,7 @@ double LevelPrize::expected(double chance, int ownRows) const
     if (most >= trials_ || last > mean + spread) {
         // Every value of W that counts pays.
         if (mean >= kSeriesMean)
-            return pot_ * momentSeries(trials_, chance, ownRows);
+            return pot_ * momentSeries(mean, chance, ownRows);
         if (ownRows == 1) {
             // Σ C(N, w) p^w q^(N-w) / (w + 1) = (1 - q^(N+1)) / ((N + 1) p).
             return pot_ * -std::expm1((n + 1) * std::log1p(-chance)) / ((n + 1) * chance);
