@@ -129,10 +129,17 @@ void BM_Tmp(benchmark::State& state)
     const SignChances publicShares = signChances(publicPerCent());
     for (auto _ : state) {
         if (state.range(1))
-            benchmark::DoNotOptimize(set.reading(state.range(1) == 2 ? givenResults(chances, resultSoFar()) : chances, publicShares, kRound));
+            benchmark::DoNotOptimize(set.reading(
+                state.range(1) == 2 ? givenResults(chances, resultSoFar()) : chances, publicShares, kRound));
         else
             benchmark::DoNotOptimize(set.figures(chances, publicShares, kRound));
     }
 }
-}
-BENCHMARK(BM_Tmp)->Args({10000, 0})->Args({10000, 1})->Args({200, 0})->Args({200, 1})->Args({10000, 2})->Unit(benchmark::kMillisecond);
+}  // namespace
+BENCHMARK(BM_Tmp)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Args({10000, 2})
+    ->Unit(benchmark::kMillisecond);

@@ -109,7 +109,7 @@ Figures correctionFigureList(const CorrectionFigures& figures)
         {QStringLiteral("Radfilens datum"), figures.rowFileDate},
         {QStringLiteral("Resultatrad"), signsText(figures.resultRow)},
         {QStringLiteral("Antal rader som har rättats"), number(figures.rowCount)},
-        {QStringLiteral("Insats"), QStringLiteral("%1 kr").arg(figures.stake)},
+        {QStringLiteral("Insats"), wholeKronorText(figures.stake)},
     };
 }
 

@@ -1,9 +1,9 @@
 #include "value/value_figures.h"
 
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 namespace brolvax {
 
@@ -72,8 +72,7 @@ constexpr std::size_t laneAt(int lane, int low)
 // k - d matches away from low in matches 1-6. A row whose high part is d
 // matches away from the block's then needs lane d at its low part alone.
 // It is the counting of the own rows (own_row_counts.cpp) run backwards.
-template <int Stride>
-void gatherOverMatch(BlockWeights& block)
+template <int Stride> void gatherOverMatch(BlockWeights& block)
 {
     // Lane d takes from lane d + 1 before that one changes.
     for (int d = 0; d + 1 < kPrizeRightCount; ++d) {
@@ -149,7 +148,7 @@ public:
             bins_.resize(bin + 1);
         Bin& b = bins_[bin];
         b.chance += chance;
-        b.lowest = b.chance == chance ? winnings : std::min(b.lowest, winnings);
+        b.lowest = std::min(b.lowest, winnings);
         if (winnings > largest_) {
             largest_ = winnings;
             largestChance_ = 0;
@@ -165,7 +164,7 @@ public:
         std::vector<WinCurvePoint> curve;
         double above = 0;
         for (auto bin = bins_.rbegin(); bin != bins_.rend(); ++bin) {
-            if (bin->chance == 0)
+            if (bin->lowest == std::numeric_limits<double>::infinity())
                 continue;
             above += bin->chance;
             curve.push_back({bin->lowest, above});
@@ -183,7 +182,7 @@ public:
 private:
     struct Bin {
         double chance = 0;
-        double lowest = 0;
+        double lowest = std::numeric_limits<double>::infinity();
     };
     static constexpr int kMantissaShift = 52 - 6;
     static constexpr std::uint64_t kFirstKey
@@ -202,7 +201,6 @@ struct ValueSums {
     double thirteenPrize = 0;
 };
 
-
 }  // namespace
 
 RowSetValue::RowSetValue(std::span<const int> rowCodes)
@@ -215,14 +213,16 @@ RowSetValue::RowSetValue(std::span<const int> rowCodes)
             ++rowStartOfHigh_[static_cast<std::size_t>(code / kLowPartCount + 1)];
     }
     for (int high = 0; high < kHighPartCount; ++high)
-        rowStartOfHigh_[static_cast<std::size_t>(high + 1)] += rowStartOfHigh_[static_cast<std::size_t>(high)];
+        rowStartOfHigh_[static_cast<std::size_t>(high + 1)]
+            += rowStartOfHigh_[static_cast<std::size_t>(high)];
     rowOfPlace_.resize(static_cast<std::size_t>(rowStartOfHigh_.back()));
     lowOfRow_.resize(rowOfPlace_.size());
     std::vector<int> next(rowStartOfHigh_.begin(), rowStartOfHigh_.end() - 1);
     for (int row = 0; row < static_cast<int>(rowCodes_.size()); ++row) {
         const int code = rowCodes_[static_cast<std::size_t>(row)];
         if (code >= 0 && code < kRowCodeCount) {
-            const auto place = static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++);
+            const auto place
+                = static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++);
             rowOfPlace_[place] = row;
             lowOfRow_[place] = static_cast<std::int16_t>(code % kLowPartCount);
         }
@@ -230,7 +230,8 @@ RowSetValue::RowSetValue(std::span<const int> rowCodes)
     const std::vector<std::int16_t>& neighbours = highNeighbours();
     readsOfHigh_.assign(static_cast<std::size_t>(kHighPartCount), 0);
     for (int high = 0; high < kHighPartCount; ++high) {
-        const std::int16_t* near = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
+        const std::int16_t* near
+            = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
         long long reads = 0;
         for (int apart = 0; apart < kPrizeRightCount; ++apart) {
             for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
@@ -253,7 +254,8 @@ void RowSetValue::addToRowValues(
     const bool sparse = readsOfHigh_[static_cast<std::size_t>(high)] <= kMostSparseReads;
     if (!sparse)
         gatherOverLowMatches(block);
-    const std::int16_t* near = highNeighbours().data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
+    const std::int16_t* near
+        = highNeighbours().data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
     const std::int16_t* around = lowNeighbours().data();
     double* values = valuesByHigh.data();
     const std::int16_t* lows = lowOfRow_.data();
@@ -265,7 +267,8 @@ void RowSetValue::addToRowValues(
             const int end = rowStartOfHigh_[rowHigh + 1];
             if (sparse) {
                 for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at) {
-                    const std::int16_t* place = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
+                    const std::int16_t* place
+                        = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
                     double value = 0;
                     for (int k = 0; k < places; ++k)
                         value += lane[place[k]];
@@ -318,7 +321,8 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
         // Outcomes against a finished match have no chance.
         if (highChance == 0)
             continue;
-        const std::uint64_t* counts = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
+        const std::uint64_t* counts
+            = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
         const LevelFigures& highPublic = publicChances.high(high);
         ValueSums part;
         if (withRows)
@@ -332,7 +336,8 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             double winnings = 0;
             double paidAtMean = 0;
             for (int level = 0; level < kPrizeRightCount; ++level) {
-                const int rows = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
+                const int rows
+                    = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
                 if (rows == 0)
                     continue;
                 const LevelPrize& prizeOfLevel = prizes[static_cast<std::size_t>(level)];

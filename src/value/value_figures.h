@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chance/per_cent.h"
-#include "value/own_row_counts.h"
 #include "value/other_winners.h"
+#include "value/own_row_counts.h"
 #include "value/pool.h"
 
 #include <cstdint>
@@ -93,7 +93,8 @@ private:
     std::optional<ValueReading> pass(const SignChances& ownChances, const SignChances& publicShares,
         const RoundMoney& money, bool withRows) const;
 
-    void addToRowValues(std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const;
+    void addToRowValues(
+        std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const;
 
     OwnRowCounts counts_;
     std::vector<int> rowCodes_;

@@ -1,10 +1,10 @@
 #include "value/value_text.h"
 
 #include "chance/chance_text.h"
+#include "chance/outcomes.h"
 #include "core/kronor_text.h"
 #include "core/number_text.h"
 #include "core/signs.h"
-#include "chance/outcomes.h"
 #include "value/row_ranking.h"
 
 #include <variant>
@@ -29,8 +29,9 @@ QString vinstplanText()
     QStringList levels;
     for (int level = 0; level < kPrizeRightCount; ++level)
         levels.append(QStringLiteral("%1 rätt %2 %").arg(kPrizeRights[level]).arg(kLevelSharePerCent[level]));
-    return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2 och till jackpottfonden %3 %; "
-                          "lägsta utdelning %4 kr.")
+    return QStringLiteral(
+        "Vinstplan: %1 % av omsättningen går tillbaka, till %2 och till jackpottfonden %3 %; "
+        "lägsta utdelning %4 kr.")
         .arg(kReturnedPerCent)
         .arg(levels.join(QStringLiteral(", ")))
         .arg(kJackpotFundPerCent)
@@ -200,11 +201,10 @@ QString winCurveDescription(std::span<const WinCurvePoint> curve)
     const double largest = curve.back().kronor;
     for (double sum = kLowestPrizeKronor; sum <= largest; sum *= 10) {
         const QString chance = chancePerCentText(chanceOfAtLeast(curve, sum));
-        parts.append(parts.isEmpty() ? QStringLiteral("Chans att vinna minst %1: %2").arg(wholeKronorText(
-                                           static_cast<long long>(sum)),
-                                           chance)
-                                     : QStringLiteral("minst %1: %2")
-                                           .arg(wholeKronorText(static_cast<long long>(sum)), chance));
+        parts.append(parts.isEmpty()
+                ? QStringLiteral("Chans att vinna minst %1: %2")
+                      .arg(wholeKronorText(static_cast<long long>(sum)), chance)
+                : QStringLiteral("minst %1: %2").arg(wholeKronorText(static_cast<long long>(sum)), chance));
     }
     return parts.join(QStringLiteral(", ")) + QStringLiteral(". Högsta vinst: ") + kronorFigureText(largest)
         + u'.';
