@@ -51,7 +51,7 @@ std::variant<std::optional<long long>, QString> wholeKronorOfBox(
     if (!ore || *ore % kOrePerKrona != 0)
         return hint;
     if (*ore / kOrePerKrona > most)
-        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
+        return QStringLiteral("%1 är högst %2.").arg(name, wholeKronorText(most));
     return std::optional<long long>(*ore / kOrePerKrona);
 }
 
@@ -77,7 +77,8 @@ KronorBoxes kronorOfBoxes(const QString& turnoverText, const QString& jackpotTex
 
 QString turnoverUnderStakeMessage(long long stake)
 {
-    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1 kr).").arg(stake);
+    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1).")
+        .arg(wholeKronorText(stake));
 }
 
 std::optional<QString> valueWaitMessage(std::optional<long long> turnover, long long stake)
