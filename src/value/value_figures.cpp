@@ -227,59 +227,76 @@ RowSetValue::RowSetValue(std::span<const int> rowCodes)
             lowOfRow_[place] = static_cast<std::int16_t>(code % kLowPartCount);
         }
     }
+    lowStartOfHigh_.reserve(static_cast<std::size_t>(kHighPartCount) + 1);
+    const std::uint64_t* table = counts_.table().data();
+    for (int high = 0; high < kHighPartCount; ++high) {
+        lowStartOfHigh_.push_back(static_cast<int>(lowsOfHigh_.size()));
+        for (int low = 0; low < kLowPartCount; ++low) {
+            if (table[static_cast<std::ptrdiff_t>(high) * kLowPartCount + low] != 0)
+                lowsOfHigh_.push_back(static_cast<std::int16_t>(low));
+        }
+    }
+    lowStartOfHigh_.push_back(static_cast<int>(lowsOfHigh_.size()));
     const std::vector<std::int16_t>& neighbours = highNeighbours();
     readsOfHigh_.assign(static_cast<std::size_t>(kHighPartCount), 0);
+    nearStartOfHigh_.reserve(static_cast<std::size_t>(kHighPartCount) + 1);
     for (int high = 0; high < kHighPartCount; ++high) {
+        nearStartOfHigh_.push_back(static_cast<int>(nearOfHigh_.size()));
         const std::int16_t* near
             = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
         long long reads = 0;
         for (int apart = 0; apart < kPrizeRightCount; ++apart) {
             for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
                 const auto rowHigh = static_cast<std::size_t>(near[i]);
-                reads += static_cast<long long>(rowStartOfHigh_[rowHigh + 1] - rowStartOfHigh_[rowHigh])
-                    * kLowNeighbourStart[kPrizeRightCount - apart];
+                const int rows = rowStartOfHigh_[rowHigh + 1] - rowStartOfHigh_[rowHigh];
+                if (rows == 0)
+                    continue;
+                reads += static_cast<long long>(rows) * kLowNeighbourStart[kPrizeRightCount - apart];
+                nearOfHigh_.push_back(static_cast<std::uint16_t>(near[i] * kPrizeRightCount + apart));
             }
         }
         readsOfHigh_[static_cast<std::size_t>(high)] = static_cast<int>(std::min<long long>(reads, 1 << 30));
     }
+    nearStartOfHigh_.push_back(static_cast<int>(nearOfHigh_.size()));
 }
 
 // Each row's share of a block: over the high parts up to three matches
 // away from the block's, the weights at its own low part and around it.
 // The values are summed in the order of the places, one run for each high
-// part, and put in the rows' order at the end.
-void RowSetValue::addToRowValues(
+// part, and put in the rows' order at the end. True when the block was
+// gathered.
+bool RowSetValue::addToRowValues(
     std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const
 {
     const bool sparse = readsOfHigh_[static_cast<std::size_t>(high)] <= kMostSparseReads;
     if (!sparse)
         gatherOverLowMatches(block);
-    const std::int16_t* near
-        = highNeighbours().data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
     const std::int16_t* around = lowNeighbours().data();
     double* values = valuesByHigh.data();
     const std::int16_t* lows = lowOfRow_.data();
-    for (int apart = 0; apart < kPrizeRightCount; ++apart) {
+    const auto highAt = static_cast<std::size_t>(high);
+    for (int i = nearStartOfHigh_[highAt]; i < nearStartOfHigh_[highAt + 1]; ++i) {
+        const int near = nearOfHigh_[static_cast<std::size_t>(i)];
+        const int apart = near % kPrizeRightCount;
+        const auto rowHigh = static_cast<std::size_t>(near / kPrizeRightCount);
         const double* lane = block.data() + laneAt(apart, 0);
-        const int places = kLowNeighbourStart[kPrizeRightCount - apart];
-        for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
-            const auto rowHigh = static_cast<std::size_t>(near[i]);
-            const int end = rowStartOfHigh_[rowHigh + 1];
-            if (sparse) {
-                for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at) {
-                    const std::int16_t* place
-                        = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
-                    double value = 0;
-                    for (int k = 0; k < places; ++k)
-                        value += lane[place[k]];
-                    values[at] += highChance * value;
-                }
-            } else {
-                for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at)
-                    values[at] += highChance * lane[lows[at]];
+        const int end = rowStartOfHigh_[rowHigh + 1];
+        if (sparse) {
+            const int places = kLowNeighbourStart[kPrizeRightCount - apart];
+            for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at) {
+                const std::int16_t* place
+                    = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
+                double value = 0;
+                for (int k = 0; k < places; ++k)
+                    value += lane[place[k]];
+                values[at] += highChance * value;
             }
+        } else {
+            for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at)
+                values[at] += highChance * lane[lows[at]];
         }
     }
+    return !sparse;
 }
 
 std::optional<ValueFigures> RowSetValue::figures(
@@ -325,12 +342,12 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
         const LevelFigures& highPublic = publicChances.high(high);
         ValueSums part;
-        if (withRows)
-            block.fill(0.0);
-        for (int low = 0; low < kLowPartCount; ++low) {
+        const auto highAt = static_cast<std::size_t>(high);
+        for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
+            const int low = lowsOfHigh_[static_cast<std::size_t>(at)];
             const std::uint64_t packed = counts[low];
             const double lowChance = lowChances[static_cast<std::size_t>(low)];
-            if (packed == 0 || lowChance == 0)
+            if (lowChance == 0)
                 continue;
             const LevelFigures& lowPublic = publicChances.low(low);
             double winnings = 0;
@@ -365,8 +382,18 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
         sums.stakeBack += highChance * part.stakeBack;
         sums.thirteen += highChance * part.thirteen;
         sums.thirteenPrize += highChance * part.thirteenPrize;
-        if (withRows)
-            addToRowValues(valuesByHigh, block, high, highChance);
+        if (!withRows)
+            continue;
+        // The block is left all 0 for the next: where weights were written,
+        // or all over once they were gathered.
+        if (addToRowValues(valuesByHigh, block, high, highChance)) {
+            block.fill(0.0);
+        } else {
+            for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
+                for (int level = 0; level < kPrizeRightCount; ++level)
+                    block[laneAt(level, lowsOfHigh_[static_cast<std::size_t>(at)])] = 0;
+            }
+        }
     }
     if (withRows) {
         reading.rowValues.assign(rowCodes_.size(), 0.0);
