@@ -179,9 +179,13 @@ void MatchSignsChart::paintBar(QPainter& painter, const QRect& bar, const MatchS
     }
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    // The frame is a line of the text colour with one of the ground inside
+    // it, so that it shows on the strong part of "X" as on the others.
     if (basePart.width() > 0) {
         painter.setPen(QPen(palette().color(QPalette::Text), 2));
         painter.drawRect(basePart.adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(palette().color(QPalette::Base), 1));
+        painter.drawRect(basePart.adjusted(2, 2, -3, -3));
     }
 }
 

@@ -55,6 +55,7 @@ class SavedDays(unittest.TestCase):
             self.expect_highlighted(app, "05-14-2004")
             app.keys("Down")
             self.expect_highlighted(app, "05-14-2004 (1)")
+            app.screenshot("correction-saved-days")
 
             # Return takes the day into the box and reads nothing.
             app.keys("Return")
