@@ -37,7 +37,8 @@ SavedDayList::SavedDayList(QLineEdit* dateEdit, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::StrongFocus);
+    // Never a Tab stop of the window: it takes the focus only while open.
+    setFocusPolicy(Qt::ClickFocus);
     hide();
     connect(this, &QListView::clicked, this, &SavedDayList::take);
 }
