@@ -1,5 +1,6 @@
 #include "chance/per_cent.h"
 
+#include "core/number_text.h"
 #include "core/pasted_numbers.h"
 
 #include <cmath>
@@ -12,6 +13,11 @@ namespace {
 QString shownNumber(double value)
 {
     return QString::number(value, 'g', 15).replace(u'.', u',');
+}
+
+QString oddsText(double odds)
+{
+    return decimalCommaText(odds, 2);
 }
 
 }  // namespace
@@ -117,6 +123,32 @@ void takePasted(PerCent& perCent, const PastedPerCent& pasted)
         if (!pasted.zeroMatches.contains(i + 1))
             perCent[i] = asShownInBoxes(pasted.perCent[i]);
     }
+}
+
+std::variant<PerCent, QString> perCentOfOdds(const QString& text)
+{
+    const auto pasted = pastedMatchNumbers(text);
+    if (const QString* error = std::get_if<QString>(&pasted))
+        return *error;
+    const PastedNumbers& odds = std::get<PastedNumbers>(pasted);
+    for (int n = 0; n < kPastedNumberCount; ++n) {
+        if (!(odds[n] >= kLeastOdds))
+            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
+                                  "Inga procent har ändrats.")
+                .arg(oddsText(odds[n]))
+                .arg(n + 1)
+                .arg(oddsText(kLeastOdds));
+    }
+    PerCent perCent {};
+    for (int i = 0; i < kMatchCount; ++i) {
+        double sum = 0;
+        for (int code = 0; code < kSignCount; ++code)
+            sum += 1.0 / odds[i * kSignCount + code];
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = 1.0 / odds[i * kSignCount + code] / sum * kMostPerCent;
+        perCent[i] = asShownInBoxes(perCent[i]);
+    }
+    return perCent;
 }
 
 QString zeroMatchMessage(int match)

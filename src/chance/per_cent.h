@@ -61,6 +61,16 @@ MatchPerCent asShownInBoxes(MatchPerCent pasted);
 // it, but a match whose three numbers are all 0, which keeps its earlier ones.
 void takePasted(PerCent& perCent, const PastedPerCent& pasted);
 
+// The least odds there are: a sign certain to come pays back its stake and a
+// hundredth.
+inline constexpr double kLeastOdds = 1.01;
+
+// What "Klistra in odds" makes of a text: 39 decimal odds as pastedMatchNumbers
+// reads them, each at least kLeastOdds, and Dina procent from them: each
+// match's three inverses in proportion to their sum, as the boxes show them.
+// Anything else is an error saying what was found.
+std::variant<PerCent, QString> perCentOfOdds(const QString& text);
+
 // The message for a match whose three numbers are all 0.
 QString zeroMatchMessage(int match);
 
