@@ -1,18 +1,13 @@
 #include "chance/chance_figures.h"
 
+#include "chance/outcome_parts.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace brolvax {
 
 namespace {
-
-// An outcome code splits into its low part, matches 1-6, and its high part,
-// matches 7-13: code = high * kLowCount + low. A figure that is a product or
-// a sum over the matches is then one small table for each part.
-constexpr int kLowMatches = 6;
-constexpr int kLowCount = powerOfThree(kLowMatches);  // 729
-constexpr int kHighCount = kOutcomeCount / kLowCount;  // 2187
 
 // For every part code, the matches from `first` at which it differs from the
 // outcome `base`.
@@ -26,34 +21,22 @@ std::vector<int> wrongInPart(int base, int first, int count)
     return wrong;
 }
 
-// For every part code, the product of its signs' chances at matches from
-// `first`.
-std::vector<double> chanceOfPart(const SignChances& chances, int first, int count)
-{
-    std::vector<double> product(static_cast<std::size_t>(powerOfThree(count)), 1.0);
-    for (int part = 0; part < powerOfThree(count); ++part) {
-        for (int j = 0; j < count; ++j)
-            product[part] *= chances[first + j][signCodeOfOutcome(part, j)];
-    }
-    return product;
-}
-
 // For the low parts of one high part, the chance that the nearest row is at
 // most 0, 1, 2, 3 away. The chances are summed by distance in four runs side
 // by side, so that no sum waits on the one before it; the last place of a
 // run gathers every greater distance.
 LevelFigures withinOfPart(
-    std::span<const std::uint8_t, kLowCount> distances, const std::vector<double>& lowChance)
+    std::span<const std::uint8_t, kLowPartCount> distances, const std::vector<double>& lowChance)
 {
     constexpr int kLanes = 4;
     double byDistance[kLanes][kChanceLevelCount + 1] = {};
     int low = 0;
-    for (; low + kLanes <= kLowCount; low += kLanes) {
+    for (; low + kLanes <= kLowPartCount; low += kLanes) {
         for (int lane = 0; lane < kLanes; ++lane)
             byDistance[lane][std::min<int>(distances[low + lane], kChanceLevelCount)]
                 += lowChance[low + lane];
     }
-    for (; low < kLowCount; ++low)
+    for (; low < kLowPartCount; ++low)
         byDistance[0][std::min<int>(distances[low], kChanceLevelCount)] += lowChance[low];
     LevelFigures within {};
     double sum = 0;
@@ -95,13 +78,13 @@ int WrongMatchLine::largest() const
 
 WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode)
 {
-    const std::vector<int> lowWrong = wrongInPart(baseCode, 0, kLowMatches);
-    const std::vector<int> highWrong = wrongInPart(baseCode, kLowMatches, kMatchCount - kLowMatches);
+    const std::vector<int> lowWrong = wrongInPart(baseCode, 0, kLowPartMatches);
+    const std::vector<int> highWrong = wrongInPart(baseCode, kLowPartMatches, kHighPartMatches);
     // byDistance[e][d]: outcomes with e wrong whose nearest row is d away.
     std::array<std::array<int, NearestRowTable::kNoRow + 1>, kMatchCount + 1> byDistance {};
     const std::uint8_t* d = table.distances().data();
-    for (int high = 0; high < kHighCount; ++high) {
-        for (int low = 0; low < kLowCount; ++low, ++d)
+    for (int high = 0; high < kHighPartCount; ++high) {
+        for (int low = 0; low < kLowPartCount; ++low, ++d)
             ++byDistance[highWrong[high] + lowWrong[low]][*d];
     }
     WrongMatchTable lines {};
@@ -119,16 +102,17 @@ WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode)
 
 LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& chances)
 {
-    const std::vector<double> lowChance = chanceOfPart(chances, 0, kLowMatches);
-    const std::vector<double> highChance = chanceOfPart(chances, kLowMatches, kMatchCount - kLowMatches);
+    const std::vector<double> lowChance = lowPartChances(chances);
+    const std::vector<double> highChance = highPartChances(chances);
     LevelFigures within {};  // the nearest row at most 0, 1, 2, 3 away
     const std::span<const std::uint8_t> distances = table.distances();
-    for (int high = 0; high < kHighCount; ++high) {
+    for (int high = 0; high < kHighPartCount; ++high) {
         // An outcome against a finished match has no chance: skip its part.
         if (highChance[high] == 0)
             continue;
         const LevelFigures part = withinOfPart(
-            distances.subspan(static_cast<std::size_t>(high) * kLowCount).first<kLowCount>(), lowChance);
+            distances.subspan(static_cast<std::size_t>(high) * kLowPartCount).first<kLowPartCount>(),
+            lowChance);
         for (int level = 0; level < kChanceLevelCount; ++level)
             within[level] += highChance[high] * part[level];
     }

@@ -56,6 +56,11 @@ QString outcomeCountText(int part, int whole)
     return QStringLiteral("%1 (%2,%3 %)").arg(part).arg(tenths / 10).arg(tenths % 10);
 }
 
+QString rightCountText(int right)
+{
+    return QStringLiteral("%1 rätt").arg(right);
+}
+
 QString chanceName(int level)
 {
     if (level == 0)
@@ -94,9 +99,13 @@ QString wrongMatchLineText(const WrongMatchLine& line, std::optional<double> bas
 
 QStringList wrongTableColumns()
 {
-    return {QStringLiteral("Fel i grundraden"), QStringLiteral("Utfall"), QStringLiteral("13 rätt"),
-        QStringLiteral("Minst 12 rätt"), QStringLiteral("Minst 11 rätt"), QStringLiteral("Minst 10 rätt"),
-        QStringLiteral("Garanti"), QStringLiteral("Högst"), QStringLiteral("Chans med dina procent")};
+    QStringList columns {QStringLiteral("Fel i grundraden"), QStringLiteral("Utfall")};
+    for (int level = 0; level < kChanceLevelCount; ++level)
+        columns.append(level == 0 ? rightCountText(kPrizeRights[level])
+                                  : QStringLiteral("Minst %1 rätt").arg(kPrizeRights[level]));
+    columns << QStringLiteral("Garanti") << QStringLiteral("Högst")
+            << QStringLiteral("Chans med dina procent");
+    return columns;
 }
 
 QStringList wrongTableCells(const WrongMatchLine& line, double baseRowWrong)

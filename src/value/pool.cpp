@@ -8,16 +8,6 @@ namespace {
 
 constexpr int kPerCentOfPerCent = 100 * 100;
 
-std::vector<double> partChances(const SignChances& chances, int first, int count)
-{
-    std::vector<double> product(static_cast<std::size_t>(powerOfThree(count)), 1.0);
-    for (int part = 0; part < powerOfThree(count); ++part) {
-        for (int j = 0; j < count; ++j)
-            product[part] *= chances[first + j][signCodeOfOutcome(part, j)];
-    }
-    return product;
-}
-
 // Match by match, the chance of 0, 1, 2 and 3 wrong over the part's matches
 // so far: a match right keeps the count, a match wrong raises it by one.
 std::vector<LevelFigures> partWrong(const SignChances& shares, int first, int count)
@@ -50,19 +40,9 @@ PrizePots prizePots(const RoundMoney& money)
     return pots;
 }
 
-std::vector<double> lowPartChances(const SignChances& chances)
-{
-    return partChances(chances, 0, kLowPartMatches);
-}
-
-std::vector<double> highPartChances(const SignChances& chances)
-{
-    return partChances(chances, kLowPartMatches, kMatchCount - kLowPartMatches);
-}
-
 PublicRightChances::PublicRightChances(const SignChances& shares)
     : low_(partWrong(shares, 0, kLowPartMatches))
-    , high_(partWrong(shares, kLowPartMatches, kMatchCount - kLowPartMatches))
+    , high_(partWrong(shares, kLowPartMatches, kHighPartMatches))
 {
 }
 

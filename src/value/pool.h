@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chance/chance_figures.h"
+#include "chance/outcome_parts.h"
 #include "chance/per_cent.h"
 #include "core/vinstplan.h"
 
@@ -23,17 +24,6 @@ struct RoundMoney {
 // returned share times the level's share, the jackpot on 13 right.
 using PrizePots = std::array<double, kPrizeRightCount>;
 PrizePots prizePots(const RoundMoney& money);
-
-// An outcome code split in two: matches 1-6, the low part, and matches
-// 7-13, the high part; code = high * kLowPartCount + low. A product or a sum
-// over the matches is then one small table for each part.
-inline constexpr int kLowPartMatches = 6;
-inline constexpr int kLowPartCount = powerOfThree(kLowPartMatches);  // 729
-inline constexpr int kHighPartCount = kRowCodeCount / kLowPartCount;  // 2187
-
-// For every part code, the product of its signs' chances.
-std::vector<double> lowPartChances(const SignChances& chances);
-std::vector<double> highPartChances(const SignChances& chances);
 
 // The chance that a row drawn match by match by the public's shares has
 // exactly 13, 12, 11 and 10 right in an outcome: the terms of 0 to 3 wrong
