@@ -50,10 +50,10 @@ QString outcomeCountText(int part, int whole)
 {
     if (part == 0 || whole <= 0)
         return QString::number(part);
-    const long long tenths = (1000LL * part + whole / 2) / whole;
-    if (tenths == 0)
+    // A share that is not 0 never reads as 0.
+    if (shareInTenths(part, whole) == 0)
         return QStringLiteral("%1 (< 0,1 %)").arg(part);
-    return QStringLiteral("%1 (%2,%3 %)").arg(part).arg(tenths / 10).arg(tenths % 10);
+    return QStringLiteral("%1 (%2)").arg(part).arg(shareText(part, whole));
 }
 
 QString rightCountText(int right)

@@ -9,12 +9,6 @@ namespace brolvax {
 
 namespace {
 
-// A number in a message as the boxes show it, with a decimal comma.
-QString shownNumber(double value)
-{
-    return QString::number(value, 'g', 15).replace(u'.', u',');
-}
-
 QString oddsText(double odds)
 {
     return decimalCommaText(odds, 2);
@@ -92,7 +86,7 @@ std::variant<PastedPerCent, QString> pastedPerCent(const QString& text)
         if (values[n] > kMostPerCent)
             return QStringLiteral("Texten att klistra in har %1 som tal nummer %2; en procent är högst 100. "
                                   "Inga procent har ändrats.")
-                .arg(shownNumber(values[n]))
+                .arg(typedNumberText(values[n]))
                 .arg(n + 1);
         pasted.perCent[n / kSignCount][n % kSignCount] = values[n];
     }
