@@ -25,7 +25,7 @@ std::vector<int> wrongInPart(int base, int first, int count)
 // most 0, 1, 2, 3 away. The chances are summed by distance in four runs side
 // by side, so that no sum waits on the one before it; the last place of a
 // run gathers every greater distance.
-LevelFigures withinOfPart(
+AtLeastLevels withinOfPart(
     std::span<const std::uint8_t, kLowPartCount> distances, const std::vector<double>& lowChance)
 {
     constexpr int kLanes = 4;
@@ -38,7 +38,7 @@ LevelFigures withinOfPart(
     }
     for (; low < kLowPartCount; ++low)
         byDistance[0][std::min<int>(distances[low], kChanceLevelCount)] += lowChance[low];
-    LevelFigures within {};
+    AtLeastLevels within {};
     double sum = 0;
     for (int level = 0; level < kChanceLevelCount; ++level) {
         for (int lane = 0; lane < kLanes; ++lane)
@@ -100,41 +100,39 @@ WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode)
     return lines;
 }
 
-LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& chances)
+AtLeastLevels bestCountChances(const NearestRowTable& table, const SignChances& chances)
 {
     const std::vector<double> lowChance = lowPartChances(chances);
     const std::vector<double> highChance = highPartChances(chances);
-    LevelFigures within {};  // the nearest row at most 0, 1, 2, 3 away
+    AtLeastLevels within {};  // the nearest row at most 0, 1, 2, 3 away
     const std::span<const std::uint8_t> distances = table.distances();
     for (int high = 0; high < kHighPartCount; ++high) {
         // An outcome against a finished match has no chance: skip its part.
         if (highChance[high] == 0)
             continue;
-        const LevelFigures part = withinOfPart(
+        const AtLeastLevels part = withinOfPart(
             distances.subspan(static_cast<std::size_t>(high) * kLowPartCount).first<kLowPartCount>(),
             lowChance);
         for (int level = 0; level < kChanceLevelCount; ++level)
             within[level] += highChance[high] * part[level];
     }
     // 13 right is the nearest row 0 away, at least 12 right at most 1 away, ...
+    // A sum over 1.6 million outcomes can end a few units in the last place
+    // above 1 where every outcome counts; no chance is more than 1.
     for (double& chance : within)
         chance = std::min(chance, 1.0);
     return within;
 }
 
-LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chances)
+ExactLevels expectedRows(std::span<const int> rowCodes, const SignChances& chances)
 {
-    LevelFigures expected {};
+    ExactLevels expected {};
     for (const int code : rowCodes) {
-        // The chance of 0, 1, 2 and 3 wrong over the matches so far.
-        LevelFigures wrong = {1.0, 0.0, 0.0, 0.0};
+        // Exactly 13 right is 0 wrong, exactly 12 right 1 wrong, ...
+        WrongTerms wrong = {1.0, 0.0, 0.0, 0.0};
         int rest = code;
-        for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
-            const double right = chances[i][rest % kSignCount];
-            for (int w = kChanceLevelCount - 1; w > 0; --w)
-                wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
-            wrong[0] *= right;
-        }
+        for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount)
+            addMatch(wrong, chances[i][rest % kSignCount]);
         for (int level = 0; level < kChanceLevelCount; ++level)
             expected[level] += wrong[level];
     }
@@ -147,12 +145,8 @@ WrongChances wrongCountChances(int baseCode, const SignChances& chances)
     WrongChances wrong {};
     wrong[0] = 1.0;
     int rest = baseCode;
-    for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
-        const double right = chances[i][rest % kSignCount];
-        for (int w = i + 1; w > 0; --w)
-            wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
-        wrong[0] *= right;
-    }
+    for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount)
+        addMatch(wrong, chances[i][rest % kSignCount]);
     return wrong;
 }
 

@@ -32,7 +32,7 @@ SignChances evenChances()
     return chances;
 }
 
-std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& perCent)
+std::optional<MatchChances> matchChances(const MatchPerCent& perCent)
 {
     double sum = 0;
     for (const double p : perCent) {
@@ -42,7 +42,7 @@ std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& p
     }
     if (sum <= 0)
         return std::nullopt;
-    std::array<double, kSignCount> chances {};
+    MatchChances chances {};
     if (perCent[0] == perCent[1] && perCent[1] == perCent[2]) {
         chances.fill(1.0 / kSignCount);
         return chances;

@@ -33,17 +33,17 @@ class PublicRightChances {
 public:
     explicit PublicRightChances(const SignChances& shares);
 
-    const LevelFigures& low(int lowPart) const { return low_[static_cast<std::size_t>(lowPart)]; }
-    const LevelFigures& high(int highPart) const { return high_[static_cast<std::size_t>(highPart)]; }
-    LevelFigures inOutcome(int outcome) const;
+    const WrongTerms& low(int lowPart) const { return low_[static_cast<std::size_t>(lowPart)]; }
+    const WrongTerms& high(int highPart) const { return high_[static_cast<std::size_t>(highPart)]; }
+    ExactLevels inOutcome(int outcome) const;
 
 private:
-    std::vector<LevelFigures> low_;
-    std::vector<LevelFigures> high_;
+    std::vector<WrongTerms> low_;
+    std::vector<WrongTerms> high_;
 };
 
 // The chance of exactly 0 to 3 wrong when both parts are put together.
-inline double wrongInBoth(const LevelFigures& low, const LevelFigures& high, int wrong)
+inline double wrongInBoth(const WrongTerms& low, const WrongTerms& high, int wrong)
 {
     double chance = 0;
     for (int w = 0; w <= wrong; ++w)

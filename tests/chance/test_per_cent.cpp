@@ -6,7 +6,15 @@
 
 #include <QTest>
 
+#include <type_traits>
+
 using namespace brolvax;
+
+// Per cent and chances do not pass for each other; signChances is the way.
+static_assert(!std::is_convertible_v<PerCent, SignChances>);
+static_assert(!std::is_convertible_v<SignChances, PerCent>);
+static_assert(!std::is_convertible_v<const PerCent&, const SignChances&>);
+static_assert(!std::is_convertible_v<const SignChances&, const PerCent&>);
 
 namespace {
 
