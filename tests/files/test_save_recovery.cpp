@@ -292,6 +292,59 @@ private slots:
             (QStringList {kFailed, kFailed + " (2)", kFailed + " (2).files", kFailed + ".files"}));
     }
 
+    // A journal brought back after later saves (by a sync tool, a backup, a
+    // player renaming one set aside), its inodes and sizes those of the
+    // files there now, as a file system gives inodes again: only content
+    // proves a file, so it is set aside and every set stays as it is.
+    void aStaleJournalWithItsInodesReused()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterTheFirstNewFile);
+        const QByteArray kept = fileBytes(kJournal);
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+        QVERIFY(kD.saveNow());
+        QCOMPARE(savesInFolder(dir.entries()), QString("day D, (1) A, (2) B, (3) C"));
+
+        Journal journal = parseJournal(kept);
+        QCOMPARE(journal.state, JournalState::Whole);
+        for (Step& step : journal.steps) {
+            struct stat now { };
+            QCOMPARE(::lstat(step.final.constData(), &now), 0);
+            FileMark& mark = step.kind == Step::Kind::Keep ? step.temporaryMark : step.backupMark;
+            mark.inode = now.st_ino;
+            mark.size = now.st_size;
+        }
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        QVERIFY(putFile(kJournal, journalBytes(kDay, journal.steps)));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        QCOMPARE(savesInFolder(dir.entries()), QString("day D, (1) A, (2) B, (3) C"));
+        QStringList entries = dir.entries();
+        entries.removeOne(kFailed);
+        entries.removeOne(kFailed + ".files");
+        QCOMPARE(inodesOf(entries), before);
+    }
+
+    // Journals set aside are numbered without a last number: a thousand
+    // there already, the next is set aside as the thousand and first.
+    void aThousandJournalsSetAsideTakeOneMore()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(putFile(kFailed, "set aside before"));
+        for (int number = 2; number <= 1000; ++number)
+            QVERIFY(putFile(kFailed + QString(" (%1)").arg(number), "set aside before"));
+        QVERIFY(putFile(kJournal, staleJournal(false)));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed + " (1001)")});
+        QCOMPARE(fileBytes(kFailed + " (1001)"), staleJournal(false));
+        QVERIFY(!QFileInfo::exists(kJournal));
+        QStringList messages;
+        QVERIFY2(kC.saveNow(messages), qPrintable(messages.join('\n')));
+    }
+
     // A journal set aside holds back the files it found, wherever they go
     // and only while they are there: the day saved anew reads again, the
     // earlier files a save of other rows keeps as "(n)" are held back under
