@@ -646,6 +646,26 @@ std::optional<QString> journalNotAFileMessage()
 
 namespace {
 
+// Whether the file under the name holds one of the new files the journal
+// staged over the day's names, by content: a set with one of them may be
+// mixed. The earlier files and their kept copies are whole sets of the
+// save before. A file that cannot be read counts as one, since an error
+// never stands for absence.
+bool isFileOf(const Journal& journal, const QByteArray& path)
+{
+    const Entry entry = entryOf(path);
+    if (entry.error)
+        return true;
+    if (!entry.there)
+        return false;
+    const EntryDigest digest = digestOfEntry(path, entry.info);
+    if (digest.error)
+        return true;
+    return std::ranges::any_of(journal.steps, [&](const Step& step) {
+        return step.kind == Step::Kind::Replace && step.temporaryMark.digest == digest.digest;
+    });
+}
+
 // Whether a journal that could not be finished holds back the day whose g
 // and s files these are: one set aside by the files its record names, and
 // so wherever they have gone since; one without a record (set aside by the
@@ -654,16 +674,21 @@ namespace {
 bool holdsBack(
     const QByteArray& journalName, const QString& dateText, std::span<const QByteArray, 2> dayFiles)
 {
-    if (journalName != kJournalName) {
-        if (const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName)) {
-            const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
-            return std::ranges::any_of(
-                *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
-        }
+    const std::optional<std::vector<FileIdentity>> record
+        = journalName != kJournalName ? readUnprovenRecord(journalName) : std::nullopt;
+    if (record && !record->empty()) {
+        const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
+        return std::ranges::any_of(
+            *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
     }
     const Journal journal = readJournal(journalName);
     if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
         return false;
+    if (journalName != kJournalName && !journal.steps.empty()) {
+        // A record lost (removed, emptied, never written): the journal's own
+        // digests prove its files, wherever they have gone since.
+        return std::ranges::any_of(dayFiles, [&](const QByteArray& path) { return isFileOf(journal, path); });
+    }
     // A journal left whose day cannot be read may be of any day; one set
     // aside is of the days it names, or of none.
     bool names = journal.day == dateText || (journalName == kJournalName && journal.day.isEmpty());

@@ -432,6 +432,41 @@ private slots:
         }
     }
 
+    // A journal set aside whose record is lost (removed or emptied) holds
+    // back the sets that hold one of its new files by their digests,
+    // wherever a later save of other rows moves them, and the day saved anew
+    // reads.
+    void aSetAsideJournalWithoutItsRecord_data()
+    {
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("record removed") << false;
+        QTest::newRow("record emptied") << true;
+    }
+    void aSetAsideJournalWithoutItsRecord()
+    {
+        QFETCH(bool, emptied);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        killSaveC(afterTheFirstNewFile);
+        QByteArray journal = fileBytes(kJournal);
+        journal[journal.size() - 2] = journal[journal.size() - 2] == '0' ? '1' : '0';
+        QVERIFY(putFile(kJournal, journal));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        if (emptied)
+            QVERIFY(putFile(kFailed + ".files", ""));
+        else
+            QVERIFY(QFile::remove(kFailed + ".files"));
+        QCOMPARE(heldBackSets(kFailed), QStringList {kDay});
+
+        QStringList messages;
+        QVERIFY2(kD.saveNow(messages), qPrintable(messages.join('\n')));
+        // "(2)" is the whole earlier set the killed save kept; the mixed day
+        // went to "(3)".
+        QCOMPARE(heldBackSets(kFailed), QStringList {kDay + " (3)"});
+        QCOMPARE(loadBaseRow(kDay).content, kD.grundrad);
+    }
+
     // A journal set aside without a record of its files (by the program's
     // earlier version) holds back the day it names and no other; one cut
     // before its day is set aside with the files of the days its
@@ -443,7 +478,7 @@ private slots:
         QTest::addColumn<QString>("temporary");
         QTest::addColumn<QStringList>("heldBack");
         QTest::newRow("set aside without a record")
-            << kFailed << staleJournal(false) << QString() << QStringList {kDay};
+            << kFailed << staleEarlierJournal() << QString() << QStringList {kDay};
         QTest::newRow("set aside without a record or a day")
             << kFailed << QByteArray("+05-1") << QString() << QStringList();
         QTest::newRow("cut before its day") << kJournal << QByteArray("+05-1") << QString() << QStringList();
