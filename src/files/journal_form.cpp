@@ -156,7 +156,8 @@ Journal parseJournal(const QByteArray& bytes)
     if (std::optional<Journal> earlier = earlierForm(bytes))
         return *earlier;
     Journal journal;
-    if (bytes.size() > kDayLength + 1 && bytes[kDayLength + 1] == '\t' && isDayStamp(bytes.mid(1, kDayLength)))
+    if (bytes.size() > kDayLength + 1 && bytes[kDayLength + 1] == '\t'
+        && isDayStamp(bytes.mid(1, kDayLength)))
         journal.day = QString::fromLatin1(bytes.mid(1, kDayLength));
     // Every line is read, for the files a damaged journal names; only one
     // whose every line is whole and whose checksum holds proves anything.

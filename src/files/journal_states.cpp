@@ -51,16 +51,18 @@ Decision decideRecovery(const JournalFacts& journal, std::span<const StepProof> 
     // waits, with everything it names, for a look that works.
     if (std::ranges::any_of(proofs, unknown))
         return Decision::Leave;
-    const bool forward = std::ranges::all_of(proofs, [](const StepProof& step) { return done(step) || doable(step); });
-    const bool back
-        = std::ranges::all_of(proofs, [](const StepProof& step) { return untouched(step) || undoable(step); });
+    const bool forward
+        = std::ranges::all_of(proofs, [](const StepProof& step) { return done(step) || doable(step); });
+    const bool back = std::ranges::all_of(
+        proofs, [](const StepProof& step) { return untouched(step) || undoable(step); });
     if (journal.ownFailedSave) {
         // The save told the player it failed: it is taken back, never done
         // behind the player's back; where it cannot be, it waits. Its own
         // steps are known: another file under a name that took no earlier
         // one is a name the failed step found taken, not a step done.
         const bool ownBack = std::ranges::all_of(proofs, [](const StepProof& step) {
-            return untouched(step) || undoable(step) || (!step.replacesEarlierFile && step.final == Holds::Other);
+            return untouched(step) || undoable(step)
+                || (!step.replacesEarlierFile && step.final == Holds::Other);
         });
         return ownBack ? Decision::Back : Decision::Leave;
     }
@@ -100,9 +102,10 @@ std::optional<RecoveryNotice> noticeOf(
     case JournalOutcome::Left:
         if (teller == Teller::OwnSave)
             return RecoveryNotice {
-                QStringLiteral("Sparningen av %1 kunde varken göras klar eller ångras helt (%2). Starta Brolvax "
-                               "igen, så görs den klar eller ångras; inga av dagens tidigare filer har tagits "
-                               "bort.")
+                QStringLiteral(
+                    "Sparningen av %1 kunde varken göras klar eller ångras helt (%2). Starta Brolvax "
+                    "igen, så görs den klar eller ångras; inga av dagens tidigare filer har tagits "
+                    "bort.")
                     .arg(day, detail),
                 true};
         return RecoveryNotice {QStringLiteral("En avbruten sparning%1 kunde inte göras klar eller ångras nu "

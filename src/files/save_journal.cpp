@@ -81,7 +81,8 @@ struct LookFailure {
 // What the name holds, by the mark the journal recorded: `recorded` where
 // the entry has the recorded inode and size and its content the recorded
 // digest. A temporary must also be a regular file of the user's own.
-Holds holdsAt(const QByteArray& path, const FileMark& mark, Holds recorded, bool temporary, LookFailure& failure)
+Holds holdsAt(
+    const QByteArray& path, const FileMark& mark, Holds recorded, bool temporary, LookFailure& failure)
 {
     const Entry entry = entryOf(path);
     if (entry.error) {
@@ -109,8 +110,9 @@ StepProof proofOf(const Step& step, LookFailure& failure)
     if (proof.final == Holds::Other && step.replacesEarlierFile())
         proof.final = holdsAt(step.final, step.backupMark, Holds::EarlierFile, false, failure);
     proof.temporary = holdsAt(step.temporary, step.temporaryMark, Holds::NewFile, true, failure);
-    proof.backup = step.hasBackup() ? holdsAt(step.backup, step.backupMark, Holds::EarlierFile, false, failure)
-                                    : Holds::Nothing;
+    proof.backup = step.hasBackup()
+        ? holdsAt(step.backup, step.backupMark, Holds::EarlierFile, false, failure)
+        : Holds::Nothing;
     return proof;
 }
 
@@ -275,7 +277,7 @@ int doStep(const Step& step)
 {
     reachFileStep();
     const int error = step.kind == Step::Kind::Keep ? renameAsNew(step.temporary, step.final)
-                                                     : renameOver(step.temporary, step.final);
+                                                    : renameOver(step.temporary, step.final);
     if (error == ENOENT) {
         const Entry temporary = entryOf(step.temporary);
         if (!temporary.there && !temporary.error)
@@ -483,8 +485,9 @@ std::optional<CommitFailure> commitTogether(
     };
     for (StagedFile* file : all) {
         const Entry temporary = entryOf(file->temporaryPath());
-        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace, file->temporaryPath(),
-            file->finalPath(), FileMark {temporary.info.st_ino, temporary.info.st_size, file->digest()}, {}, {}};
+        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace,
+            file->temporaryPath(), file->finalPath(),
+            FileMark {temporary.info.st_ino, temporary.info.st_size, file->digest()}, {}, {}};
         int error = temporary.error ? temporary.error : (temporary.there ? 0 : kTemporaryLost);
         if (error == 0 && step.kind == Step::Kind::Replace)
             error = makeBackup(step);
@@ -515,17 +518,19 @@ std::optional<CommitFailure> commitTogether(
         const FileError failed = written.reason
             ? writeError(QString::fromLatin1(kJournalName), *written.reason)
             : writeError(all[done]->fileName(),
-                error == kTemporaryLost ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
-                                        : writeFailureReason(error));
+                error == kTemporaryLost
+                    ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
+                    : writeFailureReason(error));
         const FolderProofs proofs = proofsOf(journal);
-        const Carried carried = carryOut(decideRecovery({JournalState::Whole, true}, proofs.steps), journal,
-            proofs, kJournalName);
+        const Carried carried = carryOut(
+            decideRecovery({JournalState::Whole, true}, proofs.steps), journal, proofs, kJournalName);
         if (carried.outcome == JournalOutcome::Undone)
             return CommitFailure::undoneBy(failed);
         const QString detail = carried.detail.isEmpty() ? failed.reason : carried.detail;
         for (StagedFile* file : all)
             file->markPlaced();  // the journal names them all now: they stay
-        return CommitFailure {failed, false, noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text};
+        return CommitFailure {
+            failed, false, noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text};
     }
     folderSynced = syncFolder() == 0;
     reachFileStep();

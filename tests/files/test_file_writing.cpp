@@ -323,7 +323,8 @@ private slots:
     {
         WorkingDirectory dir;
         QVERIFY(putFile(kName, kEarlier));
-        setFileCallFailureForTesting([](FileCall call) { return call == FileCall::CreateTemporary ? EROFS : 0; });
+        setFileCallFailureForTesting(
+            [](FileCall call) { return call == FileCall::CreateTemporary ? EROFS : 0; });
         const std::optional<FileError> error = writeWholeFile(kName, kLarge);
         setFileCallFailureForTesting({});
         QVERIFY(error);

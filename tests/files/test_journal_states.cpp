@@ -106,19 +106,23 @@ private slots:
         QTest::newRow("busy") << JournalOutcome::Busy << int(Teller::Recovery) << QString();
         QTest::newRow("finished") << JournalOutcome::Finished << int(Teller::Recovery)
                                   << "En avbruten sparning av 05-14-2004 har gjorts klar.";
-        QTest::newRow("undone") << JournalOutcome::Undone << int(Teller::Recovery)
-                                << "En avbruten sparning av 05-14-2004 har ångrats; dagens filer är som före den.";
-        QTest::newRow("set aside") << JournalOutcome::SetAside << int(Teller::Recovery)
-                                   << "En avbruten sparning av 05-14-2004 kunde varken göras klar eller ångras. "
-                                      "Dagens filer är orörda; journalen finns kvar som DETAIL.";
-        QTest::newRow("left") << JournalOutcome::Left << int(Teller::Recovery)
-                              << "En avbruten sparning av 05-14-2004 kunde inte göras klar eller ångras nu "
-                                 "(DETAIL). Journalen .brolvax-journal finns kvar med allt den nämner, och "
-                                 "dagens filer läses inte förrän Brolvax har gjort klart den vid en senare start.";
-        QTest::newRow("own save left") << JournalOutcome::Left << int(Teller::OwnSave)
-                                       << "Sparningen av 05-14-2004 kunde varken göras klar eller ångras helt "
-                                          "(DETAIL). Starta Brolvax igen, så görs den klar eller ångras; inga "
-                                          "av dagens tidigare filer har tagits bort.";
+        QTest::newRow("undone")
+            << JournalOutcome::Undone << int(Teller::Recovery)
+            << "En avbruten sparning av 05-14-2004 har ångrats; dagens filer är som före den.";
+        QTest::newRow("set aside")
+            << JournalOutcome::SetAside << int(Teller::Recovery)
+            << "En avbruten sparning av 05-14-2004 kunde varken göras klar eller ångras. "
+               "Dagens filer är orörda; journalen finns kvar som DETAIL.";
+        QTest::newRow("left")
+            << JournalOutcome::Left << int(Teller::Recovery)
+            << "En avbruten sparning av 05-14-2004 kunde inte göras klar eller ångras nu "
+               "(DETAIL). Journalen .brolvax-journal finns kvar med allt den nämner, och "
+               "dagens filer läses inte förrän Brolvax har gjort klart den vid en senare start.";
+        QTest::newRow("own save left")
+            << JournalOutcome::Left << int(Teller::OwnSave)
+            << "Sparningen av 05-14-2004 kunde varken göras klar eller ångras helt "
+               "(DETAIL). Starta Brolvax igen, så görs den klar eller ångras; inga "
+               "av dagens tidigare filer har tagits bort.";
         QTest::newRow("own save undone") << JournalOutcome::Undone << int(Teller::OwnSave) << QString();
     }
     void whatThePlayerIsTold()
@@ -126,10 +130,12 @@ private slots:
         QFETCH(JournalOutcome, outcome);
         QFETCH(int, teller);
         QFETCH(QString, text);
-        const std::optional<RecoveryNotice> notice = noticeOf(outcome, Teller(teller), "05-14-2004", "DETAIL");
+        const std::optional<RecoveryNotice> notice
+            = noticeOf(outcome, Teller(teller), "05-14-2004", "DETAIL");
         QCOMPARE(notice ? notice->text : QString(), text);
         if (notice)
-            QCOMPARE(notice->setAside, outcome == JournalOutcome::SetAside || outcome == JournalOutcome::Left);
+            QCOMPARE(
+                notice->setAside, outcome == JournalOutcome::SetAside || outcome == JournalOutcome::Left);
     }
 };
 

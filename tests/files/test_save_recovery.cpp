@@ -699,7 +699,8 @@ private slots:
         if (kind == "other user's" && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))
             QSKIP("a file of another user can only be made by root");
         if (kind == "named") {
-            const Step step {Step::Kind::Replace, path, "g05-14-2004.txt", FileMark {1, 1, digestOfFileBytes("x")}, {}, {}};
+            const Step step {Step::Kind::Replace, path, "g05-14-2004.txt",
+                FileMark {1, 1, digestOfFileBytes("x")}, {}, {}};
             QVERIFY(putFile(kFailed, journalBytes("05-13-2004", std::span(&step, 1))));
         }
 
@@ -852,8 +853,9 @@ private slots:
         QCOMPARE(loadBaseRow(kDay).content, kC.grundrad);
         const QStringList notices = noticeTexts();
         QCOMPARE(notices.size(), 2);
-        QVERIFY2(notices[0].startsWith("En avbruten sparning av 05-14-2004 kunde inte göras klar eller ångras nu "
-                                       "(s05-14-2004.txt: "),
+        QVERIFY2(
+            notices[0].startsWith("En avbruten sparning av 05-14-2004 kunde inte göras klar eller ångras nu "
+                                  "(s05-14-2004.txt: "),
             qPrintable(notices[0]));
         QCOMPARE(notices[1], QString("En avbruten sparning av 05-14-2004 har gjorts klar."));
     }

@@ -24,8 +24,7 @@ namespace {
 const QString kNothingWritten
     = " Ingen av de tre filerna har skrivits, och dagens tidigare filer g05-14-2004.txt, "
       "s05-14-2004.txt och i05-14-2004.txt är oförändrade.";
-const QString kUnfinishedOpening
-    = "Sparningen av 05-14-2004 kunde varken göras klar eller ångras helt (";
+const QString kUnfinishedOpening = "Sparningen av 05-14-2004 kunde varken göras klar eller ångras helt (";
 const QString kUnfinishedEnd = "). Starta Brolvax igen, så görs den klar eller ångras; inga av dagens "
                                "tidigare filer har tagits bort.";
 
@@ -100,7 +99,8 @@ private slots:
             QString kind;
             if (saved) {
                 kind = "saved";
-                QVERIFY2(messages.size() == 4 && messages[0].startsWith("Har sparat grundraden"), qPrintable(which));
+                QVERIFY2(messages.size() == 4 && messages[0].startsWith("Har sparat grundraden"),
+                    qPrintable(which));
                 QVERIFY2(state == "day C, (1) A, (2) B", qPrintable(which + "\n" + state));
             } else if (messages.size() == 1 && messages[0].endsWith(kNothingWritten)) {
                 kind = "nothing written";
@@ -112,7 +112,8 @@ private slots:
                 QFAIL(qPrintable("an unexpected message, " + which));
             }
             ++told[kind];
-            QVERIFY2(earlierFilesLost(dir).isEmpty(), qPrintable(which + "\nlost: " + earlierFilesLost(dir).join(' ')));
+            QVERIFY2(earlierFilesLost(dir).isEmpty(),
+                qPrintable(which + "\nlost: " + earlierFilesLost(dir).join(' ')));
 
             // The next start, with a disk that works again.
             tidyWorkingFolder();
