@@ -138,7 +138,7 @@ std::vector<double> naiveRowValues(
                 if (&other == &row)
                     level = wrong;
             }
-            const LevelFigures publicChances = publicRightChancesMatchByMatch(shares, outcome);
+            const ExactLevels publicChances = publicRightChancesMatchByMatch(shares, outcome);
             value += chance * expectedPrize(pots[level], others, publicChances[level], counts[level]);
         };
         OutcomeSigns outcome = row;

@@ -32,9 +32,9 @@ inline OutcomeSigns signsOfOutcome(int outcome)
 // For every set of up to three wrong matches, the product of the 13 shares
 // of its signs: the share of the outcome's sign where right, the rest where
 // wrong.
-inline LevelFigures publicRightChancesBySubsets(const SignChances& shares, const OutcomeSigns& outcome)
+inline ExactLevels publicRightChancesBySubsets(const SignChances& shares, const OutcomeSigns& outcome)
 {
-    LevelFigures chances {};
+    ExactLevels chances {};
     const auto product = [&](int a, int b, int c) {
         double p = 1;
         for (int i = 0; i < kMatchCount; ++i) {
@@ -57,9 +57,9 @@ inline LevelFigures publicRightChancesBySubsets(const SignChances& shares, const
 }
 
 // The same chances match by match: the chance of 0 to 3 wrong so far.
-inline LevelFigures publicRightChancesMatchByMatch(const SignChances& shares, const OutcomeSigns& outcome)
+inline WrongTerms publicRightChancesMatchByMatch(const SignChances& shares, const OutcomeSigns& outcome)
 {
-    LevelFigures wrong = {1, 0, 0, 0};
+    WrongTerms wrong = {1, 0, 0, 0};
     for (int i = 0; i < kMatchCount; ++i) {
         const double right = shares[i][outcome[i]];
         for (int w = 3; w > 0; --w)
@@ -106,7 +106,7 @@ inline double naiveExpectedPrize(double pot, long long others, double chance, in
 }
 
 struct NaiveValue {
-    LevelFigures win {};
+    ExactLevels win {};
     double total = 0;
     double returned = 0;
     double winChance = 0;
@@ -125,8 +125,8 @@ struct NaiveValue {
 // expected number of other winners.
 struct NaiveOutcome {
     std::array<int, kPrizeRightCount> rows {};
-    LevelFigures prize {};
-    LevelFigures prizeAtMean {};
+    ExactLevels prize {};
+    ExactLevels prizeAtMean {};
     // By row, its level in the outcome; none below 10 right.
     std::vector<int> levelOfRow;
 };
@@ -146,7 +146,7 @@ NaiveOutcome naiveOutcome(const std::vector<OutcomeSigns>& rows, const OutcomeSi
         if (right >= kPrizeRights.back())
             ++paid.rows[kMatchCount - right];
     }
-    const LevelFigures publicChances = publicChancesOf(publicShares, signs);
+    const ExactLevels publicChances = publicChancesOf(publicShares, signs);
     const long long others = money.turnover - static_cast<long long>(rows.size());
     for (int level = 0; level < kPrizeRightCount; ++level) {
         double pot = money.turnover * (kReturnedPerCent / 100.0) * (kLevelSharePerCent[level] / 100.0);

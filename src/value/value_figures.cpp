@@ -194,7 +194,7 @@ private:
 
 // The sums of one pass, each outcome's terms weighted by its chance.
 struct ValueSums {
-    LevelFigures win {};
+    ExactLevels win {};
     double paid = 0;
     double stakeBack = 0;
     double thirteen = 0;
@@ -340,7 +340,7 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             continue;
         const std::uint64_t* counts
             = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
-        const LevelFigures& highPublic = publicChances.high(high);
+        const WrongTerms& highPublic = publicChances.high(high);
         ValueSums part;
         const auto highAt = static_cast<std::size_t>(high);
         for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
@@ -349,7 +349,7 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             const double lowChance = lowChances[static_cast<std::size_t>(low)];
             if (lowChance == 0)
                 continue;
-            const LevelFigures& lowPublic = publicChances.low(low);
+            const WrongTerms& lowPublic = publicChances.low(low);
             double winnings = 0;
             double paidAtMean = 0;
             for (int level = 0; level < kPrizeRightCount; ++level) {

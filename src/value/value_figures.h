@@ -19,7 +19,7 @@ namespace brolvax {
 // every kronor figure is its expectation over that number.
 struct ValueFigures {
     // Väntad vinst of 13, 12, 11 and 10 right, in kronor.
-    LevelFigures expectedWin {};
+    ExactLevels expectedWin {};
     double expectedWinTotal = 0;
     // Insats, and Väntat netto: the expected win less the stake.
     double stake = 0;

@@ -31,11 +31,11 @@ QString vinstplanText()
         levels.append(QStringLiteral("%1 rätt %2 %").arg(kPrizeRights[level]).arg(kLevelSharePerCent[level]));
     return QStringLiteral(
         "Vinstplan: %1 % av omsättningen går tillbaka, till %2 och till jackpottfonden %3 %; "
-        "lägsta utdelning %4 kr.")
+        "lägsta utdelning %4.")
         .arg(kReturnedPerCent)
         .arg(levels.join(QStringLiteral(", ")))
         .arg(kJackpotFundPerCent)
-        .arg(kLowestPrizeKronor);
+        .arg(wholeKronorText(kLowestPrizeKronor));
 }
 
 namespace {

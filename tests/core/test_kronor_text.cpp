@@ -12,6 +12,7 @@ private slots:
     void typed();
     void written_data();
     void written();
+    void wholeAndFigures();
 };
 
 void TestKronorText::typed_data()
@@ -95,6 +96,20 @@ void TestKronorText::written()
     // What is written reads back as the same amount.
     if (ore >= 0)
         QCOMPARE(kronorInOre(text).value_or(-1), ore);
+}
+
+// Whole kronor and kronor figures end as every amount does.
+void TestKronorText::wholeAndFigures()
+{
+    QCOMPARE(wholeKronorText(25'000'000), "25\u00A0000\u00A0000 kr");
+    QCOMPARE(wholeKronorText(0), "0 kr");
+    QCOMPARE(wholeKronorText(-28), "-28 kr");
+    QCOMPARE(kronorFigureText(357.674), "357,67 kr");
+    QCOMPARE(kronorFigureText(15), "15,00 kr");
+    QCOMPARE(kronorFigureText(2'182'557.974), "2\u00A0182\u00A0557,97 kr");
+    QCOMPARE(kronorFigureText(-342.7397), "-342,74 kr");
+    // A figure that rounds to no öre has no sign.
+    QCOMPARE(kronorFigureText(-0.004), "0,00 kr");
 }
 
 QTEST_GUILESS_MAIN(TestKronorText)
