@@ -1,5 +1,6 @@
 #include "chance/per_cent.h"
 
+#include "core/number_text.h"
 #include "core/pasted_numbers.h"
 
 #include <cmath>
@@ -12,6 +13,28 @@ namespace {
 QString shownNumber(double value)
 {
     return QString::number(value, 'g', 15).replace(u'.', u',');
+}
+
+// A pasted match's per cent add up to about 100: published per cent are
+// rounded, each by up to half a unit.
+constexpr double kLeastPastedSum = 95.0;
+constexpr double kMostPastedSum = 105.0;
+
+// The least odds there are: a sign certain to come pays back its stake and a
+// hundredth.
+constexpr double kLeastOdds = 1.01;
+// A match's three odds have inverses that add up to a little over 1, the
+// bookmaker's margin; in hundredths, as they are shown.
+constexpr long kLeastOddsHundredths = 95;
+constexpr long kMostOddsHundredths = 130;
+
+// A match as the boxes show it, with one decimal. A pasted match adds up to
+// 95 or more, so no match shows as three zeros.
+MatchPerCent asShownInBoxes(MatchPerCent pasted)
+{
+    for (double& value : pasted)
+        value = std::round(value * 10) / 10;
+    return pasted;
 }
 
 }  // namespace
@@ -75,48 +98,74 @@ SignChances givenResults(const SignChances& chances, const Signs& resultRow)
     return given;
 }
 
-std::variant<PastedPerCent, QString> pastedPerCent(const QString& text)
+std::variant<PerCent, QString> pastedPerCent(const QString& text)
 {
-    const auto numbers = pastedMatchNumbers(text);
+    const auto numbers = pastedMatchNumbers(text, PastedKind::PerCent);
     if (const QString* error = std::get_if<QString>(&numbers))
         return *error;
     const PastedNumbers& values = std::get<PastedNumbers>(numbers);
-    PastedPerCent pasted;
     for (int n = 0; n < kPastedNumberCount; ++n) {
         if (values[n] > kMostPerCent)
             return QStringLiteral("Texten att klistra in har %1 som tal nummer %2; en procent är högst 100. "
                                   "Inga procent har ändrats.")
                 .arg(shownNumber(values[n]))
                 .arg(n + 1);
-        pasted.perCent[n / kSignCount][n % kSignCount] = values[n];
     }
+    PerCent perCent {};
     for (int i = 0; i < kMatchCount; ++i) {
-        if (!matchChances(pasted.perCent[i]))
-            pasted.zeroMatches.append(i + 1);
+        double sum = 0;
+        for (int code = 0; code < kSignCount; ++code) {
+            perCent[i][code] = values[i * kSignCount + code];
+            sum += perCent[i][code];
+        }
+        // Judged as the message shows the sum, with one decimal.
+        const double shownSum = std::round(sum * 10) / 10;
+        if (shownSum < kLeastPastedSum || shownSum > kMostPastedSum)
+            return QStringLiteral("Texten att klistra in har talen för match %1 med summan %2, inte 100. "
+                                  "Kopiera procenten, tre för varje match. Inga procent har ändrats.")
+                .arg(i + 1)
+                .arg(decimalCommaText(shownSum, 1));
+        perCent[i] = asShownInBoxes(perCent[i]);
     }
-    return pasted;
+    return perCent;
 }
 
-MatchPerCent asShownInBoxes(MatchPerCent pasted)
+std::variant<PerCent, QString> pastedOddsPerCent(const QString& text)
 {
-    const auto tenths = [](double value) { return std::round(value * 10) / 10; };
-    double sum = 0;
-    bool lost = false;
-    for (const double value : pasted) {
-        sum += value;
-        lost = lost || (value > 0 && tenths(value) == 0);
+    const auto pasted = pastedMatchNumbers(text, PastedKind::Odds);
+    if (const QString* error = std::get_if<QString>(&pasted))
+        return *error;
+    const PastedNumbers& odds = std::get<PastedNumbers>(pasted);
+    for (int n = 0; n < kPastedNumberCount; ++n) {
+        if (!(odds[n] >= kLeastOdds))
+            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
+                                  "Inga procent har ändrats.")
+                .arg(decimalCommaText(odds[n], 2))
+                .arg(n + 1)
+                .arg(decimalCommaText(kLeastOdds, 2));
     }
-    for (double& value : pasted)
-        value = tenths(lost && sum > 0 ? value * kMostPerCent / sum : value);
-    return pasted;
-}
-
-void takePasted(PerCent& perCent, const PastedPerCent& pasted)
-{
+    PerCent perCent {};
     for (int i = 0; i < kMatchCount; ++i) {
-        if (!pasted.zeroMatches.contains(i + 1))
-            perCent[i] = asShownInBoxes(pasted.perCent[i]);
+        double sum = 0;
+        long shownHundredths = 0;
+        for (int code = 0; code < kSignCount; ++code) {
+            const double inverse = 1.0 / odds[i * kSignCount + code];
+            sum += inverse;
+            shownHundredths += std::lround(inverse * 100);
+        }
+        // The inverses as the message shows them, with two decimals, added
+        // up in whole hundredths so that the sum is exactly the one shown.
+        if (shownHundredths < kLeastOddsHundredths || shownHundredths > kMostOddsHundredths)
+            return QStringLiteral("Texten att klistra in har tal för match %1 som inte ser ut som odds "
+                                  "(1/odds blir tillsammans %2). Kopiera tre odds för varje match. "
+                                  "Inga procent har ändrats.")
+                .arg(i + 1)
+                .arg(decimalCommaText(shownHundredths / 100.0, 2));
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = 1.0 / odds[i * kSignCount + code] / sum * kMostPerCent;
+        perCent[i] = asShownInBoxes(perCent[i]);
     }
+    return perCent;
 }
 
 QString zeroMatchMessage(int match)

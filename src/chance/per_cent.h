@@ -42,26 +42,20 @@ SignChances signChances(const PerCent& perCent);
 SignChances givenResults(const SignChances& chances, const Signs& resultRow);
 
 // What "Klistra in procent" makes of a text: its 39 numbers as
-// pastedMatchNumbers reads them, each a per cent of 0 to 100. Anything else
-// is an error saying what was found; nothing of a text with an error is used.
-struct PastedPerCent {
-    PerCent perCent {};
-    // The matches (1..13) whose three numbers are all 0: they keep their
-    // earlier numbers.
-    QList<int> zeroMatches;
-};
-std::variant<PastedPerCent, QString> pastedPerCent(const QString& text);
+// pastedMatchNumbers reads them, each a per cent of 0 to 100, every match's
+// three adding up to 95 to 105 (per cent as published, rounded), and each
+// match as the boxes show it, with one decimal: the numbers shown are the
+// numbers used. Anything else is an error saying what was
+// found; nothing of a text with an error is used.
+std::variant<PerCent, QString> pastedPerCent(const QString& text);
 
-// A pasted match as the boxes show it, with one decimal: the numbers shown
-// are the numbers used. Where a number that is not 0 would show as 0, the
-// match is first taken to a sum of 100 in the same proportions.
-MatchPerCent asShownInBoxes(MatchPerCent pasted);
+// What "Klistra in odds" makes of a text: 39 decimal odds, each at least
+// 1,01, whose inverses for every match add up to 0,95 to 1,30 (a bookmaker's
+// margin), turned into per cent: each match's three inverses in proportion
+// to their sum, with one decimal as the boxes show them.
+std::variant<PerCent, QString> pastedOddsPerCent(const QString& text);
 
-// A paste taken into the per cent it replaces: every match as the boxes show
-// it, but a match whose three numbers are all 0, which keeps its earlier ones.
-void takePasted(PerCent& perCent, const PastedPerCent& pasted);
-
-// The message for a match whose three numbers are all 0.
+// The message for a typed match whose three numbers are all 0.
 QString zeroMatchMessage(int match);
 
 }  // namespace brolvax

@@ -5,6 +5,7 @@
 #include "correction/correction_run.h"
 #include "statistics/statistics_text.h"
 #include "ui/controls.h"
+#include "ui/input_mark.h"
 #include "ui/message.h"
 #include "ui/spoken_value.h"
 #include "windows/chance_form.h"
@@ -71,10 +72,18 @@ const PerCent& ChanceWindow::perCent() const
     return navigator_.round().ownPerCent;
 }
 
+void ChanceWindow::showValue()
+{
+    perCentBeforeValue_ = perCent();
+    navigator_.showValue();
+}
+
 void ChanceWindow::showRound()
 {
     if (!controls())
         return;
+    if (perCent() != perCentBeforeValue_)
+        undo_->forget();
     clearDone();
     showPerCentBoxes();
     showPerCentFigures();
@@ -86,13 +95,16 @@ void ChanceWindow::connectForm()
     QObject::connect(c->createdChoice, &QRadioButton::clicked, c, [this] { chooseRows(Rows::Created); });
     QObject::connect(c->correctedChoice, &QRadioButton::clicked, c, [this] { chooseRows(Rows::Corrected); });
     for (int i = 0; i < kMatchCount; ++i) {
-        for (QDoubleSpinBox* box : c->perCentBoxes[i])
+        for (QDoubleSpinBox* box : c->perCentBoxes[i]) {
             QObject::connect(box, &QDoubleSpinBox::valueChanged, c, [this, i] { perCentChanged(i + 1); });
+            QObject::connect(box, &QDoubleSpinBox::editingFinished, c, [this, i] { perCentLeft(i + 1); });
+        }
     }
+    undo_ = new UndoStep(c);
     QObject::connect(c->evenButton, &QPushButton::clicked, c, [this] { evenPerCent(); });
     QObject::connect(c->pasteButton, &QPushButton::clicked, c, [this] { pastePerCent(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
-    QObject::connect(c->valueButton, &QPushButton::clicked, c, [this] { navigator_.showValue(); });
+    QObject::connect(c->valueButton, &QPushButton::clicked, c, [this] { showValue(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     ui::pressOnEscape(c->backButton);
 }
@@ -259,6 +271,7 @@ void ChanceWindow::showPerCentBoxes()
             QDoubleSpinBox* box = c->perCentBoxes[i][code];
             const QSignalBlocker blocker(box);
             box->setValue(perCent()[i][code]);
+            ui::markWrongInput(box, QString());
         }
     }
 }
@@ -306,18 +319,49 @@ void ChanceWindow::perCentChanged(int match)
 {
     ChanceForm* c = controls();
     const MatchPerCent typed = boxesPerCent(c->perCentBoxes[match - 1]);
+    // Three zeros say nothing: while they stand the figures stay as they
+    // were, and the boxes say so. Left so, the match is told and shown again.
     if (!matchChances(typed)) {
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-        showPerCentBoxes();
+        for (QDoubleSpinBox* box : c->perCentBoxes[match - 1])
+            ui::markWrongInput(box, zeroMatchMessage(match));
         return;
+    }
+    for (QDoubleSpinBox* box : c->perCentBoxes[match - 1]) {
+        if (box->hasAcceptableInput())
+            ui::markWrongInput(box, QString());
     }
     navigator_.round().ownPerCent[match - 1] = typed;
     clearDone();
     showPerCentFigures();
 }
 
+void ChanceWindow::perCentLeft(int match)
+{
+    ChanceForm* c = controls();
+    if (!c || matchChances(boxesPerCent(c->perCentBoxes[match - 1])))
+        return;
+    ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    showPerCentBoxes();
+}
+
+void ChanceWindow::keepStep()
+{
+    undo_->keep([this, before = perCent()] {
+        navigator_.round().ownPerCent = before;
+        clearDone();
+        showPerCentBoxes();
+        showPerCentFigures();
+    });
+}
+
+bool ChanceWindow::takeBackStep()
+{
+    return undo_ && undo_->takeBack();
+}
+
 void ChanceWindow::evenPerCent()
 {
+    keepStep();
     navigator_.round().ownPerCent = brolvax::evenPerCent();
     clearDone();
     showPerCentBoxes();
@@ -332,10 +376,8 @@ void ChanceWindow::pastePerCent()
         ui::showMessage(*error, ui::MessageKind::Warning);
         return;
     }
-    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    takePasted(navigator_.round().ownPerCent, numbers);
-    for (const int match : numbers.zeroMatches)
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    keepStep();
+    navigator_.round().ownPerCent = std::get<PerCent>(pasted);
     clearDone();
     showPerCentBoxes();
     showPerCentFigures();

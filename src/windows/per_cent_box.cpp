@@ -1,5 +1,7 @@
 #include "windows/per_cent_box.h"
 
+#include "ui/input_mark.h"
+
 #include <QDoubleSpinBox>
 #include <QLocale>
 
@@ -16,8 +18,13 @@ QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const
     box->setSingleStep(1);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setAlignment(Qt::AlignRight);
-    // The figures follow a box once its number is typed in whole.
-    box->setKeyboardTracking(false);
+    box->setKeyboardTracking(true);
+    QObject::connect(box, &QDoubleSpinBox::textChanged, box, [box](const QString& text) {
+        QString typed = text;
+        int position = 0;
+        const bool aNumber = box->validate(typed, position) == QValidator::Acceptable;
+        ui::markWrongInput(box, aNumber ? QString() : kNoPerCentYet);
+    });
     return box;
 }
 

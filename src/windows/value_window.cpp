@@ -2,7 +2,6 @@
 
 #include "chance/outcomes.h"
 #include "core/number_text.h"
-#include "core/pasted_numbers.h"
 #include "ui/controls.h"
 #include "ui/input_mark.h"
 #include "ui/message.h"
@@ -26,43 +25,6 @@
 namespace brolvax {
 
 namespace {
-
-// The least odds there are: a sign certain to come pays back its stake and a
-// hundredth.
-constexpr double kLeastOdds = 1.01;
-
-QString oddsText(double odds)
-{
-    return decimalCommaText(odds, 2);
-}
-
-// Dina procent from 39 decimal odds as a paste reads them: each match's three
-// inverses in proportion to their sum, as the boxes hold them.
-std::variant<PerCent, QString> perCentOfOdds(const QString& text)
-{
-    const auto pasted = pastedMatchNumbers(text);
-    if (const QString* error = std::get_if<QString>(&pasted))
-        return *error;
-    const PastedNumbers& odds = std::get<PastedNumbers>(pasted);
-    for (int n = 0; n < kPastedNumberCount; ++n) {
-        if (!(odds[n] >= kLeastOdds))
-            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
-                                  "Inga procent har ändrats.")
-                .arg(oddsText(odds[n]))
-                .arg(n + 1)
-                .arg(oddsText(kLeastOdds));
-    }
-    PerCent perCent {};
-    for (int i = 0; i < kMatchCount; ++i) {
-        double sum = 0;
-        for (int code = 0; code < kSignCount; ++code)
-            sum += 1.0 / odds[i * kSignCount + code];
-        for (int code = 0; code < kSignCount; ++code)
-            perCent[i][code] = 1.0 / odds[i * kSignCount + code] / sum * kMostPerCent;
-        perCent[i] = asShownInBoxes(perCent[i]);
-    }
-    return perCent;
-}
 
 QString perCentBoxText(double perCent)
 {
@@ -120,16 +82,23 @@ void ValueWindow::connectForm()
 {
     ValueForm* c = controls();
     for (int i = 0; i < kMatchCount; ++i) {
-        for (QDoubleSpinBox* box : c->publicBoxes[i])
+        for (QDoubleSpinBox* box : c->publicBoxes[i]) {
             QObject::connect(
                 box, &QDoubleSpinBox::valueChanged, c, [this, i] { publicPerCentChanged(i + 1); });
+            QObject::connect(
+                box, &QDoubleSpinBox::editingFinished, c, [this, i] { publicPerCentLeft(i + 1); });
+        }
     }
+    undo_ = new UndoStep(c);
     QObject::connect(c->evenPublicButton, &QPushButton::clicked, c, [this] { evenPublicPerCent(); });
     QObject::connect(c->pastePublicButton, &QPushButton::clicked, c, [this] { pastePublicPerCent(); });
     QObject::connect(c->pasteOddsButton, &QPushButton::clicked, c, [this] { pasteOdds(); });
-    // The figures follow a kronor box once it is left, or Return is pressed in it.
-    for (QLineEdit* box : {c->turnoverBox, c->jackpotBox})
+    // The figures follow a kronor box as it is typed, while it holds whole
+    // kronor; once it is left, or Return is pressed in it, whatever it holds.
+    for (QLineEdit* box : {c->turnoverBox, c->jackpotBox}) {
+        QObject::connect(box, &QLineEdit::textEdited, c, [this] { kronorEdited(); });
         QObject::connect(box, &QLineEdit::editingFinished, c, [this] { kronorTyped(); });
+    }
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeValue(); });
     ui::pressOnEscape(c->backButton);
@@ -187,6 +156,7 @@ void ValueWindow::showPublicBoxes()
             QDoubleSpinBox* box = c->publicBoxes[i][code];
             const QSignalBlocker blocker(box);
             box->setValue(round().publicPerCent[i][code]);
+            ui::markWrongInput(box, QString());
         }
     }
 }
@@ -250,7 +220,10 @@ void ValueWindow::showFigures()
 
 void ValueWindow::perCentChanged()
 {
-    controls()->copiedNote->clear();
+    ValueForm* c = controls();
+    c->copiedNote->clear();
+    c->oddsNote->clear();
+    c->oddsNote->setAccessibleName(QString());
     showPerCent();
     showFigures();
 }
@@ -259,17 +232,56 @@ void ValueWindow::publicPerCentChanged(int match)
 {
     ValueForm* c = controls();
     const MatchPerCent typed = boxesPerCent(c->publicBoxes[match - 1]);
+    // Three zeros say nothing: while they stand the figures stay as they
+    // were, and the boxes say so. Left so, the match is told and shown again.
     if (!matchChances(typed)) {
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-        showPublicBoxes();
+        for (QDoubleSpinBox* box : c->publicBoxes[match - 1])
+            ui::markWrongInput(box, zeroMatchMessage(match));
         return;
+    }
+    for (QDoubleSpinBox* box : c->publicBoxes[match - 1]) {
+        if (box->hasAcceptableInput())
+            ui::markWrongInput(box, QString());
     }
     round().publicPerCent[match - 1] = typed;
     perCentChanged();
 }
 
+void ValueWindow::publicPerCentLeft(int match)
+{
+    ValueForm* c = controls();
+    if (!c || matchChances(boxesPerCent(c->publicBoxes[match - 1])))
+        return;
+    ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    showPublicBoxes();
+}
+
+// A change of many boxes keeps what it changes first, for Ctrl+Z.
+void ValueWindow::keepPublicStep()
+{
+    undo_->keep([this, before = round().publicPerCent] {
+        round().publicPerCent = before;
+        showPublicBoxes();
+        perCentChanged();
+    });
+}
+
+void ValueWindow::keepOwnStep()
+{
+    undo_->keep([this, before = round().ownPerCent] {
+        round().ownPerCent = before;
+        perCentChanged();
+    });
+}
+
+bool ValueWindow::takeBackStep()
+{
+    return undo_ && undo_->takeBack();
+}
+
 void ValueWindow::evenPublicPerCent()
 {
+    keepPublicStep();
     round().publicPerCent = evenPerCent();
     showPublicBoxes();
     perCentChanged();
@@ -282,23 +294,30 @@ void ValueWindow::pastePublicPerCent()
         ui::showMessage(*error, ui::MessageKind::Warning);
         return;
     }
-    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    takePasted(round().publicPerCent, numbers);
-    for (const int match : numbers.zeroMatches)
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    keepPublicStep();
+    round().publicPerCent = std::get<PerCent>(pasted);
     showPublicBoxes();
     perCentChanged();
 }
 
 void ValueWindow::pasteOdds()
 {
-    const auto pasted = perCentOfOdds(QGuiApplication::clipboard()->text());
+    const auto pasted = pastedOddsPerCent(QGuiApplication::clipboard()->text());
     if (const QString* error = std::get_if<QString>(&pasted)) {
         ui::showMessage(*error, ui::MessageKind::Warning);
         return;
     }
+    keepOwnStep();
     round().ownPerCent = std::get<PerCent>(pasted);
     perCentChanged();
+    // Vinstchans's per cent have changed without a word there: the line
+    // says so, and the button it was pressed by says it to a screen reader.
+    ValueForm* c = controls();
+    c->oddsNote->setText(kOddsTakenNote);
+    c->oddsNote->setAccessibleName(kOddsTakenNote);
+    c->pasteOddsButton->setAccessibleDescription(QString());
+    c->pasteOddsButton->setAccessibleDescription(kOddsTakenNote);
+    c->pasteOddsButton->setFocus(Qt::ShortcutFocusReason);
 }
 
 // A box that holds no whole kronor keeps its text and is marked; the
@@ -309,6 +328,19 @@ void ValueWindow::showKronorMarks()
     const KronorBoxes kronor = kronorOfBoxes(round().turnoverText, round().jackpotText);
     ui::markWrongInput(c->turnoverBox, kronor.turnoverHint);
     ui::markWrongInput(c->jackpotBox, kronor.jackpotHint);
+}
+
+// While a box does not hold whole kronor it is marked and the figures stay
+// as they were; the round takes its text once it does.
+void ValueWindow::kronorEdited()
+{
+    ValueForm* c = controls();
+    const KronorBoxes kronor = kronorOfBoxes(c->turnoverBox->text(), c->jackpotBox->text());
+    ui::markWrongInput(c->turnoverBox, kronor.turnoverHint);
+    ui::markWrongInput(c->jackpotBox, kronor.jackpotHint);
+    if (!kronor.turnoverHint.isEmpty() || !kronor.jackpotHint.isEmpty())
+        return;
+    kronorTyped();
 }
 
 void ValueWindow::kronorTyped()

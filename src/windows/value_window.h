@@ -4,7 +4,10 @@
 #include "value/value_figures.h"
 #include "value/value_text.h"
 #include "windows/round.h"
+#include "windows/undo_step.h"
 #include "windows/window.h"
+
+#include <QPointer>
 
 #include <optional>
 
@@ -38,11 +41,18 @@ public:
 
     // The operations of the window, as its controls trigger them.
     void publicPerCentChanged(int match);
+    void publicPerCentLeft(int match);
     void evenPublicPerCent();
     void pastePublicPerCent();
     void pasteOdds();
     void kronorTyped();
+    void kronorEdited();
     void copyAsText();
+
+    // The window's one change of many boxes that Ctrl+Z takes back; null
+    // while the window is closed. A change keeps its way back here first.
+    UndoStep* undoStep() const { return undo_; }
+    bool takeBackStep();
 
     // The figures shown; nothing while there are none.
     std::optional<ShownValue> shownFigures() const;
@@ -61,12 +71,15 @@ private:
     void showPerCent();
     void showFigures();
     void perCentChanged();
+    void keepPublicStep();
+    void keepOwnStep();
 
     Navigator& navigator_;
     // What Vinstchans shows, and the table of its rows: on opening, dropped on closing.
     std::optional<ChanceTextInput> shown_;
     std::optional<RowSetValue> value_;
     Signs resultRow_;
+    QPointer<UndoStep> undo_;
 };
 
 }  // namespace brolvax

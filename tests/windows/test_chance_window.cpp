@@ -12,6 +12,7 @@
 #include "files/base_row_file.h"
 #include "files/row_file.h"
 #include "ui/dialog_accessible.h"
+#include "ui/input_mark.h"
 #include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
@@ -489,14 +490,21 @@ void TestChanceWindow::perCentTypedPastedAndEven()
     QCOMPARE(copied(), libraryText(rows, base, perCent));
     QVERIFY(chance()->copiedNote->text().isEmpty() == false);
 
-    // A match of three 0 keeps its earlier numbers and says so.
+    // A match of three 0 says nothing: while it stands the figures stay and
+    // the boxes are marked; left so, the match keeps its earlier numbers and
+    // says so.
     typePerCent(2, 0, 0);
     typePerCent(2, 1, 0);
-    QVERIFY(messages.isEmpty());
+    const QString chanceOf13 = chance()->chances[0]->text();
     typePerCent(2, 2, 0);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(ui::isMarkedWrong(chance()->perCentBoxes[1][2]));
+    QCOMPARE(window().perCent()[1], (MatchPerCent {0, 0, 33.3}));
+    QCOMPARE(chance()->chances[0]->text(), chanceOf13);
+    emit chance()->perCentBoxes[1][2]->editingFinished();
     QCOMPARE(messages, QStringList {zeroMatchMessage(2)});
     QCOMPARE(chance()->perCentBoxes[1][2]->value(), 33.3);
-    QCOMPARE(window().perCent()[1], (MatchPerCent {0, 0, 33.3}));
+    QVERIFY(!ui::isMarkedWrong(chance()->perCentBoxes[1][2]));
 
     // 39 numbers, a decimal comma, tabs and lines between them.
     QStringList numbers;
@@ -599,23 +607,27 @@ void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
     QVERIFY(!chance()->tableNote->isVisibleTo(chance()));
 }
 
-// The boxes show the numbers that are used: a match pasted as 0,04 0,04
-// 0,04 would show 0 0 0 at one decimal, so it is taken in its proportions
-// to a sum of 100.
+// The boxes show the numbers that are used, with one decimal; a match
+// whose numbers do not add up to about 100 refuses the whole paste.
 void TestChanceWindow::pastedPerCentShowsWhatIsUsed()
 {
     QVERIFY(createRows("28"));
     QVERIFY(openChance());
-    QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,04 0,04 0,04")));
-    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
-    QVERIFY(messages.isEmpty());
-    QCOMPARE(window().perCent()[4], (MatchPerCent {33.3, 33.3, 33.3}));
-    QCOMPARE(chance()->perCentBoxes[4][0]->text(), "33,3");
     QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,02 0,06 99,92")));
     QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
     QCOMPARE(window().perCent()[4], (MatchPerCent {0.0, 0.1, 99.9}));
     // Numbers that show as they are stay as they are.
     QCOMPARE(window().perCent()[0], (MatchPerCent {33, 33, 34}));
+    const PerCent pasted = window().perCent();
+    QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,04 0,04 0,04")));
+    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QCOMPARE(messages,
+        QStringList {
+            "Texten att klistra in har talen för match 5 med summan 0,1, inte 100. Kopiera procenten, "
+            "tre för varje match. Inga procent har ändrats."});
+    QCOMPARE(window().perCent(), pasted);
+    QCOMPARE(chance()->perCentBoxes[4][2]->text(), "99,9");
 }
 
 QTEST_MAIN(TestChanceWindow)
