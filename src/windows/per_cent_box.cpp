@@ -3,6 +3,7 @@
 #include "ui/input_mark.h"
 
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace brolvax {
@@ -19,7 +20,8 @@ QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setAlignment(Qt::AlignRight);
     box->setKeyboardTracking(true);
-    QObject::connect(box, &QDoubleSpinBox::textChanged, box, [box](const QString& text) {
+    // The box's own text: the box itself tells of a change only once its text is a number.
+    QObject::connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, box, [box](const QString& text) {
         QString typed = text;
         int position = 0;
         const bool aNumber = box->validate(typed, position) == QValidator::Acceptable;

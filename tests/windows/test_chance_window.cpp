@@ -17,6 +17,7 @@
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/correction_window.h"
+#include "windows/per_cent_box.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -112,6 +114,9 @@ private slots:
     void everyControlHasATooltip();
     void perCentTypedPastedAndEven();
     void pastedPerCentShowsWhatIsUsed();
+    void manyBoxChangesTakenBack_data();
+    void manyBoxChangesTakenBack();
+    void figuresFollowTyping();
     void correctedRowsDuringTheRound();
     void correctedRowsOfABaseRowThatIsNoRow();
     void leftWithTextTypedInABox();
@@ -628,6 +633,74 @@ void TestChanceWindow::pastedPerCentShowsWhatIsUsed()
             "tre för varje match. Inga procent har ändrats."});
     QCOMPARE(window().perCent(), pasted);
     QCOMPARE(chance()->perCentBoxes[4][2]->text(), "99,9");
+}
+
+// Ctrl+Z takes back the last change of many boxes, wherever the focus is,
+// and the figures follow; once.
+void TestChanceWindow::manyBoxChangesTakenBack_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("focusMatch");
+    QTest::newRow("Klistra in procent, the focus on the button") << "klistra" << 0;
+    QTest::newRow("Jämna procent, the focus in a box being typed") << "jamna" << 3;
+}
+
+void TestChanceWindow::manyBoxChangesTakenBack()
+{
+    QFETCH(QString, button);
+    QFETCH(int, focusMatch);
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    typePerCent(1, 0, 60);
+    const PerCent before = window().perCent();
+    const QString chanceOf13 = chance()->chances[0]->text();
+    QGuiApplication::clipboard()->setText(pasteText(1, QStringLiteral("10 20 70")));
+    QTest::mouseClick(chance()->findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(window().perCent() != before);
+    QVERIFY(chance()->chances[0]->text() != chanceOf13);
+    QWidget* focus = QApplication::focusWidget();
+    if (focusMatch > 0) {
+        QDoubleSpinBox* box = chance()->perCentBoxes[focusMatch - 1][0];
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        focus = box;
+    }
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window().perCent(), before);
+    QCOMPARE(chance()->perCentBoxes[0][0]->text(), "60,0");
+    QCOMPARE(chance()->chances[0]->text(), chanceOf13);
+    QVERIFY(messages.isEmpty());
+    // One step: a second Ctrl+Z takes nothing more back.
+    QVERIFY(!window().takeBackStep());
+}
+
+// The figures follow every key that leaves a number in a box; a box
+// without one is marked and the figures stay.
+void TestChanceWindow::figuresFollowTyping()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    QDoubleSpinBox* box = chance()->perCentBoxes[0][0];
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(ui::isMarkedWrong(box));
+    QCOMPARE(box->accessibleDescription(), kNoPerCentYet);
+    QCOMPARE(window().perCent()[0][0], 100.0 / 3);
+    QTest::keyClicks(box, "6");
+    QVERIFY(!ui::isMarkedWrong(box));
+    QCOMPARE(window().perCent()[0][0], 6.0);
+    const QString atSix = chance()->chances[0]->text();
+    QTest::keyClicks(box, "0,");
+    QCOMPARE(window().perCent()[0][0], 60.0);
+    QVERIFY(chance()->chances[0]->text() != atSix);
+    QTest::keyClicks(box, "5");
+    QCOMPARE(window().perCent()[0][0], 60.5);
+    QCOMPARE(chance()->perCentBoxes[0][0]->text(), "60,5");
+    QVERIFY(messages.isEmpty());
 }
 
 QTEST_MAIN(TestChanceWindow)
