@@ -72,18 +72,22 @@ const PerCent& ChanceWindow::perCent() const
     return navigator_.round().ownPerCent;
 }
 
-void ChanceWindow::showValue()
+void ChanceWindow::valueOpening()
 {
     perCentBeforeValue_ = perCent();
-    navigator_.showValue();
+    if (ChanceForm* c = controls())
+        c->setButtonsShown(false);
 }
 
 void ChanceWindow::showRound()
 {
-    if (!controls())
+    ChanceForm* c = controls();
+    if (!c)
         return;
     if (perCent() != perCentBeforeValue_)
         undo_->forget();
+    c->setButtonsShown(true);
+    c->valueButton->setFocus(Qt::OtherFocusReason);
     clearDone();
     showPerCentBoxes();
     showPerCentFigures();
@@ -104,7 +108,7 @@ void ChanceWindow::connectForm()
     QObject::connect(c->evenButton, &QPushButton::clicked, c, [this] { evenPerCent(); });
     QObject::connect(c->pasteButton, &QPushButton::clicked, c, [this] { pastePerCent(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
-    QObject::connect(c->valueButton, &QPushButton::clicked, c, [this] { showValue(); });
+    QObject::connect(c->valueButton, &QPushButton::clicked, c, [this] { navigator_.showValue(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeOver(); });
     ui::pressOnEscape(c->backButton);
 }

@@ -46,9 +46,10 @@ public:
     void evenPerCent();
     void pastePerCent();
     void copyAsText();
-    // Opens Värde over the window.
-    void showValue();
-    // The round's per cent shown again, after another window changed them.
+    // Värde opens over the window: its buttons go, and its per cent are
+    // kept to see whether Värde changes them.
+    void valueOpening();
+    // The round's per cent shown again, after Värde was open over the window.
     void showRound();
     // Takes back the last change of many boxes, as Ctrl+Z does.
     bool takeBackStep();

@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace brolvax;
 
@@ -153,6 +155,7 @@ private slots:
     void manyBoxChangesTakenBack();
     void oddsTakenBackLeaveVinstchansItsStep();
     void kronorFollowTyping();
+    void oneRowOfButtons();
 };
 
 void TestValueWindow::withoutRows()
@@ -372,10 +375,19 @@ void TestValueWindow::keys()
     QVERIFY(createRows("28"));
     QVERIFY(openValue());
     QVERIFY(QTest::qWaitForWindowActive(value()));
-    QCOMPARE(QApplication::focusWidget(), value()->turnoverBox);
+    // The turnover first while it is missing, where the window opened on its
+    // top left shows it; else the first box of the public's per cent.
+    QScrollArea* scroll = value()->scrollAreaForTesting();
+    QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    const QRect turnover(
+        value()->turnoverBox->mapTo(scroll->viewport(), QPoint(0, 0)), value()->turnoverBox->size());
+    const bool turnoverInView = scroll->viewport()->rect().contains(turnover);
+    QCOMPARE(QApplication::focusWidget(),
+        turnoverInView ? static_cast<QWidget*>(value()->turnoverBox) : value()->publicBoxes[0][0]);
     QList<QWidget*> stops;
-    for (QWidget* focus = QApplication::focusWidget(); !stops.contains(focus);
-         focus = QApplication::focusWidget()) {
+    value()->turnoverBox->setFocus(Qt::TabFocusReason);
+    for (QWidget* focus = value()->turnoverBox; !stops.contains(focus); focus = QApplication::focusWidget()) {
         stops.append(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
@@ -546,6 +558,23 @@ void TestValueWindow::kronorFollowTyping()
     QVERIFY(!ui::isMarkedWrong(box));
     QCOMPARE(nav->round().turnoverText, "25000000");
     QVERIFY(value()->before[4]->text() != shown);
+}
+
+// While Värde is open over Vinstchans only Värde's buttons show; back in
+// Vinstchans its buttons are there again, the focus on "Värde".
+void TestValueWindow::oneRowOfButtons()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    for (const QWidget* button : std::initializer_list<const QWidget*> {chance()->evenButton,
+             chance()->pasteButton, chance()->copyButton, chance()->valueButton, chance()->backButton})
+        QVERIFY2(button->isHidden(), qPrintable(button->objectName()));
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTRY_VERIFY(!window().isOpen());
+    for (const QWidget* button : std::initializer_list<const QWidget*> {chance()->evenButton,
+             chance()->pasteButton, chance()->copyButton, chance()->valueButton, chance()->backButton})
+        QVERIFY2(!button->isHidden(), qPrintable(button->objectName()));
+    QCOMPARE(chance()->focusWidget(), chance()->valueButton);
 }
 
 QTEST_MAIN(TestValueWindow)
