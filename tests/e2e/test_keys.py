@@ -3,12 +3,15 @@ Alt+P to paste per cent and Alt+J to even them, Ctrl+Z to take the last of
 them back; Alt+V to Värde, which alone shows its buttons, Alt+D to take
 the per cent from odds, which a line tells and Ctrl+Z takes back, Alt+K to
 copy; Alt+T back from Värde, from Vinstchans and from the information
-window."""
+window. At scale 2 on the same screen Värde opens on its top left, the
+focus in its first box of the public's per cent, not on Omsättning off to
+the right."""
 
 import unittest
 
 from brolvax_e2e import MAIN_TITLE, Brolvax, press
 from test_chance import CHANCE_TITLE, set_clipboard
+from test_keyboard import keys_for
 
 VALUE_TITLE = "Värde"
 INFORMATION_TITLE = "Information"
@@ -68,6 +71,30 @@ class Keys(unittest.TestCase):
             app.keys("alt+t")
             app.wait_window_gone(information)
             app.window(MAIN_TITLE)
+
+    def test_value_opens_on_its_top_left_at_scale_2(self):
+        with Brolvax.start(screen=(1024, 768), scale=2, name="keys-scale-2") as app:
+            main = app.window(MAIN_TITLE)
+            app.control(name="Match 1", role="scroll bar", window=main)
+            app.keys(*keys_for("1X211X211X212"))
+            app.wait_until(lambda: (f := app.focused()) is not None and f.name == "Grundrad OK", 5,
+                           "the focus on Grundrad OK", found=lambda: app.focused())
+            app.keys("Return")
+            app.wait_until(lambda: (f := app.focused()) is not None and f.name == "Antal rader", 5,
+                           "the focus on the row count", found=lambda: app.focused())
+            app.keys("Return")
+            app.control(name="Antal rader som skapats: 28", window=main)
+            app.keys("alt+v")
+            chance = app.window(CHANCE_TITLE)
+            app.keys("alt+v")
+            value = app.window(VALUE_TITLE)
+            first = app.control(name="Svenska folket match 1 1", window=value)
+            app.wait_until(lambda: first.focused, 5, "the focus in the first box", found=lambda: app.focused())
+            rows = app.control(name="Värde för de skapade raderna: 28 rader", role="label", window=value)
+            x, y, _, _ = app.place(rows)
+            left, top, _, _ = app.place(value)
+            self.assertLess(x - left, 40)
+            self.assertLess(y - top, 60)
 
 
 if __name__ == "__main__":
