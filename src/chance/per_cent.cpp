@@ -9,10 +9,9 @@ namespace brolvax {
 
 namespace {
 
-// A number in a message as the boxes show it, with a decimal comma.
-QString shownNumber(double value)
+QString oddsText(double odds)
 {
-    return QString::number(value, 'g', 15).replace(u'.', u',');
+    return decimalCommaText(odds, 2);
 }
 
 // A pasted match's per cent add up to about 100: published per cent are
@@ -20,9 +19,6 @@ QString shownNumber(double value)
 constexpr double kLeastPastedSum = 95.0;
 constexpr double kMostPastedSum = 105.0;
 
-// The least odds there are: a sign certain to come pays back its stake and a
-// hundredth.
-constexpr double kLeastOdds = 1.01;
 // A match's three odds have inverses that add up to a little over 1, the
 // bookmaker's margin; in hundredths, as they are shown.
 constexpr long kLeastOddsHundredths = 95;
@@ -55,7 +51,7 @@ SignChances evenChances()
     return chances;
 }
 
-std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& perCent)
+std::optional<MatchChances> matchChances(const MatchPerCent& perCent)
 {
     double sum = 0;
     for (const double p : perCent) {
@@ -65,7 +61,7 @@ std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& p
     }
     if (sum <= 0)
         return std::nullopt;
-    std::array<double, kSignCount> chances {};
+    MatchChances chances {};
     if (perCent[0] == perCent[1] && perCent[1] == perCent[2]) {
         chances.fill(1.0 / kSignCount);
         return chances;
@@ -108,7 +104,7 @@ std::variant<PerCent, QString> pastedPerCent(const QString& text)
         if (values[n] > kMostPerCent)
             return QStringLiteral("Texten att klistra in har %1 som tal nummer %2; en procent är högst 100. "
                                   "Inga procent har ändrats.")
-                .arg(shownNumber(values[n]))
+                .arg(typedNumberText(values[n]))
                 .arg(n + 1);
     }
     PerCent perCent {};
@@ -130,7 +126,7 @@ std::variant<PerCent, QString> pastedPerCent(const QString& text)
     return perCent;
 }
 
-std::variant<PerCent, QString> pastedOddsPerCent(const QString& text)
+std::variant<PerCent, QString> perCentOfOdds(const QString& text)
 {
     const auto pasted = pastedMatchNumbers(text, PastedKind::Odds);
     if (const QString* error = std::get_if<QString>(&pasted))
@@ -140,9 +136,9 @@ std::variant<PerCent, QString> pastedOddsPerCent(const QString& text)
         if (!(odds[n] >= kLeastOdds))
             return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
                                   "Inga procent har ändrats.")
-                .arg(decimalCommaText(odds[n], 2))
+                .arg(oddsText(odds[n]))
                 .arg(n + 1)
-                .arg(decimalCommaText(kLeastOdds, 2));
+                .arg(oddsText(kLeastOdds));
     }
     PerCent perCent {};
     for (int i = 0; i < kMatchCount; ++i) {

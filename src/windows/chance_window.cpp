@@ -5,7 +5,6 @@
 #include "correction/correction_run.h"
 #include "statistics/statistics_text.h"
 #include "ui/controls.h"
-#include "ui/input_mark.h"
 #include "ui/message.h"
 #include "ui/spoken_value.h"
 #include "windows/chance_form.h"
@@ -269,15 +268,7 @@ void ChanceWindow::showTableFigures(const PerCentFigures& figures)
 
 void ChanceWindow::showPerCentBoxes()
 {
-    ChanceForm* c = controls();
-    for (int i = 0; i < kMatchCount; ++i) {
-        for (int code = 0; code < kSignCount; ++code) {
-            QDoubleSpinBox* box = c->perCentBoxes[i][code];
-            const QSignalBlocker blocker(box);
-            box->setValue(perCent()[i][code]);
-            ui::markWrongInput(box, QString());
-        }
-    }
+    showPerCent(controls()->perCentBoxes, perCent());
 }
 
 std::optional<ChanceTextInput> ChanceWindow::shownFigures() const
@@ -321,36 +312,21 @@ void ChanceWindow::showPerCentFigures()
 
 void ChanceWindow::perCentChanged(int match)
 {
-    ChanceForm* c = controls();
-    const MatchPerCent typed = boxesPerCent(c->perCentBoxes[match - 1]);
-    // Three zeros say nothing: while they stand the figures stay as they
-    // were, and the boxes say so. Left so, the match is told and shown again.
-    if (!matchChances(typed)) {
-        for (QDoubleSpinBox* box : c->perCentBoxes[match - 1])
-            ui::markWrongInput(box, zeroMatchMessage(match));
+    if (!takeTypedMatch(navigator_.round().ownPerCent, controls()->perCentBoxes, match))
         return;
-    }
-    for (QDoubleSpinBox* box : c->perCentBoxes[match - 1]) {
-        if (box->hasAcceptableInput())
-            ui::markWrongInput(box, QString());
-    }
-    navigator_.round().ownPerCent[match - 1] = typed;
     clearDone();
     showPerCentFigures();
 }
 
 void ChanceWindow::perCentLeft(int match)
 {
-    ChanceForm* c = controls();
-    if (!c || matchChances(boxesPerCent(c->perCentBoxes[match - 1])))
-        return;
-    ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-    showPerCentBoxes();
+    if (ChanceForm* c = controls())
+        leaveTypedMatch(perCent(), c->perCentBoxes, match);
 }
 
-void ChanceWindow::keepStep()
+void ChanceWindow::keepStep(const PerCent& before)
 {
-    undo_->keep([this, before = perCent()] {
+    undo_->keep([this, before] {
         navigator_.round().ownPerCent = before;
         clearDone();
         showPerCentBoxes();
@@ -365,7 +341,7 @@ bool ChanceWindow::takeBackStep()
 
 void ChanceWindow::evenPerCent()
 {
-    keepStep();
+    keepStep(perCent());
     navigator_.round().ownPerCent = brolvax::evenPerCent();
     clearDone();
     showPerCentBoxes();
@@ -375,15 +351,12 @@ void ChanceWindow::evenPerCent()
 
 void ChanceWindow::pastePerCent()
 {
-    const auto pasted = pastedPerCent(QGuiApplication::clipboard()->text());
-    if (const QString* error = std::get_if<QString>(&pasted)) {
-        ui::showMessage(*error, ui::MessageKind::Warning);
+    const PerCent before = perCent();
+    if (!brolvax::pastePerCent(
+            navigator_.round().ownPerCent, controls()->perCentBoxes, QGuiApplication::clipboard()->text()))
         return;
-    }
-    keepStep();
-    navigator_.round().ownPerCent = std::get<PerCent>(pasted);
+    keepStep(before);
     clearDone();
-    showPerCentBoxes();
     showPerCentFigures();
     announce(controls()->pasteButton, kPastedPerCentNote);
 }
@@ -393,7 +366,7 @@ void ChanceWindow::copyAsText()
     ChanceForm* c = controls();
     if (const std::optional<ChanceTextInput> figures = shownFigures())
         QGuiApplication::clipboard()->setText(chanceAndValueText(
-            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, navigator_.round()));
+            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, valueRound(navigator_.round())));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     clearDone();

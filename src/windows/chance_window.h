@@ -77,9 +77,9 @@ private:
     void showPerCentBoxes();
     void showPerCentFigures();
     void clearDone();
-    // Keeps the per cent as they are, to be taken back by Ctrl+Z after the
-    // change of many boxes about to be made.
-    void keepStep();
+    // Keeps the per cent as they were before a change of many boxes, to be
+    // taken back by Ctrl+Z.
+    void keepStep(const PerCent& before);
 
     QPointer<UndoStep> undo_;
     // The per cent as Värde was opened: Värde may set them from odds, and

@@ -1,10 +1,12 @@
 #include "windows/per_cent_box.h"
 
 #include "ui/input_mark.h"
+#include "ui/message.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 
 namespace brolvax {
 
@@ -36,6 +38,55 @@ MatchPerCent boxesPerCent(const std::array<QDoubleSpinBox*, kSignCount>& boxes)
     for (int code = 0; code < kSignCount; ++code)
         perCent[code] = boxes[code]->value();
     return perCent;
+}
+
+void showPerCent(const PerCentBoxes& boxes, const PerCent& perCent)
+{
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            QDoubleSpinBox* box = boxes[i][code];
+            const QSignalBlocker blocker(box);
+            box->setValue(perCent[i][code]);
+            ui::markWrongInput(box, QString());
+        }
+    }
+}
+
+// Three zeros say nothing: while they stand the per cent stay as they were,
+// and the boxes say so.
+bool takeTypedMatch(PerCent& perCent, const PerCentBoxes& boxes, int match)
+{
+    const MatchPerCent typed = boxesPerCent(boxes[match - 1]);
+    const bool taken = matchChances(typed).has_value();
+    for (QDoubleSpinBox* box : boxes[match - 1]) {
+        if (!taken)
+            ui::markWrongInput(box, zeroMatchMessage(match));
+        else if (box->hasAcceptableInput())
+            ui::markWrongInput(box, QString());
+    }
+    if (taken)
+        perCent[match - 1] = typed;
+    return taken;
+}
+
+void leaveTypedMatch(const PerCent& perCent, const PerCentBoxes& boxes, int match)
+{
+    if (matchChances(boxesPerCent(boxes[match - 1])))
+        return;
+    ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    showPerCent(boxes, perCent);
+}
+
+bool pastePerCent(PerCent& perCent, const PerCentBoxes& boxes, const QString& text)
+{
+    const auto pasted = pastedPerCent(text);
+    if (const QString* error = std::get_if<QString>(&pasted)) {
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return false;
+    }
+    perCent = std::get<PerCent>(pasted);
+    showPerCent(boxes, perCent);
+    return true;
 }
 
 }  // namespace brolvax

@@ -25,4 +25,26 @@ inline const QString kNoPerCentYet = QStringLiteral("Rutan har inget tal än; sk
 // The three numbers a match's boxes hold, 1 X 2.
 MatchPerCent boxesPerCent(const std::array<QDoubleSpinBox*, kSignCount>& boxes);
 
+// The boxes of every match, 1 X 2 for each, as Vinstchans and Värde have them.
+using PerCentBoxes = std::array<std::array<QDoubleSpinBox*, kSignCount>, kMatchCount>;
+
+// The per cent shown in the boxes, without the boxes telling of the change,
+// and none of them marked.
+void showPerCent(const PerCentBoxes& boxes, const PerCent& perCent);
+
+// A match's boxes as they are typed: their numbers are the match's per cent,
+// but while they are three zeros the per cent stay as they were and the
+// boxes are marked. True when the per cent changed.
+bool takeTypedMatch(PerCent& perCent, const PerCentBoxes& boxes, int match);
+
+// A match's box left: three zeros are told, and the boxes show the match's
+// earlier numbers again.
+void leaveTypedMatch(const PerCent& perCent, const PerCentBoxes& boxes, int match);
+
+// "Klistra in procent" into a grid: a text that is no 39 per cent of
+// matches adding up to about 100 is told and changes nothing; otherwise the
+// per cent are taken and the boxes show them. True when the per cent were
+// taken.
+bool pastePerCent(PerCent& perCent, const PerCentBoxes& boxes, const QString& text);
+
 }  // namespace brolvax

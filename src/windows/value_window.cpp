@@ -33,39 +33,6 @@ QString perCentBoxText(double perCent)
 
 }  // namespace
 
-ShownValue shownValue(
-    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round)
-{
-    ShownValue figures;
-    ValueTextInput& text = figures.text;
-    text.correctedDate = shown.correctedDate;
-    text.rowCount = value.rowCount();
-    const KronorBoxes kronor = kronorOfBoxes(round.turnoverText, round.jackpotText);
-    text.turnover = kronor.turnover;
-    text.jackpot = kronor.jackpot;
-    text.kronorHint = !kronor.turnoverHint.isEmpty() ? kronor.turnoverHint : kronor.jackpotHint;
-    text.unfinished = shown.unfinished;
-    if (value.rowCount() > 0 && text.kronorHint.isEmpty()
-        && !valueWaitMessage(text.turnover, value.stake())) {
-        const SignChances own = signChances(round.ownPerCent);
-        const SignChances shares = signChances(round.publicPerCent);
-        const RoundMoney money {*text.turnover, text.jackpot};
-        figures.before = value.figures(own, shares, money);
-        if (shown.unfinished > 0)
-            figures.during = value.figures(givenResults(own, resultRow), shares, money);
-    }
-    text.figures = figures.before;
-    text.duringTheRound = figures.during;
-    return figures;
-}
-
-QString chanceAndValueText(
-    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round)
-{
-    return chanceText(shown) + valueLines(shownValue(shown, value, resultRow, round).text).join(u'\n')
-        + u'\n';
-}
-
 ValueWindow::ValueWindow(Navigator& navigator)
     : navigator_(navigator)
 {
@@ -150,15 +117,7 @@ void ValueWindow::showRows()
 
 void ValueWindow::showPublicBoxes()
 {
-    ValueForm* c = controls();
-    for (int i = 0; i < kMatchCount; ++i) {
-        for (int code = 0; code < kSignCount; ++code) {
-            QDoubleSpinBox* box = c->publicBoxes[i][code];
-            const QSignalBlocker blocker(box);
-            box->setValue(round().publicPerCent[i][code]);
-            ui::markWrongInput(box, QString());
-        }
-    }
+    brolvax::showPerCent(controls()->publicBoxes, round().publicPerCent);
 }
 
 void ValueWindow::showKronorBoxes()
@@ -188,7 +147,7 @@ std::optional<ShownValue> ValueWindow::shownFigures() const
 {
     if (!shown_ || !value_)
         return std::nullopt;
-    return shownValue(*shown_, *value_, resultRow_, navigator_.round());
+    return shownValue(*shown_, *value_, resultRow_, valueRound(navigator_.round()));
 }
 
 void ValueWindow::showFigures()
@@ -230,45 +189,29 @@ void ValueWindow::perCentChanged()
 
 void ValueWindow::publicPerCentChanged(int match)
 {
-    ValueForm* c = controls();
-    const MatchPerCent typed = boxesPerCent(c->publicBoxes[match - 1]);
-    // Three zeros say nothing: while they stand the figures stay as they
-    // were, and the boxes say so. Left so, the match is told and shown again.
-    if (!matchChances(typed)) {
-        for (QDoubleSpinBox* box : c->publicBoxes[match - 1])
-            ui::markWrongInput(box, zeroMatchMessage(match));
-        return;
-    }
-    for (QDoubleSpinBox* box : c->publicBoxes[match - 1]) {
-        if (box->hasAcceptableInput())
-            ui::markWrongInput(box, QString());
-    }
-    round().publicPerCent[match - 1] = typed;
-    perCentChanged();
+    if (takeTypedMatch(round().publicPerCent, controls()->publicBoxes, match))
+        perCentChanged();
 }
 
 void ValueWindow::publicPerCentLeft(int match)
 {
-    ValueForm* c = controls();
-    if (!c || matchChances(boxesPerCent(c->publicBoxes[match - 1])))
-        return;
-    ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-    showPublicBoxes();
+    if (ValueForm* c = controls())
+        leaveTypedMatch(round().publicPerCent, c->publicBoxes, match);
 }
 
-// A change of many boxes keeps what it changes first, for Ctrl+Z.
-void ValueWindow::keepPublicStep()
+// A change of many boxes keeps what it changed, for Ctrl+Z.
+void ValueWindow::keepPublicStep(const PerCent& before)
 {
-    undo_->keep([this, before = round().publicPerCent] {
+    undo_->keep([this, before] {
         round().publicPerCent = before;
         showPublicBoxes();
         perCentChanged();
     });
 }
 
-void ValueWindow::keepOwnStep()
+void ValueWindow::keepOwnStep(const PerCent& before)
 {
-    undo_->keep([this, before = round().ownPerCent] {
+    undo_->keep([this, before] {
         round().ownPerCent = before;
         perCentChanged();
     });
@@ -281,7 +224,7 @@ bool ValueWindow::takeBackStep()
 
 void ValueWindow::evenPublicPerCent()
 {
-    keepPublicStep();
+    keepPublicStep(round().publicPerCent);
     round().publicPerCent = evenPerCent();
     showPublicBoxes();
     perCentChanged();
@@ -289,25 +232,21 @@ void ValueWindow::evenPublicPerCent()
 
 void ValueWindow::pastePublicPerCent()
 {
-    const auto pasted = pastedPerCent(QGuiApplication::clipboard()->text());
-    if (const QString* error = std::get_if<QString>(&pasted)) {
-        ui::showMessage(*error, ui::MessageKind::Warning);
+    const PerCent before = round().publicPerCent;
+    if (!pastePerCent(round().publicPerCent, controls()->publicBoxes, QGuiApplication::clipboard()->text()))
         return;
-    }
-    keepPublicStep();
-    round().publicPerCent = std::get<PerCent>(pasted);
-    showPublicBoxes();
+    keepPublicStep(before);
     perCentChanged();
 }
 
 void ValueWindow::pasteOdds()
 {
-    const auto pasted = pastedOddsPerCent(QGuiApplication::clipboard()->text());
+    const auto pasted = perCentOfOdds(QGuiApplication::clipboard()->text());
     if (const QString* error = std::get_if<QString>(&pasted)) {
         ui::showMessage(*error, ui::MessageKind::Warning);
         return;
     }
-    keepOwnStep();
+    keepOwnStep(round().ownPerCent);
     round().ownPerCent = std::get<PerCent>(pasted);
     perCentChanged();
     // Vinstchans's per cent have changed without a word there: the line
@@ -359,7 +298,8 @@ void ValueWindow::copyAsText()
     // Vinstchans's figures as it shows them now, then the value lines.
     const std::optional<ChanceTextInput> chance = navigator_.chanceWindow().shownFigures();
     if (chance && value_)
-        QGuiApplication::clipboard()->setText(chanceAndValueText(*chance, *value_, resultRow_, round()));
+        QGuiApplication::clipboard()->setText(
+            chanceAndValueText(*chance, *value_, resultRow_, valueRound(round())));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     c->copiedNote->setText(kChanceCopiedNote);

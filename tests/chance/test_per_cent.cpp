@@ -1,11 +1,20 @@
 // Dina procent: each match's numbers in proportion to their sum, the
-// finished matches of a result row, and what "Klistra in procent" takes.
+// finished matches of a result row, and what "Klistra in procent" and
+// "Klistra in odds" take.
 #include "chance/per_cent.h"
 #include "signs_text.h"
 
 #include <QTest>
 
+#include <type_traits>
+
 using namespace brolvax;
+
+// Per cent and chances do not pass for each other; signChances is the way.
+static_assert(!std::is_convertible_v<PerCent, SignChances>);
+static_assert(!std::is_convertible_v<SignChances, PerCent>);
+static_assert(!std::is_convertible_v<const PerCent&, const SignChances&>);
+static_assert(!std::is_convertible_v<const SignChances&, const PerCent&>);
 
 namespace {
 
@@ -44,6 +53,8 @@ private slots:
     void pastedOdds();
     void pastedOddsErrors_data();
     void pastedOddsErrors();
+    void odds_data();
+    void odds();
 };
 
 void TestPerCent::matchChances_data()
@@ -200,7 +211,7 @@ void TestPerCent::pastedOdds()
 {
     QFETCH(QString, text);
     QFETCH(MatchPerCent, match);
-    const auto result = pastedOddsPerCent(text);
+    const auto result = perCentOfOdds(text);
     if (const QString* error = std::get_if<QString>(&result))
         QFAIL(qPrintable(*error));
     for (const MatchPerCent& pasted : std::get<PerCent>(result))
@@ -235,9 +246,56 @@ void TestPerCent::pastedOddsErrors()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    const auto result = pastedOddsPerCent(text);
+    const auto result = perCentOfOdds(text);
     QVERIFY(std::holds_alternative<QString>(result));
     QCOMPARE(std::get<QString>(result), message);
+}
+
+void TestPerCent::odds_data()
+{
+    // The odds of match 7, the 19th to 21st numbers; every other match is 3 3 3.
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<QList<double>>("perCent");
+    QTest::addColumn<QString>("message");
+    // 1/1,5 of 1/1,5 + 1/4,2 + 1/6 is 62,2 %.
+    QTest::newRow("a favourite") << "1,50 4,20 6,00" << QList<double> {62.2, 22.2, 15.6} << QString();
+    QTest::newRow("the least odds there are") << "1,01 26 51" << QList<double> {94.5, 3.7, 1.9} << QString();
+    QTest::newRow("equal odds") << "2.9 2.9 2.9" << QList<double> {33.3, 33.3, 33.3} << QString();
+    QTest::newRow("equal odds of a sure sign each")
+        << "1.01 1.01 1.01" << QList<double> {}
+        << "Texten att klistra in har tal för match 7 som inte ser ut som odds (1/odds blir tillsammans "
+           "2,97). "
+           "Kopiera tre odds för varje match. Inga procent har ändrats.";
+    QTest::newRow("odds of 1")
+        << "1,00 26 51" << QList<double> {}
+        << "Texten att klistra in har 1,00 som odds nummer 19; ett odds är minst 1,01. "
+           "Inga procent har ändrats.";
+    QTest::newRow("odds of 0")
+        << "2 0 3" << QList<double> {}
+        << "Texten att klistra in har 0,00 som odds nummer 20; ett odds är minst 1,01. "
+           "Inga procent har ändrats.";
+}
+
+void TestPerCent::odds()
+{
+    QFETCH(QString, odds);
+    QFETCH(QList<double>, perCent);
+    QFETCH(QString, message);
+    QStringList matches(kMatchCount, QStringLiteral("3 3 3"));
+    matches[6] = odds;
+    const auto result = perCentOfOdds(matches.join(u'\n'));
+    if (!message.isEmpty()) {
+        QVERIFY(std::holds_alternative<QString>(result));
+        QCOMPARE(std::get<QString>(result), message);
+        return;
+    }
+    QVERIFY(std::holds_alternative<PerCent>(result));
+    const PerCent& taken = std::get<PerCent>(result);
+    for (int i = 0; i < kMatchCount; ++i) {
+        const MatchPerCent expected
+            = i == 6 ? MatchPerCent {perCent[0], perCent[1], perCent[2]} : MatchPerCent {33.3, 33.3, 33.3};
+        QCOMPARE(taken[i], expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPerCent)
