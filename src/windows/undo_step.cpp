@@ -43,8 +43,8 @@ bool UndoStep::isInForm(QObject* watched) const
 {
     if (!watched->isWidgetType())
         return false;
-    const auto* widget = static_cast<QWidget*>(watched);
-    return widget == form_ || form_->isAncestorOf(widget);
+    // The window's own controls: a message box over it is a window of its own.
+    return static_cast<QWidget*>(watched)->window() == form_;
 }
 
 bool UndoStep::eventFilter(QObject* watched, QEvent* event)
