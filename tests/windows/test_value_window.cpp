@@ -114,6 +114,13 @@ class TestValueWindow : public WindowFixture {
         input.unfinished = date ? unfinishedCount(result) : 0;
         if (input.unfinished > 0)
             input.duringTheRound = set.figures(givenResults(own, result), shares, money);
+        // Raderna efter värde, with the results so far during the round.
+        const std::optional<ValueReading> listed
+            = set.reading(input.unfinished > 0 ? givenResults(own, result) : own, shares, money);
+        if (listed) {
+            input.rowCodes = rows.codes;
+            input.rowValues = listed->rowValues;
+        }
         return input;
     }
 
