@@ -1,6 +1,7 @@
 #include "files/file_writing.h"
 
 #include "files/descriptor.h"
+#include "files/folder_entry.h"
 #include "files/folder_lock.h"
 
 #include <QFile>
@@ -21,6 +22,7 @@ const QString kIsFolder = QStringLiteral("det finns en mapp med det namnet");
 const QString kNoFolder = QStringLiteral("mappen finns inte");
 const QString kFolderNotWritable = QStringLiteral("ingen skrivrättighet i mappen");
 const QString kFileNotWritable = QStringLiteral("filen är skrivskyddad");
+const QString kFolderReadOnly = QStringLiteral("mappen är skrivskyddad");
 const QString kAlreadyThere = QStringLiteral("det finns redan en fil med det namnet");
 const QString kSizeLimit = QStringLiteral("filen blir större än den gräns för filstorlek som gäller här");
 
@@ -30,9 +32,9 @@ std::function<void()>& fileStepHook()
     return hook;
 }
 
-std::function<int(FileCall)>& fileCallFailure()
+FileCallFailure& fileCallFailure()
 {
-    static std::function<int(FileCall)> failure;
+    static FileCallFailure failure;
     return failure;
 }
 
@@ -46,7 +48,7 @@ QString reasonOf(int error)
     case EFBIG:
         return kSizeLimit;
     case EROFS:
-        return QStringLiteral("disken är skrivskyddad");
+        return kFolderReadOnly;
     case EACCES:
     case EPERM:
         return kFolderNotWritable;
@@ -149,14 +151,24 @@ void reachFileStep()
         fileStepHook()();
 }
 
-void setFileCallFailureForTesting(std::function<int(FileCall)> failure)
+void setFileCallFailureOnPathForTesting(FileCallFailure failure)
 {
     fileCallFailure() = std::move(failure);
 }
 
-int injectedFailure(FileCall call)
+void setFileCallFailureForTesting(std::function<int(FileCall)> failure)
 {
-    return fileCallFailure() ? fileCallFailure()(call) : 0;
+    if (!failure) {
+        fileCallFailure() = {};
+        return;
+    }
+    fileCallFailure()
+        = [failure = std::move(failure)](FileCall call, const QByteArray&) { return failure(call); };
+}
+
+int injectedFailure(FileCall call, const QByteArray& path)
+{
+    return fileCallFailure() ? fileCallFailure()(call, path) : 0;
 }
 
 WriteWay writeWayWhenFolderRefuses(int createError, bool earlierFileWritable)
@@ -171,25 +183,26 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
 {
     // What stands in the place of the file now. A link is looked at as a
     // link: it is replaced, its target is never touched.
-    struct stat earlier { };
+    const Entry earlier = entryOf(finalPath_);
     int mode = -1;
-    if (::lstat(finalPath_.constData(), &earlier) == 0) {
-        if (S_ISDIR(earlier.st_mode)) {
+    if (earlier.failed()) {
+        error_ = writeError(fileName, reasonOf(earlier.error));
+        return;
+    }
+    if (earlier.there) {
+        if (S_ISDIR(earlier.info.st_mode)) {
             error_ = writeError(fileName, kIsFolder);
             return;
         }
-        if (S_ISREG(earlier.st_mode)) {
+        if (earlier.isFile()) {
             // The earlier file's own rights say whether it may be replaced,
             // as they would for writing it directly; the new one keeps them.
             if (!mayWrite(finalPath_)) {
-                error_ = writeError(fileName, kFileNotWritable);
+                error_ = writeError(fileName, errno == EROFS ? kFolderReadOnly : kFileNotWritable);
                 return;
             }
-            mode = int(earlier.st_mode & 0777);
+            mode = int(earlier.info.st_mode & 0777);
         }
-    } else if (errno != ENOENT) {
-        error_ = writeError(fileName, reasonOf(errno));
-        return;
     }
     stageBeside(bytes, mode);
 }

@@ -109,12 +109,17 @@ void setFileStepHookForTesting(std::function<void()> hook);
 void reachFileStep();
 
 // The calls of the file code that a test can make fail as a disk or a
-// folder would: the creation of a staged temporary, a sync of the folder.
-enum class FileCall { CreateTemporary, SyncFolder };
-// Test seam: the failure returns the errno the call is to fail with, or 0
-// to let it run.
+// folder would: the creation of a staged temporary, a sync of the folder, a
+// look at a name, a read of a file's bytes, a read of the folder's names.
+enum class FileCall { CreateTemporary, SyncFolder, LookAt, ReadFile, ReadFolder };
+// Test seam: the failure returns the errno the call on the path is to fail
+// with, or 0 to let it run.
+using FileCallFailure = std::function<int(FileCall call, const QByteArray& path)>;
+void setFileCallFailureOnPathForTesting(FileCallFailure failure);
+// The same, for a failure that does not look at the path; an empty one lets
+// every call run again.
 void setFileCallFailureForTesting(std::function<int(FileCall)> failure);
-// The errno a test gives this call, or 0.
-int injectedFailure(FileCall call);
+// The errno a test gives this call on the path, or 0.
+int injectedFailure(FileCall call, const QByteArray& path = QByteArray());
 
 }  // namespace brolvax

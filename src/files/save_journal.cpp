@@ -2,6 +2,7 @@
 
 #include "files/date_stamp.h"
 #include "files/descriptor.h"
+#include "files/folder_entry.h"
 #include "files/folder_lock.h"
 #include "files/journal_form.h"
 #include "files/unproven_files.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,22 +35,6 @@ std::vector<RecoveryNotice>& pendingNotices()
 {
     static std::vector<RecoveryNotice> notices;
     return notices;
-}
-
-// What stands under a name, a link looked at as a link.
-struct Entry {
-    bool there = false;
-    struct stat info { };
-
-    bool isFile() const { return there && S_ISREG(info.st_mode); }
-    bool isOwnFile() const { return isFile() && info.st_uid == ::geteuid(); }
-};
-
-Entry entryOf(const QByteArray& path)
-{
-    Entry entry;
-    entry.there = ::lstat(path.constData(), &entry.info) == 0;
-    return entry;
 }
 
 bool exists(const QByteArray& path)
@@ -132,20 +116,16 @@ std::optional<Journal> readJournal(const QByteArray& name = kJournalName)
     return parseJournal(*bytes);
 }
 
-// The journals set aside in the folder, by name.
-QList<QByteArray> failedJournalNames()
+// The journals set aside in the folder, by name; with the errno of a read
+// of the folder that failed, after which some may be missing.
+FolderNames failedJournalNames()
 {
-    QList<QByteArray> names;
-    DIR* folder = ::opendir(".");
-    if (!folder)
-        return names;
-    while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray name(entry->d_name);
-        if (name == kFailedJournalName || (name.startsWith(kFailedJournalName + " (") && name.endsWith(')')))
-            names.append(name);
-    }
-    ::closedir(folder);
-    return names;
+    FolderNames journals = namesInFolder();
+    journals.names.removeIf([](const QByteArray& name) {
+        return name != kFailedJournalName
+            && !(name.startsWith(kFailedJournalName + " (") && name.endsWith(')'));
+    });
+    return journals;
 }
 
 // Writes the journal and syncs it and the folder, so that it is on the disk
@@ -176,23 +156,29 @@ std::optional<QString> writeJournal(const QByteArray& bytes)
 }
 
 // A second name of the earlier file in the place of the step's final name,
-// made before anything moves, and the earlier file's mark.
-void makeBackup(Step& step)
+// made before anything moves, and the earlier file's mark. The errno of a
+// final name that could not be looked at, or 0: an earlier file never
+// goes without its second name for want of a look.
+int makeBackup(Step& step)
 {
-    if (!exists(step.final))
-        return;
-    step.backupMark = markOf(step.final);
+    const Entry earlier = entryOf(step.final);
+    if (earlier.failed())
+        return earlier.error;
+    if (!earlier.there)
+        return 0;
+    step.backupMark = FileMark {earlier.info.st_ino, earlier.info.st_size};
     step.backup = kNoBackup;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray backup = temporaryPathFor(step.final);
         reachFileStep();
         if (::link(step.final.constData(), backup.constData()) == 0) {
             step.backup = backup;
-            return;
+            return 0;
         }
         if (errno != EEXIST)
-            return;
+            return 0;
     }
+    return 0;
 }
 
 // Does the step of a save that runs now. The errno, kTemporaryLost, or 0.
@@ -249,19 +235,25 @@ std::optional<FileError> commitTogether(
     std::vector<StagedFile*> all(copies.begin(), copies.end());
     all.insert(all.end(), files.begin(), files.end());
     std::vector<Step> steps;
-    for (StagedFile* file : all) {
-        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace,
-            file->temporaryPath(), file->finalPath(), markOf(file->temporaryPath()), {}, {}};
-        if (step.kind == Step::Kind::Replace)
-            makeBackup(step);
-        steps.push_back(step);
-    }
-    const QString day = dayOfFileName(steps.front().final);
-    if (const std::optional<QString> reason = writeJournal(journalBytes(day, steps))) {
+    const auto removeBackups = [&steps] {
         for (const Step& step : steps) {
             if (step.hasBackup())
                 ::unlink(step.backup.constData());
         }
+    };
+    for (StagedFile* file : all) {
+        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace,
+            file->temporaryPath(), file->finalPath(), markOf(file->temporaryPath()), {}, {}};
+        const int error = step.kind == Step::Kind::Replace ? makeBackup(step) : 0;
+        steps.push_back(step);
+        if (error != 0) {
+            removeBackups();
+            return writeError(file->fileName(), lookFailureReason(error));
+        }
+    }
+    const QString day = dayOfFileName(steps.front().final);
+    if (const std::optional<QString> reason = writeJournal(journalBytes(day, steps))) {
+        removeBackups();
         return writeError(QString::fromLatin1(kJournalName), *reason);
     }
     std::size_t done = 0;
@@ -365,7 +357,9 @@ QByteArray dateTextOf(const QByteArray& fileName)
 // journal cut before its day names none; the program's own temporaries in
 // the folder, which every save leaves until its journal is removed, name
 // the days it was at.
-std::vector<QByteArray> unprovenPaths(const Journal& journal)
+// Nothing where the folder could not be read to its end: the days it was
+// at are not known then.
+std::optional<std::vector<QByteArray>> unprovenPaths(const Journal& journal)
 {
     QSet<QByteArray> dateTexts;
     if (!journal.day.isEmpty())
@@ -373,16 +367,14 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
     for (const Step& step : journal.steps)
         dateTexts << dateTextOf(step.final);
     if (dateTexts.isEmpty()) {
-        if (DIR* folder = ::opendir(".")) {
-            while (const dirent* entry = ::readdir(folder)) {
-                const QByteArray name(entry->d_name);
-                const QByteArray final
-                    = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
-                // A result file's temporary is of no save.
-                if (isOwnTemporaryName(name) && !final.startsWith('r'))
-                    dateTexts << dateTextOf(final);
-            }
-            ::closedir(folder);
+        const FolderNames folder = namesInFolder();
+        if (folder.error != 0)
+            return std::nullopt;
+        for (const QByteArray& name : folder.names) {
+            const QByteArray final = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
+            // A result file's temporary is of no save.
+            if (isOwnTemporaryName(name) && !final.startsWith('r'))
+                dateTexts << dateTextOf(final);
         }
     }
     std::vector<QByteArray> paths;
@@ -398,14 +390,19 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
 // the player once.
 JournalOutcome setAside(const Journal& journal)
 {
-    const std::vector<QByteArray> unproven = unprovenPaths(journal);
+    // A journal left where it is holds back every day it may name.
+    const std::optional<std::vector<QByteArray>> unproven = unprovenPaths(journal);
+    if (!unproven)
+        return JournalOutcome::Left;
     for (int number = 1; number <= kMaxFailedJournals; ++number) {
         const QByteArray name
             = number == 1 ? kFailedJournalName : kFailedJournalName + " (" + QByteArray::number(number) + ')';
-        if (exists(name))
+        if (const Entry entry = entryOf(name); entry.failed())
+            return JournalOutcome::Left;
+        else if (entry.there)
             continue;
         // The record comes first: a journal set aside is never without it.
-        int error = writeUnprovenRecord(name, unproven);
+        int error = writeUnprovenRecord(name, *unproven);
         if (error == 0) {
             reachFileStep();
             error = renameAsNew(kJournalName, name);
@@ -519,24 +516,26 @@ namespace {
 // regular files of the user's own and that no journal names. A journal set
 // aside may have lost the lines of some of its temporaries: those of its day
 // (of any day, when its day cannot be read) are kept with it.
+// A folder that cannot be read to its end, or its journals set aside with
+// it, may hide the journal that names a temporary: then none is stray.
 std::vector<QByteArray> strayTemporaries()
 {
     std::vector<QByteArray> stray;
-    DIR* folder = ::opendir(".");
-    if (!folder)
+    const FolderNames folder = namesInFolder();
+    if (folder.error != 0)
         return stray;
-    while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray name(entry->d_name);
+    for (const QByteArray& name : folder.names) {
         if (isOwnTemporaryName(name) && entryOf(name).isOwnFile())
             stray.push_back(name);
     }
-    ::closedir(folder);
     if (stray.empty())
         return stray;
     QSet<QByteArray> named;
     QSet<QString> keptDays;
-    const QList<QByteArray> failed = failedJournalNames();
-    for (const QByteArray& journalName : failed + QList<QByteArray> {kJournalName}) {
+    const FolderNames failed = failedJournalNames();
+    if (failed.error != 0)
+        return {};
+    for (const QByteArray& journalName : failed.names + QList<QByteArray> {kJournalName}) {
         const std::optional<Journal> journal = readJournal(journalName);
         if (!journal)
             continue;
@@ -590,46 +589,91 @@ std::optional<QString> journalNotAFileMessage()
 
 namespace {
 
+// The g and s files of a date text as they stand now, or the error of one
+// that could not be looked at.
+struct DayFiles {
+    QByteArray names[2];
+    std::optional<FileIdentity> files[2];
+    std::optional<FileError> error;
+};
+
+DayFiles dayFilesOf(const QString& dateText, FileError::Action action)
+{
+    DayFiles day;
+    const QChar letters[] = {u'g', u's'};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = fileName(letters[i], dateText);
+        day.names[i] = QFile::encodeName(name);
+        const Entry entry = entryOf(day.names[i]);
+        if (entry.failed()) {
+            const QString reason = lookFailureReason(entry.error);
+            day.error
+                = action == FileError::Action::Read ? readError(name, reason) : writeError(name, reason);
+            return day;
+        }
+        day.files[i] = identityOf(entry);
+    }
+    return day;
+}
+
+bool recordNames(std::span<const FileIdentity> record, const DayFiles& day)
+{
+    return std::ranges::any_of(
+        record, [&](const FileIdentity& file) { return file == day.files[0] || file == day.files[1]; });
+}
+
 // Whether a journal that could not be finished holds back the day whose g
 // and s files these are: one set aside by the files its record names, and
 // so wherever they have gone since; one without a record (set aside by the
 // program's earlier version, or left in a folder that refused its steps) by
-// the day and the files it names.
-bool holdsBack(
-    const QByteArray& journalName, const QString& dateText, std::span<const QByteArray, 2> dayFiles)
+// the day and the files it names. The error of a record that cannot be
+// read: it may name them.
+Reading<bool> holdsBack(const QByteArray& journalName, const QString& dateText, const DayFiles& day)
 {
     if (journalName != kJournalName) {
-        if (const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName)) {
-            const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
-            return std::ranges::any_of(
-                *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
-        }
+        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
+        if (record.error)
+            return Reading<bool>::failed(*record.error);
+        if (record.content)
+            return {recordNames(*record.content, day), std::nullopt};
     }
     const std::optional<Journal> journal = readJournal(journalName);
     if (!journal)
-        return false;
+        return {false, std::nullopt};
     // A journal left whose day cannot be read may be of any day; one set
     // aside is of the days it names, or of none.
     bool names = journal->day == dateText || (journalName == kJournalName && journal->day.isEmpty());
     for (const Step& step : journal->steps)
-        names = names || step.final == dayFiles[0] || step.final == dayFiles[1];
-    return names;
+        names = names || step.final == day.names[0] || step.final == day.names[1];
+    return {names, std::nullopt};
 }
 
 }  // namespace
 
+QString heldBackMessage(const QString& dateText, const QByteArray& journalName)
+{
+    return QStringLiteral("Filerna för %1 kommer från en sparning som inte blev klar och rättas inte. "
+                          "Kontrollera dem och ta bort %2 i mappen %3 när de är som du vill ha dem; "
+                          "då rättas de som vanligt.")
+        .arg(dateText, QFile::decodeName(journalName), workingFolder());
+}
+
 std::optional<QString> unfinishedSaveMessage(const QString& dateText)
 {
-    const QByteArray dayFiles[]
-        = {QFile::encodeName(fileName(u'g', dateText)), QFile::encodeName(fileName(u's', dateText))};
-    QList<QByteArray> journals = failedJournalNames();
-    journals.append(kJournalName);
-    for (const QByteArray& journalName : journals) {
-        if (holdsBack(journalName, dateText, dayFiles))
-            return QStringLiteral(
-                "Filerna för %1 kommer från en sparning som inte blev klar och rättas inte. "
-                "Se %2 i mappen %3.")
-                .arg(dateText, QString::fromLatin1(journalName), workingFolder());
+    // Whatever cannot be looked at may be what holds the day back.
+    const DayFiles day = dayFilesOf(dateText, FileError::Action::Read);
+    if (day.error)
+        return day.error->message();
+    FolderNames journals = failedJournalNames();
+    if (journals.error != 0)
+        return folderReadMessage(journals.error);
+    journals.names.append(kJournalName);
+    for (const QByteArray& journalName : std::as_const(journals.names)) {
+        const Reading<bool> held = holdsBack(journalName, dateText, day);
+        if (held.error)
+            return held.error->message();
+        if (held.content)
+            return heldBackMessage(dateText, journalName);
     }
     return std::nullopt;
 }
@@ -639,19 +683,26 @@ std::optional<FileError> recordCopiesOfUnprovenFiles(
 {
     if (copies.empty())
         return std::nullopt;
-    const std::optional<FileIdentity> dayFiles[] = {identityOf(QFile::encodeName(fileName(u'g', stamp))),
-        identityOf(QFile::encodeName(fileName(u's', stamp)))};
+    const DayFiles day = dayFilesOf(stamp, FileError::Action::Write);
+    if (day.error)
+        return day.error;
     std::vector<FileIdentity> copied;
     for (const std::unique_ptr<StagedFile>& copy : copies) {
         // A rename keeps the file: the copy under its kept name is this one.
-        if (const std::optional<FileIdentity> file = identityOf(copy->temporaryPath()))
+        const Entry entry = entryOf(copy->temporaryPath());
+        if (entry.failed())
+            return writeError(copy->fileName(), lookFailureReason(entry.error));
+        if (const std::optional<FileIdentity> file = identityOf(entry))
             copied.push_back(*file);
     }
-    for (const QByteArray& journalName : failedJournalNames()) {
-        const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName);
-        if (!record || std::ranges::none_of(*record, [&](const FileIdentity& file) {
-                return file == dayFiles[0] || file == dayFiles[1];
-            }))
+    const FolderNames journals = failedJournalNames();
+    if (journals.error != 0)
+        return folderError(FileError::Action::Write, folderReadMessage(journals.error));
+    for (const QByteArray& journalName : journals.names) {
+        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
+        if (record.error)
+            return record.error;
+        if (!record.content || !recordNames(*record.content, day))
             continue;
         if (const int error = addToUnprovenRecord(journalName, copied))
             return writeError(
