@@ -320,8 +320,14 @@ void StagedFile::removeTemporary()
 std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes)
 {
     // Another program's tidying of the folder takes only temporaries that
-    // no save holds: this one is held from its creation to its rename.
-    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
+    // no save holds: this one is held from its creation to its rename. A
+    // file written beside a save of another program, or where no lock can
+    // be taken, could lose its temporary to that tidying half-way.
+    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::Make);
+    if (lock.busy())
+        return folderError(FileError::Action::Write, busyFolderMessage());
+    if (lock.notAFile())
+        return folderError(FileError::Action::Write, lockNotAFileMessage());
     StagedFile file(fileName, bytes);
     return file.commit();
 }

@@ -254,7 +254,7 @@ private slots:
         messages.clear();
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
 
         // Alt+Down opens it too; Escape closes only the list.
         box->setFocus();
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(loadBaseRow(kSaved));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
         for (const QString& name :
             {correction::kBaseRowHeading, correction::kResultCaption, correction::kCorrectButton,
                 correction::baseLabel(1), correction::baseLabel(13), correction::resultSelector(1),
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(loadBaseRow("03-08-2024"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList("2222222222222"));
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
         QStringList result;
         for (int k = 1; k <= 13; ++k)
             result << resultLabel(k)->text();
@@ -476,13 +476,13 @@ private slots:
             QVERIFY(messages.isEmpty());
         }
         const QStringList before = baseLabelTexts();
-        const Signs loadedBefore13 = window().loadedBaseRowForTesting();
+        const Signs loadedBefore13 = window().loadedBaseRow();
 
         QVERIFY(loadBaseRow(dateText));
         // Failures name the folder where the file was looked for.
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
-        QCOMPARE(window().loadedBaseRowForTesting(), loadedBefore13);
+        QCOMPARE(window().loadedBaseRow(), loadedBefore13);
         QCOMPARE(shown(correction::kBaseRowHeading), labelsShown);
         QCOMPARE(shown(correction::baseLabel(1)), labelsShown);
         // Command1 and the result entry come only with a grundrad loaded in full.
@@ -678,6 +678,29 @@ private slots:
         QVERIFY(QFileInfo(kResultName).isFile());
     }
 
+    // Another program saves other rows for the loaded day between the load
+    // and the click: the rows now in the day's row file are of another save
+    // than the base row shown, so nothing is corrected and the player is
+    // told to load it again; loaded again, the day corrects as usual.
+    void aDayChangedSinceTheLoadIsNotCorrected()
+    {
+        QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(saveFiles(kSaved, "2222222222222", {"2222222222222"}));
+        QVERIFY(click(correction::kCorrectButton));
+        QCOMPARE(messages,
+            QStringList {"Filerna för " + kSaved
+                + " har ändrats sedan grundraden lästes in. Läs in grundraden igen och rätta sedan."});
+        QVERIFY(!QFileInfo::exists(kResultName));
+        QCOMPARE(baseLabelTexts(), signList(kGrundrad));
+
+        QVERIFY(loadBaseRow(kSaved));
+        QVERIFY(enterResult("1X2E1X21EX211"));
+        messages.clear();
+        QVERIFY(click(correction::kCorrectButton));
+        QCOMPARE(messages, QStringList {kResultSaved});
+        QCOMPARE(listLines(), QStringList {"Talong  1= 3"});
+    }
+
     void backAndReopen()
     {
         QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
@@ -685,7 +708,7 @@ private slots:
         QVERIFY(click(correction::kBackButton));
         QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&nav->startWindow()));
         QVERIFY(!window().isOpen());
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
         QCOMPARE(window().readRowsForTesting().size(), size_t(2));
 
         nav->showCorrection();
@@ -702,7 +725,7 @@ private slots:
             QCOMPARE(background(resultLabel(k)), buttonFace());
         }
         // ... while the object keeps its grundrad and the rows it read.
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
         QCOMPARE(window().readRowsForTesting().size(), size_t(2));
     }
 
