@@ -247,9 +247,8 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
     // Only a file that is nothing but this name in this folder is written in
     // place: through a second name (a hard link) the same file may stand
     // outside the folder.
-    struct stat earlier { };
-    const bool earlierWritable = ::lstat(finalPath_.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode)
-        && earlier.st_nlink == 1 && mayWrite(finalPath_);
+    const Entry entry = entryOf(finalPath_);
+    const bool earlierWritable = entry.isFile() && entry.info.st_nlink == 1 && mayWrite(finalPath_);
     if (writeWayWhenFolderRefuses(createError, earlierWritable) == WriteWay::Refused) {
         error_ = writeError(fileName_, reasonOf(createError));
         return;
@@ -259,6 +258,7 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
         error_ = writeError(fileName_, reasonOf(errno));
         return;
     }
+    struct stat earlier { };
     if (::fstat(fd.get(), &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
         error_ = writeError(fileName_, reasonOf(EACCES));
         return;

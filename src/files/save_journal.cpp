@@ -2,6 +2,7 @@
 
 #include "files/date_stamp.h"
 #include "files/descriptor.h"
+#include "files/file_reading.h"
 #include "files/folder_entry.h"
 #include "files/folder_lock.h"
 #include "files/journal_form.h"
@@ -637,13 +638,22 @@ Reading<bool> holdsBack(const QByteArray& journalName, const QString& dateText, 
         if (record.content)
             return {recordNames(*record.content, day), std::nullopt};
     }
-    const std::optional<Journal> journal = readJournal(journalName);
-    if (!journal)
+    // A journal that cannot be looked at or read may name the day; one that
+    // is no regular file names none.
+    const QString name = QFile::decodeName(journalName);
+    const Entry entry = entryOf(journalName);
+    if (entry.failed())
+        return Reading<bool>::failed(readError(name, lookFailureReason(entry.error)));
+    if (!entry.isFile())
         return {false, std::nullopt};
+    const Reading<QByteArray> bytes = readRegularFileStart(name, kJournalBound);
+    if (bytes.error)
+        return Reading<bool>::failed(*bytes.error);
+    const Journal journal = parseJournal(bytes.content);
     // A journal left whose day cannot be read may be of any day; one set
     // aside is of the days it names, or of none.
-    bool names = journal->day == dateText || (journalName == kJournalName && journal->day.isEmpty());
-    for (const Step& step : journal->steps)
+    bool names = journal.day == dateText || (journalName == kJournalName && journal.day.isEmpty());
+    for (const Step& step : journal.steps)
         names = names || step.final == day.names[0] || step.final == day.names[1];
     return {names, std::nullopt};
 }

@@ -177,37 +177,51 @@ private slots:
         QTest::addColumn<int>("call");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("readMessage");
-        const QString folder = QDir::currentPath();
-        QTest::newRow("the folder's names")
-            << int(FileCall::ReadFolder) << QString() << "Kunde inte läsa mappen %1 (" + ioError() + ").";
-        QTest::newRow("a look at the record") << int(FileCall::LookAt) << kRecord
-                                              << "Kunde inte läsa filen " + kRecord
-                + " i mappen %1: det gick inte att se efter om filen finns (" + ioError() + ").";
-        QTest::newRow("a read of the record")
-            << int(FileCall::ReadFile) << kRecord
-            << "Kunde inte läsa filen " + kRecord + " i mappen %1: filen kunde inte läsas.";
-        QTest::newRow("a look at the day's row file") << int(FileCall::LookAt) << "s05-14-2004.txt"
-                                                      << "Kunde inte läsa filen s05-14-2004.txt i mappen %1: "
-                                                         "det gick inte att se efter om filen finns ("
-                + ioError() + ").";
+        QTest::addColumn<bool>("withRecord");
+        const QString notSeen = ": det gick inte att se efter om filen finns (" + ioError() + ").";
+        const QString notRead = ": filen kunde inte läsas.";
+        const auto row
+            = [](const char* what, FileCall call, const QString& name, const QString& message,
+                  bool withRecord) { QTest::newRow(what) << int(call) << name << message << withRecord; };
+        row("the folder's names", FileCall::ReadFolder, QString(),
+            "Kunde inte läsa mappen %1 (" + ioError() + ").", true);
+        row("a look at the record", FileCall::LookAt, kRecord,
+            "Kunde inte läsa filen " + kRecord + " i mappen %1" + notSeen, true);
+        row("a read of the record", FileCall::ReadFile, kRecord,
+            "Kunde inte läsa filen " + kRecord + " i mappen %1" + notRead, true);
+        row("a look at the day's row file", FileCall::LookAt, "s05-14-2004.txt",
+            "Kunde inte läsa filen s05-14-2004.txt i mappen %1" + notSeen, true);
+        // Set aside by the program's earlier version, without a record: the
+        // journal itself names the day.
+        row("a look at a journal without its record", FileCall::LookAt, kFailed,
+            "Kunde inte läsa filen " + kFailed + " i mappen %1" + notSeen, false);
+        row("a read of a journal without its record", FileCall::ReadFile, kFailed,
+            "Kunde inte läsa filen " + kFailed + " i mappen %1" + notRead, false);
     }
     void aFailedLookNeverLiftsAHoldBack()
     {
         QFETCH(int, call);
         QFETCH(QString, name);
         QFETCH(QString, readMessage);
+        QFETCH(bool, withRecord);
         WorkingDirectory dir;
         QVERIFY(heldBackDayB());
+        if (!withRecord)
+            QVERIFY(QFile::remove(kRecord));
         const QString refusal = readMessage.arg(QDir::currentPath());
-        QStringList messages;
         {
             FailedCalls failed(FileCall(call), name.isEmpty() ? QStringList() : QStringList {name});
             QCOMPARE(readMessages(kDay), (QStringList {refusal, refusal}));
-            QVERIFY(!kC.saveNow(messages));
+            // A save of other rows takes the refusal with it only through
+            // the record.
+            if (withRecord) {
+                QStringList messages;
+                QVERIFY(!kC.saveNow(messages));
+                QCOMPARE(messages.size(), 1);
+                QVERIFY2(messages.first().contains(" Ingen av de tre filerna har skrivits"),
+                    qPrintable(messages.first()));
+            }
         }
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(
-            messages.first().contains(" Ingen av de tre filerna har skrivits"), qPrintable(messages.first()));
         QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
         const QString heldBack = unfinishedMessage(kFailed);
         QCOMPARE(readMessages(kDay), (QStringList {heldBack, heldBack}));
