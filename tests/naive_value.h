@@ -29,9 +29,9 @@ inline OutcomeSigns signsOfOutcome(int outcome)
 // For every set of up to three wrong matches, the product of the 13 shares
 // of its signs: the share of the outcome's sign where right, the rest where
 // wrong.
-inline LevelFigures publicRightChancesBySubsets(const SignChances& shares, const OutcomeSigns& outcome)
+inline ExactLevels publicRightChancesBySubsets(const SignChances& shares, const OutcomeSigns& outcome)
 {
-    LevelFigures chances {};
+    ExactLevels chances {};
     const auto product = [&](int a, int b, int c) {
         double p = 1;
         for (int i = 0; i < kMatchCount; ++i) {
@@ -54,9 +54,9 @@ inline LevelFigures publicRightChancesBySubsets(const SignChances& shares, const
 }
 
 // The same chances match by match: the chance of 0 to 3 wrong so far.
-inline LevelFigures publicRightChancesMatchByMatch(const SignChances& shares, const OutcomeSigns& outcome)
+inline WrongTerms publicRightChancesMatchByMatch(const SignChances& shares, const OutcomeSigns& outcome)
 {
-    LevelFigures wrong = {1, 0, 0, 0};
+    WrongTerms wrong = {1, 0, 0, 0};
     for (int i = 0; i < kMatchCount; ++i) {
         const double right = shares[i][outcome[i]];
         for (int w = 3; w > 0; --w)
@@ -67,7 +67,7 @@ inline LevelFigures publicRightChancesMatchByMatch(const SignChances& shares, co
 }
 
 struct NaiveValue {
-    LevelFigures win {};
+    ExactLevels win {};
     double total = 0;
     double returned = 0;
     double winChance = 0;
@@ -80,7 +80,7 @@ struct NaiveValue {
 // and what each of them gets.
 struct NaiveOutcome {
     std::array<int, kPrizeRightCount> rows {};
-    LevelFigures prize {};
+    ExactLevels prize {};
 };
 
 template <typename PublicChances>
@@ -95,7 +95,7 @@ NaiveOutcome naiveOutcome(const std::vector<OutcomeSigns>& rows, const OutcomeSi
         if (right >= kPrizeRights.back())
             ++paid.rows[kMatchCount - right];
     }
-    const LevelFigures publicChances = publicChancesOf(publicShares, signs);
+    const ExactLevels publicChances = publicChancesOf(publicShares, signs);
     const double others = static_cast<double>(money.turnover - static_cast<long long>(rows.size()));
     for (int level = 0; level < kPrizeRightCount; ++level) {
         double pot = money.turnover * (kReturnedPerCent / 100.0) * (kLevelSharePerCent[level] / 100.0);

@@ -1,5 +1,7 @@
 #include "core/kronor_text.h"
 
+#include "core/number_text.h"
+
 #include <QRegularExpression>
 
 #include <limits>
@@ -22,6 +24,11 @@ const QRegularExpression& kronorForm()
                        "(?:[ \\x{00A0}\\x{2009}\\x{202F}]*kr)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return form;
+}
+
+QString withKr(const QString& amount)
+{
+    return amount + QStringLiteral(" kr");
 }
 
 bool isBlank(QChar c)
@@ -69,9 +76,20 @@ QString kronorText(long long ore)
         = ore < 0 ? 0ULL - static_cast<unsigned long long>(ore) : static_cast<unsigned long long>(ore);
     const unsigned long long kronor = amount / kOrePerKrona;
     const unsigned long long rest = amount % kOrePerKrona;
-    if (rest == 0)
-        return QStringLiteral("%1%2 kr").arg(sign).arg(kronor);
-    return QStringLiteral("%1%2,%3 kr").arg(sign).arg(kronor).arg(rest, 2, 10, QLatin1Char('0'));
+    QString text = sign + QString::number(kronor);
+    if (rest != 0)
+        text += kDecimalComma + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
+    return withKr(text);
+}
+
+QString wholeKronorText(long long kronor)
+{
+    return kronorText(kronor * kOrePerKrona);
+}
+
+QString kronorFigureText(double kronor)
+{
+    return withKr(decimalCommaText(kronor, 2));
 }
 
 }  // namespace brolvax

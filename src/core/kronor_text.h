@@ -17,6 +17,11 @@ std::optional<long long> kronorInOre(const QString& text);
 // An amount in öre as the program writes it: whole kronor as "1500350 kr",
 // with öre as "1500350,50 kr"; "-28 kr" below zero.
 QString kronorText(long long ore);
+// Whole kronor as the program writes them: "25000000 kr".
+QString wholeKronorText(long long kronor);
+// A kronor figure, such as an expected win, with two decimals always:
+// "357,67 kr".
+QString kronorFigureText(double kronor);
 
 // The line beside a kronor box whose text is not kronor.
 inline const QString kKronorHint

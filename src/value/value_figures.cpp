@@ -8,7 +8,7 @@ namespace {
 
 // The sums of one pass, each outcome's terms weighted by its chance.
 struct ValueSums {
-    LevelFigures win {};
+    ExactLevels win {};
     double paid = 0;
     double stakeBack = 0;
     double thirteen = 0;
@@ -35,8 +35,8 @@ struct Pool {
 // One outcome: each level's own rows share its pot with the other rows
 // expected to have as many right, and are paid when a row's prize is at
 // least the lowest prize.
-void addOutcome(ValueSums& sums, std::uint64_t counts, double chance, const LevelFigures& lowPublic,
-    const LevelFigures& highPublic, const Pool& pool)
+void addOutcome(ValueSums& sums, std::uint64_t counts, double chance, const WrongTerms& lowPublic,
+    const WrongTerms& highPublic, const Pool& pool)
 {
     double paid = 0;
     bool anyPaid = false;
@@ -68,7 +68,7 @@ ValueSums highPartSums(const std::uint64_t* counts, const std::vector<double>& l
     const PublicRightChances& publicChances, int high, const Pool& pool)
 {
     ValueSums sums;
-    const LevelFigures& highPublic = publicChances.high(high);
+    const WrongTerms& highPublic = publicChances.high(high);
     for (int low = 0; low < kLowPartCount; ++low) {
         if (counts[low] == 0 || lowChances[low] == 0)
             continue;

@@ -14,7 +14,7 @@ namespace brolvax {
 // follow the public's shares match by match.
 struct ValueFigures {
     // Väntad vinst of 13, 12, 11 and 10 right, in kronor.
-    LevelFigures expectedWin {};
+    ExactLevels expectedWin {};
     double expectedWinTotal = 0;
     // Återbetalning: the expected win over the stake.
     double returned = 0;

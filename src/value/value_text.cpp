@@ -14,16 +14,6 @@ const QString kNoFigure = QStringLiteral("–");
 
 }  // namespace
 
-QString kronorFigureText(double kronor)
-{
-    return decimalCommaText(kronor, 2) + QStringLiteral(" kr");
-}
-
-QString wholeKronorText(long long kronor)
-{
-    return kronorText(kronor * kOrePerKrona);
-}
-
 QString valueRatioText(double ownChance, double publicShare)
 {
     if (!(publicShare > 0))
@@ -36,10 +26,9 @@ QString vinstplanText()
     QStringList levels;
     for (int level = 0; level < kPrizeRightCount; ++level)
         levels.append(QStringLiteral("%1 rätt %2 %").arg(kPrizeRights[level]).arg(kLevelSharePerCent[level]));
-    return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2; lägsta utdelning %3 kr.")
+    return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2; lägsta utdelning %3.")
         .arg(kReturnedPerCent)
-        .arg(levels.join(QStringLiteral(", ")))
-        .arg(kLowestPrizeKronor);
+        .arg(levels.join(QStringLiteral(", ")), wholeKronorText(kLowestPrizeKronor));
 }
 
 namespace {
@@ -55,7 +44,7 @@ std::variant<std::optional<long long>, QString> wholeKronorOfBox(
     if (!ore || *ore % kOrePerKrona != 0)
         return hint;
     if (*ore / kOrePerKrona > most)
-        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
+        return QStringLiteral("%1 är högst %2.").arg(name, wholeKronorText(most));
     return std::optional<long long>(*ore / kOrePerKrona);
 }
 
@@ -81,7 +70,8 @@ KronorBoxes kronorOfBoxes(const QString& turnoverText, const QString& jackpotTex
 
 QString turnoverUnderStakeMessage(long long stake)
 {
-    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1 kr).").arg(stake);
+    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1).")
+        .arg(wholeKronorText(stake));
 }
 
 std::optional<QString> valueWaitMessage(std::optional<long long> turnover, long long stake)

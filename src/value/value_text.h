@@ -9,11 +9,6 @@
 
 namespace brolvax {
 
-// Kronor with two decimals and a decimal comma, no digit groups: "357,67 kr".
-QString kronorFigureText(double kronor);
-// Whole kronor as digits: "25000000 kr".
-QString wholeKronorText(long long kronor);
-
 // Värdekvot: the player's chance of a sign over the public's share of it,
 // with two decimals ("1,25"); "–" where the public's share is 0.
 QString valueRatioText(double ownChance, double publicShare);

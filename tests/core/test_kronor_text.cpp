@@ -12,6 +12,7 @@ private slots:
     void typed();
     void written_data();
     void written();
+    void wholeAndFigures();
 };
 
 void TestKronorText::typed_data()
@@ -91,6 +92,16 @@ void TestKronorText::written()
     // What is written reads back as the same amount.
     if (ore >= 0)
         QCOMPARE(kronorInOre(text).value_or(-1), ore);
+}
+
+// Whole kronor and kronor figures end as every amount does.
+void TestKronorText::wholeAndFigures()
+{
+    QCOMPARE(wholeKronorText(25'000'000), "25000000 kr");
+    QCOMPARE(wholeKronorText(0), "0 kr");
+    QCOMPARE(wholeKronorText(-28), "-28 kr");
+    QCOMPARE(kronorFigureText(357.674), "357,67 kr");
+    QCOMPARE(kronorFigureText(15), "15,00 kr");
 }
 
 QTEST_GUILESS_MAIN(TestKronorText)

@@ -6,6 +6,7 @@
 
 #include "file_fixture.h"
 #include "files/base_row_file.h"
+#include "files/content_digest.h"
 #include "files/file_writing.h"
 #include "files/information_file.h"
 #include "files/journal_form.h"
@@ -121,10 +122,10 @@ inline QByteArray staleJournal(bool copies)
         const QByteArray final
             = copies ? letter + QByteArray("05-14-2004 (1).txt") : letter + QByteArray("05-14-2004.txt");
         Step step {copies ? Step::Kind::Keep : Step::Kind::Replace, kTemporaryMark + final + ".gone0000",
-            final, FileMark {123456, 40}, {}, {}};
+            final, FileMark {123456, 40, digestOfFileBytes("gone")}, {}, {}};
         if (!copies) {
             step.backup = kTemporaryMark + final + ".gone1111";
-            step.backupMark = FileMark {654321, 40};
+            step.backupMark = FileMark {654321, 40, digestOfFileBytes("gone too")};
         }
         steps.push_back(step);
     }

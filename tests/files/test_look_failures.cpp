@@ -223,14 +223,20 @@ private slots:
             }
         }
         QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
+        // Once the failure is gone, the record holds the day back as before;
+        // a journal without one holds back only the files its own digests
+        // prove, and day B's are none of them.
         const QString heldBack = unfinishedMessage(kFailed);
-        QCOMPARE(readMessages(kDay), (QStringList {heldBack, heldBack}));
+        const QStringList after
+            = withRecord ? QStringList {heldBack, heldBack} : QStringList {"read", "read"};
+        QCOMPARE(readMessages(kDay), after);
         QCOMPARE(readMessages(kDay + " (1)"), (QStringList {"read", "read"}));
     }
 
-    // A journal that is to be set aside while the files of its day cannot
-    // be looked at stays where it is: a record without them would let them
-    // read as any. Once they can be, it is set aside with them recorded.
+    // A journal found while the files of its day cannot be looked at stays
+    // where it is, and the player is told why: a record without those files
+    // would let them read as any. Once they can be, it is set aside with
+    // them recorded.
     void aJournalWhoseFilesCannotBeLookedAtStays()
     {
         WorkingDirectory dir;
@@ -241,10 +247,17 @@ private slots:
             tidyWorkingFolder();
             QVERIFY(QFileInfo::exists(kJournal));
             QVERIFY(!QFileInfo::exists(kRecord));
+            const QStringList left = noticeTexts();
+            QCOMPARE(left.size(), 1);
+            QVERIFY2(left.first().contains(ioError() + "). Journalen .brolvax-journal finns kvar"),
+                qPrintable(left.first()));
         }
         const QString heldBack = unfinishedMessage(kFailed);
         QCOMPARE(readMessages(kDay), (QStringList {heldBack, heldBack}));
-        QCOMPARE(noticeTexts().size(), 1);
+        const QStringList setAside = noticeTexts();
+        QCOMPARE(setAside.size(), 1);
+        QVERIFY2(setAside.first().endsWith("journalen finns kvar som .brolvax-journal.failed."),
+            qPrintable(setAside.first()));
         QVERIFY(QFileInfo::exists(kRecord));
     }
 };

@@ -90,14 +90,14 @@ void TestValueFigures::publicChancesAgreeWithDirectSums()
     const PublicRightChances publicChances(chances);
     // Outcomes spread over the codes, the first and the last among them.
     for (int outcome = 0; outcome < kOutcomeCount; outcome += 7919) {
-        const LevelFigures direct = publicRightChancesBySubsets(chances, signsOfOutcome(outcome));
-        const LevelFigures parts = publicChances.inOutcome(outcome);
+        const ExactLevels direct = publicRightChancesBySubsets(chances, signsOfOutcome(outcome));
+        const ExactLevels parts = publicChances.inOutcome(outcome);
         for (int level = 0; level < kPrizeRightCount; ++level)
             QVERIFY2(std::abs(parts[level] - direct[level]) < 1e-15,
                 qPrintable(QStringLiteral("outcome %1, level %2").arg(outcome).arg(level)));
     }
-    const LevelFigures last = publicChances.inOutcome(kOutcomeCount - 1);
-    const LevelFigures direct = publicRightChancesBySubsets(chances, signsOfOutcome(kOutcomeCount - 1));
+    const ExactLevels last = publicChances.inOutcome(kOutcomeCount - 1);
+    const ExactLevels direct = publicRightChancesBySubsets(chances, signsOfOutcome(kOutcomeCount - 1));
     for (int level = 0; level < kPrizeRightCount; ++level)
         QVERIFY(std::abs(last[level] - direct[level]) < 1e-15);
 }
@@ -106,20 +106,20 @@ void TestValueFigures::prizePots_data()
 {
     QTest::addColumn<qlonglong>("turnover");
     QTest::addColumn<qlonglong>("jackpot");
-    QTest::addColumn<LevelFigures>("pots");
+    QTest::addColumn<PrizePots>("pots");
     QTest::newRow("25 000 000 kr") << 25'000'000LL << 0LL
-                                   << LevelFigures {6'500'000, 2'437'500, 1'950'000, 4'062'500};
+                                   << PrizePots {6'500'000, 2'437'500, 1'950'000, 4'062'500};
     QTest::newRow("with a jackpot") << 25'000'000LL << 10'000'000LL
-                                    << LevelFigures {16'500'000, 2'437'500, 1'950'000, 4'062'500};
-    QTest::newRow("100 kr: parts of a krona") << 100LL << 0LL << LevelFigures {26, 9.75, 7.8, 16.25};
-    QTest::newRow("1 kr") << 1LL << 3LL << LevelFigures {3.26, 0.0975, 0.078, 0.1625};
+                                    << PrizePots {16'500'000, 2'437'500, 1'950'000, 4'062'500};
+    QTest::newRow("100 kr: parts of a krona") << 100LL << 0LL << PrizePots {26, 9.75, 7.8, 16.25};
+    QTest::newRow("1 kr") << 1LL << 3LL << PrizePots {3.26, 0.0975, 0.078, 0.1625};
 }
 
 void TestValueFigures::prizePots()
 {
     QFETCH(qlonglong, turnover);
     QFETCH(qlonglong, jackpot);
-    QFETCH(LevelFigures, pots);
+    QFETCH(PrizePots, pots);
     const PrizePots actual = brolvax::prizePots({turnover, jackpot});
     for (int level = 0; level < kPrizeRightCount; ++level)
         QCOMPARE(actual[level], pots[level]);

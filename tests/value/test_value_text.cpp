@@ -2,6 +2,7 @@
 // for given figures, while the figures wait, without rows and during the
 // round, and every figure of it against a second computation.
 #include "chance/chance_text.h"
+#include "value/shown_value.h"
 #include "value/value_text.h"
 #include "value_fixture.h"
 
@@ -57,6 +58,8 @@ private slots:
     void kronorBoxes_data();
     void kronorBoxes();
     void everyLineAgreesWithASecondComputation();
+    void shownValueOfTheRound_data();
+    void shownValueOfTheRound();
 };
 
 void TestValueText::linesOfTheFigures()
@@ -220,6 +223,73 @@ void TestValueText::everyLineAgreesWithASecondComputation()
         QVERIFY2(std::abs(numberOfLine(line) - counted[i]) <= 0.01 + 1e-9,
             qPrintable(line + QStringLiteral(", counted %1").arg(counted[i], 0, 'f', 4)));
     }
+}
+
+void TestValueText::shownValueOfTheRound_data()
+{
+    QTest::addColumn<QString>("turnover");
+    QTest::addColumn<QString>("jackpot");
+    QTest::addColumn<int>("unfinished");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("during");
+    QTest::newRow("no turnover") << ""
+                                 << "0" << 0 << QString() << false << false;
+    QTest::newRow("turnover with öre") << "25000000,50"
+                                       << "0" << 0 << kTurnoverHint << false << false;
+    QTest::newRow("jackpot not kronor") << "25000000"
+                                        << "tio" << 0 << kJackpotHint << false << false;
+    QTest::newRow("neither: the turnover's hint first") << "x"
+                                                        << "y" << 0 << kTurnoverHint << false << false;
+    QTest::newRow("turnover under the stake") << "2"
+                                              << "0" << 0 << QString() << false << false;
+    QTest::newRow("turnover of the stake") << "3"
+                                           << "" << 0 << QString() << true << false;
+    QTest::newRow("before the round") << "25 000 000"
+                                      << "0" << 0 << QString() << true << false;
+    QTest::newRow("during the round") << "25000000"
+                                      << "1000000" << 2 << QString() << true << true;
+}
+
+void TestValueText::shownValueOfTheRound()
+{
+    QFETCH(QString, turnover);
+    QFETCH(QString, jackpot);
+    QFETCH(int, unfinished);
+    QFETCH(QString, hint);
+    QFETCH(bool, before);
+    QFETCH(bool, during);
+    const QStringList rows {"1111111111111", "1X21X21X21X21", "2222222222222"};
+    const RowSetChances chances({codesOf(rows), 0}, signsOf("1111111111111"));
+    const RowSetValue value(chances.rows().codes);
+    const ValueRound round {unevenPerCent(), publicPerCent(), turnover, jackpot};
+    ChanceTextInput shown;
+    shown.rows = &chances;
+    shown.unfinished = unfinished;
+    const Signs result = signsOf(unfinished > 0 ? "11111111111EE" : "1111111111111");
+    shown.perCent = chances.perCentFigures(signChances(round.ownPerCent));
+    if (unfinished > 0)
+        shown.duringTheRound = chances.duringTheRound(signChances(round.ownPerCent), result);
+
+    const ShownValue figures = shownValue(shown, value, result, round);
+    QCOMPARE(figures.text.rowCount, 3);
+    QCOMPARE(figures.text.kronorHint, hint);
+    QCOMPARE(figures.before.has_value(), before);
+    QCOMPARE(figures.during.has_value(), during);
+    QCOMPARE(figures.text.figures.has_value(), before);
+    QCOMPARE(figures.text.duringTheRound.has_value(), during);
+    if (before) {
+        const SignChances own = signChances(round.ownPerCent);
+        const SignChances shares = signChances(round.publicPerCent);
+        const RoundMoney money {*figures.text.turnover, figures.text.jackpot};
+        QCOMPARE(figures.before->expectedWinTotal, value.figures(own, shares, money)->expectedWinTotal);
+        if (during)
+            QCOMPARE(figures.during->expectedWinTotal,
+                value.figures(givenResults(own, result), shares, money)->expectedWinTotal);
+    }
+    // The copied text: the Vinstchans lines, then the value lines.
+    QCOMPARE(chanceAndValueText(shown, value, result, round),
+        chanceText(shown) + valueLines(figures.text).join(u'\n') + u'\n');
 }
 
 QTEST_GUILESS_MAIN(TestValueText)
