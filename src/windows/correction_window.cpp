@@ -5,6 +5,7 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
+#include "files/folder_entry.h"
 #include "files/save_journal.h"
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
@@ -143,12 +144,18 @@ void CorrectionWindow::offerSavedDates()
     // The folder by the current directory, not by its shown name, which
     // holds a replacement character where the name's bytes are no text.
     CorrectionForm* c = controls();
-    c->savedDays->setModel(new QStringListModel(rowFileDateTexts(QStringLiteral(".")), c->savedDays));
+    const SavedDates saved = rowFileDateTexts();
+    savedDaysError_ = saved.error;
+    c->savedDays->setModel(new QStringListModel(saved.dateTexts, c->savedDays));
 }
 
 void CorrectionWindow::openSavedDays()
 {
     CorrectionForm* c = controls();
+    // A folder that could not be read to its end offers what was read, and
+    // says that days may be missing.
+    if (savedDaysError_ != 0)
+        ui::showMessage(folderReadMessage(savedDaysError_), ui::MessageKind::Warning);
     if (c->savedDays->model()->rowCount() == 0)
         return;
     // The day that begins as the box does is the current one, to be taken

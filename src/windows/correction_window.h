@@ -56,6 +56,7 @@ private:
 
     Navigator& navigator_;
     std::optional<LoadedBaseRow> loaded_;  // the last full load, with its file's proof
+    int savedDaysError_ = 0;  // the errno of the folder's read for the list of saved days
     std::vector<QString> rowTexts_;
     std::optional<CorrectionSummary> lastCorrection_;
     Clock today_;

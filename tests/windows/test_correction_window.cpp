@@ -10,6 +10,7 @@
 #include "correction/correction_run.h"
 #include "correction/result_file.h"
 #include "files/base_row_file.h"
+#include "files/file_writing.h"
 #include "files/row_file.h"
 #include "ui/appearance.h"
 #include "windows/correction_form.h"
@@ -278,6 +279,28 @@ private slots:
         QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(box, Qt::Key_Down);
         QVERIFY(!window().controls()->savedDays->popup()->isVisible());
+        QVERIFY(window().isOpen());
+    }
+
+    // A folder whose names could not be read when the window opened: Down
+    // says so before it offers the days it read.
+    void aFolderThatCannotBeReadIsToldAtTheList()
+    {
+        QVERIFY(saveFiles("05-14-2004", kGrundrad, {}));
+        QVERIFY(click(correction::kBackButton));
+        setFileCallFailureOnPathForTesting(
+            [](FileCall call, const QByteArray&) { return call == FileCall::ReadFolder ? EIO : 0; });
+        nav->showCorrection();
+        setFileCallFailureForTesting({});
+        auto box = window().controls()->dateEdit;
+        window().form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        QTRY_VERIFY(box->hasFocus());
+        messages.clear();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(messages,
+            QStringList {
+                "Kunde inte läsa mappen " + QDir::currentPath() + " (" + qt_error_string(EIO) + ")."});
         QVERIFY(window().isOpen());
     }
 
