@@ -92,8 +92,7 @@ Reading<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText)
     if (load.error)
         return Reading<LoadedBaseRow>::failed(*load.error);
     if (!file)
-        return Reading<LoadedBaseRow>::failed(
-            readError(name.content, QStringLiteral("filen kunde inte läsas")));
+        return Reading<LoadedBaseRow>::failed(readError(name.content, kReadFailed));
     file->grundrad = std::move(load.content);
     file->dateText = dateText;
     return {std::move(*file), std::nullopt};

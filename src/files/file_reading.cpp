@@ -18,7 +18,6 @@ const QString kMissing = QStringLiteral("filen finns inte");
 const QString kIsFolder = QStringLiteral("det är en mapp och ingen fil");
 const QString kNotRegular = QStringLiteral("det finns ingen vanlig fil med det namnet");
 const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
-const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
 
 Reading<QByteArray> failed(
     const QString& fileName, const QString& reason, const QString& nextStep = QString())

@@ -715,7 +715,7 @@ Reading<bool> holdsBack(const QByteArray& journalName, const QString& dateText, 
     if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
         return {false, std::nullopt};
     if (journal.state == JournalState::Unreadable)
-        return Reading<bool>::failed(readError(name, QStringLiteral("filen kunde inte läsas")));
+        return Reading<bool>::failed(readError(name, kReadFailed));
     if (journalName != kJournalName && !journal.steps.empty()) {
         // A record lost (removed, emptied, never written): the journal's own
         // digests prove its files, wherever they have gone since.
