@@ -17,15 +17,12 @@
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStringListModel>
 
 #include <algorithm>
 #include <functional>
@@ -86,16 +83,15 @@ void CorrectionWindow::connectForm()
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     c->dateEdit->installEventFilter(new DownOpensList(c->dateEdit, [this] { openSavedDays(); }));
-    // A day chosen in the list is put in the box, as if typed; the list has
-    // closed, and Escape in it closes only the list.
-    QObject::connect(c->savedDays, qOverload<const QString&>(&QCompleter::activated), c,
-        [c](const QString& day) { c->dateEdit->setText(day); });
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
     // Alt+S shows the statistics over this window, the last correction among them.
+    // Each is named by the action it takes, as the main window's menu names it.
     auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
+    statistics->setWhatsThis(QStringLiteral("Statistik"));
     QObject::connect(statistics, &QShortcut::activated, c, [this] { navigator_.showStatistics(); });
     // Alt+V opens Vinstchans over the window, with the last correction's rows.
     auto chance = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), c);
+    chance->setWhatsThis(QStringLiteral("Vinstchans"));
     QObject::connect(chance, &QShortcut::activated, c, [this] { navigator_.showChance(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];
@@ -146,34 +142,16 @@ void CorrectionWindow::offerSavedDates()
     CorrectionForm* c = controls();
     const SavedDates saved = rowFileDateTexts();
     savedDaysError_ = saved.error;
-    c->savedDays->setModel(new QStringListModel(saved.dateTexts, c->savedDays));
+    c->savedDays->setDays(saved.dateTexts);
 }
 
 void CorrectionWindow::openSavedDays()
 {
-    CorrectionForm* c = controls();
     // A folder that could not be read to its end offers what was read, and
     // says that days may be missing.
     if (savedDaysError_ != 0)
         ui::showMessage(folderReadMessage(savedDaysError_), ui::MessageKind::Warning);
-    if (c->savedDays->model()->rowCount() == 0)
-        return;
-    // The day that begins as the box does is the current one, to be taken
-    // with Return or passed by with the arrow keys.
-    c->savedDays->setCompletionPrefix(c->dateEdit->text());
-    // As wide as its longest day, "05-14-2004 (1)" being wider than the box.
-    QAbstractItemView* list = c->savedDays->popup();
-    const QAbstractItemModel* days = c->savedDays->model();
-    int width = c->dateEdit->width();
-    for (int row = 0; row < days->rowCount(); ++row) {
-        const int needed = list->fontMetrics().horizontalAdvance(days->index(row, 0).data().toString())
-            + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + ui::px(120);
-        width = std::max(width, needed);
-    }
-    c->savedDays->complete(QRect(0, 0, width, c->dateEdit->height()));
-    // Chosen, not only current, so that the next Down moves on from it.
-    if (list->currentIndex().isValid())
-        list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    controls()->savedDays->open();
 }
 
 namespace {
