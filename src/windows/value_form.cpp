@@ -105,7 +105,7 @@ void ValueForm::createNotes()
     planNote = makeNote(c, "vinstplan", kLeft, kNotesTop, kClientWidth - 2 * kLeft);
     planNote->setText(vinstplanText());
     planNote->setAccessibleName(planNote->text());
-    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft);
+    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft, 2);
     assumptionNote->setText(kValueAssumption);
     assumptionNote->setAccessibleName(kValueAssumption);
 }
