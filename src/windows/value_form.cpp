@@ -58,7 +58,8 @@ constexpr int kDuringLeft = kBeforeLeft + kValueWidth + 30;
 constexpr int kRatioNoteTop = kFiguresTop + kValueFigureCount * kFigureLine + 2 * kLabelHeight + 180;
 constexpr int kOddsTop = kGridButtonsTop + kButtonHeight + 90;
 constexpr int kNotesTop = kOddsTop + kButtonHeight + 135;
-constexpr int kButtonsTop = kNotesTop + 690;
+// Under the two lines of the assumption.
+constexpr int kButtonsTop = kNotesTop + 750;
 
 // No pot holds a milliard: the turnover and the jackpot have their limits.
 const QString kLongestKronor = QStringLiteral("999999999,99 kr");
