@@ -11,11 +11,11 @@ namespace brolvax {
 namespace {
 
 // A direct sum stops, past the mean, at a term this small a part of it.
+constexpr double kNegligiblePart = 1e-17;
 // From a standard deviation this wide, a sum cut by the lowest prize is an
 // integral, from this many standard deviations under the mean.
 constexpr double kQuadratureDeviation = 100;
 constexpr double kQuadratureDeviations = 9;
-constexpr double kNegligiblePart = 1e-17;
 
 // The most rows that can share the pot and each get the lowest prize, in
 // the arithmetic the prize itself is counted in: a prize pot / m falls as
