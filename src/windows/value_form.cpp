@@ -58,10 +58,11 @@ constexpr int kDuringLeft = kBeforeLeft + kValueWidth + 30;
 constexpr int kRatioNoteTop = kFiguresTop + kValueFigureCount * kFigureLine + 2 * kLabelHeight + 180;
 constexpr int kOddsTop = kGridButtonsTop + kButtonHeight + 90;
 constexpr int kNotesTop = kOddsTop + kButtonHeight + 135;
-constexpr int kButtonsTop = kNotesTop + 690;
+// Under the two lines of the assumption.
+constexpr int kButtonsTop = kNotesTop + 750;
 
 // No pot holds a milliard: the turnover and the jackpot have their limits.
-const QString kLongestKronor = QStringLiteral("999999999,99 kr");
+const QString kLongestKronor = QStringLiteral("999\u00A0999\u00A0999,99 kr");
 const QString kLongestChance = QStringLiteral("100,00 %");
 // The most the rows can win, over a stake of one row.
 const QString kLongestReturn = QStringLiteral("69800000000,00 %");
@@ -105,7 +106,7 @@ void ValueForm::createNotes()
     planNote = makeNote(c, "vinstplan", kLeft, kNotesTop, kClientWidth - 2 * kLeft);
     planNote->setText(vinstplanText());
     planNote->setAccessibleName(planNote->text());
-    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft);
+    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft, 2);
     assumptionNote->setText(kValueAssumption);
     assumptionNote->setAccessibleName(kValueAssumption);
 }

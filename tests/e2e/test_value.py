@@ -12,7 +12,7 @@ import os
 import subprocess
 import unittest
 
-from brolvax_e2e import Brolvax, press, today
+from brolvax_e2e import Brolvax, kronor, press, today
 from test_chance import (
     CHANCE_TITLE,
     PASTED,
@@ -86,8 +86,8 @@ class Value(unittest.TestCase):
             lines = copy(app, window)
             self.assertEqual(lines[0], "Vinstchans för de skapade raderna")
             self.assertEqual(value_part(lines, "Värde för de skapade raderna"), library_lines(rows))
-            self.assertIn(f"Insats: {len(rows)} kr", lines)
-            self.assertIn(f"Omsättning: {TURNOVER} kr", lines)
+            self.assertIn(f"Insats: {kronor(100 * len(rows))}", lines)
+            self.assertIn(f"Omsättning: {kronor(100 * TURNOVER)}", lines)
             app.screenshot("value")
             press(app, "Tillbaka", window)
             app.wait_window_gone(window)
@@ -115,7 +115,7 @@ class Value(unittest.TestCase):
                 create_and_save(app)
                 window = open_value(app, open_chance(app))
                 type_kronor(app, "Omsättning", str(TURNOVER), window)
-                self.assertIn(f"Omsättning: {TURNOVER} kr", copy(app, window))
+                self.assertIn(f"Omsättning: {kronor(100 * TURNOVER)}", copy(app, window))
                 app.screenshot(name)
 
 

@@ -114,6 +114,13 @@ class TestValueWindow : public WindowFixture {
         input.unfinished = date ? unfinishedCount(result) : 0;
         if (input.unfinished > 0)
             input.duringTheRound = set.figures(givenResults(own, result), shares, money);
+        // Raderna efter värde, with the results so far during the round.
+        const std::optional<ValueReading> listed
+            = set.reading(input.unfinished > 0 ? givenResults(own, result) : own, shares, money);
+        if (listed) {
+            input.rowCodes = rows.codes;
+            input.rowValues = listed->rowValues;
+        }
         return input;
     }
 
@@ -207,7 +214,7 @@ void TestValueWindow::kronorRefused_data()
     QTest::newRow("öre in the turnover") << true << "25000000,50" << kTurnoverHint;
     QTest::newRow("a word in the turnover") << true << "många" << kTurnoverHint;
     QTest::newRow("a turnover over the limit") << true << "1 000 000 000"
-                                               << "Omsättningen är högst 999999999 kr.";
+                                               << "Omsättningen är högst 999\u00A0999\u00A0999 kr.";
     QTest::newRow("a negative jackpot") << false << "-100" << kJackpotHint;
     QTest::newRow("öre in the jackpot") << false << "10.5" << kJackpotHint;
 }
@@ -270,8 +277,9 @@ void TestValueWindow::pastedAndCopied()
     QVERIFY(chanceFigures);
     const QString text = copied();
     QCOMPARE(text, chanceText(*chanceFigures) + valueLines(library).join('\n') + '\n');
-    QVERIFY(text.contains("\nVärde för de skapade raderna\nInsats: 28 kr\nOmsättning: 25000000 kr\n"
-                          "Jackpott: 4000000 kr\nVäntad vinst 13 rätt: "));
+    QVERIFY(
+        text.contains("\nVärde för de skapade raderna\nInsats: 28 kr\nOmsättning: 25\u00A0000\u00A0000 kr\n"
+                      "Jackpott: 4\u00A0000\u00A0000 kr\nVäntad vinst 13 rätt: "));
     QCOMPARE(value()->copiedNote->text(), kChanceCopiedNote);
 
     // Back in Vinstchans its own copy carries the same value lines.
