@@ -7,6 +7,8 @@
 #include "ui/input_mark.h"
 #include "ui/message.h"
 #include "ui/spoken_value.h"
+#include "value/own_row_signs.h"
+#include "value/value_notes.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/navigator.h"
@@ -15,6 +17,7 @@
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +65,16 @@ std::variant<PerCent, QString> perCentOfOdds(const QString& text)
         perCent[i] = asShownInBoxes(perCent[i]);
     }
     return perCent;
+}
+
+// A button says what it did on itself, where the focus is, as in
+// Vinstchans: a screen reader says a change of the focused control's
+// description at once, and the same words again are a change too.
+void announce(QPushButton* button, const QString& done)
+{
+    button->setAccessibleDescription(QString());
+    button->setAccessibleDescription(done);
+    button->setFocus(Qt::ShortcutFocusReason);
 }
 
 QString perCentBoxText(double perCent)
@@ -144,6 +157,7 @@ void ValueWindow::load()
     if (shown_)
         value_.emplace(shown_->rows->rows().codes);
     showRows();
+    showRowSigns();
     showPublicBoxes();
     showKronorBoxes();
     showPerCent();
@@ -179,6 +193,18 @@ void ValueWindow::showRows()
     c->leftOutNote->setAccessibleName(c->leftOutNote->text());
 }
 
+// Beside the public's per cent, the share of the rows that play each sign.
+void ValueWindow::showRowSigns()
+{
+    ValueForm* c = controls();
+    const RowSignShares shares = shown_ ? rowSignShares(shown_->rows->rows().codes) : RowSignShares {};
+    const bool rows = shown_ && shown_->rows->rowCount() > 0;
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code)
+            ui::showValue(c->rowSigns[i][code], rows ? decimalCommaText(shares[i][code], 1) : QString());
+    }
+}
+
 void ValueWindow::showPublicBoxes()
 {
     ValueForm* c = controls();
@@ -209,7 +235,11 @@ void ValueWindow::showPerCent()
     for (int i = 0; i < kMatchCount; ++i) {
         for (int code = 0; code < kSignCount; ++code) {
             ui::showValue(c->ownPerCent[i][code], perCentBoxText(round().ownPerCent[i][code]));
-            ui::showValue(c->ratios[i][code], valueRatioText(own[i][code], shares[i][code]));
+            const ShownRatio ratio = shownRatio(own[i][code], shares[i][code]);
+            QFont font = c->ratios[i][code]->font();
+            font.setBold(ratio.aboveOne);
+            c->ratios[i][code]->setFont(font);
+            ui::showValue(c->ratios[i][code], ratio.text);
         }
     }
 }
@@ -244,13 +274,20 @@ void ValueWindow::showFigures()
         ui::showValue(
             c->during[figure], figures->during ? valueFigureText(*figures->during, figure) : QString());
     }
+    ui::showValue(c->stake, wholeKronorText(value_->stake()));
+    const auto net = [&](const std::optional<ValueFigures>& f) {
+        return f ? kronorFigureText(f->expectedWinTotal - double(value_->stake())) : QString();
+    };
+    ui::showValue(c->netBefore, net(figures->before));
+    ui::setValueName(c->netDuring, heading + QStringLiteral(", ") + kNetName);
+    ui::showValue(c->netDuring, net(figures->during));
     c->duringHeading->setText(heading);
     c->duringHeading->setAccessibleName(heading);
 }
 
 void ValueWindow::perCentChanged()
 {
-    controls()->copiedNote->clear();
+    clearDone();
     showPerCent();
     showFigures();
 }
@@ -317,8 +354,17 @@ void ValueWindow::kronorTyped()
     round().turnoverText = c->turnoverBox->text();
     round().jackpotText = c->jackpotBox->text();
     showKronorMarks();
-    c->copiedNote->clear();
+    clearDone();
     showFigures();
+}
+
+// What a button said it did no longer holds once anything changes; it is
+// again described by its tooltip.
+void ValueWindow::clearDone()
+{
+    ValueForm* c = controls();
+    c->copiedNote->clear();
+    c->copyButton->setAccessibleDescription(QString());
 }
 
 void ValueWindow::copyAsText()
@@ -332,6 +378,7 @@ void ValueWindow::copyAsText()
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     c->copiedNote->setText(kChanceCopiedNote);
     c->copiedNote->setAccessibleName(kChanceCopiedNote);
+    announce(c->copyButton, kChanceCopiedNote);
 }
 
 }  // namespace brolvax

@@ -55,12 +55,14 @@ protected:
 private:
     Round& round();
     void showRows();
+    void showRowSigns();
     void showPublicBoxes();
     void showKronorBoxes();
     void showKronorMarks();
     void showPerCent();
     void showFigures();
     void perCentChanged();
+    void clearDone();
 
     Navigator& navigator_;
     // What Vinstchans shows, and the table of its rows: on opening, dropped on closing.

@@ -10,12 +10,17 @@
 #include "chance/chance_text.h"
 #include "correction/correction_run.h"
 #include "ui/input_mark.h"
+#include "ui/row_list.h"
+#include "ui/win_curve_chart.h"
+#include "value/own_row_signs.h"
+#include "value/value_notes.h"
 #include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/value_form.h"
 #include "windows/value_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -127,6 +132,13 @@ class TestValueWindow : public WindowFixture {
         }
     }
 
+    // What a screen reader hears as the control's description.
+    static QString describedAs(QWidget* control)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        return iface ? iface->text(QAccessible::Description) : QStringLiteral("(no accessible object)");
+    }
+
     std::vector<QString> createdRader(int count)
     {
         return {start().rowArrays().rader.begin(), start().rowArrays().rader.begin() + count};
@@ -148,6 +160,8 @@ private slots:
     void keys();
     void oneRoundForEveryWindow();
     void namesAndFit();
+    void rowSignsStakeAndNet();
+    void speaksAsVinstchans();
 };
 
 void TestValueWindow::withoutRows()
@@ -221,6 +235,7 @@ void TestValueWindow::kronorRefused()
     QVERIFY(messages.isEmpty());
     QCOMPARE(box->text(), text);
     QVERIFY(ui::isMarkedWrong(box));
+    QCOMPARE(describedAs(box), hint);
     QVERIFY(!ui::isMarkedWrong(turnover ? value()->jackpotBox : value()->turnoverBox));
     QCOMPARE(value()->waitNote->text(), hint);
     QVERIFY(value()->before[0]->isHidden());
@@ -228,6 +243,7 @@ void TestValueWindow::kronorRefused()
 
     typeKronor(box, turnover ? "1000000" : "2000");
     QVERIFY(!ui::isMarkedWrong(box));
+    QCOMPARE(describedAs(box), box->toolTip());
     QCOMPARE(value()->before[0]->text(), before);
 }
 
@@ -248,8 +264,11 @@ void TestValueWindow::pastedAndCopied()
     QCOMPARE(value()->ratios[0][0]->text(), "1,00");
     // 1,01 26 51 makes 94,5 3,7 1,9 against the public's 70 20 10.
     QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
-    QCOMPARE(value()->ratios[2][0]->text(), "1,35");
+    // Above 1 a ratio is bold with a mark, not only another colour.
+    QCOMPARE(value()->ratios[2][0]->text(), "1,35 ▲");
+    QVERIFY(value()->ratios[2][0]->font().bold());
     QCOMPARE(value()->ratios[2][1]->text(), "0,18");
+    QVERIFY(!value()->ratios[2][1]->font().bold());
     QCOMPARE(
         value()->ratios[0][0]->accessibleName(), "Värdekvot match 1 1: " + value()->ratios[0][0]->text());
 
@@ -406,7 +425,7 @@ void TestValueWindow::keys()
         if (amp >= 0 && amp + 1 < text.size())
             letters += text.at(amp + 1).toUpper();
     }
-    QCOMPARE(letters.size(), 8);
+    QCOMPARE(letters.size(), 10);
     for (const QChar letter : letters) {
         QVERIFY(!QStringLiteral("TKJPV").contains(letter));
         QCOMPARE(letters.count(letter), 1);
@@ -458,6 +477,94 @@ void TestValueWindow::oneRoundForEveryWindow()
     QCOMPARE(chance()->perCentBoxes[2][2]->value(), 1.9);
     QVERIFY(openValue());
     QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
+}
+
+// Beside the public's per cent, the share of the rows playing each sign;
+// beside the figures, the stake and the net before and during the round.
+void TestValueWindow::rowSignsStakeAndNet()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    const ChanceRows rows = chanceRowsOfTipsrader(createdRader(28));
+    const RowSignShares shares = rowSignShares(rows.codes);
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            const QString text = QString::number(shares[i][code], 'f', 1).replace('.', ',');
+            QCOMPARE(value()->rowSigns[i][code]->text(), text);
+            QCOMPARE(value()->rowSigns[i][code]->accessibleName(),
+                QStringLiteral("Dina rader match %1 %2: ").arg(i + 1).arg(signFromCode(code)) + text);
+        }
+    }
+    QVERIFY(value()->stake->isHidden());
+    typeKronor(value()->turnoverBox, "25000000");
+    const ValueTextInput library = libraryFigures(rows, nav->round(), {25'000'000, 0});
+    QCOMPARE(value()->stake->text(), "28 kr");
+    QCOMPARE(value()->stake->accessibleName(), "Insats: 28 kr");
+    QCOMPARE(value()->netBefore->text(), kronorFigureText(library.figures->expectedWinTotal - 28));
+    QVERIFY(value()->netDuring->isHidden());
+
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(openValue());
+    std::vector<QString> rowTexts;
+    for (const QString& row : kSavedRows)
+        rowTexts.push_back(rowTextOf(signList(row)));
+    const ValueTextInput during = libraryFigures(
+        chanceRowsOfRowTexts(rowTexts), nav->round(), {25'000'000, 0}, kSaved, signsOf("1X2111X2112XE"));
+    QCOMPARE(value()->stake->text(), "4 kr");
+    QCOMPARE(value()->netBefore->text(), kronorFigureText(during.figures->expectedWinTotal - 4));
+    QVERIFY(!value()->netDuring->isHidden());
+    QCOMPARE(value()->netDuring->text(), kronorFigureText(during.duringTheRound->expectedWinTotal - 4));
+    QCOMPARE(value()->netDuring->accessibleName(),
+        duringTheRoundHeading(1) + ", Väntat netto: " + value()->netDuring->text());
+}
+
+// Every control says what it is for in one sentence, as its tooltip and
+// its description; no name carries the "&" of its Alt key; the copy is
+// told on the button, where the focus is.
+void TestValueWindow::speaksAsVinstchans()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    typeKronor(value()->turnoverBox, "25000000");
+    QList<QWidget*> controls {value()->evenPublicButton, value()->pastePublicButton, value()->pasteOddsButton,
+        value()->turnoverBox, value()->jackpotBox, value()->rowsByValue, value()->keepBox,
+        value()->keepButton, value()->copyButton, value()->backButton, value()->winCurve};
+    for (const auto& match : value()->publicBoxes)
+        controls.append({match.begin(), match.end()});
+    for (QWidget* control : controls) {
+        const QString tip = control->toolTip();
+        QVERIFY2(tip.endsWith(u'.') && tip.count(u'.') == 1, qPrintable(control->objectName() + ": " + tip));
+        QCOMPARE(describedAs(control), tip);
+    }
+    for (QWidget* control : value()->findChildren<QWidget*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        if (iface)
+            QVERIFY2(
+                !iface->text(QAccessible::Name).contains(u'&'), qPrintable(iface->text(QAccessible::Name)));
+    }
+    // The four figures a newcomer asks about are explained where they stand.
+    for (const int figure : {5, 6, 7}) {
+        const QString explanation = figureExplanation(valueFigureName(figure));
+        QVERIFY(!explanation.isEmpty());
+        QCOMPARE(describedAs(value()->before[figure]), explanation);
+        QCOMPARE(describedAs(value()->figureCaptions[figure]), explanation);
+    }
+    QCOMPARE(describedAs(value()->ratios[0][0]), figureExplanation("Värdekvot"));
+
+    QVERIFY(QTest::qWaitForWindowActive(value()));
+    value()->publicBoxes[0][0]->setFocus();
+    const QString copyText = value()->copyButton->text();
+    const QChar letter = copyText.at(copyText.indexOf(u'&') + 1).toUpper();
+    QTest::keyClick(value(), Qt::Key(letter.unicode()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), value()->copyButton);
+    QCOMPARE(describedAs(value()->copyButton), kChanceCopiedNote);
+    // A change clears what the button said it did.
+    value()->publicBoxes[0][0]->setValue(50);
+    QCOMPARE(describedAs(value()->copyButton), value()->copyButton->toolTip());
 }
 
 QTEST_MAIN(TestValueWindow)
