@@ -35,8 +35,8 @@ PerCent publicPerCent()
 constexpr RoundMoney kRound {25'000'000, 0};
 
 struct BothFigures {
-    std::optional<ValueFigures> before;
-    std::optional<ValueFigures> during;
+    std::optional<ValueReading> before;
+    std::optional<ValueReading> during;
 };
 
 BothFigures bothFigures(
@@ -44,8 +44,8 @@ BothFigures bothFigures(
 {
     const SignChances chances = signChances(own);
     const SignChances publicShares = signChances(shares);
-    return {set.figures(chances, publicShares, money),
-        set.figures(givenResults(chances, resultSoFar()), publicShares, money)};
+    return {set.reading(chances, publicShares, money),
+        set.reading(givenResults(chances, resultSoFar()), publicShares, money)};
 }
 
 BothFigures allFigures(const ChanceRows& rows)
@@ -121,3 +121,18 @@ BENCHMARK(BM_OwnPerCentChange)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllFigures_Naive)->Arg(200)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+namespace {
+void BM_Tmp(benchmark::State& state)
+{
+    const RowSetValue set(createdRows(static_cast<int>(state.range(0))).codes);
+    const SignChances chances = signChances(unevenPerCent());
+    const SignChances publicShares = signChances(publicPerCent());
+    for (auto _ : state) {
+        if (state.range(1))
+            benchmark::DoNotOptimize(set.reading(state.range(1) == 2 ? givenResults(chances, resultSoFar()) : chances, publicShares, kRound));
+        else
+            benchmark::DoNotOptimize(set.figures(chances, publicShares, kRound));
+    }
+}
+}
+BENCHMARK(BM_Tmp)->Args({10000, 0})->Args({10000, 1})->Args({200, 0})->Args({200, 1})->Args({10000, 2})->Unit(benchmark::kMillisecond);

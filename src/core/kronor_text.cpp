@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <limits>
 
 namespace brolvax {
@@ -61,7 +62,20 @@ std::optional<long long> kronorInOre(const QString& text)
     return kronor * kOrePerKrona + ore.toLongLong();
 }
 
-QString kronorText(long long ore)
+namespace {
+
+QString groupedDigits(unsigned long long number)
+{
+    QString digits = QString::number(number);
+    constexpr int kGroup = 3;
+    for (qsizetype at = digits.size() - kGroup; at > 0; at -= kGroup)
+        digits.insert(at, QChar(kKronorGroupSeparator));
+    return digits;
+}
+
+enum class Ore { WhenAny, Always };
+
+QString kronorOfOre(long long ore, Ore shown)
 {
     const QString sign = ore < 0 ? QStringLiteral("-") : QString();
     // Apart from the sign, so the lowest amount does not overflow.
@@ -69,9 +83,29 @@ QString kronorText(long long ore)
         = ore < 0 ? 0ULL - static_cast<unsigned long long>(ore) : static_cast<unsigned long long>(ore);
     const unsigned long long kronor = amount / kOrePerKrona;
     const unsigned long long rest = amount % kOrePerKrona;
-    if (rest == 0)
-        return QStringLiteral("%1%2 kr").arg(sign).arg(kronor);
-    return QStringLiteral("%1%2,%3 kr").arg(sign).arg(kronor).arg(rest, 2, 10, QLatin1Char('0'));
+    if (rest == 0 && shown == Ore::WhenAny)
+        return sign + groupedDigits(kronor) + QStringLiteral(" kr");
+    return sign + groupedDigits(kronor) + u',' + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'))
+        + QStringLiteral(" kr");
+}
+
+}  // namespace
+
+QString kronorText(long long ore)
+{
+    return kronorOfOre(ore, Ore::WhenAny);
+}
+
+QString kronorFigureText(double kronor)
+{
+    const double ore = std::round(kronor * kOrePerKrona);
+    // A figure rounded to no öre shows no sign: "0,00 kr", never "-0,00 kr".
+    return kronorOfOre(ore == 0 ? 0 : static_cast<long long>(ore), Ore::Always);
+}
+
+QString wholeKronorText(long long kronor)
+{
+    return kronorText(kronor * kOrePerKrona);
 }
 
 }  // namespace brolvax
