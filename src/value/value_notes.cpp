@@ -15,13 +15,6 @@ ShownRatio shownRatio(double ownChance, double publicShare)
     return shown;
 }
 
-QString keptRowsLine(int kept, int rows)
-{
-    if (kept == 1)
-        return QStringLiteral("Behöll den av %1 rader som har högst värde.").arg(rows);
-    return QStringLiteral("Behöll de %1 av %2 rader som har högst värde.").arg(kept).arg(rows);
-}
-
 QString figureExplanation(const QString& figureName)
 {
     if (figureName == kWinChanceName)

@@ -4,13 +4,11 @@
 
 namespace brolvax {
 
-// The lines of the window "Värde" beside its figures: the names of the
-// stake and the net, what a marked value ratio says, the captions of the
-// picture and of the rows by value, what keeping the best rows means, and
-// the line that says how many were kept.
+// The lines of the window "Värde" beside its figures: the name of the
+// stake, what a marked value ratio says, the captions of the picture and of
+// the rows by value, and what keeping the best rows means.
 
 inline const QString kStakeName = QStringLiteral("Insats");
-inline const QString kNetName = QStringLiteral("Väntat netto");
 
 // A value ratio above 1 is shown in bold with this mark after it, so that it
 // stands out by more than its colour.
@@ -32,10 +30,6 @@ inline const QString kRowsByValueCaption = QStringLiteral("Raderna efter värde"
 inline const QString kKeepBestNote = QStringLiteral(
     "Att behålla raderna med högst värde gynnar utfall som modellen tror att Svenska folket underspelar, "
     "och det är där modellen, folkets rader oberoende av varandra match för match, är minst säker.");
-
-// "Behöll de 40 av 300 rader som har högst värde.", and for one row
-// "Behöll den av 300 rader som har högst värde."
-QString keptRowsLine(int kept, int rows);
 
 // Each figure's name as the window shows it, by the one sentence that
 // explains it; empty for a figure that needs none.

@@ -80,6 +80,14 @@ void ChanceWindow::showRound()
     showPerCentFigures();
 }
 
+void ChanceWindow::rowsChanged()
+{
+    if (!controls())
+        return;
+    clearDone();
+    load();
+}
+
 void ChanceWindow::connectForm()
 {
     ChanceForm* c = controls();

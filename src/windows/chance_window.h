@@ -43,6 +43,8 @@ public:
     void copyAsText();
     // The round's per cent shown again, after another window changed them.
     void showRound();
+    // The rows read again, after Värde kept the best of the created rows.
+    void rowsChanged();
 
 protected:
     void connectForm() override;

@@ -27,7 +27,7 @@ namespace {
 // on a small screen it scrolls, as every window does.
 constexpr int kLeft = 90;
 constexpr int kClientWidth = 13440;
-constexpr int kClientHeight = 10020;
+constexpr int kClientHeight = 10230;
 constexpr int kLabelHeight = 240;
 constexpr int kNoteWidth = 7500;
 // The grid of matches: the number, the public's boxes, the signs the rows
@@ -67,11 +67,11 @@ constexpr int kRatioNoteTop = kDuringHeadingTop + 2 * kLabelHeight + 60;
 constexpr int kOddsTop = kGridButtonsTop + kButtonHeight + 90;
 constexpr int kNotesTop = kOddsTop + kButtonHeight + 135;
 // Under the notes, the picture on the left and the rows by value on the right.
-constexpr int kPictureCaptionTop = kNotesTop + 1320;
+constexpr int kPictureCaptionTop = kNotesTop + 1830;
 constexpr int kPictureTop = kPictureCaptionTop + kLabelHeight + 30;
 constexpr int kPictureWidth = 7830;
-constexpr int kPictureHeight = 2160;
-constexpr int kRowListHeight = 1500;
+constexpr int kPictureHeight = 1860;
+constexpr int kRowListHeight = 1140;
 constexpr int kKeepTop = kPictureTop + kRowListHeight + 60;
 constexpr int kKeepBoxLeft = kRightLeft + 1590;
 constexpr int kKeepBoxWidth = 900;
@@ -141,7 +141,10 @@ void ValueForm::createNotes()
     assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft, 2);
     assumptionNote->setText(kValueAssumption);
     assumptionNote->setAccessibleName(kValueAssumption);
-    keepNote = makeNote(c, "om_behall", kLeft, kNotesTop + 810, kClientWidth - 2 * kLeft, 2);
+    chancesNote = makeNote(c, "om_chanser", kLeft, kNotesTop + 810, kClientWidth - 2 * kLeft, 2);
+    chancesNote->setText(kChancesNote);
+    chancesNote->setAccessibleName(kChancesNote);
+    keepNote = makeNote(c, "om_behall", kLeft, kNotesTop + 1320, kClientWidth - 2 * kLeft, 2);
     keepNote->setText(kKeepBestNote);
     keepNote->setAccessibleName(kKeepBestNote);
 }
@@ -263,11 +266,12 @@ void ValueForm::createFigures()
     stake = makeRightValue(
         c, QStringLiteral("insats"), kStakeName, kLongestKronor, kBeforeLeft, stakeTop, kValueWidth);
     const int netTop = stakeTop + kFigureLine;
-    netCaption = ui::makeLabel(c, "", kNetName, kRightLeft, netTop, kBeforeLeft - kRightLeft, kLabelHeight);
-    netBefore
-        = makeRightValue(c, QStringLiteral("netto"), kNetName, kLongestNet, kBeforeLeft, netTop, kValueWidth);
+    netCaption
+        = ui::makeLabel(c, "", kExpectedNetName, kRightLeft, netTop, kBeforeLeft - kRightLeft, kLabelHeight);
+    netBefore = makeRightValue(
+        c, QStringLiteral("netto"), kExpectedNetName, kLongestNet, kBeforeLeft, netTop, kValueWidth);
     netDuring = makeRightValue(c, QStringLiteral("netto_hittills"),
-        duringTheRoundHeading(0) + QStringLiteral(", ") + kNetName, kLongestNet, kDuringLeft, netTop,
+        duringTheRoundHeading(0) + QStringLiteral(", ") + kExpectedNetName, kLongestNet, kDuringLeft, netTop,
         kClientWidth - kLeft - kDuringLeft);
     duringHeading = makeNote(c, "hittills", kRightLeft, kDuringHeadingTop, kRightWidth, 2);
     ui::setLongestText(duringHeading, duringTheRoundHeading(kMatchCount));
@@ -307,7 +311,7 @@ void ValueForm::createPictureAndRows()
     keepButton = ui::makeButton(c, "behall", QStringLiteral("Behåll &raderna"), kKeepButtonLeft, kKeepTop,
         kClientWidth - kLeft - kKeepButtonLeft, kButtonHeight);
     keptNote = makeNote(c, "behollna", kRightLeft, kKeptTop, kRightWidth);
-    ui::setLongestText(keptNote, keptRowsLine(kMaxRequestedRows - 1, kMaxRequestedRows));
+    ui::setLongestText(keptNote, keptRowsMessage(kMaxRequestedRows - 1, kMaxRequestedRows));
 }
 
 void ValueForm::createButtons()

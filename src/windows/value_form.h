@@ -63,6 +63,7 @@ public:
 
     QLabel* planNote = nullptr;  // vinstplan
     QLabel* assumptionNote = nullptr;  // antagande
+    QLabel* chancesNote = nullptr;  // om_chanser: how the two chances count a win
     QLabel* keepNote = nullptr;  // om_behall: what keeping the best rows favours
 
     QLabel* pictureCaption = nullptr;  // rubrik_bild

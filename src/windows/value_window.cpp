@@ -6,8 +6,11 @@
 #include "ui/controls.h"
 #include "ui/input_mark.h"
 #include "ui/message.h"
+#include "ui/row_list.h"
 #include "ui/spoken_value.h"
-#include "value/own_row_signs.h"
+#include "ui/win_curve_chart.h"
+#include "value/own_row_shares.h"
+#include "value/row_ranking.h"
 #include "value/value_notes.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
@@ -22,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -101,9 +106,19 @@ ShownValue shownValue(
         const SignChances own = signChances(round.ownPerCent);
         const SignChances shares = signChances(round.publicPerCent);
         const RoundMoney money {*text.turnover, text.jackpot};
-        figures.before = value.figures(own, shares, money);
-        if (shown.unfinished > 0)
-            figures.during = value.figures(givenResults(own, resultRow), shares, money);
+        // The rows' values and the picture come with the last figures shown:
+        // during the round those with the results so far.
+        const bool during = shown.unfinished > 0;
+        if (during)
+            figures.before = value.figures(own, shares, money);
+        std::optional<ValueReading> reading
+            = value.reading(during ? givenResults(own, resultRow) : own, shares, money);
+        if (reading) {
+            (during ? figures.during : figures.before) = reading->figures;
+            text.rowCodes = shown.rows->rows().codes;
+            text.rowValues = std::move(reading->rowValues);
+            figures.winCurve = std::move(reading->winCurve);
+        }
     }
     text.figures = figures.before;
     text.duringTheRound = figures.during;
@@ -144,12 +159,24 @@ void ValueWindow::connectForm()
     for (QLineEdit* box : {c->turnoverBox, c->jackpotBox})
         QObject::connect(box, &QLineEdit::editingFinished, c, [this] { kronorTyped(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    QObject::connect(c->keepButton, &QPushButton::clicked, c, [this] { keepBestRows(); });
+    auto undo = new QShortcut(QKeySequence::Undo, c);
+    QObject::connect(undo, &QShortcut::activated, c, [this] { takeBackKeeping(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeValue(); });
     ui::pressOnEscape(c->backButton);
 }
 
 void ValueWindow::load()
 {
+    // Each opening starts without a step to take back.
+    beforeKeeping_.reset();
+    readRows();
+}
+
+// The rows Vinstchans shows, and everything of them.
+void ValueWindow::readRows()
+{
+    keepBoxRows_ = -1;
     const ChanceWindow& chance = navigator_.chanceWindow();
     shown_ = chance.shownFigures();
     resultRow_ = chance.correctedResult();
@@ -193,15 +220,61 @@ void ValueWindow::showRows()
     c->leftOutNote->setAccessibleName(c->leftOutNote->text());
 }
 
+// The rows best first, each with its value, and the picture of the chance
+// of winning at least so much; both wait with the figures.
+void ValueWindow::showRowsByValue(const ShownValue& figures)
+{
+    ValueForm* c = controls();
+    const ValueTextInput& text = figures.text;
+    ranking_ = rowsByValue(text.rowValues);
+    const bool shown = !text.rowValues.empty();
+    c->rowListCaption->setVisible(shown);
+    c->rowsByValue->setVisible(shown);
+    if (shown) {
+        c->rowsByValue->showLines(int(ranking_.size()),
+            [ranking = ranking_, codes = text.rowCodes, values = text.rowValues](int rank) {
+                const auto at = std::size_t(ranking.at(std::size_t(rank)));
+                return rankedRowLine(rank + 1, codes.at(at), values.at(at));
+            });
+    } else {
+        c->rowsByValue->clear();
+    }
+    std::vector<ui::WinStep> steps;
+    steps.reserve(figures.winCurve.size());
+    for (const WinCurvePoint& point : figures.winCurve)
+        steps.push_back({point.kronor, point.chance});
+    c->winCurve->setSteps(std::move(steps));
+    c->winCurve->setAccessibleDescription(winCurveDescription(figures.winCurve));
+    c->pictureCaption->setVisible(shown);
+    c->winCurve->setVisible(shown);
+}
+
+// The box and the button that keep the best rows: for the created rows
+// only, since corrected rows may already be handed in, and only where each
+// row of the list is a row of the run.
+void ValueWindow::showKeep()
+{
+    ValueForm* c = controls();
+    const bool created = shown_ && !shown_->correctedDate && shown_->rows->rows().leftOut == 0;
+    const int rows = created ? shown_->rows->rowCount() : 0;
+    c->setKeepShown(created && !ranking_.empty(), rows > 1);
+    const QSignalBlocker blocker(c->keepBox);
+    c->keepBox->setRange(1, std::max(1, rows - 1));
+    // Half the rows to begin with, for rows read afresh.
+    if (rows != keepBoxRows_)
+        c->keepBox->setValue(std::max(1, rows / 2));
+    keepBoxRows_ = rows;
+}
+
 // Beside the public's per cent, the share of the rows that play each sign.
 void ValueWindow::showRowSigns()
 {
     ValueForm* c = controls();
-    const RowSignShares shares = shown_ ? rowSignShares(shown_->rows->rows().codes) : RowSignShares {};
+    const PerCent shares = shown_ ? ownRowShares(shown_->rows->rows().codes) : PerCent {};
     const bool rows = shown_ && shown_->rows->rowCount() > 0;
     for (int i = 0; i < kMatchCount; ++i) {
         for (int code = 0; code < kSignCount; ++code)
-            ui::showValue(c->rowSigns[i][code], rows ? decimalCommaText(shares[i][code], 1) : QString());
+            ui::showValue(c->rowSigns[i][code], rows ? rowShareText(shares[i][code]) : QString());
     }
 }
 
@@ -258,6 +331,8 @@ void ValueWindow::showFigures()
     const bool rowsShown = figures && figures->text.rowCount > 0;
     const bool duringShown = rowsShown && figures->text.unfinished > 0;
     c->setFiguresShown(rowsShown, rowsShown && figures->before.has_value(), duringShown);
+    showRowsByValue(figures ? *figures : ShownValue {});
+    showKeep();
     if (!rowsShown)
         return;
     const ValueTextInput& text = figures->text;
@@ -276,10 +351,10 @@ void ValueWindow::showFigures()
     }
     ui::showValue(c->stake, wholeKronorText(value_->stake()));
     const auto net = [&](const std::optional<ValueFigures>& f) {
-        return f ? kronorFigureText(f->expectedWinTotal - double(value_->stake())) : QString();
+        return f ? kronorFigureText(f->expectedNet) : QString();
     };
     ui::showValue(c->netBefore, net(figures->before));
-    ui::setValueName(c->netDuring, heading + QStringLiteral(", ") + kNetName);
+    ui::setValueName(c->netDuring, heading + QStringLiteral(", ") + kExpectedNetName);
     ui::showValue(c->netDuring, net(figures->during));
     c->duringHeading->setText(heading);
     c->duringHeading->setAccessibleName(heading);
@@ -364,7 +439,41 @@ void ValueWindow::clearDone()
 {
     ValueForm* c = controls();
     c->copiedNote->clear();
-    c->copyButton->setAccessibleDescription(QString());
+    c->keptNote->clear();
+    c->keptNote->setAccessibleName(QString());
+    for (QPushButton* button : {c->copyButton, c->keepButton})
+        button->setAccessibleDescription(QString());
+}
+
+// Keeps the first rows of Raderna efter värde in the main window, in their
+// created order, and shows them from then on here, in Vinstchans and in
+// Statistik; Ctrl+Z brings back the rows as they were.
+void ValueWindow::keepBestRows()
+{
+    ValueForm* c = controls();
+    const int rows = int(ranking_.size());
+    const int keep = c->keepBox->value();
+    if (keep < 1 || keep >= rows)
+        return;
+    const std::vector<int> kept = bestRows(ranking_, keep);
+    beforeKeeping_ = navigator_.startWindow().keepRows(kept);
+    navigator_.chanceWindow().rowsChanged();
+    readRows();
+    const QString line = keptRowsMessage(keep, rows);
+    c->keptNote->setText(line);
+    c->keptNote->setAccessibleName(line);
+    announce(c->keepButton->isEnabled() ? c->keepButton : c->copyButton, line);
+}
+
+void ValueWindow::takeBackKeeping()
+{
+    if (!beforeKeeping_)
+        return;
+    navigator_.startWindow().restoreRows(*beforeKeeping_);
+    beforeKeeping_.reset();
+    navigator_.chanceWindow().rowsChanged();
+    clearDone();
+    readRows();
 }
 
 void ValueWindow::copyAsText()

@@ -4,6 +4,7 @@
 #include "value/value_figures.h"
 #include "value/value_text.h"
 #include "windows/round.h"
+#include "windows/start_window.h"
 #include "windows/window.h"
 
 #include <optional>
@@ -20,6 +21,9 @@ struct ShownValue {
     ValueTextInput text;
     std::optional<ValueFigures> before;
     std::optional<ValueFigures> during;
+    // The chance of winning at least so much, with the results so far
+    // during the round; the rows' values are in the text.
+    std::vector<WinCurvePoint> winCurve;
 };
 ShownValue shownValue(
     const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round);
@@ -43,6 +47,9 @@ public:
     void pasteOdds();
     void kronorTyped();
     void copyAsText();
+    void keepBestRows();
+    // Ctrl+Z: the rows as they were before "Behåll raderna".
+    void takeBackKeeping();
 
     // The figures shown; nothing while there are none.
     std::optional<ShownValue> shownFigures() const;
@@ -54,6 +61,7 @@ protected:
 
 private:
     Round& round();
+    void readRows();
     void showRows();
     void showRowSigns();
     void showPublicBoxes();
@@ -61,6 +69,8 @@ private:
     void showKronorMarks();
     void showPerCent();
     void showFigures();
+    void showRowsByValue(const ShownValue& figures);
+    void showKeep();
     void perCentChanged();
     void clearDone();
 
@@ -69,6 +79,12 @@ private:
     std::optional<ChanceTextInput> shown_;
     std::optional<RowSetValue> value_;
     Signs resultRow_;
+    // Raderna efter värde as shown: the rows' indices, best first.
+    std::vector<int> ranking_;
+    // What the last "Behåll raderna" replaced, while it can be taken back.
+    std::optional<RowsBeforeKeeping> beforeKeeping_;
+    // The rows the keep box was set for.
+    int keepBoxRows_ = -1;
 };
 
 }  // namespace brolvax

@@ -3,7 +3,7 @@
 #include "signs_text.h"
 
 #include "chance/outcomes.h"
-#include "value/own_row_signs.h"
+#include "value/own_row_shares.h"
 #include "value/value_notes.h"
 #include "value/value_text.h"
 
@@ -58,7 +58,7 @@ void TestValueNotes::rowSignShares()
     QFETCH(std::vector<int>, rows);
     QFETCH(int, match);
     QFETCH(SignShares, shares);
-    const RowSignShares all = brolvax::rowSignShares(rows);
+    const PerCent all = ownRowShares(rows);
     for (int code = 0; code < kSignCount; ++code)
         QCOMPARE(all[match - 1][code], shares[code]);
 }
@@ -102,7 +102,7 @@ void TestValueNotes::keptRows()
     QFETCH(int, kept);
     QFETCH(int, rows);
     QFETCH(QString, line);
-    QCOMPARE(keptRowsLine(kept, rows), line);
+    QCOMPARE(keptRowsMessage(kept, rows), line);
 }
 
 // The four figures a newcomer asks about have one sentence each.
