@@ -1,18 +1,13 @@
 #include "chance/chance_figures.h"
 
+#include "chance/outcome_parts.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace brolvax {
 
 namespace {
-
-// An outcome code splits into its low part, matches 1-6, and its high part,
-// matches 7-13: code = high * kLowCount + low. A figure that is a product or
-// a sum over the matches is then one small table for each part.
-constexpr int kLowMatches = 6;
-constexpr int kLowCount = powerOfThree(kLowMatches);  // 729
-constexpr int kHighCount = kOutcomeCount / kLowCount;  // 2187
 
 // For every part code, the matches from `first` at which it differs from the
 // outcome `base`.
@@ -26,36 +21,24 @@ std::vector<int> wrongInPart(int base, int first, int count)
     return wrong;
 }
 
-// For every part code, the product of its signs' chances at matches from
-// `first`.
-std::vector<double> chanceOfPart(const SignChances& chances, int first, int count)
-{
-    std::vector<double> product(static_cast<std::size_t>(powerOfThree(count)), 1.0);
-    for (int part = 0; part < powerOfThree(count); ++part) {
-        for (int j = 0; j < count; ++j)
-            product[part] *= chances[first + j][signCodeOfOutcome(part, j)];
-    }
-    return product;
-}
-
 // For the low parts of one high part, the chance that the nearest row is at
 // most 0, 1, 2, 3 away. The chances are summed by distance in four runs side
 // by side, so that no sum waits on the one before it; the last place of a
 // run gathers every greater distance.
-LevelFigures withinOfPart(
-    std::span<const std::uint8_t, kLowCount> distances, const std::vector<double>& lowChance)
+AtLeastLevels withinOfPart(
+    std::span<const std::uint8_t, kLowPartCount> distances, const std::vector<double>& lowChance)
 {
     constexpr int kLanes = 4;
     double byDistance[kLanes][kChanceLevelCount + 1] = {};
     int low = 0;
-    for (; low + kLanes <= kLowCount; low += kLanes) {
+    for (; low + kLanes <= kLowPartCount; low += kLanes) {
         for (int lane = 0; lane < kLanes; ++lane)
             byDistance[lane][std::min<int>(distances[low + lane], kChanceLevelCount)]
                 += lowChance[low + lane];
     }
-    for (; low < kLowCount; ++low)
+    for (; low < kLowPartCount; ++low)
         byDistance[0][std::min<int>(distances[low], kChanceLevelCount)] += lowChance[low];
-    LevelFigures within {};
+    AtLeastLevels within {};
     double sum = 0;
     for (int level = 0; level < kChanceLevelCount; ++level) {
         for (int lane = 0; lane < kLanes; ++lane)
@@ -95,13 +78,13 @@ int WrongMatchLine::largest() const
 
 WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode)
 {
-    const std::vector<int> lowWrong = wrongInPart(baseCode, 0, kLowMatches);
-    const std::vector<int> highWrong = wrongInPart(baseCode, kLowMatches, kMatchCount - kLowMatches);
+    const std::vector<int> lowWrong = wrongInPart(baseCode, 0, kLowPartMatches);
+    const std::vector<int> highWrong = wrongInPart(baseCode, kLowPartMatches, kHighPartMatches);
     // byDistance[e][d]: outcomes with e wrong whose nearest row is d away.
     std::array<std::array<int, NearestRowTable::kNoRow + 1>, kMatchCount + 1> byDistance {};
     const std::uint8_t* d = table.distances().data();
-    for (int high = 0; high < kHighCount; ++high) {
-        for (int low = 0; low < kLowCount; ++low, ++d)
+    for (int high = 0; high < kHighPartCount; ++high) {
+        for (int low = 0; low < kLowPartCount; ++low, ++d)
             ++byDistance[highWrong[high] + lowWrong[low]][*d];
     }
     WrongMatchTable lines {};
@@ -117,40 +100,39 @@ WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode)
     return lines;
 }
 
-LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& chances)
+AtLeastLevels bestCountChances(const NearestRowTable& table, const SignChances& chances)
 {
-    const std::vector<double> lowChance = chanceOfPart(chances, 0, kLowMatches);
-    const std::vector<double> highChance = chanceOfPart(chances, kLowMatches, kMatchCount - kLowMatches);
-    LevelFigures within {};  // the nearest row at most 0, 1, 2, 3 away
+    const std::vector<double> lowChance = lowPartChances(chances);
+    const std::vector<double> highChance = highPartChances(chances);
+    AtLeastLevels within {};  // the nearest row at most 0, 1, 2, 3 away
     const std::span<const std::uint8_t> distances = table.distances();
-    for (int high = 0; high < kHighCount; ++high) {
+    for (int high = 0; high < kHighPartCount; ++high) {
         // An outcome against a finished match has no chance: skip its part.
         if (highChance[high] == 0)
             continue;
-        const LevelFigures part = withinOfPart(
-            distances.subspan(static_cast<std::size_t>(high) * kLowCount).first<kLowCount>(), lowChance);
+        const AtLeastLevels part = withinOfPart(
+            distances.subspan(static_cast<std::size_t>(high) * kLowPartCount).first<kLowPartCount>(),
+            lowChance);
         for (int level = 0; level < kChanceLevelCount; ++level)
             within[level] += highChance[high] * part[level];
     }
     // 13 right is the nearest row 0 away, at least 12 right at most 1 away, ...
+    // A sum over 1.6 million outcomes can end a few units in the last place
+    // above 1 where every outcome counts; no chance is more than 1.
     for (double& chance : within)
         chance = std::min(chance, 1.0);
     return within;
 }
 
-LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chances)
+ExactLevels expectedRows(std::span<const int> rowCodes, const SignChances& chances)
 {
-    LevelFigures expected {};
+    ExactLevels expected {};
     for (const int code : rowCodes) {
-        // The chance of 0, 1, 2 and 3 wrong over the matches so far.
-        LevelFigures wrong = {1.0, 0.0, 0.0, 0.0};
+        // Exactly 13 right is 0 wrong, exactly 12 right 1 wrong, ...
+        WrongTerms wrong = {1.0, 0.0, 0.0, 0.0};
         int rest = code;
-        for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
-            const double right = chances[i][rest % kSignCount];
-            for (int w = kChanceLevelCount - 1; w > 0; --w)
-                wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
-            wrong[0] *= right;
-        }
+        for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount)
+            addMatch(wrong, chances[i][rest % kSignCount]);
         for (int level = 0; level < kChanceLevelCount; ++level)
             expected[level] += wrong[level];
     }
@@ -163,12 +145,8 @@ WrongChances wrongCountChances(int baseCode, const SignChances& chances)
     WrongChances wrong {};
     wrong[0] = 1.0;
     int rest = baseCode;
-    for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount) {
-        const double right = chances[i][rest % kSignCount];
-        for (int w = i + 1; w > 0; --w)
-            wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
-        wrong[0] *= right;
-    }
+    for (int i = 0; i < kMatchCount; ++i, rest /= kSignCount)
+        addMatch(wrong, chances[i][rest % kSignCount]);
     return wrong;
 }
 

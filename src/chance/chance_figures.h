@@ -3,6 +3,7 @@
 #include "chance/nearest_row_table.h"
 #include "chance/outcomes.h"
 #include "chance/per_cent.h"
+#include "chance/wrong_count.h"
 #include "core/prize_levels.h"
 
 #include <array>
@@ -32,11 +33,10 @@ WrongMatchTable wrongMatchTable(const NearestRowTable& table, int baseCode);
 
 // With the per-cent model: the chance that the best count is 13, at least
 // 12, at least 11, at least 10, in that order.
-using LevelFigures = std::array<double, kChanceLevelCount>;
-LevelFigures bestCountChances(const NearestRowTable& table, const SignChances& chances);
+AtLeastLevels bestCountChances(const NearestRowTable& table, const SignChances& chances);
 
 // The expected number of rows with exactly 13, 12, 11 and 10 right.
-LevelFigures expectedRows(std::span<const int> rowCodes, const SignChances& chances);
+ExactLevels expectedRows(std::span<const int> rowCodes, const SignChances& chances);
 
 // With the per-cent model, the chance that the base row has exactly e
 // wrong, for e = 0..13: from the chance of the base row's own sign at every
@@ -48,8 +48,8 @@ WrongChances wrongCountChances(int baseCode, const SignChances& chances);
 // expected rows, and where the base row is 13 signs the chances of its
 // numbers of wrong matches.
 struct PerCentFigures {
-    LevelFigures chances {};
-    LevelFigures expected {};
+    AtLeastLevels chances {};
+    ExactLevels expected {};
     std::optional<WrongChances> baseRowWrong;
 };
 

@@ -50,10 +50,15 @@ QString outcomeCountText(int part, int whole)
 {
     if (part == 0 || whole <= 0)
         return QString::number(part);
-    const long long tenths = (1000LL * part + whole / 2) / whole;
-    if (tenths == 0)
+    // A share that is not 0 never reads as 0.
+    if (shareInTenths(part, whole) == 0)
         return QStringLiteral("%1 (< 0,1 %)").arg(part);
-    return QStringLiteral("%1 (%2,%3 %)").arg(part).arg(tenths / 10).arg(tenths % 10);
+    return QStringLiteral("%1 (%2)").arg(part).arg(shareText(part, whole));
+}
+
+QString rightCountText(int right)
+{
+    return QStringLiteral("%1 rätt").arg(right);
 }
 
 QString chanceName(int level)
@@ -94,9 +99,13 @@ QString wrongMatchLineText(const WrongMatchLine& line, std::optional<double> bas
 
 QStringList wrongTableColumns()
 {
-    return {QStringLiteral("Fel i grundraden"), QStringLiteral("Utfall"), QStringLiteral("13 rätt"),
-        QStringLiteral("Minst 12 rätt"), QStringLiteral("Minst 11 rätt"), QStringLiteral("Minst 10 rätt"),
-        QStringLiteral("Garanti"), QStringLiteral("Högst"), QStringLiteral("Chans med dina procent")};
+    QStringList columns {QStringLiteral("Fel i grundraden"), QStringLiteral("Utfall")};
+    for (int level = 0; level < kChanceLevelCount; ++level)
+        columns.append(level == 0 ? rightCountText(kPrizeRights[level])
+                                  : QStringLiteral("Minst %1 rätt").arg(kPrizeRights[level]));
+    columns << QStringLiteral("Garanti") << QStringLiteral("Högst")
+            << QStringLiteral("Chans med dina procent");
+    return columns;
 }
 
 QStringList wrongTableCells(const WrongMatchLine& line, double baseRowWrong)

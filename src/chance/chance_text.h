@@ -25,6 +25,9 @@ QString expectedRowsText(double expected);
 // a share under 0,05 % that is not 0 "(< 0,1 %)", and a count of 0 "0".
 QString outcomeCountText(int part, int whole);
 
+// A count of right as the windows name it: "12 rätt".
+QString rightCountText(int right);
+
 // The names of the per-cent figures, by level (13, 12, 11, 10 right):
 // "Chans till 13 rätt", "Chans till minst 12 rätt", ...; "Väntat antal
 // rader med 13 rätt", ...

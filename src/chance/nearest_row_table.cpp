@@ -1,6 +1,6 @@
 #include "chance/nearest_row_table.h"
 
-#include "chance/outcomes.h"
+#include "chance/outcome_parts.h"
 
 #include <algorithm>
 
@@ -14,10 +14,9 @@ constexpr std::uint8_t kFar = 100;
 // A third of the low matches: the codes of three matches, 27 of them.
 constexpr int kTripleMatches = 3;
 constexpr int kTripleCount = powerOfThree(kTripleMatches);
-// Matches 1-6, the low part of an outcome code: blocks of 729 outcomes that
-// agree at matches 7-13.
-constexpr int kLowMatches = 2 * kTripleMatches;
-constexpr int kLowCount = powerOfThree(kLowMatches);
+// The low part of an outcome code, matches 1-6, is two triples: blocks of
+// 729 outcomes that agree at matches 7-13.
+static_assert(kLowPartMatches == 2 * kTripleMatches);
 
 // How many of three matches two codes of them differ at.
 constexpr auto kTripleDiffering = [] {
@@ -36,8 +35,8 @@ constexpr auto kTripleDiffering = [] {
 // those matches away. A block without a row stays far.
 void nearOverLowMatches(std::vector<std::uint8_t>& d, int row)
 {
-    std::uint8_t* block = d.data() + row / kLowCount * kLowCount;
-    const int low = row % kLowCount;
+    std::uint8_t* block = d.data() + row / kLowPartCount * kLowPartCount;
+    const int low = row % kLowPartCount;
     const auto& first = kTripleDiffering[low % kTripleCount];  // matches 1-3
     const auto& second = kTripleDiffering[low / kTripleCount];  // matches 4-6
     for (int upper = 0; upper < kTripleCount; ++upper) {
@@ -103,8 +102,8 @@ NearestRowTable::NearestRowTable(std::span<const int> rowCodes)
         return;
     }
     // Matches 7-10 in blocks of 59049 outcomes, then 11-13 over the whole table.
-    relaxMatches(distances_, kLowMatches, 4);
-    relaxMatches(distances_, kLowMatches + 4, kMatchCount - kLowMatches - 4);
+    relaxMatches(distances_, kLowPartMatches, 4);
+    relaxMatches(distances_, kLowPartMatches + 4, kHighPartMatches - 4);
 }
 
 }  // namespace brolvax

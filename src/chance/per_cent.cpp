@@ -1,5 +1,6 @@
 #include "chance/per_cent.h"
 
+#include "core/number_text.h"
 #include "core/pasted_numbers.h"
 
 #include <cmath>
@@ -8,10 +9,9 @@ namespace brolvax {
 
 namespace {
 
-// A number in a message as the boxes show it, with a decimal comma.
-QString shownNumber(double value)
+QString oddsText(double odds)
 {
-    return QString::number(value, 'g', 15).replace(u'.', u',');
+    return decimalCommaText(odds, 2);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ SignChances evenChances()
     return chances;
 }
 
-std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& perCent)
+std::optional<MatchChances> matchChances(const MatchPerCent& perCent)
 {
     double sum = 0;
     for (const double p : perCent) {
@@ -42,7 +42,7 @@ std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& p
     }
     if (sum <= 0)
         return std::nullopt;
-    std::array<double, kSignCount> chances {};
+    MatchChances chances {};
     if (perCent[0] == perCent[1] && perCent[1] == perCent[2]) {
         chances.fill(1.0 / kSignCount);
         return chances;
@@ -86,7 +86,7 @@ std::variant<PastedPerCent, QString> pastedPerCent(const QString& text)
         if (values[n] > kMostPerCent)
             return QStringLiteral("Texten att klistra in har %1 som tal nummer %2; en procent är högst 100. "
                                   "Inga procent har ändrats.")
-                .arg(shownNumber(values[n]))
+                .arg(typedNumberText(values[n]))
                 .arg(n + 1);
         pasted.perCent[n / kSignCount][n % kSignCount] = values[n];
     }
@@ -117,6 +117,32 @@ void takePasted(PerCent& perCent, const PastedPerCent& pasted)
         if (!pasted.zeroMatches.contains(i + 1))
             perCent[i] = asShownInBoxes(pasted.perCent[i]);
     }
+}
+
+std::variant<PerCent, QString> perCentOfOdds(const QString& text)
+{
+    const auto pasted = pastedMatchNumbers(text);
+    if (const QString* error = std::get_if<QString>(&pasted))
+        return *error;
+    const PastedNumbers& odds = std::get<PastedNumbers>(pasted);
+    for (int n = 0; n < kPastedNumberCount; ++n) {
+        if (!(odds[n] >= kLeastOdds))
+            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
+                                  "Inga procent har ändrats.")
+                .arg(oddsText(odds[n]))
+                .arg(n + 1)
+                .arg(oddsText(kLeastOdds));
+    }
+    PerCent perCent {};
+    for (int i = 0; i < kMatchCount; ++i) {
+        double sum = 0;
+        for (int code = 0; code < kSignCount; ++code)
+            sum += 1.0 / odds[i * kSignCount + code];
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = 1.0 / odds[i * kSignCount + code] / sum * kMostPerCent;
+        perCent[i] = asShownInBoxes(perCent[i]);
+    }
+    return perCent;
 }
 
 QString zeroMatchMessage(int match)

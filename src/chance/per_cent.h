@@ -12,13 +12,20 @@
 namespace brolvax {
 
 // Dina procent: for each match the per cent of 1, X and 2 (by sign code),
-// as the player typed or pasted them. Each match's three numbers are used in
-// proportion to their sum, so 45/30/24 works as published.
+// 0 to 100, as the player typed or pasted them. Each match's three numbers
+// are used in proportion to their sum, so 45/30/24 works as published.
 using MatchPerCent = std::array<double, kSignCount>;
-using PerCent = std::array<MatchPerCent, kMatchCount>;
+struct PerCent : std::array<MatchPerCent, kMatchCount> {
+    friend bool operator==(const PerCent&, const PerCent&) = default;
+};
 
-// The chance of each sign at each match, each match's three adding up to 1.
-using SignChances = std::array<std::array<double, kSignCount>, kMatchCount>;
+// The chance of each sign at each match, 0 to 1, each match's three adding up
+// to 1. A type of its own, so that per cent never pass for chances: the one
+// way from per cent to chances is signChances.
+using MatchChances = std::array<double, kSignCount>;
+struct SignChances : std::array<MatchChances, kMatchCount> {
+    friend bool operator==(const SignChances&, const SignChances&) = default;
+};
 
 // The most per cent one box takes.
 inline constexpr double kMostPerCent = 100.0;
@@ -30,7 +37,7 @@ SignChances evenChances();
 // A match's three numbers in proportion to their sum; three equal numbers
 // give one third exactly. A match whose numbers add up to 0 (or are not
 // numbers of 0 to 100) gives no chances.
-std::optional<std::array<double, kSignCount>> matchChances(const MatchPerCent& perCent);
+std::optional<MatchChances> matchChances(const MatchPerCent& perCent);
 
 // The chances of every match; a match without chances is taken as even (the
 // window keeps the player's earlier numbers for such a match).
@@ -60,6 +67,16 @@ MatchPerCent asShownInBoxes(MatchPerCent pasted);
 // A paste taken into the per cent it replaces: every match as the boxes show
 // it, but a match whose three numbers are all 0, which keeps its earlier ones.
 void takePasted(PerCent& perCent, const PastedPerCent& pasted);
+
+// The least odds there are: a sign certain to come pays back its stake and a
+// hundredth.
+inline constexpr double kLeastOdds = 1.01;
+
+// What "Klistra in odds" makes of a text: 39 decimal odds as pastedMatchNumbers
+// reads them, each at least kLeastOdds, and Dina procent from them: each
+// match's three inverses in proportion to their sum, as the boxes show them.
+// Anything else is an error saying what was found.
+std::variant<PerCent, QString> perCentOfOdds(const QString& text);
 
 // The message for a match whose three numbers are all 0.
 QString zeroMatchMessage(int match);

@@ -1,5 +1,7 @@
 #include "core/kronor_text.h"
 
+#include "core/number_text.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -23,6 +25,11 @@ const QRegularExpression& kronorForm()
                        "(?:[ \\x{00A0}\\x{2009}\\x{202F}]*kr)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return form;
+}
+
+QString withKr(const QString& amount)
+{
+    return amount + QStringLiteral(" kr");
 }
 
 bool isBlank(QChar c)
@@ -83,10 +90,10 @@ QString kronorOfOre(long long ore, Ore shown)
         = ore < 0 ? 0ULL - static_cast<unsigned long long>(ore) : static_cast<unsigned long long>(ore);
     const unsigned long long kronor = amount / kOrePerKrona;
     const unsigned long long rest = amount % kOrePerKrona;
-    if (rest == 0 && shown == Ore::WhenAny)
-        return sign + groupedDigits(kronor) + QStringLiteral(" kr");
-    return sign + groupedDigits(kronor) + u',' + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'))
-        + QStringLiteral(" kr");
+    QString text = sign + groupedDigits(kronor);
+    if (rest != 0 || shown == Ore::Always)
+        text += kDecimalComma + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
+    return withKr(text);
 }
 
 }  // namespace

@@ -48,9 +48,34 @@ QString signedForm(long long number)
     return QLatin1Char(' ') + QString::number(number);
 }
 
+namespace {
+
+QString withDecimalComma(QString number)
+{
+    return number.replace(u'.', kDecimalComma);
+}
+
+}  // namespace
+
 QString decimalCommaText(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace(u'.', u',');
+    return withDecimalComma(QString::number(value, 'f', decimals));
+}
+
+QString typedNumberText(double value)
+{
+    return withDecimalComma(QString::number(value, 'g', 15));
+}
+
+long long shareInTenths(long long part, long long whole)
+{
+    return whole > 0 ? (1000LL * part + whole / 2) / whole : 0;
+}
+
+QString shareText(long long part, long long whole)
+{
+    // A whole number of tenths over 10 is written exactly to one decimal.
+    return decimalCommaText(static_cast<double>(shareInTenths(part, whole)) / 10, 1) + QStringLiteral(" %");
 }
 
 }  // namespace brolvax

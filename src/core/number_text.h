@@ -23,8 +23,20 @@ std::optional<long long> wholeNumberValue(const QString& text);
 // place of the sign for zero and positive numbers, "-" for negative ones.
 QString signedForm(long long number);
 
+// The decimal comma of every figure the program writes.
+inline constexpr QChar kDecimalComma = u',';
+
 // A number with the given decimals and a decimal comma, as the windows and
 // the copied texts show figures ("0,63", "1500350,50").
 QString decimalCommaText(double value, int decimals);
+// A number as typed or pasted, with the decimals it has (up to 15 digits in
+// all) and a decimal comma: "100,5", "145".
+QString typedNumberText(double value);
+
+// The share of part in whole in tenths of a per cent, half a tenth rounding
+// up; 0 when whole is 0.
+long long shareInTenths(long long part, long long whole);
+// That share with one decimal: "42,9 %"; "0,0 %" when whole is 0.
+QString shareText(long long part, long long whole);
 
 }  // namespace brolvax

@@ -7,9 +7,9 @@
 
 namespace brolvax {
 
-// rader has room for 10001 rows; "Grundrad OK" accepts at most 10000.
-inline constexpr int kRaderCapacity = 10001;
+// "Grundrad OK" accepts at most 10000 rows; rader has room for one more.
 inline constexpr int kMaxRequestedRows = 10000;
+inline constexpr int kRaderCapacity = kMaxRequestedRows + 1;
 
 // The main window's row data. It lives as long as the main window object,
 // across closing and reopening the window, and nothing clears it: entries of

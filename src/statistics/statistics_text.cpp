@@ -1,6 +1,7 @@
 #include "statistics/statistics_text.h"
 
 #include "core/kronor_text.h"
+#include "core/number_text.h"
 #include "correction/correction_run.h"
 
 namespace brolvax {
@@ -25,12 +26,6 @@ void appendLines(QStringList& lines, const Figures& figures)
 }
 
 }  // namespace
-
-QString shareText(int part, int whole)
-{
-    const long long tenths = whole > 0 ? (1000LL * part + whole / 2) / whole : 0;
-    return QStringLiteral("%1,%2 %").arg(tenths / 10).arg(tenths % 10);
-}
 
 QString countWithShare(int part, int whole)
 {
@@ -109,7 +104,7 @@ Figures correctionFigureList(const CorrectionFigures& figures)
         {QStringLiteral("Radfilens datum"), figures.rowFileDate},
         {QStringLiteral("Resultatrad"), signsText(figures.resultRow)},
         {QStringLiteral("Antal rader som har rättats"), number(figures.rowCount)},
-        {QStringLiteral("Insats"), QStringLiteral("%1 kr").arg(figures.stake)},
+        {QStringLiteral("Insats"), wholeKronorText(figures.stake)},
     };
 }
 

@@ -34,9 +34,6 @@ inline const QString kRunMadeNoRows = QStringLiteral("Den senaste körningen ska
 inline const QString kNoCorrectionYet = QStringLiteral("Ingen rättning har gjorts ännu.");
 inline const QString kCorrectedNoRows = QStringLiteral("Radfilen som rättades hade inga rader.");
 
-// The share of part in whole in per cent with one decimal and a decimal
-// comma: "42,9 %"; "0,0 %" when whole is 0.
-QString shareText(int part, int whole);
 // A count with its share: "12 (42,9 %)".
 QString countWithShare(int part, int whole);
 // 13 signs with a blank between them: "1 X 2 1 ...".

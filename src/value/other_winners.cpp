@@ -9,14 +9,6 @@ namespace brolvax {
 
 namespace {
 
-// W beyond this many standard deviations (and a margin for small means,
-// where the binomial is far from normal) has a chance under 10^-30: the
-// sums stop there.
-constexpr double kSpreadDeviations = 12;
-constexpr double kSpreadMargin = 25;
-// From this mean on, E[1/(W + n)] is a series in W's moments: its first
-// term left out is a part in 10^6 of the whole at most.
-constexpr double kSeriesMean = 100;
 // A direct sum stops, past the mean, at a term this small a part of it.
 constexpr double kNegligiblePart = 1e-17;
 
@@ -34,55 +26,52 @@ long long mostSharers(double pot)
     return most;
 }
 
-// Σ P(W = w) / (w + n) for w from `from` to `to`, W ~ Binomial(trials,
-// chance); each term from the one before it. Past the mean the terms fall
-// faster than geometrically, and the sum stops once they no longer count.
-double directSum(long long trials, double chance, int ownRows, long long from, long long to)
+// Σ P(W = w) / (w + n) over every w, W ~ Binomial(trials, chance) with a
+// small mean: from P(W = 0) = (1 - p)^N on, each term from the one before
+// it. Past the mean the terms fall faster than geometrically, and the sum
+// stops once they no longer count.
+double sumFromNoWinners(long long trials, double chance, int ownRows)
 {
     const auto n = static_cast<double>(trials);
     const double mean = n * chance;
-    const double logWrong = std::log1p(-chance);
-    double logTerm = n * logWrong;
-    if (from > 0) {
-        const auto w = static_cast<double>(from);
-        logTerm = std::lgamma(n + 1) - std::lgamma(w + 1) - std::lgamma(n - w + 1) + w * std::log(chance)
-            + (n - w) * logWrong;
-    }
     const double odds = chance / (1 - chance);
-    double term = std::exp(logTerm);
+    double term = std::exp(n * std::log1p(-chance));
     double sum = 0;
-    for (long long w = from; w <= to; ++w) {
-        const auto x = static_cast<double>(w);
-        sum += term / (x + ownRows);
-        if (x > mean && term < kNegligiblePart * sum)
+    for (double w = 0; w <= n; ++w) {
+        sum += term / (w + ownRows);
+        if (w > mean && term < kNegligiblePart * sum)
             break;
-        term *= (n - x) / (x + 1) * odds;
+        term *= (n - w) / (w + 1) * odds;
     }
     return sum;
 }
 
-// E[1 / (W + n)] for W ~ Binomial(trials, chance) with a large mean:
-// 1 / (a + D) with a = E[W] + n and D = W - E[W] expands to the sum of
-// (-D)^j / a^(j+1), and D's central moments to the sixth are those of the
-// binomial, from its cumulants.
-double momentSeries(long long trials, double chance, int ownRows)
+// Σ P(W = w) / (w + n) for w up to `most`, where the lowest prize cuts W's
+// spread: the chances in proportion to that of W's most likely value, each
+// from the one beside it, out to where they no longer count on either
+// side; their sum is W's whole chance. No large factorials, whose rounding
+// would be seen at a turnover of millions.
+double sumUpTo(long long trials, double chance, int ownRows, long long most)
 {
     const auto n = static_cast<double>(trials);
-    const double p = chance;
-    const double q = 1 - p;
-    const double u = p * q;
-    const double k2 = n * u;
-    const double k3 = k2 * (q - p);
-    const double k4 = k2 * (1 - 6 * u);
-    const double k5 = k3 * (1 - 12 * u);
-    const double k6 = k2 * (1 - 30 * u * (1 - 4 * u));
-    const double m2 = k2;
-    const double m3 = k3;
-    const double m4 = k4 + 3 * k2 * k2;
-    const double m5 = k5 + 10 * k3 * k2;
-    const double m6 = k6 + 15 * k4 * k2 + 10 * k3 * k3 + 15 * k2 * k2 * k2;
-    const double x = 1 / (n * p + ownRows);
-    return x * (1 + x * x * (m2 - x * (m3 - x * (m4 - x * (m5 - x * m6)))));
+    const auto last = static_cast<double>(most);
+    const double odds = chance / (1 - chance);
+    const double mode = std::floor((n + 1) * chance);
+    double whole = 1;
+    double sum = mode <= last ? 1 / (mode + ownRows) : 0.0;
+    double term = 1;
+    for (double w = mode + 1; w <= n && term > kNegligiblePart; ++w) {
+        term *= (n - w + 1) / w * odds;
+        whole += term;
+        sum += w <= last ? term / (w + ownRows) : 0.0;
+    }
+    term = 1;
+    for (double w = mode - 1; w >= 0 && term > kNegligiblePart; --w) {
+        term *= (w + 1) / (n - w) / odds;
+        whole += term;
+        sum += w <= last ? term / (w + ownRows) : 0.0;
+    }
+    return sum / whole;
 }
 
 }  // namespace
@@ -97,7 +86,7 @@ LevelPrize::LevelPrize(double pot, long long otherRows)
 }
 
 // pot · E[1 / (W + n); W <= most], W ~ Binomial(trials, chance).
-double LevelPrize::expected(double chance, int ownRows) const
+double LevelPrize::expectedOtherwise(double chance, int ownRows) const
 {
     if (ownRows <= 0)
         return 0;
@@ -115,17 +104,16 @@ double LevelPrize::expected(double chance, int ownRows) const
     if (most >= trials_ || last > mean + spread) {
         // Every value of W that counts pays.
         if (mean >= kSeriesMean)
-            return pot_ * momentSeries(trials_, chance, ownRows);
+            return pot_ * momentSeries(mean, chance, ownRows);
         if (ownRows == 1) {
             // Σ C(N, w) p^w q^(N-w) / (w + 1) = (1 - q^(N+1)) / ((N + 1) p).
             return pot_ * -std::expm1((n + 1) * std::log1p(-chance)) / ((n + 1) * chance);
         }
-        return pot_ * directSum(trials_, chance, ownRows, 0, trials_);
+        return pot_ * sumFromNoWinners(trials_, chance, ownRows);
     }
     if (last < mean - spread)
         return 0;
-    const auto first = static_cast<long long>(std::max(0.0, std::floor(mean - spread)));
-    return pot_ * directSum(trials_, chance, ownRows, first, most);
+    return pot_ * sumUpTo(trials_, chance, ownRows, most);
 }
 
 double expectedPrize(double pot, long long otherRows, double chance, int ownRows)

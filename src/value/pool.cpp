@@ -8,29 +8,15 @@ namespace {
 
 constexpr int kPerCentOfPerCent = 100 * 100;
 
-std::vector<double> partChances(const SignChances& chances, int first, int count)
-{
-    std::vector<double> product(static_cast<std::size_t>(powerOfThree(count)), 1.0);
-    for (int part = 0; part < powerOfThree(count); ++part) {
-        for (int j = 0; j < count; ++j)
-            product[part] *= chances[first + j][signCodeOfOutcome(part, j)];
-    }
-    return product;
-}
-
 // Match by match, the chance of 0, 1, 2 and 3 wrong over the part's matches
 // so far: a match right keeps the count, a match wrong raises it by one.
-std::vector<LevelFigures> partWrong(const SignChances& shares, int first, int count)
+std::vector<WrongTerms> partWrong(const SignChances& shares, int first, int count)
 {
-    std::vector<LevelFigures> terms(static_cast<std::size_t>(powerOfThree(count)));
+    std::vector<WrongTerms> terms(static_cast<std::size_t>(powerOfThree(count)));
     for (int part = 0; part < powerOfThree(count); ++part) {
-        LevelFigures wrong = {1.0, 0.0, 0.0, 0.0};
-        for (int j = 0; j < count; ++j) {
-            const double right = shares[first + j][signCodeOfOutcome(part, j)];
-            for (int w = kPrizeRightCount - 1; w > 0; --w)
-                wrong[w] = wrong[w] * right + wrong[w - 1] * (1.0 - right);
-            wrong[0] *= right;
-        }
+        WrongTerms wrong = {1.0, 0.0, 0.0, 0.0};
+        for (int j = 0; j < count; ++j)
+            addMatch(wrong, shares[first + j][signCodeOfOutcome(part, j)]);
         terms[part] = wrong;
     }
     return terms;
@@ -50,27 +36,17 @@ PrizePots prizePots(const RoundMoney& money)
     return pots;
 }
 
-std::vector<double> lowPartChances(const SignChances& chances)
-{
-    return partChances(chances, 0, kLowPartMatches);
-}
-
-std::vector<double> highPartChances(const SignChances& chances)
-{
-    return partChances(chances, kLowPartMatches, kMatchCount - kLowPartMatches);
-}
-
 PublicRightChances::PublicRightChances(const SignChances& shares)
     : low_(partWrong(shares, 0, kLowPartMatches))
-    , high_(partWrong(shares, kLowPartMatches, kMatchCount - kLowPartMatches))
+    , high_(partWrong(shares, kLowPartMatches, kHighPartMatches))
 {
 }
 
-LevelFigures PublicRightChances::inOutcome(int outcome) const
+ExactLevels PublicRightChances::inOutcome(int outcome) const
 {
-    const LevelFigures& lowTerms = low(outcome % kLowPartCount);
-    const LevelFigures& highTerms = high(outcome / kLowPartCount);
-    LevelFigures chances {};
+    const WrongTerms& lowTerms = low(outcome % kLowPartCount);
+    const WrongTerms& highTerms = high(outcome / kLowPartCount);
+    ExactLevels chances {};
     for (int level = 0; level < kPrizeRightCount; ++level)
         chances[level] = wrongInBoth(lowTerms, highTerms, level);
     return chances;

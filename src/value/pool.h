@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chance/chance_figures.h"
+#include "chance/outcome_parts.h"
 #include "chance/per_cent.h"
 #include "core/vinstplan.h"
 
@@ -24,17 +25,6 @@ struct RoundMoney {
 using PrizePots = std::array<double, kPrizeRightCount>;
 PrizePots prizePots(const RoundMoney& money);
 
-// An outcome code split in two: matches 1-6, the low part, and matches
-// 7-13, the high part; code = high * kLowPartCount + low. A product or a sum
-// over the matches is then one small table for each part.
-inline constexpr int kLowPartMatches = 6;
-inline constexpr int kLowPartCount = powerOfThree(kLowPartMatches);  // 729
-inline constexpr int kHighPartCount = kRowCodeCount / kLowPartCount;  // 2187
-
-// For every part code, the product of its signs' chances.
-std::vector<double> lowPartChances(const SignChances& chances);
-std::vector<double> highPartChances(const SignChances& chances);
-
 // The chance that a row drawn match by match by the public's shares has
 // exactly 13, 12, 11 and 10 right in an outcome: the terms of 0 to 3 wrong
 // of the product over the matches of (right + wrong). Each part keeps its
@@ -43,17 +33,17 @@ class PublicRightChances {
 public:
     explicit PublicRightChances(const SignChances& shares);
 
-    const LevelFigures& low(int lowPart) const { return low_[static_cast<std::size_t>(lowPart)]; }
-    const LevelFigures& high(int highPart) const { return high_[static_cast<std::size_t>(highPart)]; }
-    LevelFigures inOutcome(int outcome) const;
+    const WrongTerms& low(int lowPart) const { return low_[static_cast<std::size_t>(lowPart)]; }
+    const WrongTerms& high(int highPart) const { return high_[static_cast<std::size_t>(highPart)]; }
+    ExactLevels inOutcome(int outcome) const;
 
 private:
-    std::vector<LevelFigures> low_;
-    std::vector<LevelFigures> high_;
+    std::vector<WrongTerms> low_;
+    std::vector<WrongTerms> high_;
 };
 
 // The chance of exactly 0 to 3 wrong when both parts are put together.
-inline double wrongInBoth(const LevelFigures& low, const LevelFigures& high, int wrong)
+inline double wrongInBoth(const WrongTerms& low, const WrongTerms& high, int wrong)
 {
     double chance = 0;
     for (int w = 0; w <= wrong; ++w)

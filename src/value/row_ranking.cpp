@@ -36,7 +36,8 @@ std::vector<int> rowsByValue(std::span<const double> rowValues)
 
 std::vector<int> bestRows(std::span<const int> ranking, int keep)
 {
-    const auto count = static_cast<std::size_t>(std::clamp<long long>(keep, 0, static_cast<long long>(ranking.size())));
+    const auto count
+        = static_cast<std::size_t>(std::clamp<long long>(keep, 0, static_cast<long long>(ranking.size())));
     std::vector<int> kept(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(count));
     std::sort(kept.begin(), kept.end());
     return kept;

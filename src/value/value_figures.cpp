@@ -1,9 +1,9 @@
 #include "value/value_figures.h"
 
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 namespace brolvax {
 
@@ -72,8 +72,7 @@ constexpr std::size_t laneAt(int lane, int low)
 // k - d matches away from low in matches 1-6. A row whose high part is d
 // matches away from the block's then needs lane d at its low part alone.
 // It is the counting of the own rows (own_row_counts.cpp) run backwards.
-template <int Stride>
-void gatherOverMatch(BlockWeights& block)
+template <int Stride> void gatherOverMatch(BlockWeights& block)
 {
     // Lane d takes from lane d + 1 before that one changes.
     for (int d = 0; d + 1 < kPrizeRightCount; ++d) {
@@ -149,7 +148,7 @@ public:
             bins_.resize(bin + 1);
         Bin& b = bins_[bin];
         b.chance += chance;
-        b.lowest = b.chance == chance ? winnings : std::min(b.lowest, winnings);
+        b.lowest = std::min(b.lowest, winnings);
         if (winnings > largest_) {
             largest_ = winnings;
             largestChance_ = 0;
@@ -165,7 +164,7 @@ public:
         std::vector<WinCurvePoint> curve;
         double above = 0;
         for (auto bin = bins_.rbegin(); bin != bins_.rend(); ++bin) {
-            if (bin->chance == 0)
+            if (bin->lowest == std::numeric_limits<double>::infinity())
                 continue;
             above += bin->chance;
             curve.push_back({bin->lowest, above});
@@ -183,7 +182,7 @@ public:
 private:
     struct Bin {
         double chance = 0;
-        double lowest = 0;
+        double lowest = std::numeric_limits<double>::infinity();
     };
     static constexpr int kMantissaShift = 52 - 6;
     static constexpr std::uint64_t kFirstKey
@@ -195,13 +194,12 @@ private:
 
 // The sums of one pass, each outcome's terms weighted by its chance.
 struct ValueSums {
-    LevelFigures win {};
+    ExactLevels win {};
     double paid = 0;
     double stakeBack = 0;
     double thirteen = 0;
     double thirteenPrize = 0;
 };
-
 
 }  // namespace
 
@@ -215,68 +213,90 @@ RowSetValue::RowSetValue(std::span<const int> rowCodes)
             ++rowStartOfHigh_[static_cast<std::size_t>(code / kLowPartCount + 1)];
     }
     for (int high = 0; high < kHighPartCount; ++high)
-        rowStartOfHigh_[static_cast<std::size_t>(high + 1)] += rowStartOfHigh_[static_cast<std::size_t>(high)];
+        rowStartOfHigh_[static_cast<std::size_t>(high + 1)]
+            += rowStartOfHigh_[static_cast<std::size_t>(high)];
     rowOfPlace_.resize(static_cast<std::size_t>(rowStartOfHigh_.back()));
     lowOfRow_.resize(rowOfPlace_.size());
     std::vector<int> next(rowStartOfHigh_.begin(), rowStartOfHigh_.end() - 1);
     for (int row = 0; row < static_cast<int>(rowCodes_.size()); ++row) {
         const int code = rowCodes_[static_cast<std::size_t>(row)];
         if (code >= 0 && code < kRowCodeCount) {
-            const auto place = static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++);
+            const auto place
+                = static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++);
             rowOfPlace_[place] = row;
             lowOfRow_[place] = static_cast<std::int16_t>(code % kLowPartCount);
         }
     }
+    lowStartOfHigh_.reserve(static_cast<std::size_t>(kHighPartCount) + 1);
+    const std::uint64_t* table = counts_.table().data();
+    for (int high = 0; high < kHighPartCount; ++high) {
+        lowStartOfHigh_.push_back(static_cast<int>(lowsOfHigh_.size()));
+        for (int low = 0; low < kLowPartCount; ++low) {
+            if (table[static_cast<std::ptrdiff_t>(high) * kLowPartCount + low] != 0)
+                lowsOfHigh_.push_back(static_cast<std::int16_t>(low));
+        }
+    }
+    lowStartOfHigh_.push_back(static_cast<int>(lowsOfHigh_.size()));
     const std::vector<std::int16_t>& neighbours = highNeighbours();
     readsOfHigh_.assign(static_cast<std::size_t>(kHighPartCount), 0);
+    nearStartOfHigh_.reserve(static_cast<std::size_t>(kHighPartCount) + 1);
     for (int high = 0; high < kHighPartCount; ++high) {
-        const std::int16_t* near = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
+        nearStartOfHigh_.push_back(static_cast<int>(nearOfHigh_.size()));
+        const std::int16_t* near
+            = neighbours.data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
         long long reads = 0;
         for (int apart = 0; apart < kPrizeRightCount; ++apart) {
             for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
                 const auto rowHigh = static_cast<std::size_t>(near[i]);
-                reads += static_cast<long long>(rowStartOfHigh_[rowHigh + 1] - rowStartOfHigh_[rowHigh])
-                    * kLowNeighbourStart[kPrizeRightCount - apart];
+                const int rows = rowStartOfHigh_[rowHigh + 1] - rowStartOfHigh_[rowHigh];
+                if (rows == 0)
+                    continue;
+                reads += static_cast<long long>(rows) * kLowNeighbourStart[kPrizeRightCount - apart];
+                nearOfHigh_.push_back(static_cast<std::uint16_t>(near[i] * kPrizeRightCount + apart));
             }
         }
         readsOfHigh_[static_cast<std::size_t>(high)] = static_cast<int>(std::min<long long>(reads, 1 << 30));
     }
+    nearStartOfHigh_.push_back(static_cast<int>(nearOfHigh_.size()));
 }
 
 // Each row's share of a block: over the high parts up to three matches
 // away from the block's, the weights at its own low part and around it.
 // The values are summed in the order of the places, one run for each high
-// part, and put in the rows' order at the end.
-void RowSetValue::addToRowValues(
+// part, and put in the rows' order at the end. True when the block was
+// gathered.
+bool RowSetValue::addToRowValues(
     std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const
 {
     const bool sparse = readsOfHigh_[static_cast<std::size_t>(high)] <= kMostSparseReads;
     if (!sparse)
         gatherOverLowMatches(block);
-    const std::int16_t* near = highNeighbours().data() + static_cast<std::ptrdiff_t>(high) * kHighNeighbourCount;
     const std::int16_t* around = lowNeighbours().data();
     double* values = valuesByHigh.data();
     const std::int16_t* lows = lowOfRow_.data();
-    for (int apart = 0; apart < kPrizeRightCount; ++apart) {
+    const auto highAt = static_cast<std::size_t>(high);
+    for (int i = nearStartOfHigh_[highAt]; i < nearStartOfHigh_[highAt + 1]; ++i) {
+        const int near = nearOfHigh_[static_cast<std::size_t>(i)];
+        const int apart = near % kPrizeRightCount;
+        const auto rowHigh = static_cast<std::size_t>(near / kPrizeRightCount);
         const double* lane = block.data() + laneAt(apart, 0);
-        const int places = kLowNeighbourStart[kPrizeRightCount - apart];
-        for (int i = kHighNeighbourStart[apart]; i < kHighNeighbourStart[apart + 1]; ++i) {
-            const auto rowHigh = static_cast<std::size_t>(near[i]);
-            const int end = rowStartOfHigh_[rowHigh + 1];
-            if (sparse) {
-                for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at) {
-                    const std::int16_t* place = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
-                    double value = 0;
-                    for (int k = 0; k < places; ++k)
-                        value += lane[place[k]];
-                    values[at] += highChance * value;
-                }
-            } else {
-                for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at)
-                    values[at] += highChance * lane[lows[at]];
+        const int end = rowStartOfHigh_[rowHigh + 1];
+        if (sparse) {
+            const int places = kLowNeighbourStart[kPrizeRightCount - apart];
+            for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at) {
+                const std::int16_t* place
+                    = around + static_cast<std::ptrdiff_t>(lows[at]) * kLowNeighbourCount;
+                double value = 0;
+                for (int k = 0; k < places; ++k)
+                    value += lane[place[k]];
+                values[at] += highChance * value;
             }
+        } else {
+            for (int at = rowStartOfHigh_[rowHigh]; at < end; ++at)
+                values[at] += highChance * lane[lows[at]];
         }
     }
+    return !sparse;
 }
 
 std::optional<ValueFigures> RowSetValue::figures(
@@ -318,21 +338,23 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
         // Outcomes against a finished match have no chance.
         if (highChance == 0)
             continue;
-        const std::uint64_t* counts = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
-        const LevelFigures& highPublic = publicChances.high(high);
+        const std::uint64_t* counts
+            = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
+        const WrongTerms& highPublic = publicChances.high(high);
         ValueSums part;
-        if (withRows)
-            block.fill(0.0);
-        for (int low = 0; low < kLowPartCount; ++low) {
+        const auto highAt = static_cast<std::size_t>(high);
+        for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
+            const int low = lowsOfHigh_[static_cast<std::size_t>(at)];
             const std::uint64_t packed = counts[low];
             const double lowChance = lowChances[static_cast<std::size_t>(low)];
-            if (packed == 0 || lowChance == 0)
+            if (lowChance == 0)
                 continue;
-            const LevelFigures& lowPublic = publicChances.low(low);
+            const WrongTerms& lowPublic = publicChances.low(low);
             double winnings = 0;
             double paidAtMean = 0;
             for (int level = 0; level < kPrizeRightCount; ++level) {
-                const int rows = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
+                const int rows
+                    = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
                 if (rows == 0)
                     continue;
                 const LevelPrize& prizeOfLevel = prizes[static_cast<std::size_t>(level)];
@@ -360,8 +382,18 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
         sums.stakeBack += highChance * part.stakeBack;
         sums.thirteen += highChance * part.thirteen;
         sums.thirteenPrize += highChance * part.thirteenPrize;
-        if (withRows)
-            addToRowValues(valuesByHigh, block, high, highChance);
+        if (!withRows)
+            continue;
+        // The block is left all 0 for the next: where weights were written,
+        // or all over once they were gathered.
+        if (addToRowValues(valuesByHigh, block, high, highChance)) {
+            block.fill(0.0);
+        } else {
+            for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
+                for (int level = 0; level < kPrizeRightCount; ++level)
+                    block[laneAt(level, lowsOfHigh_[static_cast<std::size_t>(at)])] = 0;
+            }
+        }
     }
     if (withRows) {
         reading.rowValues.assign(rowCodes_.size(), 0.0);

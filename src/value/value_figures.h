@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chance/per_cent.h"
-#include "value/own_row_counts.h"
 #include "value/other_winners.h"
+#include "value/own_row_counts.h"
 #include "value/pool.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace brolvax {
 // every kronor figure is its expectation over that number.
 struct ValueFigures {
     // Väntad vinst of 13, 12, 11 and 10 right, in kronor.
-    LevelFigures expectedWin {};
+    ExactLevels expectedWin {};
     double expectedWinTotal = 0;
     // Insats, and Väntat netto: the expected win less the stake.
     double stake = 0;
@@ -93,7 +93,8 @@ private:
     std::optional<ValueReading> pass(const SignChances& ownChances, const SignChances& publicShares,
         const RoundMoney& money, bool withRows) const;
 
-    void addToRowValues(std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const;
+    bool addToRowValues(
+        std::vector<double>& valuesByHigh, BlockWeights& block, int high, double highChance) const;
 
     OwnRowCounts counts_;
     std::vector<int> rowCodes_;
@@ -101,10 +102,19 @@ private:
     // values: the places rowStartOfHigh_[h] .. rowStartOfHigh_[h + 1] - 1
     // hold the rows whose high part is h, each by its index and low part.
     std::vector<int> rowStartOfHigh_;
+    // The outcomes in which some row has 10 right or more, by high part:
+    // the low parts lowsOfHigh_[lowStartOfHigh_[h] .. lowStartOfHigh_[h + 1]).
+    std::vector<int> lowStartOfHigh_;
+    std::vector<std::int16_t> lowsOfHigh_;
     std::vector<int> rowOfPlace_;
     std::vector<std::int16_t> lowOfRow_;
-    // For each high part, how many weights its block's rows read one by one.
+    // For each high part, how many weights its block's rows read one by one,
+    // and the high parts up to three matches away that have rows, each as
+    // high part * 4 + how many matches away: nearOfHigh_[nearStartOfHigh_[h]
+    // .. nearStartOfHigh_[h + 1]).
     std::vector<int> readsOfHigh_;
+    std::vector<int> nearStartOfHigh_;
+    std::vector<std::uint16_t> nearOfHigh_;
 };
 
 }  // namespace brolvax

@@ -1,10 +1,10 @@
 #include "value/value_text.h"
 
 #include "chance/chance_text.h"
+#include "chance/outcomes.h"
 #include "core/kronor_text.h"
 #include "core/number_text.h"
 #include "core/signs.h"
-#include "chance/outcomes.h"
 #include "value/row_ranking.h"
 
 #include <variant>
@@ -29,12 +29,13 @@ QString vinstplanText()
     QStringList levels;
     for (int level = 0; level < kPrizeRightCount; ++level)
         levels.append(QStringLiteral("%1 rätt %2 %").arg(kPrizeRights[level]).arg(kLevelSharePerCent[level]));
-    return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2 och till jackpottfonden %3 %; "
-                          "lägsta utdelning %4 kr.")
+    return QStringLiteral(
+        "Vinstplan: %1 % av omsättningen går tillbaka, till %2 och till jackpottfonden %3 %; "
+        "lägsta utdelning %4.")
         .arg(kReturnedPerCent)
         .arg(levels.join(QStringLiteral(", ")))
         .arg(kJackpotFundPerCent)
-        .arg(kLowestPrizeKronor);
+        .arg(wholeKronorText(kLowestPrizeKronor));
 }
 
 namespace {
@@ -50,7 +51,7 @@ std::variant<std::optional<long long>, QString> wholeKronorOfBox(
     if (!ore || *ore % kOrePerKrona != 0)
         return hint;
     if (*ore / kOrePerKrona > most)
-        return QStringLiteral("%1 är högst %2 kr.").arg(name).arg(most);
+        return QStringLiteral("%1 är högst %2.").arg(name, wholeKronorText(most));
     return std::optional<long long>(*ore / kOrePerKrona);
 }
 
@@ -76,7 +77,8 @@ KronorBoxes kronorOfBoxes(const QString& turnoverText, const QString& jackpotTex
 
 QString turnoverUnderStakeMessage(long long stake)
 {
-    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1 kr).").arg(stake);
+    return QStringLiteral("Omsättningen måste vara minst lika stor som insatsen (%1).")
+        .arg(wholeKronorText(stake));
 }
 
 std::optional<QString> valueWaitMessage(std::optional<long long> turnover, long long stake)
@@ -200,11 +202,10 @@ QString winCurveDescription(std::span<const WinCurvePoint> curve)
     const double largest = curve.back().kronor;
     for (double sum = kLowestPrizeKronor; sum <= largest; sum *= 10) {
         const QString chance = chancePerCentText(chanceOfAtLeast(curve, sum));
-        parts.append(parts.isEmpty() ? QStringLiteral("Chans att vinna minst %1: %2").arg(wholeKronorText(
-                                           static_cast<long long>(sum)),
-                                           chance)
-                                     : QStringLiteral("minst %1: %2")
-                                           .arg(wholeKronorText(static_cast<long long>(sum)), chance));
+        parts.append(parts.isEmpty()
+                ? QStringLiteral("Chans att vinna minst %1: %2")
+                      .arg(wholeKronorText(static_cast<long long>(sum)), chance)
+                : QStringLiteral("minst %1: %2").arg(wholeKronorText(static_cast<long long>(sum)), chance));
     }
     return parts.join(QStringLiteral(", ")) + QStringLiteral(". Högsta vinst: ") + kronorFigureText(largest)
         + u'.';

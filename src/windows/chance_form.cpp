@@ -1,6 +1,8 @@
 #include "windows/chance_form.h"
 
 #include "chance/chance_text.h"
+#include "core/pasted_numbers.h"
+#include "core/prize_levels.h"
 #include "core/run_limits.h"
 #include "ui/box_grid.h"
 #include "ui/colours.h"
@@ -79,9 +81,6 @@ constexpr int kTableNoteHeight = 660;  // three lines
 // lines.
 constexpr int kColumnWidths[] = {900, 660, 1470, 1470, 1470, 1470, 630, 540, 1020};
 
-const QString kLevelNames[kChanceLevelCount] = {QStringLiteral("13 rätt"), QStringLiteral("12 rätt"),
-    QStringLiteral("11 rätt"), QStringLiteral("10 rätt")};
-
 QLabel* makeValue(QWidget* parent, const QString& objectName, const QString& valueName,
     const QString& longest, int left, int top, int width)
 {
@@ -143,8 +142,8 @@ void ChanceForm::createTable()
 {
     QWidget* c = client();
     tableCaption = ui::makeLabel(c, "rubrik_fel",
-        QStringLiteral(
-            "Om grundraden har så många fel: utfall med 13, minst 12, 11 och 10 rätt på någon rad"),
+        QStringLiteral("Om grundraden har så många fel: utfall med %1 rätt på någon rad")
+            .arg(prizeRightsList(true)),
         kLeft, kCaptionTop, kTableWidth, kLabelHeight);
     // In the table's place when the base row is no row of 13 signs.
     noTableNote
@@ -242,8 +241,8 @@ void ChanceForm::createFigures()
     for (int level = 0; level < kChanceLevelCount; ++level) {
         const int top = kGridTop + level * kGridLine;
         const QString right = QString::number(kPrizeRights[level]);
-        levelCaptions[level]
-            = ui::makeLabel(c, "", kLevelNames[level], kGridLeft, top, kChanceLeft - kGridLeft, kLabelHeight);
+        levelCaptions[level] = ui::makeLabel(c, "", rightCountText(kPrizeRights[level]), kGridLeft, top,
+            kChanceLeft - kGridLeft, kLabelHeight);
         chances[level] = makeValue(
             c, "chans_" + right, chanceName(level), longestChance, kChanceLeft, top, kChanceWidth);
         expected[level] = makeValue(c, "vantat_" + right, expectedRowsName(level), longestExpected,
@@ -281,8 +280,9 @@ void ChanceForm::giveToolTips()
 {
     createdChoice->setToolTip(QStringLiteral("Visar vad raderna som skapades senast är värda."));
     correctedChoice->setToolTip(QStringLiteral("Visar vad raderna som rättades senast är värda."));
-    wrongTable->setToolTip(QStringLiteral(
-        "Visar för varje antal fel i grundraden hur många utfall som ger 13, minst 12, 11 och 10 rätt."));
+    wrongTable->setToolTip(
+        QStringLiteral("Visar för varje antal fel i grundraden hur många utfall som ger %1 rätt.")
+            .arg(prizeRightsList(true)));
     wrongChart->setToolTip(
         QStringLiteral("Visar tabellens utfall som staplar, delade efter bästa antal rätt på någon rad."));
     for (int i = 0; i < kMatchCount; ++i) {
@@ -294,7 +294,9 @@ void ChanceForm::giveToolTips()
     }
     evenButton->setToolTip(QStringLiteral("Ger varje tecken i varje match en tredjedel."));
     pasteButton->setToolTip(
-        QStringLiteral("Läser 39 procenttal från urklipp, 1, X och 2 för match 1 till 13."));
+        QStringLiteral("Läser %1 procenttal från urklipp, 1, X och 2 för match 1 till %2.")
+            .arg(kPastedNumberCount)
+            .arg(kMatchCount));
     copyButton->setToolTip(QStringLiteral("Lägger alla siffror i fönstret i urklipp som text."));
     valueButton->setToolTip(
         QStringLiteral("Visar vad raderna är värda i kronor, med vad alla andra spelar."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chance/chance_figures.h"
+#include "core/run_limits.h"
 #include "ui/form.h"
 #include "windows/wrong_match_chart.h"
 
@@ -22,10 +23,13 @@ inline const QString kEvenPerCentNote
     = QStringLiteral("Alla matcher har nu jämna procent, en tredjedel var.");
 inline const QString kPastedPerCentNote = QStringLiteral("Procenten från urklipp finns nu i rutorna.");
 // What the table of the base row's wrong matches tells.
-inline const QString kWrongTableNote = QStringLiteral(
-    "Varje skapad rad har 7 ändringar, så 13 rätt kräver att grundraden har precis 7 fel (6 rätt). "
-    "Tabellens rad för 7 fel visar hur många av de utfallen raderna träffar. Garanti är minsta antal "
-    "rätt på någon rad, vilket utfall på tabellens rad det än blir.");
+inline const QString kWrongTableNote
+    = QStringLiteral("Varje skapad rad har %1 ändringar, så %2 rätt kräver att grundraden har precis %1 fel "
+                     "(%3 rätt). Tabellens rad för %1 fel visar hur många av de utfallen raderna träffar. "
+                     "Garanti är minsta antal rätt på någon rad, vilket utfall på tabellens rad det än blir.")
+          .arg(kChangeCount)
+          .arg(kMatchCount)
+          .arg(kMatchCount - kChangeCount);
 
 // The controls of the window "Vinstchans": which rows, the table of the
 // base row's wrong matches with its picture, the per-cent boxes, the

@@ -261,14 +261,7 @@ void ChanceWindow::showTableFigures(const PerCentFigures& figures)
 
 void ChanceWindow::showPerCentBoxes()
 {
-    ChanceForm* c = controls();
-    for (int i = 0; i < kMatchCount; ++i) {
-        for (int code = 0; code < kSignCount; ++code) {
-            QDoubleSpinBox* box = c->perCentBoxes[i][code];
-            const QSignalBlocker blocker(box);
-            box->setValue(perCent()[i][code]);
-        }
-    }
+    showPerCent(controls()->perCentBoxes, perCent());
 }
 
 std::optional<ChanceTextInput> ChanceWindow::shownFigures() const
@@ -312,14 +305,8 @@ void ChanceWindow::showPerCentFigures()
 
 void ChanceWindow::perCentChanged(int match)
 {
-    ChanceForm* c = controls();
-    const MatchPerCent typed = boxesPerCent(c->perCentBoxes[match - 1]);
-    if (!matchChances(typed)) {
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-        showPerCentBoxes();
+    if (!takeTypedMatch(navigator_.round().ownPerCent, controls()->perCentBoxes, match))
         return;
-    }
-    navigator_.round().ownPerCent[match - 1] = typed;
     clearDone();
     showPerCentFigures();
 }
@@ -335,17 +322,10 @@ void ChanceWindow::evenPerCent()
 
 void ChanceWindow::pastePerCent()
 {
-    const auto pasted = pastedPerCent(QGuiApplication::clipboard()->text());
-    if (const QString* error = std::get_if<QString>(&pasted)) {
-        ui::showMessage(*error, ui::MessageKind::Warning);
+    if (!brolvax::pastePerCent(
+            navigator_.round().ownPerCent, controls()->perCentBoxes, QGuiApplication::clipboard()->text()))
         return;
-    }
-    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    takePasted(navigator_.round().ownPerCent, numbers);
-    for (const int match : numbers.zeroMatches)
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
     clearDone();
-    showPerCentBoxes();
     showPerCentFigures();
     announce(controls()->pasteButton, kPastedPerCentNote);
 }
@@ -355,7 +335,7 @@ void ChanceWindow::copyAsText()
     ChanceForm* c = controls();
     if (const std::optional<ChanceTextInput> figures = shownFigures())
         QGuiApplication::clipboard()->setText(chanceAndValueText(
-            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, navigator_.round()));
+            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, valueRound(navigator_.round())));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     clearDone();

@@ -1,5 +1,6 @@
 #include "windows/info_form.h"
 
+#include "core/row_arrays.h"
 #include "files/working_folder.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
@@ -22,7 +23,9 @@ const QString kHowRowsAreChanged = QStringLiteral(
 const QString kSixRightIsFixed
     = QStringLiteral("Att grundraden ska ha sex rätt är bestämt och kan inte ändras av dig.");
 const QString kChanceOfThirteen = QStringLiteral(
-    "Chansen till 13 rätt beror på hur många rader du väljer att skapa. Högst 10000 rader kan skapas.");
+    "Chansen till %1 rätt beror på hur många rader du väljer att skapa. Högst %2 rader kan skapas.")
+                                      .arg(kMatchCount)
+                                      .arg(kMaxRequestedRows);
 const QString kHandingIn = QStringLiteral(
     "Tipsraderna som du skapar kan du föra över till Svenska Spel för ett riktigt spel. Se Svenska Spel - "
     "Egna rader och du måste ha ett kontot hos Svenska Spel. ");

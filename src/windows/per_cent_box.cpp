@@ -1,7 +1,10 @@
 #include "windows/per_cent_box.h"
 
+#include "ui/message.h"
+
 #include <QDoubleSpinBox>
 #include <QLocale>
+#include <QSignalBlocker>
 
 namespace brolvax {
 
@@ -27,6 +30,44 @@ MatchPerCent boxesPerCent(const std::array<QDoubleSpinBox*, kSignCount>& boxes)
     for (int code = 0; code < kSignCount; ++code)
         perCent[code] = boxes[code]->value();
     return perCent;
+}
+
+void showPerCent(const PerCentBoxes& boxes, const PerCent& perCent)
+{
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            QDoubleSpinBox* box = boxes[i][code];
+            const QSignalBlocker blocker(box);
+            box->setValue(perCent[i][code]);
+        }
+    }
+}
+
+bool takeTypedMatch(PerCent& perCent, const PerCentBoxes& boxes, int match)
+{
+    const MatchPerCent typed = boxesPerCent(boxes[match - 1]);
+    if (!matchChances(typed)) {
+        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+        showPerCent(boxes, perCent);
+        return false;
+    }
+    perCent[match - 1] = typed;
+    return true;
+}
+
+bool pastePerCent(PerCent& perCent, const PerCentBoxes& boxes, const QString& text)
+{
+    const auto pasted = pastedPerCent(text);
+    if (const QString* error = std::get_if<QString>(&pasted)) {
+        ui::showMessage(*error, ui::MessageKind::Warning);
+        return false;
+    }
+    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
+    takePasted(perCent, numbers);
+    for (const int match : numbers.zeroMatches)
+        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    showPerCent(boxes, perCent);
+    return true;
 }
 
 }  // namespace brolvax

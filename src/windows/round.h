@@ -2,6 +2,7 @@
 
 #include "chance/per_cent.h"
 #include "statistics/winnings.h"
+#include "value/shown_value.h"
 
 #include <QString>
 
@@ -26,5 +27,11 @@ struct Round {
     Prizes prizes {};
     std::array<QString, kPrizeRightCount> prizeTexts {};
 };
+
+// What of the round the value figures read.
+inline ValueRound valueRound(const Round& round)
+{
+    return {round.ownPerCent, round.publicPerCent, round.turnoverText, round.jackpotText};
+}
 
 }  // namespace brolvax

@@ -1,6 +1,7 @@
 #include "windows/statistics_form.h"
 
 #include "core/kronor_text.h"
+#include "core/prize_levels.h"
 #include "correction/correction_run.h"
 #include "ui/bar_chart.h"
 #include "ui/controls.h"
@@ -191,8 +192,9 @@ void StatisticsForm::createPrizeChart()
     prizeChart = new ui::BarChart(c);
     prizeChart->setObjectName(QStringLiteral("antal_ratt"));
     prizeChart->setAccessibleName(prizeChartCaption->text());
-    prizeChart->setToolTip(QStringLiteral(
-        "Hur många av de rättade raderna som fick 13, 12, 11 och 10 rätt, och hur många färre."));
+    prizeChart->setToolTip(
+        QStringLiteral("Hur många av de rättade raderna som fick %1 rätt, och hur många färre.")
+            .arg(prizeRightsList()));
     QList<ui::Bar> levels;
     for (const Figure& level : prizeFigures(CorrectionFigures {}))
         levels.append({level.name, 0});

@@ -35,43 +35,6 @@ namespace brolvax {
 
 namespace {
 
-// The least odds there are: a sign certain to come pays back its stake and a
-// hundredth.
-constexpr double kLeastOdds = 1.01;
-
-QString oddsText(double odds)
-{
-    return decimalCommaText(odds, 2);
-}
-
-// Dina procent from 39 decimal odds as a paste reads them: each match's three
-// inverses in proportion to their sum, as the boxes hold them.
-std::variant<PerCent, QString> perCentOfOdds(const QString& text)
-{
-    const auto pasted = pastedMatchNumbers(text);
-    if (const QString* error = std::get_if<QString>(&pasted))
-        return *error;
-    const PastedNumbers& odds = std::get<PastedNumbers>(pasted);
-    for (int n = 0; n < kPastedNumberCount; ++n) {
-        if (!(odds[n] >= kLeastOdds))
-            return QStringLiteral("Texten att klistra in har %1 som odds nummer %2; ett odds är minst %3. "
-                                  "Inga procent har ändrats.")
-                .arg(oddsText(odds[n]))
-                .arg(n + 1)
-                .arg(oddsText(kLeastOdds));
-    }
-    PerCent perCent {};
-    for (int i = 0; i < kMatchCount; ++i) {
-        double sum = 0;
-        for (int code = 0; code < kSignCount; ++code)
-            sum += 1.0 / odds[i * kSignCount + code];
-        for (int code = 0; code < kSignCount; ++code)
-            perCent[i][code] = 1.0 / odds[i * kSignCount + code] / sum * kMostPerCent;
-        perCent[i] = asShownInBoxes(perCent[i]);
-    }
-    return perCent;
-}
-
 // A button says what it did on itself, where the focus is, as in
 // Vinstchans: a screen reader says a change of the focused control's
 // description at once, and the same words again are a change too.
@@ -88,49 +51,6 @@ QString perCentBoxText(double perCent)
 }
 
 }  // namespace
-
-ShownValue shownValue(
-    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round)
-{
-    ShownValue figures;
-    ValueTextInput& text = figures.text;
-    text.correctedDate = shown.correctedDate;
-    text.rowCount = value.rowCount();
-    const KronorBoxes kronor = kronorOfBoxes(round.turnoverText, round.jackpotText);
-    text.turnover = kronor.turnover;
-    text.jackpot = kronor.jackpot;
-    text.kronorHint = !kronor.turnoverHint.isEmpty() ? kronor.turnoverHint : kronor.jackpotHint;
-    text.unfinished = shown.unfinished;
-    if (value.rowCount() > 0 && text.kronorHint.isEmpty()
-        && !valueWaitMessage(text.turnover, value.stake())) {
-        const SignChances own = signChances(round.ownPerCent);
-        const SignChances shares = signChances(round.publicPerCent);
-        const RoundMoney money {*text.turnover, text.jackpot};
-        // The rows' values and the picture come with the last figures shown:
-        // during the round those with the results so far.
-        const bool during = shown.unfinished > 0;
-        if (during)
-            figures.before = value.figures(own, shares, money);
-        std::optional<ValueReading> reading
-            = value.reading(during ? givenResults(own, resultRow) : own, shares, money);
-        if (reading) {
-            (during ? figures.during : figures.before) = reading->figures;
-            text.rowCodes = shown.rows->rows().codes;
-            text.rowValues = std::move(reading->rowValues);
-            figures.winCurve = std::move(reading->winCurve);
-        }
-    }
-    text.figures = figures.before;
-    text.duringTheRound = figures.during;
-    return figures;
-}
-
-QString chanceAndValueText(
-    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round)
-{
-    return chanceText(shown) + valueLines(shownValue(shown, value, resultRow, round).text).join(u'\n')
-        + u'\n';
-}
 
 ValueWindow::ValueWindow(Navigator& navigator)
     : navigator_(navigator)
@@ -280,14 +200,7 @@ void ValueWindow::showRowSigns()
 
 void ValueWindow::showPublicBoxes()
 {
-    ValueForm* c = controls();
-    for (int i = 0; i < kMatchCount; ++i) {
-        for (int code = 0; code < kSignCount; ++code) {
-            QDoubleSpinBox* box = c->publicBoxes[i][code];
-            const QSignalBlocker blocker(box);
-            box->setValue(round().publicPerCent[i][code]);
-        }
-    }
+    brolvax::showPerCent(controls()->publicBoxes, round().publicPerCent);
 }
 
 void ValueWindow::showKronorBoxes()
@@ -321,7 +234,7 @@ std::optional<ShownValue> ValueWindow::shownFigures() const
 {
     if (!shown_ || !value_)
         return std::nullopt;
-    return shownValue(*shown_, *value_, resultRow_, navigator_.round());
+    return shownValue(*shown_, *value_, resultRow_, valueRound(navigator_.round()));
 }
 
 void ValueWindow::showFigures()
@@ -369,15 +282,8 @@ void ValueWindow::perCentChanged()
 
 void ValueWindow::publicPerCentChanged(int match)
 {
-    ValueForm* c = controls();
-    const MatchPerCent typed = boxesPerCent(c->publicBoxes[match - 1]);
-    if (!matchChances(typed)) {
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-        showPublicBoxes();
-        return;
-    }
-    round().publicPerCent[match - 1] = typed;
-    perCentChanged();
+    if (takeTypedMatch(round().publicPerCent, controls()->publicBoxes, match))
+        perCentChanged();
 }
 
 void ValueWindow::evenPublicPerCent()
@@ -389,17 +295,8 @@ void ValueWindow::evenPublicPerCent()
 
 void ValueWindow::pastePublicPerCent()
 {
-    const auto pasted = pastedPerCent(QGuiApplication::clipboard()->text());
-    if (const QString* error = std::get_if<QString>(&pasted)) {
-        ui::showMessage(*error, ui::MessageKind::Warning);
-        return;
-    }
-    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    takePasted(round().publicPerCent, numbers);
-    for (const int match : numbers.zeroMatches)
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-    showPublicBoxes();
-    perCentChanged();
+    if (pastePerCent(round().publicPerCent, controls()->publicBoxes, QGuiApplication::clipboard()->text()))
+        perCentChanged();
 }
 
 void ValueWindow::pasteOdds()
@@ -482,7 +379,8 @@ void ValueWindow::copyAsText()
     // Vinstchans's figures as it shows them now, then the value lines.
     const std::optional<ChanceTextInput> chance = navigator_.chanceWindow().shownFigures();
     if (chance && value_)
-        QGuiApplication::clipboard()->setText(chanceAndValueText(*chance, *value_, resultRow_, round()));
+        QGuiApplication::clipboard()->setText(
+            chanceAndValueText(*chance, *value_, resultRow_, valueRound(round())));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     c->copiedNote->setText(kChanceCopiedNote);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "chance/chance_text.h"
-#include "value/value_figures.h"
-#include "value/value_text.h"
+#include "value/shown_value.h"
 #include "windows/round.h"
 #include "windows/start_window.h"
 #include "windows/window.h"
@@ -13,23 +12,6 @@ namespace brolvax {
 
 class Navigator;
 class ValueForm;
-
-// The rows Vinstchans shows with the round's numbers: their kronor figures
-// before the round and, for corrected rows with unfinished matches, during
-// it, and the lines of the copied text.
-struct ShownValue {
-    ValueTextInput text;
-    std::optional<ValueFigures> before;
-    std::optional<ValueFigures> during;
-    // The chance of winning at least so much, with the results so far
-    // during the round; the rows' values are in the text.
-    std::vector<WinCurvePoint> winCurve;
-};
-ShownValue shownValue(
-    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round);
-// The value lines after the Vinstchans lines of the same rows.
-QString chanceAndValueText(
-    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const Round& round);
 
 // The window "Värde": what the rows Vinstchans shows are worth in kronor,
 // given what everyone else plays and the round's turnover. It opens over

@@ -14,8 +14,10 @@ namespace {
 
 // The key names the best counts; the caption above the picture says they
 // are numbers right.
-const QString kLevelNames[kChanceLevelCount + 1] = {QStringLiteral("13"), QStringLiteral("12"),
-    QStringLiteral("11"), QStringLiteral("10"), QStringLiteral("färre")};
+QString levelName(int level)
+{
+    return level < kChanceLevelCount ? QString::number(kPrizeRights[level]) : QStringLiteral("färre");
+}
 
 // The key takes two lines, or three where the picture is narrow.
 constexpr int kMostKeyLines = 3;
@@ -90,8 +92,7 @@ std::array<QPoint, kChanceLevelCount + 1> WrongMatchChart::keyPlaces() const
     int x = gap();
     int keyLine = 0;
     for (int level = 0; level <= kChanceLevelCount; ++level) {
-        const int entry
-            = fontMetrics().height() + gap() + fontMetrics().horizontalAdvance(kLevelNames[level]);
+        const int entry = fontMetrics().height() + gap() + fontMetrics().horizontalAdvance(levelName(level));
         if (x > gap() && x + entry > width() - gap()) {
             x = gap();
             ++keyLine;
@@ -195,7 +196,7 @@ void WrongMatchChart::paintKey(QPainter& painter) const
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
         const int left = swatch.left() + fontMetrics().height() + gap();
         painter.drawText(QRect(left, swatch.center().y() - lineStep() / 2, width() - left, lineStep()),
-            Qt::AlignLeft | Qt::AlignVCenter, kLevelNames[level]);
+            Qt::AlignLeft | Qt::AlignVCenter, levelName(level));
     }
 }
 

@@ -47,8 +47,8 @@ inline PerCent unevenPerCent()
 struct DirectFigures {
     std::vector<std::uint8_t> distances;  // the fewest differing matches to a row
     std::array<std::array<int, kMatchCount + 1>, kMatchCount + 1> byWrongAndBest {};  // [e][best]
-    LevelFigures chances {};  // best count 13, >= 12, >= 11, >= 10
-    LevelFigures expected {};  // rows with exactly 13, 12, 11, 10 right
+    AtLeastLevels chances {};  // best count 13, >= 12, >= 11, >= 10
+    ExactLevels expected {};  // rows with exactly 13, 12, 11, 10 right
 };
 
 inline DirectFigures directFigures(const std::vector<int>& rows, int base, const SignChances& chances)

@@ -22,7 +22,8 @@ int binomial(int n, int k)
     return value;
 }
 
-[[nodiscard]] bool levelsAgree(const LevelFigures& actual, const LevelFigures& expected)
+[[nodiscard]] bool levelsAgree(const std::array<double, kChanceLevelCount>& actual,
+    const std::array<double, kChanceLevelCount>& expected)
 {
     for (int level = 0; level < kChanceLevelCount; ++level) {
         STEP_VERIFY2(std::abs(actual[level] - expected[level]) <= kClose,
@@ -181,8 +182,8 @@ void TestChanceFigures::duringTheRound()
 
     // The outcomes that agree with every finished match, each by the chances
     // of its unfinished matches alone, over their sum.
-    LevelFigures counted {};
-    LevelFigures expected {};  // rows with exactly 13, 12, 11, 10 right
+    AtLeastLevels counted {};
+    ExactLevels expected {};  // rows with exactly 13, 12, 11, 10 right
     double sum = 0;
     for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
         double weight = 1;
@@ -277,8 +278,8 @@ void TestChanceFigures::noRows()
     QCOMPARE(chances.rowCount(), 0);
     QCOMPARE(chances.rows().leftOut, 3);
     const PerCentFigures figures = chances.perCentFigures(evenChances());
-    QCOMPARE(figures.chances, (LevelFigures {}));
-    QCOMPARE(figures.expected, (LevelFigures {}));
+    QCOMPARE(figures.chances, (AtLeastLevels {}));
+    QCOMPARE(figures.expected, (ExactLevels {}));
     const WrongMatchTable& table = *chances.wrongMatches();
     QCOMPARE(table[13].outcomes, 8192);
     QCOMPARE(table[13].atLeast(0), 0);

@@ -1,11 +1,20 @@
 // Dina procent: each match's numbers in proportion to their sum, the
-// finished matches of a result row, and what "Klistra in procent" takes.
+// finished matches of a result row, and what "Klistra in procent" and
+// "Klistra in odds" take.
 #include "chance/per_cent.h"
 #include "signs_text.h"
 
 #include <QTest>
 
+#include <type_traits>
+
 using namespace brolvax;
+
+// Per cent and chances do not pass for each other; signChances is the way.
+static_assert(!std::is_convertible_v<PerCent, SignChances>);
+static_assert(!std::is_convertible_v<SignChances, PerCent>);
+static_assert(!std::is_convertible_v<const PerCent&, const SignChances&>);
+static_assert(!std::is_convertible_v<const SignChances&, const PerCent&>);
 
 namespace {
 
@@ -40,6 +49,8 @@ private slots:
     void pasted();
     void pastedErrors_data();
     void pastedErrors();
+    void odds_data();
+    void odds();
 };
 
 void TestPerCent::matchChances_data()
@@ -178,6 +189,48 @@ void TestPerCent::pastedErrors()
     } else {
         QVERIFY(std::holds_alternative<QString>(result));
         QCOMPARE(std::get<QString>(result), message);
+    }
+}
+
+void TestPerCent::odds_data()
+{
+    // The odds of match 7, the 19th to 21st numbers; every other match is 3 3 3.
+    QTest::addColumn<QString>("odds");
+    QTest::addColumn<QList<double>>("perCent");
+    QTest::addColumn<QString>("message");
+    // 1/1,5 of 1/1,5 + 1/4,2 + 1/6 is 62,2 %.
+    QTest::newRow("a favourite") << "1,50 4,20 6,00" << QList<double> {62.2, 22.2, 15.6} << QString();
+    QTest::newRow("the least odds there are") << "1,01 26 51" << QList<double> {94.5, 3.7, 1.9} << QString();
+    QTest::newRow("equal odds") << "1.01 1.01 1.01" << QList<double> {33.3, 33.3, 33.3} << QString();
+    QTest::newRow("odds of 1")
+        << "1,00 26 51" << QList<double> {}
+        << "Texten att klistra in har 1,00 som odds nummer 19; ett odds är minst 1,01. "
+           "Inga procent har ändrats.";
+    QTest::newRow("odds of 0")
+        << "2 0 3" << QList<double> {}
+        << "Texten att klistra in har 0,00 som odds nummer 20; ett odds är minst 1,01. "
+           "Inga procent har ändrats.";
+}
+
+void TestPerCent::odds()
+{
+    QFETCH(QString, odds);
+    QFETCH(QList<double>, perCent);
+    QFETCH(QString, message);
+    QStringList matches(kMatchCount, QStringLiteral("3 3 3"));
+    matches[6] = odds;
+    const auto result = perCentOfOdds(matches.join(u'\n'));
+    if (!message.isEmpty()) {
+        QVERIFY(std::holds_alternative<QString>(result));
+        QCOMPARE(std::get<QString>(result), message);
+        return;
+    }
+    QVERIFY(std::holds_alternative<PerCent>(result));
+    const PerCent& taken = std::get<PerCent>(result);
+    for (int i = 0; i < kMatchCount; ++i) {
+        const MatchPerCent expected
+            = i == 6 ? MatchPerCent {perCent[0], perCent[1], perCent[2]} : MatchPerCent {33.3, 33.3, 33.3};
+        QCOMPARE(taken[i], expected);
     }
 }
 

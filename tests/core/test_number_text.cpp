@@ -79,6 +79,55 @@ private slots:
             QCOMPARE(*parsed, value);
     }
 
+    void share_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a third") << 1 << 3 << "33,3 %";
+        QTest::newRow("two thirds round up") << 2 << 3 << "66,7 %";
+        QTest::newRow("an eighth, half rounds up") << 1 << 8 << "12,5 %";
+        QTest::newRow("all") << 28 << 28 << "100,0 %";
+        QTest::newRow("none") << 0 << 28 << "0,0 %";
+        QTest::newRow("5 of 10000") << 5 << 10000 << "0,1 %";
+        QTest::newRow("4 of 10000") << 4 << 10000 << "0,0 %";
+        QTest::newRow("of no rows") << 0 << 0 << "0,0 %";
+    }
+
+    void share()
+    {
+        QFETCH(int, part);
+        QFETCH(int, whole);
+        QFETCH(QString, text);
+        QCOMPARE(shareText(part, whole), text);
+    }
+
+    void decimalComma_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("whole") << 145.0 << 2 << "145,00"
+                               << "145";
+        QTest::newRow("a tenth") << 100.5 << 1 << "100,5"
+                                 << "100,5";
+        QTest::newRow("rounded to its decimals") << 0.6251 << 2 << "0,63"
+                                                 << "0,6251";
+        QTest::newRow("below zero") << -2.54 << 1 << "-2,5"
+                                    << "-2,54";
+    }
+
+    void decimalComma()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, fixed);
+        QFETCH(QString, typed);
+        QCOMPARE(decimalCommaText(value, decimals), fixed);
+        QCOMPARE(typedNumberText(value), typed);
+    }
+
     void signedNumbers()
     {
         QCOMPARE(signedForm(0), QString(" 0"));

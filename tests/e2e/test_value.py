@@ -12,7 +12,7 @@ import os
 import subprocess
 import unittest
 
-from brolvax_e2e import Brolvax, button, today
+from brolvax_e2e import Brolvax, button, kronor, today
 from harness import Atspi
 from test_chance import (
     CHANCE_TITLE,
@@ -31,12 +31,6 @@ PUBLIC = [(62, 23, 15), (45, 30, 25), (70, 20, 10), (33, 34, 33), (40, 30, 30), 
           (75, 17, 8), (20, 25, 55), (45, 30, 25), (60, 25, 15), (35, 30, 35), (25, 30, 45)]
 TURNOVER = 25_000_000
 JACKPOT = 1_000_000
-
-
-def kronor(whole):
-    """Whole kronor as the program writes them: groups of three with a
-    no-break space between, "25 000 000 kr"."""
-    return f"{whole:,} kr".replace(",", "\u00a0")
 
 
 def in_view(app, node):
@@ -114,8 +108,8 @@ class Value(unittest.TestCase):
             lines = copy(app, window)
             self.assertEqual(lines[0], "Vinstchans för de skapade raderna")
             self.assertEqual(value_part(lines, "Värde för de skapade raderna"), library_lines(rows))
-            self.assertIn(f"Insats: {len(rows)} kr", lines)
-            self.assertIn(f"Omsättning: {kronor(TURNOVER)}", lines)
+            self.assertIn(f"Insats: {kronor(100 * len(rows))}", lines)
+            self.assertIn(f"Omsättning: {kronor(100 * TURNOVER)}", lines)
             app.screenshot("value")
             press(app, "Tillbaka", window)
             app.wait_window_gone(window)
@@ -183,7 +177,7 @@ class Value(unittest.TestCase):
                 create_and_save(app)
                 window = open_value(app, open_chance(app))
                 type_kronor(app, "Omsättning", str(TURNOVER), window)
-                self.assertIn(f"Omsättning: {kronor(TURNOVER)}", copy(app, window))
+                self.assertIn(f"Omsättning: {kronor(100 * TURNOVER)}", copy(app, window))
                 app.screenshot(name)
 
 

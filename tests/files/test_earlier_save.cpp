@@ -44,7 +44,9 @@ std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray&
         copies.push_back(copy.get());
     if (copies.empty())
         return std::nullopt;
-    return commitTogether(copies, {});
+    if (const std::optional<CommitFailure> failure = commitTogether(copies, {}))
+        return failure->error;
+    return std::nullopt;
 }
 
 QStringList savedFiles(const QString& dateText)

@@ -1,5 +1,5 @@
-// The texts of the figures: shares with a decimal comma, the per-match and
-// spread lines, and the whole text "Kopiera som text" puts on the clipboard.
+// The texts of the figures: the per-match and spread lines, and the whole text "Kopiera som text" puts on the
+// clipboard.
 
 #include "statistics/statistics_text.h"
 #include "statistics_fixture.h"
@@ -13,35 +13,10 @@ class TestStatisticsText : public QObject {
     Q_OBJECT
 
 private slots:
-    void share_data();
-    void share();
     void figureLines();
     void copiedText_data();
     void copiedText();
 };
-
-void TestStatisticsText::share_data()
-{
-    QTest::addColumn<int>("part");
-    QTest::addColumn<int>("whole");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("a third") << 1 << 3 << "33,3 %";
-    QTest::newRow("two thirds round up") << 2 << 3 << "66,7 %";
-    QTest::newRow("an eighth, half rounds up") << 1 << 8 << "12,5 %";
-    QTest::newRow("all") << 28 << 28 << "100,0 %";
-    QTest::newRow("none") << 0 << 28 << "0,0 %";
-    QTest::newRow("5 of 10000") << 5 << 10000 << "0,1 %";
-    QTest::newRow("4 of 10000") << 4 << 10000 << "0,0 %";
-    QTest::newRow("of no rows") << 0 << 0 << "0,0 %";
-}
-
-void TestStatisticsText::share()
-{
-    QFETCH(int, part);
-    QFETCH(int, whole);
-    QFETCH(QString, text);
-    QCOMPARE(shareText(part, whole), text);
-}
 
 void TestStatisticsText::figureLines()
 {
@@ -183,12 +158,12 @@ void TestStatisticsText::copiedText_data()
                           "10 rätt: 2\n"
                           "Färre än 10 rätt: 1\n"
                           "Högsta antalet rätt du fick: 12\n"
-                          "Utdelning 13 rätt: 1000000 kr\n"
-                          "Utdelning 12 rätt: 3500,50 kr\n"
+                          "Utdelning 13 rätt: 1\u00A0000\u00A0000 kr\n"
+                          "Utdelning 12 rätt: 3\u00A0500,50 kr\n"
                           "Utdelning 11 rätt: 250 kr\n"
                           "Utdelning 10 rätt: 40 kr\n"
-                          "Vinst: 3580,50 kr\n"
-                          "Netto: 3576,50 kr\n");
+                          "Vinst: 3\u00A0580,50 kr\n"
+                          "Netto: 3\u00A0576,50 kr\n");
 
     QTest::newRow("a finished round, a prize not kronor")
         << std::optional<RowFigures>()
@@ -209,7 +184,7 @@ void TestStatisticsText::copiedText_data()
                           "10 rätt: 2\n"
                           "Färre än 10 rätt: 1\n"
                           "Högsta antalet rätt du fick: 12\n"
-                          "Utdelning 13 rätt: 1000000 kr\n"
+                          "Utdelning 13 rätt: 1\u00A0000\u00A0000 kr\n"
                           "Utdelning 12 rätt: inte i kronor\n"
                           "Utdelning 11 rätt: 250 kr\n"
                           "Utdelning 10 rätt: 40 kr\n"

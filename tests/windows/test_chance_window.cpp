@@ -109,6 +109,7 @@ private slots:
     void mnemonics();
     void lettersClashWithNoneAndLeaveRoom();
     void everyControlHasATooltip();
+    void textsNamingTheCounts();
     void perCentTypedPastedAndEven();
     void pastedPerCentShowsWhatIsUsed();
     void correctedRowsDuringTheRound();
@@ -472,6 +473,32 @@ void TestChanceWindow::everyControlHasATooltip()
         QVERIFY2(tip.endsWith(u'.') && !tip.chopped(1).contains(QStringLiteral(". ")),
             qPrintable(control->objectName() + ": " + tip));
     }
+}
+
+// The texts that name the program's counts (the changes, the matches, the
+// counts that win, the pasted numbers) read as they always have.
+void TestChanceWindow::textsNamingTheCounts()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QCOMPARE(chance()->tableCaption->text(),
+        "Om grundraden har så många fel: utfall med 13, minst 12, 11 och 10 rätt på någon rad");
+    QCOMPARE(chance()->tableNote->text(),
+        "Varje skapad rad har 7 ändringar, så 13 rätt kräver att grundraden har precis 7 fel (6 rätt). "
+        "Tabellens rad för 7 fel visar hur många av de utfallen raderna träffar. Garanti är minsta antal "
+        "rätt på någon rad, vilket utfall på tabellens rad det än blir.");
+    QCOMPARE(chance()->wrongTable->toolTip(),
+        "Visar för varje antal fel i grundraden hur många utfall som ger 13, minst 12, 11 och 10 rätt.");
+    QCOMPARE(chance()->pasteButton->toolTip(),
+        "Läser 39 procenttal från urklipp, 1, X och 2 för match 1 till 13.");
+    QStringList levels;
+    for (const QLabel* caption : chance()->levelCaptions)
+        levels << caption->text();
+    QCOMPARE(levels, (QStringList {"13 rätt", "12 rätt", "11 rätt", "10 rätt"}));
+    QStringList columns;
+    for (int column = 0; column < chance()->wrongTable->columnCount(); ++column)
+        columns << chance()->wrongTable->horizontalHeaderItem(column)->text();
+    QCOMPARE(columns.mid(2, 4), (QStringList {"13 rätt", "Minst 12 rätt", "Minst 11 rätt", "Minst 10 rätt"}));
 }
 
 void TestChanceWindow::perCentTypedPastedAndEven()

@@ -454,6 +454,8 @@ void TestStatisticsWindow::aDialogWithKeysAndHelp()
             tip.endsWith(u'.') && !tip.chopped(1).contains(QLatin1String(". ")), qPrintable(w->objectName()));
     }
     QVERIFY(control(statistics::prizeBox(12))->toolTip().contains("12 rätt"));
+    QCOMPARE(control(statistics::kPrizeChart)->toolTip(),
+        "Hur många av de rättade raderna som fick 13, 12, 11 och 10 rätt, och hur många färre.");
 
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window().form());
     QVERIFY(spoken);

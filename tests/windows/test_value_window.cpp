@@ -244,7 +244,7 @@ void TestValueWindow::kronorRefused_data()
     QTest::newRow("öre in the turnover") << true << "25000000,50" << kTurnoverHint;
     QTest::newRow("a word in the turnover") << true << "många" << kTurnoverHint;
     QTest::newRow("a turnover over the limit") << true << "1 000 000 000"
-                                               << "Omsättningen är högst 999999999 kr.";
+                                               << "Omsättningen är högst 999\u00A0999\u00A0999 kr.";
     QTest::newRow("a negative jackpot") << false << "-100" << kJackpotHint;
     QTest::newRow("öre in the jackpot") << false << "10.5" << kJackpotHint;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "chance/chance_text.h"
+#include "chance/per_cent.h"
+#include "value/value_figures.h"
+#include "value/value_text.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace brolvax {
+
+// What the round's boxes hold that the value of a set of rows reads: Dina
+// procent, Svenska folkets procent, and Omsättning and Jackpott as typed.
+struct ValueRound {
+    PerCent ownPerCent = evenPerCent();
+    PerCent publicPerCent = evenPerCent();
+    QString turnoverText;
+    QString jackpotText;
+};
+
+// The rows Vinstchans shows with the round's numbers: their kronor figures
+// before the round and, for corrected rows with unfinished matches, during
+// it, and the lines of the copied text.
+struct ShownValue {
+    ValueTextInput text;
+    std::optional<ValueFigures> before;
+    std::optional<ValueFigures> during;
+    // The chance of winning at least so much, with the results so far
+    // during the round; the rows' values are in the text.
+    std::vector<WinCurvePoint> winCurve;
+};
+ShownValue shownValue(
+    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const ValueRound& round);
+// The Vinstchans lines of the rows, then their value lines.
+QString chanceAndValueText(
+    const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const ValueRound& round);
+
+}  // namespace brolvax
