@@ -4,7 +4,10 @@
 #include "value/shown_value.h"
 #include "windows/round.h"
 #include "windows/start_window.h"
+#include "windows/undo_step.h"
 #include "windows/window.h"
+
+#include <QPointer>
 
 #include <optional>
 
@@ -24,14 +27,19 @@ public:
 
     // The operations of the window, as its controls trigger them.
     void publicPerCentChanged(int match);
+    void publicPerCentLeft(int match);
     void evenPublicPerCent();
     void pastePublicPerCent();
     void pasteOdds();
     void kronorTyped();
+    void kronorEdited();
     void copyAsText();
     void keepBestRows();
-    // Ctrl+Z: the rows as they were before "Behåll raderna".
-    void takeBackKeeping();
+
+    // The window's one change of many boxes that Ctrl+Z takes back; null
+    // while the window is closed. A change keeps its way back here first.
+    UndoStep* undoStep() const { return undo_; }
+    bool takeBackStep();
 
     // The figures shown; nothing while there are none.
     std::optional<ShownValue> shownFigures() const;
@@ -55,6 +63,10 @@ private:
     void showKeep();
     void perCentChanged();
     void clearDone();
+    // Keep the public's or the player's per cent as they were before a
+    // change of many boxes, to be taken back by Ctrl+Z.
+    void keepPublicStep(const PerCent& before);
+    void keepOwnStep(const PerCent& before);
 
     Navigator& navigator_;
     // What Vinstchans shows, and the table of its rows: on opening, dropped on closing.
@@ -63,10 +75,9 @@ private:
     Signs resultRow_;
     // Raderna efter värde as shown: the rows' indices, best first.
     std::vector<int> ranking_;
-    // What the last "Behåll raderna" replaced, while it can be taken back.
-    std::optional<RowsBeforeKeeping> beforeKeeping_;
     // The rows the keep box was set for.
     int keepBoxRows_ = -1;
+    QPointer<UndoStep> undo_;
 };
 
 }  // namespace brolvax
