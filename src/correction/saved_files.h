@@ -3,8 +3,11 @@
 #include "core/signs.h"
 #include "files/reading.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
+
+#include <sys/types.h>
 
 #include <optional>
 #include <vector>
@@ -25,6 +28,28 @@ QString refusedDateMessage(const QString& dateText);
 // than 13 items. A save that an earlier run left half-way is finished or
 // undone first; its notice waits in takeRecoveryNotices (save_journal.h).
 Reading<Signs> loadBaseRow(const QString& dateText);
+
+// A loaded base row with what proves later that the day's g file is still
+// the one it was read from: the date text as typed, and the file's device,
+// inode and the bytes read.
+struct LoadedBaseRow {
+    Signs grundrad;
+    QString dateText;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray bytes;
+};
+
+// The same load, keeping that proof.
+Reading<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText);
+
+// Whether the g file of the loaded date text still has the device, inode
+// and bytes it had at the load. The caller holds the folder's lock.
+bool isBaseRowFileUnchanged(const LoadedBaseRow& loaded);
+
+// "Filerna för 05-14-2004 har ändrats sedan grundraden lästes in. Läs in
+// grundraden igen och rätta sedan."
+QString changedSinceLoadMessage(const QString& dateText);
 
 // The rows of the row file of the typed date, as row texts in file order.
 struct SavedRows {

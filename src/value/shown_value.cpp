@@ -1,5 +1,7 @@
 #include "value/shown_value.h"
 
+#include "value/row_ranking.h"
+
 namespace brolvax {
 
 ShownValue shownValue(
@@ -19,19 +21,23 @@ ShownValue shownValue(
         const SignChances own = signChances(round.ownPerCent);
         const SignChances shares = signChances(round.publicPerCent);
         const RoundMoney money {*text.turnover, text.jackpot};
-        // The rows' values and the picture come with the last figures shown:
-        // during the round those with the results so far.
-        const bool during = shown.unfinished > 0;
-        if (during)
+        std::optional<ValueReading> listed;
+        if (shown.unfinished > 0) {
             figures.before = value.figures(own, shares, money);
-        std::optional<ValueReading> reading
-            = value.reading(during ? givenResults(own, resultRow) : own, shares, money);
-        if (reading) {
-            (during ? figures.during : figures.before) = reading->figures;
-            if (shown.rows)
-                text.rowCodes = shown.rows->rows().codes;
-            text.rowValues = std::move(reading->rowValues);
-            figures.winCurve = std::move(reading->winCurve);
+            listed = value.reading(givenResults(own, resultRow), shares, money);
+            if (listed)
+                figures.during = listed->figures;
+        } else {
+            listed = value.reading(own, shares, money);
+            if (listed)
+                figures.before = listed->figures;
+        }
+        if (listed) {
+            figures.rowValues = std::move(listed->rowValues);
+            figures.winCurve = std::move(listed->winCurve);
+            figures.ranking = rowsByValue(figures.rowValues);
+            text.rowCodes = value.rowCodes();
+            text.rowValues = figures.rowValues;
         }
     }
     text.figures = figures.before;

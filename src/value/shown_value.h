@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace brolvax {
 
@@ -23,13 +22,18 @@ struct ValueRound {
 
 // The rows Vinstchans shows with the round's numbers: their kronor figures
 // before the round and, for corrected rows with unfinished matches, during
-// it, and the lines of the copied text.
+// it, and the lines of the copied text. The rows' values and the curve of
+// the chance of winning at least a sum are those of the figures during the
+// round where there are any, else those before it; empty while the figures
+// wait.
 struct ShownValue {
     ValueTextInput text;
     std::optional<ValueFigures> before;
     std::optional<ValueFigures> during;
-    // The chance of winning at least so much, with the results so far
-    // during the round; the rows' values are in the text.
+    // By row, in the rows' order; text.rowValues holds the same.
+    std::vector<double> rowValues;
+    // Raderna efter värde: the rows' indices, best first.
+    std::vector<int> ranking;
     std::vector<WinCurvePoint> winCurve;
 };
 ShownValue shownValue(

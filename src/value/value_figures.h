@@ -77,6 +77,8 @@ public:
     explicit RowSetValue(std::span<const int> rowCodes);
 
     int rowCount() const { return counts_.rowCount(); }
+    // The row codes as given, in their order.
+    const std::vector<int>& rowCodes() const { return rowCodes_; }
     long long stake() const { return static_cast<long long>(rowCount()) * kRowPriceKronor; }
     const OwnRowCounts& counts() const { return counts_; }
 

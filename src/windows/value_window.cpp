@@ -155,14 +155,13 @@ void ValueWindow::showRows()
 void ValueWindow::showRowsByValue(const ShownValue& figures)
 {
     ValueForm* c = controls();
-    const ValueTextInput& text = figures.text;
-    ranking_ = rowsByValue(text.rowValues);
-    const bool shown = !text.rowValues.empty();
+    ranking_ = figures.ranking;
+    const bool shown = !ranking_.empty();
     c->rowListCaption->setVisible(shown);
     c->rowsByValue->setVisible(shown);
     if (shown) {
         c->rowsByValue->showLines(int(ranking_.size()),
-            [ranking = ranking_, codes = text.rowCodes, values = text.rowValues](int rank) {
+            [ranking = ranking_, codes = figures.text.rowCodes, values = figures.rowValues](int rank) {
                 const auto at = std::size_t(ranking.at(std::size_t(rank)));
                 return rankedRowLine(rank + 1, codes.at(at), values.at(at));
             });

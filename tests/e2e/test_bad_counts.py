@@ -75,8 +75,9 @@ class BadCounts(unittest.TestCase):
         if saved is None:
             self.assertFalse(app.controls(name="Spara raderna till disk"), f"the save command after {text!r}")
         else:
-            self.assertEqual(shown_value(app, "Antal rader som skapats"),
-                             text)
+            # A count below 0 shows the rows it made, none; any other as typed.
+            made = str(saved) if text.strip().startswith("-") else text
+            self.assertEqual(shown_value(app, "Antal rader som skapats"), made)
             press(app, "Spara raderna till disk")
             self.assertEqual(len(app.close_messages([None, None, None])), 3)
             saved_files.check_save(app.work, today(), count=saved)

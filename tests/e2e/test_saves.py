@@ -8,7 +8,9 @@ save alone; its own save and its load of the day in the correction window,
 tried while the first is held, wait and then say that another program is
 saving, and change nothing. Every set stays whole and from one save, and
 every message of both programs is true. Hidden files named like the
-program's temporaries stay through a start and two saves."""
+program's temporaries stay through a start and two saves. A correction
+whose day another program saved anew after its base row was loaded
+corrects nothing and says so."""
 
 import os
 import shutil
@@ -18,7 +20,8 @@ import time
 import unittest
 from pathlib import Path
 
-from brolvax_e2e import Brolvax, create_rows, go_to_correction, kept_message, press, save_messages, today
+from brolvax_e2e import (Brolvax, create_rows, enter_result_row, go_to_correction, kept_message, press,
+                         save_messages, shown_value, today)
 from test_kills import sets_in
 
 
@@ -99,6 +102,44 @@ class Saves(unittest.TestCase):
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
             press(second, "Läs in grundraden")
             second.expect_no_message(0.5, "the load once the save was done")
+
+    def test_a_correction_after_another_programs_save_of_the_day(self):
+        day = today()
+        work = Path(tempfile.mkdtemp(prefix="brolvax-e2e-saves."))
+        self.addCleanup(shutil.rmtree, work, True)
+        correct = "Rätta enligt ovan angiven och inlämnad fil"
+        with Brolvax.start(name="saves-corrects", cwd=work) as first, \
+                Brolvax.start(name="saves-saves-anew", cwd=work) as second:
+            press(first, "Grundrad OK")
+            create_rows(first, 28)
+            press(first, "Spara raderna till disk")
+            first.close_messages(save_messages(day))
+            go_to_correction(first)
+            first.set_text(first.control(name="Datum på filen", role="text"), day)
+            press(first, "Läs in grundraden")
+            first.expect_no_message(0.3, "the load of the base row")
+            enter_result_row(first, "1X2E1X2E1X2E1")
+
+            # The second program saves other rows for the day: the first
+            # one's files are kept as "(1)", and the day's are the second's.
+            press(second, "Grundrad OK")
+            create_rows(second, 7)
+            press(second, "Spara raderna till disk")
+            second.close_messages(save_messages(day) + [kept_message(f"{day} (1)")])
+
+            press(first, correct)
+            first.close_message(f"Filerna för {day} har ändrats sedan grundraden lästes in. "
+                                "Läs in grundraden igen och rätta sedan.")
+            first.expect_no_message(0.3, "the refused correction")
+            self.assertFalse((work / f"r{day}.txt").exists())
+
+            # Loaded again, the day corrects the second program's rows.
+            press(first, "Läs in grundraden")
+            enter_result_row(first, "1X2E1X2E1X2E1")
+            press(first, correct)
+            first.close_message()
+            self.assertEqual(shown_value(first, "Antal rader som har rättats"), "7")
+            self.assertTrue((work / f"r{day}.txt").exists())
 
     def test_look_alike_files_of_the_user_stay(self):
         day = today()

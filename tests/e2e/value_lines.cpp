@@ -60,24 +60,24 @@ int main()
     input.rowCount = set.rowCount();
     input.turnover = round.turnover;
     input.jackpot = round.jackpot;
-    Signs resultRow;
+    std::optional<ValueReading> listed = set.reading(signChances(own), signChances(shares), round);
+    if (listed)
+        input.figures = listed->figures;
     if (result != u"-") {
-        resultRow = signsOfLine(result);
+        const Signs resultRow = signsOfLine(result);
         input.unfinished
             = static_cast<int>(std::count(resultRow.begin(), resultRow.end(), QStringLiteral("E")));
+        if (input.unfinished > 0) {
+            listed = set.reading(givenResults(signChances(own), resultRow), signChances(shares), round);
+            if (listed)
+                input.duringTheRound = listed->figures;
+        }
     }
-    // The rows' values come with the last figures: during the round those
-    // with the results so far.
-    const bool during = input.unfinished > 0;
-    const SignChances chances = during ? givenResults(signChances(own), resultRow) : signChances(own);
-    const std::optional<ValueReading> reading = set.reading(chances, signChances(shares), round);
-    input.figures = during ? set.figures(signChances(own), signChances(shares), round)
-                           : (reading ? std::optional(reading->figures) : std::nullopt);
-    if (during && reading)
-        input.duringTheRound = reading->figures;
-    if (reading) {
+    // Raderna efter värde, by the figures with the results so far where
+    // there are any.
+    if (listed) {
         input.rowCodes = codes;
-        input.rowValues = reading->rowValues;
+        input.rowValues = listed->rowValues;
     }
     QTextStream out(stdout);
     out << valueLines(input).join(u'\n') << u'\n';

@@ -122,17 +122,17 @@ class TestValueWindow : public WindowFixture {
         input.rowCount = set.rowCount();
         input.turnover = money.turnover;
         input.jackpot = money.jackpot;
+        input.figures = set.figures(own, shares, money);
         input.unfinished = date ? unfinishedCount(result) : 0;
-        // The rows' values come with the last figures: during the round
-        // those with the results so far.
-        const bool during = input.unfinished > 0;
-        const std::optional<ValueReading> reading
-            = set.reading(during ? givenResults(own, result) : own, shares, money);
-        input.figures = during ? set.figures(own, shares, money) : reading->figures;
-        if (during)
-            input.duringTheRound = reading->figures;
-        input.rowCodes = rows.codes;
-        input.rowValues = reading->rowValues;
+        if (input.unfinished > 0)
+            input.duringTheRound = set.figures(givenResults(own, result), shares, money);
+        // Raderna efter värde, with the results so far during the round.
+        const std::optional<ValueReading> listed
+            = set.reading(input.unfinished > 0 ? givenResults(own, result) : own, shares, money);
+        if (listed) {
+            input.rowCodes = rows.codes;
+            input.rowValues = listed->rowValues;
+        }
         return input;
     }
 
