@@ -104,7 +104,7 @@ double LevelPrize::expectedOtherwise(double chance, int ownRows) const
     if (most >= trials_ || last > mean + spread) {
         // Every value of W that counts pays.
         if (mean >= kSeriesMean)
-            return pot_ * momentSeries(mean, chance, ownRows);
+            return pot_ * momentSeries(mean, chance, 1 / (mean + ownRows));
         if (ownRows == 1) {
             // Σ C(N, w) p^w q^(N-w) / (w + 1) = (1 - q^(N+1)) / ((N + 1) p).
             return pot_ * -std::expm1((n + 1) * std::log1p(-chance)) / ((n + 1) * chance);

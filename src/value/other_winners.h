@@ -18,16 +18,34 @@ public:
     // each other row has the level with `chance`: pot · E[1 / (W + ownRows)],
     // counting only the values of W for which the prize pot / (W + ownRows)
     // is at least the lowest prize. Zero without own rows.
-    double expected(double chance, int ownRows) const
+    double expected(double chance, int ownRows) const { return both(chance, ownRows).expected; }
+
+    // Both prizes of an outcome at once: the expected one, and the one at
+    // the expected number of other winners (atExpectedWinners).
+    struct Prizes {
+        double expected = 0;
+        double atExpectedWinners = 0;
+    };
+    Prizes both(double chance, int ownRows) const
     {
         // Most often every value of W that counts pays, and W's mean is
-        // large: a series in W's moments, here; the rest elsewhere.
+        // large: a series in W's moments, here. Often too W is sure to be
+        // more than the pot pays for: nothing. The rest elsewhere.
         const double mean = otherRows_ * chance;
-        const auto room = static_cast<double>(mostSharers_ - ownRows) - mean - kSpreadMargin;
-        if (ownRows > 0 && mean >= kSeriesMean && chance < 1 && room > 0
-            && room * room > kSpreadDeviations * kSpreadDeviations * mean * (1 - chance))
-            return pot_ * momentSeries(mean, chance, ownRows);
-        return expectedOtherwise(chance, ownRows);
+        const auto most = static_cast<double>(mostSharers_ - ownRows);
+        const double spread = kSpreadDeviations * kSpreadDeviations * mean * (1 - chance);
+        if (ownRows > 0 && chance < 1) {
+            const double room = most - mean - kSpreadMargin;
+            if (room > 0 && room * room > spread && mean >= kSeriesMean) {
+                const double x = 1 / (mean + ownRows);
+                const double atMean = pot_ * x;
+                return {pot_ * momentSeries(mean, chance, x), atMean >= lowestPrize_ ? atMean : 0.0};
+            }
+            const double beyond = mean - most - kSpreadMargin;
+            if (beyond > 0 && beyond * beyond > spread)
+                return {};
+        }
+        return {expectedOtherwise(chance, ownRows), atExpectedWinners(chance, ownRows)};
     }
 
     // The prize at the expected number of other winners, otherRows · chance:
@@ -52,16 +70,15 @@ public:
     static constexpr double kSeriesMean = 100;
 
 private:
-    // 1 / (a + D) with a = E[W] + n and D = W - E[W] expands to the sum of
+    // 1 / (a + D) with a = E[W] + n = 1 / x and D = W - E[W] expands to the sum of
     // (-D)^j / a^(j+1); D's central moments to the sixth are those of the
     // binomial, from its cumulants. The larger the mean, the fewer terms
     // count: each left out is a part in 10^8 of the whole at most.
-    static double momentSeries(double mean, double p, int ownRows)
+    static double momentSeries(double mean, double p, double x)
     {
         const double q = 1 - p;
         const double u = p * q;
         const double k2 = mean * q;
-        const double x = 1 / (mean + ownRows);
         const double x2 = x * x;
         if (mean >= kSecondMomentMean)
             return x * (1 + k2 * x2);

@@ -359,11 +359,12 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
                     continue;
                 const LevelPrize& prizeOfLevel = prizes[static_cast<std::size_t>(level)];
                 const double publicChance = wrongInBoth(lowPublic, highPublic, level);
-                const double prize = prizeOfLevel.expected(publicChance, rows);
+                const LevelPrize::Prizes both = prizeOfLevel.both(publicChance, rows);
+                const double prize = both.expected;
                 winnings += rows * prize;
                 part.win[level] += lowChance * rows * prize;
                 block[laneAt(level, low)] = lowChance * prize;
-                paidAtMean += rows * prizeOfLevel.atExpectedWinners(publicChance, rows);
+                paidAtMean += rows * both.atExpectedWinners;
                 if (level == 0) {
                     part.thirteen += lowChance;
                     part.thirteenPrize += lowChance * prize;
