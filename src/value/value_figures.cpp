@@ -217,26 +217,33 @@ RowSetValue::RowSetValue(std::span<const int> rowCodes)
             += rowStartOfHigh_[static_cast<std::size_t>(high)];
     rowOfPlace_.resize(static_cast<std::size_t>(rowStartOfHigh_.back()));
     lowOfRow_.resize(rowOfPlace_.size());
-    std::vector<int> next(rowStartOfHigh_.begin(), rowStartOfHigh_.end() - 1);
+    std::vector<int> nextOfHigh(rowStartOfHigh_.begin(), rowStartOfHigh_.end() - 1);
     for (int row = 0; row < static_cast<int>(rowCodes_.size()); ++row) {
         const int code = rowCodes_[static_cast<std::size_t>(row)];
         if (code >= 0 && code < kRowCodeCount) {
             const auto place
-                = static_cast<std::size_t>(next[static_cast<std::size_t>(code / kLowPartCount)]++);
+                = static_cast<std::size_t>(nextOfHigh[static_cast<std::size_t>(code / kLowPartCount)]++);
             rowOfPlace_[place] = row;
             lowOfRow_[place] = static_cast<std::int16_t>(code % kLowPartCount);
         }
     }
+    // Every low part is written and the next place taken only where it
+    // counts: no branch to guess for each outcome.
     lowStartOfHigh_.reserve(static_cast<std::size_t>(kHighPartCount) + 1);
+    lowsOfHigh_.resize(static_cast<std::size_t>(kRowCodeCount));
     const std::uint64_t* table = counts_.table().data();
+    std::size_t next = 0;
     for (int high = 0; high < kHighPartCount; ++high) {
-        lowStartOfHigh_.push_back(static_cast<int>(lowsOfHigh_.size()));
+        lowStartOfHigh_.push_back(static_cast<int>(next));
+        const std::uint64_t* counts = table + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
         for (int low = 0; low < kLowPartCount; ++low) {
-            if (table[static_cast<std::ptrdiff_t>(high) * kLowPartCount + low] != 0)
-                lowsOfHigh_.push_back(static_cast<std::int16_t>(low));
+            lowsOfHigh_[next] = static_cast<std::int16_t>(low);
+            next += counts[low] != 0 ? 1 : 0;
         }
     }
-    lowStartOfHigh_.push_back(static_cast<int>(lowsOfHigh_.size()));
+    lowStartOfHigh_.push_back(static_cast<int>(next));
+    lowsOfHigh_.resize(next);
+    lowsOfHigh_.shrink_to_fit();
     const std::vector<std::int16_t>& neighbours = highNeighbours();
     readsOfHigh_.assign(static_cast<std::size_t>(kHighPartCount), 0);
     nearStartOfHigh_.reserve(static_cast<std::size_t>(kHighPartCount) + 1);
