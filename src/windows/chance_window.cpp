@@ -97,7 +97,11 @@ void ChanceWindow::rowsChanged()
     if (!controls())
         return;
     clearDone();
+    // The rows chosen stay chosen: opening picks a set afresh.
+    const Rows chosen = chosen_;
     load();
+    if (chosen != chosen_ && (chosen == Rows::Created ? created_.has_value() : corrected_.has_value()))
+        chooseRows(chosen);
 }
 
 void ChanceWindow::connectForm()

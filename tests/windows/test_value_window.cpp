@@ -33,6 +33,7 @@
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -196,6 +197,7 @@ private slots:
     void rowsByValueFollowTheRound();
     void bestRowsKeptAndTakenBack();
     void keepingNeedsCreatedRows();
+    void keptOverTheCorrectionWindow();
     void manyBoxChangesTakenBack_data();
     void manyBoxChangesTakenBack();
     void oddsTakenBackLeaveVinstchansItsStep();
@@ -735,6 +737,26 @@ void TestValueWindow::keepingNeedsCreatedRows()
     QVERIFY(!value()->rowsByValue->isHidden());
     QVERIFY(value()->keepButton->isHidden());
     QVERIFY(value()->keepBox->isHidden());
+}
+
+// Vinstchans opened over the correction window shows the corrected rows
+// first; the created rows chosen there stay chosen once the best are kept.
+void TestValueWindow::keptOverTheCorrectionWindow()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112X1"));
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(nav->chanceWindow().isOpen());
+    QTest::mouseClick(chance()->createdChoice, Qt::LeftButton);
+    QVERIFY(openValue());
+    typeKronor(value()->turnoverBox, "25000000");
+    value()->keepBox->setValue(5);
+    QTest::mouseClick(value()->keepButton, Qt::LeftButton);
+    QCOMPARE(start().klaraRaderForTesting(), 5);
+    QCOMPARE(value()->rowsNote->text(), "Värde för de skapade raderna: 5 rader");
+    QVERIFY(chance()->createdChoice->isChecked());
+    QCOMPARE(chance()->rowsNote->text(), "De skapade raderna: 5 rader");
 }
 
 // Ctrl+Z takes back the last change of many boxes, even from a kronor box
