@@ -55,15 +55,9 @@ ValueWindow::ValueWindow(Navigator& navigator)
 {
 }
 
-// The form outlives this window's own data, being the base's: a box that
-// takes its text as it loses the focus while the form is destroyed must
-// not reach that data, so the controls are cut off from the window first.
 ValueWindow::~ValueWindow()
 {
-    if (ValueForm* c = controls()) {
-        for (QObject* control : c->findChildren<QObject*>())
-            QObject::disconnect(control, nullptr, c, nullptr);
-    }
+    disconnectControls();
 }
 
 Round& ValueWindow::round()
