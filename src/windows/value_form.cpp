@@ -82,7 +82,7 @@ static_assert(kButtonsTop + kButtonHeight + 90 == kClientHeight);
 static_assert(kKeptTop + kLabelHeight <= kButtonsTop);
 
 // No pot holds a milliard: the turnover and the jackpot have their limits.
-const QString kLongestKronor = QStringLiteral("999999999,99 kr");
+const QString kLongestKronor = QStringLiteral("999\u00A0999\u00A0999,99 kr");
 const QString kLongestChance = QStringLiteral("100,00 %");
 // The most the rows can win, over a stake of one row.
 const QString kLongestReturn = QStringLiteral("69800000000,00 %");

@@ -5,6 +5,7 @@
 // curve in words.
 #include "chance/chance_text.h"
 #include "value/own_row_shares.h"
+#include "value/row_ranking.h"
 #include "value/shown_value.h"
 #include "value/value_text.h"
 #include "value_fixture.h"
@@ -393,6 +394,16 @@ void TestValueText::shownValueOfTheRound()
         if (during)
             QCOMPARE(figures.during->expectedWinTotal,
                 value.figures(givenResults(own, result), shares, money)->expectedWinTotal);
+        // The rows by value and the curve: with the results so far during
+        // the round.
+        const std::optional<ValueReading> listed
+            = value.reading(during ? givenResults(own, result) : own, shares, money);
+        QCOMPARE(figures.rowValues, listed->rowValues);
+        QCOMPARE(figures.text.rowValues, listed->rowValues);
+        QCOMPARE(figures.ranking, brolvax::rowsByValue(listed->rowValues));
+        QCOMPARE(figures.winCurve.size(), listed->winCurve.size());
+    } else {
+        QVERIFY(figures.rowValues.empty() && figures.ranking.empty() && figures.winCurve.empty());
     }
     // The copied text: the Vinstchans lines, then the value lines.
     QCOMPARE(chanceAndValueText(shown, value, result, round),
