@@ -88,7 +88,7 @@ const QString kLongestChance = QStringLiteral("100,00 %");
 const QString kLongestReturn = QStringLiteral("69800000000,00 %");
 // A value ratio above 1 carries the mark, and a net below 0 its sign.
 const QString kLongestRatio = QStringLiteral("2001,00 ") + kRatioAboveOneMark;
-const QString kLongestNet = QStringLiteral("-999999999,99 kr");
+const QString kLongestNet = QStringLiteral("-999\u00A0999\u00A0999,99 kr");
 
 QLabel* makeNote(QWidget* parent, const char* name, int left, int top, int width, int lines = 1)
 {
