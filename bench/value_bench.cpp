@@ -49,16 +49,32 @@ BothFigures bothFigures(
         set.reading(givenResults(chances, resultSoFar()), publicShares, money)};
 }
 
-BothFigures allFigures(const ChanceRows& rows)
+// The player's per cent with no sign certain and none at 0, so that every
+// outcome has a chance and is counted.
+PerCent everyOutcomePerCent()
 {
-    return bothFigures(RowSetValue(rows.codes), unevenPerCent(), publicPerCent(), kRound);
+    PerCent perCent;
+    for (int i = 0; i < kMatchCount; ++i) {
+        const MatchPerCent typed = {48, 29, 23};
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = typed[(code + i) % kSignCount];
+    }
+    return perCent;
 }
 
+BothFigures allFigures(const ChanceRows& rows, const PerCent& own)
+{
+    return bothFigures(RowSetValue(rows.codes), own, publicPerCent(), kRound);
+}
+
+// Arg 1: the player's per cent with a match certain and a sign at 0 (a
+// third of the outcomes without a chance); 2: every outcome with a chance.
 void BM_AllFigures(benchmark::State& state)
 {
     const ChanceRows& rows = createdRows(static_cast<int>(state.range(0)));
+    const PerCent own = state.range(1) == 1 ? unevenPerCent() : everyOutcomePerCent();
     for (auto _ : state)
-        benchmark::DoNotOptimize(allFigures(rows));
+        benchmark::DoNotOptimize(allFigures(rows, own));
 }
 
 // One public box, the turnover or the jackpot changed: the figures before
@@ -196,7 +212,7 @@ void BM_RowValues_Naive(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_AllFigures)->Arg(10000)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllFigures)->Args({10000, 1})->Args({10000, 2})->Args({200, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublicOrKronorChange)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnPerCentChange)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeepBest)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "core/vinstplan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace brolvax {
@@ -11,6 +12,10 @@ namespace {
 
 // A direct sum stops, past the mean, at a term this small a part of it.
 constexpr double kNegligiblePart = 1e-17;
+// From a standard deviation this wide, a sum cut by the lowest prize is an
+// integral, from this many standard deviations under the mean.
+constexpr double kQuadratureDeviation = 100;
+constexpr double kQuadratureDeviations = 9;
 
 // The most rows that can share the pot and each get the lowest prize, in
 // the arithmetic the prize itself is counted in: a prize pot / m falls as
@@ -74,6 +79,86 @@ double sumUpTo(long long trials, double chance, int ownRows, long long most)
     return sum / whole;
 }
 
+// ln Γ(x + 1) less Stirling's form (x + 1/2) ln x - x + ln √(2π).
+double stirlingError(double x)
+{
+    constexpr double kLogRootTwoPi = 0.918938533204672741780329736406;
+    if (x > 15) {
+        const double r = 1 / x;
+        const double r2 = r * r;
+        return r * (1.0 / 12 - r2 * (1.0 / 360 - r2 * (1.0 / 1260 - r2 / 1680)));
+    }
+    return std::lgamma(x + 1) - (x + 0.5) * std::log(x) + x - kLogRootTwoPi;
+}
+
+// x ln(x / m) + m - x, summed as a series where x is near m, so that the
+// two large terms do not cancel into rounding.
+double deviance(double x, double m)
+{
+    if (std::abs(x - m) < 0.1 * (x + m)) {
+        double v = (x - m) / (x + m);
+        double sum = (x - m) * v;
+        double term = 2 * x * v;
+        v *= v;
+        for (int j = 1; j < 100; ++j) {
+            term *= v;
+            const double next = sum + term / (2 * j + 1);
+            if (next == sum)
+                break;
+            sum = next;
+        }
+        return sum;
+    }
+    return x * std::log(x / m) + m - x;
+}
+
+// ln P(W = x), the binomial's chance taken for any x in (0, N), as a
+// saddle point: exact for whole x to the last digits, with no large
+// factorials.
+double logChance(double x, double n, double p)
+{
+    constexpr double kTwoPi = 6.283185307179586476925286766559;
+    return stirlingError(n) - stirlingError(x) - stirlingError(n - x) - deviance(x, n * p)
+        - deviance(n - x, n * (1 - p)) + 0.5 * std::log(n / (kTwoPi * x * (n - x)));
+}
+
+// Σ P(W = w) / (w + n) for w up to `most`, where W's spread is wide: the
+// terms are a smooth function of w, so the sum is its integral from
+// beyond the lower tail to most + 1/2, less the first end term of the
+// midpoint rule's error; the integral by eight-point Gauss-Legendre on
+// panels two standard deviations wide.
+double sumByQuadrature(long long trials, double chance, int ownRows, long long most)
+{
+    constexpr std::array<double, 4> kNodes
+        = {0.183434642495649805, 0.525532409916328986, 0.796666477413626740, 0.960289856497536232};
+    constexpr std::array<double, 4> kWeights
+        = {0.362683783378361983, 0.313706645877887287, 0.222381034453374471, 0.101228536290376259};
+    const auto n = static_cast<double>(trials);
+    const double mean = n * chance;
+    const double deviation = std::sqrt(mean * (1 - chance));
+    const double from = std::max(0.5, mean - kQuadratureDeviations * deviation);
+    const double to = static_cast<double>(most) + 0.5;
+    if (to <= from)
+        return 0;
+    const auto term = [&](double x) { return std::exp(logChance(x, n, chance)) / (x + ownRows); };
+    const int panels = static_cast<int>(std::ceil((to - from) / (2 * deviation)));
+    const double width = (to - from) / panels;
+    double integral = 0;
+    for (int panel = 0; panel < panels; ++panel) {
+        const double middle = from + (panel + 0.5) * width;
+        double part = 0;
+        for (std::size_t i = 0; i < kNodes.size(); ++i) {
+            const double offset = 0.5 * width * kNodes[i];
+            part += kWeights[i] * (term(middle - offset) + term(middle + offset));
+        }
+        integral += 0.5 * width * part;
+    }
+    // The slope of a term at the upper end: d/dx ln P(W = x) is
+    // ln((N - x + 1/2) p / ((x + 1/2) q)) to well within what counts here.
+    const double slope = std::log((n - to + 0.5) * chance / ((to + 0.5) * (1 - chance))) - 1 / (to + ownRows);
+    return integral - term(to) * slope / 24;
+}
+
 }  // namespace
 
 LevelPrize::LevelPrize(double pot, long long otherRows)
@@ -113,6 +198,8 @@ double LevelPrize::expectedOtherwise(double chance, int ownRows) const
     }
     if (last < mean - spread)
         return 0;
+    if (mean * (1 - chance) > kQuadratureDeviation * kQuadratureDeviation)
+        return pot_ * sumByQuadrature(trials_, chance, ownRows, most);
     return pot_ * sumUpTo(trials_, chance, ownRows, most);
 }
 

@@ -381,7 +381,7 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             // exactly when the sum is above 0.
             part.paid += paidAtMean > 0 ? lowChance : 0.0;
             part.stakeBack += paidAtMean > 0 && paidAtMean >= stakeKronor ? lowChance : 0.0;
-            if (winnings >= kLowestPrizeKronor)
+            if (withRows && winnings >= kLowestPrizeKronor)
                 curve.add(winnings, lowChance * highChance);
         }
         for (int level = 0; level < kPrizeRightCount; ++level)
