@@ -203,8 +203,11 @@ double LevelPrize::expectedOtherwise(double chance, int ownRows) const
     return pot_ * sumUpTo(trials_, chance, ownRows, most);
 }
 
-void LevelPrize::bothOfMany(std::span<const double> chances, std::span<const double> ownRows,
-    std::span<double> expected, std::span<double> atExpected) const
+// Built twice, for processors with four doubles to a register and for the
+// rest, the one to run chosen at start; the same operations either way,
+// so the same results.
+__attribute__((target_clones("avx2", "default"))) void LevelPrize::bothOfMany(std::span<const double> chances,
+    std::span<const double> ownRows, std::span<double> expected, std::span<double> atExpected) const
 {
     // The same tests and sums as both(), each case chosen by a select;
     // an outcome left to the direct sums is marked by an expected prize of

@@ -67,8 +67,8 @@ public:
     // expected[i] and atExpected[i] as both() does. The common cases, a
     // moment series or nothing, run as one loop without branches; the
     // rest are summed one by one after it.
-    void bothOfMany(std::span<const double> chances, std::span<const double> ownRows, std::span<double> expected,
-        std::span<double> atExpected) const;
+    void bothOfMany(std::span<const double> chances, std::span<const double> ownRows,
+        std::span<double> expected, std::span<double> atExpected) const;
 
     // W beyond this many standard deviations from its mean (and a margin
     // for small means, where the binomial is far from normal) has a chance

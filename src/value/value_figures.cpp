@@ -393,7 +393,8 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
             const std::uint64_t packed = counts[low];
             const WrongTerms& lowTerms = lowPublic(static_cast<std::size_t>(low));
             for (int level = 0; level < kPrizeRightCount; ++level) {
-                const auto rows = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
+                const auto rows
+                    = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
                 BlockLevel& of = block.levels[static_cast<std::size_t>(level)];
                 const std::size_t next = taken[static_cast<std::size_t>(level)];
                 of.low[next] = low;
@@ -405,7 +406,8 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
         for (int level = 0; level < kPrizeRightCount; ++level) {
             BlockLevel& of = block.levels[static_cast<std::size_t>(level)];
             const std::size_t count = taken[static_cast<std::size_t>(level)];
-            prizes[static_cast<std::size_t>(level)].bothOfMany(std::span<const double>(of.chance.data(), count),
+            prizes[static_cast<std::size_t>(level)].bothOfMany(
+                std::span<const double>(of.chance.data(), count),
                 std::span<const double>(of.rows.data(), count), std::span<double>(of.expected.data(), count),
                 std::span<double>(of.atExpected.data(), count));
             double win = 0;
