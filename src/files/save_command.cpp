@@ -119,8 +119,11 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
     // A save ended half-way by an earlier run is finished first, and what it
     // left beside the files is cleared away.
     tidyWorkingFolder();
-    for (const RecoveryNotice& notice : takeRecoveryNotices())
-        messages.emplace_back(notice.text, notice.setAside ? SaveReport::Failed : SaveReport::Saved);
+    const auto tellNotices = [&messages] {
+        for (const RecoveryNotice& notice : takeRecoveryNotices())
+            messages.emplace_back(notice.text, notice.setAside ? SaveReport::Failed : SaveReport::Saved);
+    };
+    tellNotices();
 
     // Each name takes the date stamp of its own moment, in this order.
     const QString baseRowName = fileName(u'g', dateStamp(today));
@@ -153,6 +156,8 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
     EarlierSave earlier = stageEarlierSave(rowStamp, rowBytes);
     if (!earlier.error)
         earlier.error = recordCopiesOfUnprovenFiles(rowStamp, earlier.copies);
+    // A journal's record found lost there is told before the save's own words.
+    tellNotices();
     if (earlier.error)
         return failed(*earlier.error);
     bool partly = false;

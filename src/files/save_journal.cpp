@@ -693,42 +693,109 @@ bool recordNames(std::span<const FileIdentity> record, const DayFiles& day)
         record, [&](const FileIdentity& file) { return file == day.files[0] || file == day.files[1]; });
 }
 
-// Whether a journal that could not be finished holds back the day whose g
-// and s files these are: one set aside by the files its record names, and
-// so wherever they have gone since; one without a record (set aside by the
-// program's earlier version, or left in a folder that refused its steps) by
-// the day and the files it names. The error of a record or a journal that
-// cannot be looked at or read: it may name them.
-Reading<bool> holdsBack(const QByteArray& journalName, const QString& dateText, const DayFiles& day)
+// What holds back the files of a journal that could not be finished: for
+// one set aside, its record, and where that is not whole, the journal too.
+struct HoldBack {
+    QByteArray journalName;
+    UnprovenRecord record;  // Missing for the journal under its own name
+    Journal journal;  // read only where the record is not whole
+};
+
+// Whether the journal proves its own new files by their digests: one of
+// today's form, with the steps it could read.
+bool provesByDigests(const Journal& journal)
 {
+    return journal.state != JournalState::EarlierForm && !journal.steps.empty();
+}
+
+QString recordLostMessage(const HoldBack& hold)
+{
+    const QString held = provesByDigests(hold.journal)
+        ? QStringLiteral("de filer som journalen själv visar kommer från den sparningen")
+        : QStringLiteral("filerna för %1").arg(hold.journal.day);
+    return QStringLiteral("Förteckningen %1 i mappen %2 över filerna från en sparning som inte blev klar "
+                          "har tagits bort eller skadats. Brolvax rättar inte %3; journalen %4 finns kvar.")
+        .arg(QFile::decodeName(unprovenRecordName(hold.journalName)), workingFolder(), held,
+            QFile::decodeName(hold.journalName));
+}
+
+// A record that was written and is lost, or one missing beside a journal
+// that this version set aside (it writes the record first), is told once a
+// run: the player sees why other files than before are held back.
+void tellIfRecordLost(const HoldBack& hold)
+{
+    const bool lost = hold.record.lost()
+        || (hold.record.state == UnprovenRecord::State::Missing && provesByDigests(hold.journal));
+    if (hold.journalName == kJournalName || !lost)
+        return;
+    static QSet<QString> told;
+    const QString key = workingFolder() + u'/' + QFile::decodeName(hold.journalName);
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    pendingNotices().push_back({recordLostMessage(hold), true});
+}
+
+// The hold-back of the journal under the name; nothing (an absent journal)
+// where there is none or it is no file. The error of a record or a journal
+// that cannot be looked at or read: it may name the files.
+Reading<std::optional<HoldBack>> holdBackOf(const QByteArray& journalName)
+{
+    using Found = Reading<std::optional<HoldBack>>;
+    HoldBack hold {journalName, {}, {}};
     if (journalName != kJournalName) {
-        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
+        Reading<UnprovenRecord> record = readUnprovenRecord(journalName);
         if (record.error)
-            return Reading<bool>::failed(*record.error);
-        if (record.content && !record.content->empty())
-            return {recordNames(*record.content, day), std::nullopt};
+            return Found::failed(*record.error);
+        hold.record = std::move(record.content);
+        if (hold.record.state == UnprovenRecord::State::Whole)
+            return {std::move(hold), std::nullopt};
     }
     const QString name = QFile::decodeName(journalName);
     if (const Entry entry = entryOf(journalName); entry.failed())
-        return Reading<bool>::failed(readError(name, lookFailureReason(entry.error)));
-    const Journal journal = readJournal(journalName);
-    if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
-        return {false, std::nullopt};
-    if (journal.state == JournalState::Unreadable)
-        return Reading<bool>::failed(readError(name, kReadFailed));
-    if (journalName != kJournalName && !journal.steps.empty()) {
-        // A record lost (removed, emptied, never written): the journal's own
-        // digests prove its files, wherever they have gone since.
-        return {
-            std::ranges::any_of(day.names, [&](const QByteArray& path) { return isFileOf(journal, path); }),
-            std::nullopt};
-    }
-    // A journal left whose day cannot be read may be of any day; one set
-    // aside is of the days it names, or of none.
-    bool names = journal.day == dateText || (journalName == kJournalName && journal.day.isEmpty());
+        return Found::failed(readError(name, lookFailureReason(entry.error)));
+    hold.journal = readJournal(journalName);
+    if (hold.journal.state == JournalState::Absent || hold.journal.state == JournalState::NotAFile)
+        return {};
+    if (hold.journal.state == JournalState::Unreadable)
+        return Found::failed(readError(name, kReadFailed));
+    tellIfRecordLost(hold);
+    return {std::move(hold), std::nullopt};
+}
+
+// Whether the journal holds back the date text by its day and the names
+// of its steps: one without proof of its files. A journal left whose day
+// cannot be read may be of any day; one set aside is of the days it names,
+// or of none.
+bool holdsBackByDate(const HoldBack& hold, const QString& dateText, const DayFiles& day)
+{
+    const Journal& journal = hold.journal;
+    bool names = journal.day == dateText || (hold.journalName == kJournalName && journal.day.isEmpty());
     for (const Step& step : journal.steps)
         names = names || step.final == day.names[0] || step.final == day.names[1];
-    return {names, std::nullopt};
+    return names;
+}
+
+// Whether the journal holds back the day whose g and s files these are:
+// one set aside by the files its whole record names, and so wherever they
+// have gone since. Where the record is not whole, what its lines still
+// name is held back, and beside it what the journal's own digests prove;
+// a journal without digests (of the earlier form, cut before its steps, or
+// left in a folder that refused its steps) holds back by date, unless a
+// record of the earlier form names its files.
+bool holdsBack(const HoldBack& hold, const QString& dateText, const DayFiles& day)
+{
+    if (recordNames(hold.record.files, day))
+        return true;
+    using State = UnprovenRecord::State;
+    if (hold.record.state == State::Whole)
+        return false;
+    if (hold.journalName != kJournalName && provesByDigests(hold.journal))
+        return std::ranges::any_of(
+            day.names, [&](const QByteArray& path) { return isFileOf(hold.journal, path); });
+    if (hold.record.state == State::EarlierForm)
+        return false;
+    return holdsBackByDate(hold, dateText, day);
 }
 
 }  // namespace
@@ -752,10 +819,10 @@ std::optional<QString> unfinishedSaveMessage(const QString& dateText)
         return folderReadMessage(journals.error);
     journals.names.append(kJournalName);
     for (const QByteArray& journalName : std::as_const(journals.names)) {
-        const Reading<bool> held = holdsBack(journalName, dateText, day);
-        if (held.error)
-            return held.error->message();
-        if (held.content)
+        const Reading<std::optional<HoldBack>> hold = holdBackOf(journalName);
+        if (hold.error)
+            return hold.error->message();
+        if (hold.content && holdsBack(*hold.content, dateText, day))
             return heldBackMessage(dateText, journalName);
     }
     return std::nullopt;
@@ -764,32 +831,53 @@ std::optional<QString> unfinishedSaveMessage(const QString& dateText)
 std::optional<FileError> recordCopiesOfUnprovenFiles(
     const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies)
 {
-    if (copies.empty())
-        return std::nullopt;
     const DayFiles day = dayFilesOf(stamp, FileError::Action::Write);
     if (day.error)
         return day.error;
     std::vector<FileIdentity> copied;
+    std::vector<QByteArray> copyPaths;
     for (const std::unique_ptr<StagedFile>& copy : copies) {
         // A rename keeps the file: the copy under its kept name is this one.
         const Entry entry = entryOf(copy->temporaryPath());
         if (entry.failed())
             return writeError(copy->fileName(), lookFailureReason(entry.error));
-        if (const std::optional<FileIdentity> file = identityOf(entry))
+        if (const std::optional<FileIdentity> file = identityOf(entry)) {
             copied.push_back(*file);
+            copyPaths.push_back(copy->temporaryPath());
+        }
     }
     const FolderNames journals = failedJournalNames();
     if (journals.error != 0)
         return folderError(FileError::Action::Write, folderReadMessage(journals.error));
     for (const QByteArray& journalName : journals.names) {
-        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
-        if (record.error)
-            return record.error;
-        if (!record.content || !recordNames(*record.content, day))
+        const Reading<std::optional<HoldBack>> found = holdBackOf(journalName);
+        if (found.error)
+            return found.error;
+        if (!found.content)
+            continue;
+        const HoldBack& hold = *found.content;
+        const QString recordName = QString::fromLatin1(unprovenRecordName(journalName));
+        if (hold.record.state != UnprovenRecord::State::Whole && !provesByDigests(hold.journal)
+            && hold.record.state != UnprovenRecord::State::EarlierForm && holdsBackByDate(hold, stamp, day)) {
+            // A journal that holds back its day by date alone gets a record
+            // now: the files it holds back as they stand, and the copies this
+            // save keeps of them. The refusal goes with those files, and the
+            // day saved anew reads; a save that fails leaves them recorded.
+            UnprovenPaths unproven = unprovenPaths(hold.journal);
+            if (unproven.error != 0)
+                return folderError(FileError::Action::Write, folderReadMessage(unproven.error));
+            std::vector<QByteArray>& paths = unproven.paths;
+            paths.insert(paths.end(), copyPaths.begin(), copyPaths.end());
+            if (const int error = writeUnprovenRecord(journalName, paths, hold.record.files))
+                return writeError(recordName, writeFailureReason(error));
+            continue;
+        }
+        // Files the journal's digests prove are known by their content
+        // wherever they are kept; those its record names are added to it.
+        if (copied.empty() || !recordNames(hold.record.files, day))
             continue;
         if (const int error = addToUnprovenRecord(journalName, copied))
-            return writeError(
-                QString::fromLatin1(unprovenRecordName(journalName)), writeFailureReason(error));
+            return writeError(recordName, writeFailureReason(error));
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "files/file_reading.h"
 #include "files/file_writing.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QList>
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace brolvax {
@@ -21,20 +23,41 @@ namespace {
 // the files it names: far below this.
 constexpr qsizetype kRecordBound = 1024 * 1024;
 constexpr qsizetype kFieldCount = 5;
+constexpr qsizetype kCheckLength = 16;
+const QByteArray kHeading = QByteArrayLiteral("Brolvax filer 2\n");
+
+QByteArray checkOf(const QByteArray& fields)
+{
+    return QCryptographicHash::hash(fields, QCryptographicHash::Sha256).toHex().left(kCheckLength);
+}
 
 QByteArray lineOf(const FileIdentity& file)
 {
-    return QByteArray::number(quint64(file.device)) + '\t' + QByteArray::number(quint64(file.inode)) + '\t'
-        + QByteArray::number(qint64(file.size)) + '\t' + QByteArray::number(file.writtenSeconds) + '\t'
-        + QByteArray::number(file.writtenNanoseconds) + '\n';
+    const QByteArray fields = QByteArray::number(quint64(file.device)) + '\t'
+        + QByteArray::number(quint64(file.inode)) + '\t' + QByteArray::number(qint64(file.size)) + '\t'
+        + QByteArray::number(file.writtenSeconds) + '\t' + QByteArray::number(file.writtenNanoseconds);
+    return fields + '\t' + checkOf(fields) + '\n';
 }
 
-std::optional<FileIdentity> identityOfLine(const QByteArray& line)
+// The file of a line. A line of today's form holds its own check; one of
+// the earlier form has none and is taken only in a record of that form, to
+// which today's lines may have been added since.
+std::optional<FileIdentity> identityOfLine(const QByteArray& line, bool earlierForm)
 {
-    const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != kFieldCount)
+    QList<QByteArray> fields = line.split('\t');
+    if (fields.size() == kFieldCount + 1) {
+        const QByteArray check = fields.takeLast();
+        if (check != checkOf(line.left(line.size() - check.size() - 1)))
+            return std::nullopt;
+    } else if (fields.size() != kFieldCount || !earlierForm) {
         return std::nullopt;
+    }
     bool read[kFieldCount] = {};
+    // Digits alone: a sign or a blank that toLongLong would take is damage.
+    for (const QByteArray& field : std::as_const(fields)) {
+        if (field.isEmpty() || !std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+    }
     const FileIdentity file {dev_t(fields[0].toULongLong(&read[0])), ino_t(fields[1].toULongLong(&read[1])),
         off_t(fields[2].toLongLong(&read[2])), fields[3].toLongLong(&read[3]),
         fields[4].toLongLong(&read[4])};
@@ -75,9 +98,12 @@ QByteArray unprovenRecordName(const QByteArray& journalName)
     return journalName + ".files";
 }
 
-int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArray> paths)
+int writeUnprovenRecord(
+    const QByteArray& journalName, std::span<const QByteArray> paths, std::span<const FileIdentity> files)
 {
-    QByteArray bytes;
+    QByteArray bytes = kHeading;
+    for (const FileIdentity& file : files)
+        bytes += lineOf(file);
     for (const QByteArray& path : paths) {
         const Entry entry = entryOf(path);
         if (entry.failed())
@@ -96,25 +122,41 @@ int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArra
     return writeSyncedAndClose(fd, bytes);
 }
 
-Reading<std::optional<std::vector<FileIdentity>>> readUnprovenRecord(const QByteArray& journalName)
+Reading<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
 {
-    using Record = Reading<std::optional<std::vector<FileIdentity>>>;
     const QByteArray name = unprovenRecordName(journalName);
     if (const Entry entry = entryOf(name); entry.failed())
-        return Record::failed(readError(QFile::decodeName(name), lookFailureReason(entry.error)));
+        return Reading<UnprovenRecord>::failed(
+            readError(QFile::decodeName(name), lookFailureReason(entry.error)));
     else if (!entry.there)
         return {};
-    const Reading<QByteArray> record = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
-    if (record.error)
-        return Record::failed(*record.error);
-    std::vector<FileIdentity> files;
-    // A line cut short by the end of the program is not taken.
-    const QByteArray whole = record.content.left(record.content.lastIndexOf('\n') + 1);
-    for (const QByteArray& line : whole.split('\n')) {
-        if (const std::optional<FileIdentity> file = identityOfLine(line))
-            files.push_back(*file);
+    const Reading<QByteArray> read = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
+    if (read.error)
+        return Reading<UnprovenRecord>::failed(*read.error);
+    UnprovenRecord record;
+    const QByteArray& bytes = read.content;
+    if (bytes.isEmpty()) {
+        record.state = UnprovenRecord::State::Emptied;
+        return {record, std::nullopt};
     }
-    return {std::move(files), std::nullopt};
+    const bool checked = bytes.startsWith(kHeading);
+    record.state = checked ? UnprovenRecord::State::Whole : UnprovenRecord::State::EarlierForm;
+    // Every line must read: one cut short, changed, or a first line that is
+    // not the form's, may have named a file that is now read as any. An
+    // empty line is where an append began after one that was cut.
+    const QList<QByteArray> lines = bytes.mid(checked ? kHeading.size() : 0).split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (const std::optional<FileIdentity> file = identityOfLine(line, !checked))
+            record.files.push_back(*file);
+        else
+            record.state = UnprovenRecord::State::Damaged;
+    }
+    // A last line without its end was cut, whatever it reads as.
+    if (!bytes.endsWith('\n'))
+        record.state = UnprovenRecord::State::Damaged;
+    return {std::move(record), std::nullopt};
 }
 
 int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files)
