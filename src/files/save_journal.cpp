@@ -434,6 +434,21 @@ Carried setAside(const Journal& journal, const QByteArray& journalName)
     }
 }
 
+// Tells what came of a journal in the folder, through the one table; a
+// journal that waits is told once in a run, not at every read.
+JournalOutcome told(const Carried& carried, const QString& day)
+{
+    if (carried.outcome == JournalOutcome::Left) {
+        static QString lastLeft;
+        const QString text = day + carried.detail;
+        if (text == lastLeft)
+            return carried.outcome;
+        lastLeft = text;
+    }
+    tell(carried.outcome, Teller::Recovery, day, carried.detail);
+    return carried.outcome;
+}
+
 // The journal found under its name in the folder, decided on and carried
 // out, and told.
 JournalOutcome recover(const Journal& journal)
@@ -442,17 +457,7 @@ JournalOutcome recover(const Journal& journal)
         return JournalOutcome::Blocked;
     const FolderProofs proofs = proofsOf(journal);
     const Decision decision = decideRecovery({journal.state, false}, proofs.steps);
-    const Carried carried = carryOut(decision, journal, proofs, kJournalName);
-    if (carried.outcome == JournalOutcome::Left) {
-        // A journal that waits is told once in a run, not at every read.
-        static QString lastLeft;
-        const QString told = journal.day + carried.detail;
-        if (told == lastLeft)
-            return carried.outcome;
-        lastLeft = told;
-    }
-    tell(carried.outcome, Teller::Recovery, journal.day, carried.detail);
-    return carried.outcome;
+    return told(carryOut(decision, journal, proofs, kJournalName), journal.day);
 }
 
 }  // namespace
@@ -543,13 +548,18 @@ std::optional<CommitFailure> commitTogether(
 JournalOutcome finishInterruptedSave()
 {
     const Entry entry = entryOf(kJournalName);
-    if (!entry.there && !entry.error)
+    if (entry.isFree())
         return JournalOutcome::None;
     const FolderLock lock(FolderLock::Wait::No);
     if (lock.busy())
         return JournalOutcome::Busy;
     if (lock.notAFile())
         return JournalOutcome::Unlocked;
+    // A name that cannot be looked at may hold a journal: it is no
+    // absence, and it waits with everything it may name for a look that
+    // works.
+    if (entry.failed())
+        return told(leftBy(kJournalName, entry.error), QString());
     const Journal journal = readJournal();
     if (journal.state == JournalState::Absent)
         return JournalOutcome::None;
