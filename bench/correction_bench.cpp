@@ -66,10 +66,10 @@ void BM_CorrectionRun(benchmark::State& state)
 {
     const int n = int(state.range(0));
     SavedFiles files(n);
-    const Reading<Signs> base = loadBaseRow(kDate);
+    const Result<Signs> base = loadBaseRow(kDate);
     const Signs result = signsOf(kResult);
     for (auto _ : state) {
-        const Reading<SavedRows> reading = readRowTexts(kDate);
+        const Result<SavedRows> reading = readRowTexts(kDate);
         const std::vector<QString>& rowTexts = reading.content.rowTexts;
         const CorrectionOutcome outcome = correctRows(rowTexts, base.content, result);
         const ResultListing listing {base.content, rowTexts, outcome.counts, result, outcome.unfinished};

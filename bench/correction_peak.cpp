@@ -42,12 +42,12 @@ int main(int argc, char* argv[])
             << "\npeak kB: " << peakKilobytes() << "\n";
     };
 
-    const Reading<Signs> load = loadBaseRow(dateText);
+    const Result<Signs> load = loadBaseRow(dateText);
     if (load.error) {
         report(load.error->message(), 0, 0);
         return 0;
     }
-    const Reading<SavedRows> reading = readRowTexts(dateText);
+    const Result<SavedRows> reading = readRowTexts(dateText);
     if (reading.error) {
         report(reading.error->message(), 0, 0);
         return 0;

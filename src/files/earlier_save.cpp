@@ -46,7 +46,7 @@ QString numberedDateText(const QString& stamp, int number)
     return QStringLiteral("%1 (%2)").arg(stamp).arg(number);
 }
 
-Reading<int> nextFreeNumber(const QString& stamp)
+Result<int> nextFreeNumber(const QString& stamp)
 {
     for (int number = 1;; ++number) {
         const QString dateText = numberedDateText(stamp, number);
@@ -56,7 +56,7 @@ Reading<int> nextFreeNumber(const QString& stamp)
             const Entry entry = entryOf(name);
             // A name that cannot be looked at may hold a kept set.
             if (entry.failed())
-                return Reading<int>::failed(writeError(name, lookFailureReason(entry.error)));
+                return Result<int>::failed(writeError(name, lookFailureReason(entry.error)));
             free = free && entry.isFree();
         }
         if (free)
@@ -77,7 +77,7 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
     }
     if (!rowFile.isFile())
         return save;
-    const Reading<QByteArray> earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
+    const Result<QByteArray> earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
     if (earlierRows.error) {
         save.error = notKept(rowName, earlierRows.error->reason);
         return save;
@@ -85,7 +85,7 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
     if (earlierRows.content == newRowFile)
         return save;
 
-    const Reading<int> number = nextFreeNumber(stamp);
+    const Result<int> number = nextFreeNumber(stamp);
     if (number.error) {
         save.error = number.error;
         return save;
@@ -100,7 +100,7 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
         }
         if (!entry.isFile())
             continue;
-        const Reading<QByteArray> read
+        const Result<QByteArray> read
             = kind.letter == u's' ? earlierRows : readRegularFileNoLink(earlier, kind.bound);
         if (read.error) {
             save.error = notKept(earlier, read.error->reason);

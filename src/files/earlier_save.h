@@ -2,7 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/file_writing.h"
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +22,7 @@ QString numberedDateText(const QString& stamp, int number);
 // The smallest number from 1 up for which the day has none of the three
 // files g, s and i under its numbered date text; or the error of a name
 // that could not be looked at, which may hold a kept set.
-Reading<int> nextFreeNumber(const QString& stamp);
+Result<int> nextFreeNumber(const QString& stamp);
 
 // The copies that keep the day's earlier save, staged beside their names.
 struct EarlierSave {

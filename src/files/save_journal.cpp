@@ -749,12 +749,12 @@ void tellIfRecordLost(const HoldBack& hold)
 // The hold-back of the journal under the name; nothing (an absent journal)
 // where there is none or it is no file. The error of a record or a journal
 // that cannot be looked at or read: it may name the files.
-Reading<std::optional<HoldBack>> holdBackOf(const QByteArray& journalName)
+Result<std::optional<HoldBack>> holdBackOf(const QByteArray& journalName)
 {
-    using Found = Reading<std::optional<HoldBack>>;
+    using Found = Result<std::optional<HoldBack>>;
     HoldBack hold {journalName, {}, {}};
     if (journalName != kJournalName) {
-        Reading<UnprovenRecord> record = readUnprovenRecord(journalName);
+        Result<UnprovenRecord> record = readUnprovenRecord(journalName);
         if (record.error)
             return Found::failed(*record.error);
         hold.record = std::move(record.content);
@@ -829,7 +829,7 @@ std::optional<QString> unfinishedSaveMessage(const QString& dateText)
         return folderReadMessage(journals.error);
     journals.names.append(kJournalName);
     for (const QByteArray& journalName : std::as_const(journals.names)) {
-        const Reading<std::optional<HoldBack>> hold = holdBackOf(journalName);
+        const Result<std::optional<HoldBack>> hold = holdBackOf(journalName);
         if (hold.error)
             return hold.error->message();
         if (hold.content && holdsBack(*hold.content, dateText, day))
@@ -860,7 +860,7 @@ std::optional<FileError> recordCopiesOfUnprovenFiles(
     if (journals.error != 0)
         return folderError(FileError::Action::Write, folderReadMessage(journals.error));
     for (const QByteArray& journalName : journals.names) {
-        const Reading<std::optional<HoldBack>> found = holdBackOf(journalName);
+        const Result<std::optional<HoldBack>> found = holdBackOf(journalName);
         if (found.error)
             return found.error;
         if (!found.content)

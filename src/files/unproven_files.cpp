@@ -122,17 +122,17 @@ int writeUnprovenRecord(
     return writeSyncedAndClose(fd, bytes);
 }
 
-Reading<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
+Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
 {
     const QByteArray name = unprovenRecordName(journalName);
     if (const Entry entry = entryOf(name); entry.failed())
-        return Reading<UnprovenRecord>::failed(
+        return Result<UnprovenRecord>::failed(
             readError(QFile::decodeName(name), lookFailureReason(entry.error)));
     else if (!entry.there)
         return {};
-    const Reading<QByteArray> read = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
+    const Result<QByteArray> read = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
     if (read.error)
-        return Reading<UnprovenRecord>::failed(*read.error);
+        return Result<UnprovenRecord>::failed(*read.error);
     UnprovenRecord record;
     const QByteArray& bytes = read.content;
     if (bytes.isEmpty()) {

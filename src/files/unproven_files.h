@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/folder_entry.h"
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QByteArray>
 
@@ -67,7 +67,7 @@ struct UnprovenRecord {
 
 // The record of a journal set aside; the error of a record that is there but
 // cannot be looked at or read, which is never taken for none.
-Reading<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName);
+Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName);
 
 // Adds files to a record, synced. The errno, or 0.
 int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files);

@@ -179,7 +179,7 @@ void CorrectionWindow::loadBaseRow()
     }
 
     c->showBaseLabels();
-    Reading<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
+    Result<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
     showRecoveryNotices();
     if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the

@@ -77,7 +77,7 @@ private slots:
         const bool loadTheKeptSet = corrected == "B";
         if (loadTheKeptSet)
             QVERIFY(changeBetween(change));
-        const Reading<LoadedBaseRow> load = loadBaseRowWithProof(loadTheKeptSet ? kDay + " (1)" : kDay);
+        const Result<LoadedBaseRow> load = loadBaseRowWithProof(loadTheKeptSet ? kDay + " (1)" : kDay);
         QVERIFY(load.ok());
         QCOMPARE(load.content.grundrad, kA.grundrad);
         if (!loadTheKeptSet)

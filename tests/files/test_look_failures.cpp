@@ -78,8 +78,8 @@ QString ioError()
 // or "read" for a read that worked.
 QStringList readMessages(const QString& dateText)
 {
-    const Reading<Signs> baseRow = loadBaseRow(dateText);
-    const Reading<SavedRows> rows = readRowTexts(dateText);
+    const Result<Signs> baseRow = loadBaseRow(dateText);
+    const Result<SavedRows> rows = readRowTexts(dateText);
     return {baseRow.error ? baseRow.error->message() : "read", rows.error ? rows.error->message() : "read"};
 }
 

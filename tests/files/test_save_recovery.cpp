@@ -57,8 +57,8 @@ QStringList heldBackSets(const QString& journalName)
     for (const QString& dateText : {kDay, kDay + " (1)", kDay + " (2)", kDay + " (3)"}) {
         if (!QFileInfo::exists(fileName(u'g', dateText)))
             continue;
-        const Reading<Signs> baseRow = loadBaseRow(dateText);
-        const Reading<SavedRows> rows = readRowTexts(dateText);
+        const Result<Signs> baseRow = loadBaseRow(dateText);
+        const Result<SavedRows> rows = readRowTexts(dateText);
         if (baseRow.ok() && rows.ok())
             continue;
         const QString expected = unfinishedMessage(journalName, dateText);
@@ -188,7 +188,7 @@ private slots:
         QStringList messages;
         QVERIFY(!kD.saveNow(messages));
         QCOMPARE(messages, QStringList {busyMessage()});
-        const Reading<Signs> load = loadBaseRow(kDay);
+        const Result<Signs> load = loadBaseRow(kDay);
         QVERIFY(load.error);
         QCOMPARE(load.error->message(), busyMessage());
         QCOMPARE(inodesOf(dir.entries()), during);
@@ -244,7 +244,7 @@ private slots:
             tidyWorkingFolder();
             QCOMPARE(noticeTexts(), QStringList {setAsideNotice(failed)});
             QCOMPARE(fileBytes(failed), journal);
-            const Reading<Signs> load = loadBaseRow(kDay);
+            const Result<Signs> load = loadBaseRow(kDay);
             QVERIFY(load.error);
             QCOMPARE(load.error->message(), unfinishedMessage(kFailed));
             QCOMPARE(noticeTexts(), QStringList());
@@ -614,7 +614,7 @@ private slots:
             entries.removeOne(kFailed);
             entries.removeOne(kFailed + ".files");
             QVERIFY2(inodesOf(entries) == killed, qPrintable(which));
-            const Reading<Signs> load = loadBaseRow(kDay);
+            const Result<Signs> load = loadBaseRow(kDay);
             QVERIFY2(load.error && load.error->message() == unfinishedMessage(kFailed), qPrintable(which));
         }
     }
@@ -820,7 +820,7 @@ private slots:
         tidyWorkingFolder();
         QCOMPARE(noticeTexts(), QStringList {lockMessage()});
         QCOMPARE(finishInterruptedSave(), JournalOutcome::Unlocked);
-        const Reading<Signs> load = loadBaseRow(kDay + " (1)");
+        const Result<Signs> load = loadBaseRow(kDay + " (1)");
         QVERIFY(load.error);
         QCOMPARE(load.error->message(), lockMessage());
         QCOMPARE(inodesOf(dir.entries()), killed);
@@ -863,7 +863,7 @@ private slots:
                     QVERIFY(QFile::remove(name));
             }
         }
-        const Reading<Signs> load = loadBaseRow(kDay);
+        const Result<Signs> load = loadBaseRow(kDay);
         QVERIFY(load.ok());
         QCOMPARE(load.content, signsOf(baseRow));
         QCOMPARE(noticeTexts(), QStringList {notice});
@@ -883,7 +883,7 @@ private slots:
             OrdinaryUserInFolder user(0555);
             if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            const Reading<Signs> load = loadBaseRow(kDay);
+            const Result<Signs> load = loadBaseRow(kDay);
             QVERIFY(load.error);
             QCOMPARE(load.error->message(), unfinishedMessage(kJournal));
             QVERIFY(loadBaseRow("05-14-2004 (1)").ok());
