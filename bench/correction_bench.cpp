@@ -34,6 +34,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 
 using namespace brolvax;
 
@@ -47,10 +48,14 @@ class SavedFiles {
 public:
     explicit SavedFiles(int n)
     {
-        writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
-            baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))));
-        writeWholeFile(
-            QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(test::madeUpRader(n)));
+        const bool written = writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
+                                 baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))))
+                                 .ok()
+            && writeWholeFile(
+                QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(test::madeUpRader(n)))
+                   .ok();
+        if (!written)
+            std::abort();
     }
 
 private:

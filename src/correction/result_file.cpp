@@ -129,7 +129,7 @@ ResultFileOutcome writeResultFile(const ResultListing& listing, const Clock& tod
 {
     ResultFileOutcome outcome;
     outcome.fileName = fileName(u'r', dateStamp(today));
-    outcome.error = writeWholeFile(outcome.fileName, resultFileBytes(dateStamp(today), listing));
+    outcome.error = writeWholeFile(outcome.fileName, resultFileBytes(dateStamp(today), listing)).error;
     if (outcome.error)
         outcome.message = outcome.error->message();
     else

@@ -28,7 +28,6 @@ Result<int> nextFreeNumber(const QString& stamp);
 struct EarlierSave {
     QString dateText;  // the numbered date text they get; empty when nothing is kept
     std::vector<std::unique_ptr<StagedFile>> copies;
-    std::optional<FileError> error;  // an earlier file that cannot be kept
 };
 
 // Before a save replaces the files of the day stamp: when that day's row
@@ -40,7 +39,7 @@ struct EarlierSave {
 // place is no file of an earlier save. An earlier file that cannot be
 // copied, or a name of the day that cannot be looked at (it may hold such a
 // file), stops the save (the error); nothing is replaced that is not kept.
-EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile);
+Result<EarlierSave> stageEarlierSave(const QString& stamp, const QByteArray& newRowFile);
 
 // The names of the day's files g, s and i that are there, in that order.
 QStringList earlierFilesOf(const QString& stamp);

@@ -185,32 +185,27 @@ FolderNames failedJournalNames()
 }
 
 // Writes the journal under a temporary name, synced, and renames it into
-// place (never over another) before the folder is synced: a journal under
-// its own name is always whole. The reason of a failure, and whether the
-// journal stands under its name all the same (a sync of the folder failed).
-struct JournalWriting {
-    std::optional<QString> reason;
-    bool inPlace = false;
-};
-
-JournalWriting writeJournal(const QByteArray& bytes)
+// place (never over another): a journal under its own name is always
+// whole. The folder is synced by the caller, before the first step.
+Result<> writeJournal(const QByteArray& bytes)
 {
     const QByteArray temporary = temporaryPathFor(kJournalName);
+    const auto failed = [](int error) {
+        return Result<>::failed(writeError(QString::fromLatin1(kJournalName), writeFailureReason(error)));
+    };
     reachFileStep();
     Descriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.isOpen())
-        return {writeFailureReason(errno), false};
+        return failed(errno);
     if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
         removeName(temporary);
-        return {writeFailureReason(error), false};
+        return failed(error);
     }
     reachFileStep();
     if (const int error = renameAsNew(temporary, kJournalName); error != 0) {
         removeName(temporary);
-        return {writeFailureReason(error), false};
+        return failed(error);
     }
-    if (const int error = syncFolder(); error != 0)
-        return {syncFailureReason(error), true};
     return {};
 }
 
@@ -462,18 +457,19 @@ JournalOutcome recover(const Journal& journal)
 
 }  // namespace
 
-std::optional<CommitFailure> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced)
+Result<Committed> commitTogether(std::span<StagedFile* const> copies, std::span<StagedFile* const> files)
 {
-    folderSynced = true;
     std::vector<StagedFile*> all(copies.begin(), copies.end());
     all.insert(all.end(), files.begin(), files.end());
     std::vector<Step> steps;
-    const auto removeBackups = [&steps] {
+    // Before the journal stands, nothing has moved: the second names made
+    // so far go, and the folder is as it was.
+    const auto undoneBy = [&steps](FileError error) {
         for (const Step& step : steps) {
             if (step.hasBackup())
                 removeName(step.backup);
         }
+        return Result<Committed>::failed(std::move(error));
     };
     for (StagedFile* file : all) {
         const Entry temporary = entryOf(file->temporaryPath());
@@ -484,47 +480,47 @@ std::optional<CommitFailure> commitTogether(
         if (error == 0 && step.kind == Step::Kind::Replace)
             error = makeBackup(step);
         steps.push_back(step);
-        if (error != 0) {
-            removeBackups();
-            return CommitFailure::undoneBy(writeError(file->fileName(),
+        if (error != 0)
+            return undoneBy(writeError(file->fileName(),
                 error == kTemporaryLost ? QStringLiteral("den nya filen försvann ur mappen")
                                         : writeFailureReason(error)));
-        }
     }
     const QString day = dayOfFileName(steps.front().final);
     const Journal journal {JournalState::Whole, day, steps};
-    const JournalWriting written = writeJournal(journalBytes(day, steps));
-    if (written.reason && !written.inPlace) {
-        removeBackups();
-        return CommitFailure::undoneBy(writeError(QString::fromLatin1(kJournalName), *written.reason));
-    }
+    if (Result<> written = writeJournal(journalBytes(day, steps)); written.error)
+        return undoneBy(*written.error);
+    // The journal stands from here: a failure is taken back by the decision
+    // a recovery makes.
+    std::optional<FileError> failed;
+    if (const int error = syncFolder(); error != 0)
+        failed = writeError(QString::fromLatin1(kJournalName), syncFailureReason(error));
     std::size_t done = 0;
-    int error = 0;
-    if (!written.reason) {
-        while (done < steps.size() && (error = doStep(steps[done])) == 0)
-            ++done;
-    }
-    if (written.reason || done < steps.size()) {
-        // The save's own undo: the same proofs and decision a recovery
-        // makes, taken back rather than tried again.
-        const FileError failed = written.reason
-            ? writeError(QString::fromLatin1(kJournalName), *written.reason)
-            : writeError(all[done]->fileName(),
+    while (!failed && done < steps.size()) {
+        const int error = doStep(steps[done]);
+        if (error != 0)
+            failed = writeError(all[done]->fileName(),
                 error == kTemporaryLost
                     ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
                     : writeFailureReason(error));
+        else
+            ++done;
+    }
+    if (failed) {
+        // The save's own undo: the same proofs and decision a recovery
+        // makes, taken back rather than tried again.
         const FolderProofs proofs = proofsOf(journal);
         const Carried carried = carryOut(
             decideRecovery({JournalState::Whole, true}, proofs.steps), journal, proofs, kJournalName);
         if (carried.outcome == JournalOutcome::Undone)
-            return CommitFailure::undoneBy(failed);
-        const QString detail = carried.detail.isEmpty() ? failed.reason : carried.detail;
+            return Result<Committed>::failed(*failed);
+        const QString detail = carried.detail.isEmpty() ? failed->reason : carried.detail;
         for (StagedFile* file : all)
             file->markPlaced();  // the journal names them all now: they stay
-        return CommitFailure {
-            failed, false, noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text};
+        return Result<Committed>::failed(
+            notUndoneError(noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text));
     }
-    folderSynced = syncFolder() == 0;
+    Committed committed;
+    committed.folderSynced = syncFolder() == 0;
     reachFileStep();
     removeName(kJournalName);
     for (const Step& step : steps) {
@@ -535,14 +531,7 @@ std::optional<CommitFailure> commitTogether(
     }
     for (StagedFile* file : all)
         file->markPlaced();
-    return std::nullopt;
-}
-
-std::optional<CommitFailure> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files)
-{
-    bool folderSynced = true;
-    return commitTogether(copies, files, folderSynced);
+    return {committed, std::nullopt};
 }
 
 JournalOutcome finishInterruptedSave()
@@ -838,19 +827,19 @@ std::optional<QString> unfinishedSaveMessage(const QString& dateText)
     return std::nullopt;
 }
 
-std::optional<FileError> recordCopiesOfUnprovenFiles(
+Result<> recordCopiesOfUnprovenFiles(
     const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies)
 {
     const DayFiles day = dayFilesOf(stamp, FileError::Action::Write);
     if (day.error)
-        return day.error;
+        return Result<>::failed(*day.error);
     std::vector<FileIdentity> copied;
     std::vector<QByteArray> copyPaths;
     for (const std::unique_ptr<StagedFile>& copy : copies) {
         // A rename keeps the file: the copy under its kept name is this one.
         const Entry entry = entryOf(copy->temporaryPath());
         if (entry.failed())
-            return writeError(copy->fileName(), lookFailureReason(entry.error));
+            return Result<>::failed(writeError(copy->fileName(), lookFailureReason(entry.error)));
         if (const std::optional<FileIdentity> file = identityOf(entry)) {
             copied.push_back(*file);
             copyPaths.push_back(copy->temporaryPath());
@@ -858,11 +847,11 @@ std::optional<FileError> recordCopiesOfUnprovenFiles(
     }
     const FolderNames journals = failedJournalNames();
     if (journals.error != 0)
-        return folderError(FileError::Action::Write, folderReadMessage(journals.error));
+        return Result<>::failed(folderError(FileError::Action::Write, folderReadMessage(journals.error)));
     for (const QByteArray& journalName : journals.names) {
         const Result<std::optional<HoldBack>> found = holdBackOf(journalName);
         if (found.error)
-            return found.error;
+            return Result<>::failed(*found.error);
         if (!found.content)
             continue;
         const HoldBack& hold = *found.content;
@@ -875,11 +864,12 @@ std::optional<FileError> recordCopiesOfUnprovenFiles(
             // day saved anew reads; a save that fails leaves them recorded.
             UnprovenPaths unproven = unprovenPaths(hold.journal);
             if (unproven.error != 0)
-                return folderError(FileError::Action::Write, folderReadMessage(unproven.error));
+                return Result<>::failed(
+                    folderError(FileError::Action::Write, folderReadMessage(unproven.error)));
             std::vector<QByteArray>& paths = unproven.paths;
             paths.insert(paths.end(), copyPaths.begin(), copyPaths.end());
             if (const int error = writeUnprovenRecord(journalName, paths, hold.record.files))
-                return writeError(recordName, writeFailureReason(error));
+                return Result<>::failed(writeError(recordName, writeFailureReason(error)));
             continue;
         }
         // Files the journal's digests prove are known by their content
@@ -887,9 +877,9 @@ std::optional<FileError> recordCopiesOfUnprovenFiles(
         if (copied.empty() || !recordNames(hold.record.files, day))
             continue;
         if (const int error = addToUnprovenRecord(journalName, copied))
-            return writeError(recordName, writeFailureReason(error));
+            return Result<>::failed(writeError(recordName, writeFailureReason(error)));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace brolvax
