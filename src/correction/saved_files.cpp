@@ -36,8 +36,8 @@ Result<QString> savedFile(QChar letter, const QString& dateText, const FolderLoc
     if (!name)
         return Result<QString>::failed(refusedRead(
             FileError::Kind::RefusedName, fileName(letter, dateText), refusedDateMessage(dateText)));
-    if (const std::optional<QString> unfinished = unfinishedSaveMessage(dateText))
-        return Result<QString>::failed(folderError(FileError::Action::Read, *unfinished));
+    if (const Result<> oneSave = readableAsOneSave(dateText); oneSave.error)
+        return Result<QString>::failed(*oneSave.error);
     return {std::move(*name), std::nullopt};
 }
 

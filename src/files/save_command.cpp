@@ -133,8 +133,8 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
         messages.emplace_back(nothingWrittenMessage(error, earlierFilesOf(rowStamp)), SaveReport::Failed);
         return false;
     };
-    if (const std::optional<QString> notAFile = journalNotAFileMessage())
-        return failed(folderError(FileError::Action::Write, *notAFile));
+    if (const Result<> journal = journalAllowsSaves(); journal.error)
+        return failed(*journal.error);
 
     // All three files are complete beside their names before the first of
     // them replaces anything, so a failure (or the end of the program) while

@@ -627,14 +627,15 @@ void tidyWorkingFolder()
     removeStrayTemporaries();
 }
 
-std::optional<QString> journalNotAFileMessage()
+Result<> journalAllowsSaves()
 {
     const Entry journal = entryOf(kJournalName);
     if (!journal.there || journal.isFile())
-        return std::nullopt;
-    return QStringLiteral("Det finns en .brolvax-journal i mappen %1 som inte är en vanlig fil. "
-                          "Ta bort den för att kunna spara.")
-        .arg(workingFolder());
+        return {};
+    return Result<>::failed(folderError(FileError::Action::Write,
+        QStringLiteral("Det finns en .brolvax-journal i mappen %1 som inte är en vanlig fil. "
+                       "Ta bort den för att kunna spara.")
+            .arg(workingFolder())));
 }
 
 namespace {
@@ -807,24 +808,27 @@ QString heldBackMessage(const QString& dateText, const QByteArray& journalName)
         .arg(dateText, QFile::decodeName(journalName), workingFolder());
 }
 
-std::optional<QString> unfinishedSaveMessage(const QString& dateText)
+Result<> readableAsOneSave(const QString& dateText)
 {
+    const auto refused = [](const QString& message) {
+        return Result<>::failed(folderError(FileError::Action::Read, message));
+    };
     // Whatever cannot be looked at may be what holds the day back.
     const DayFiles day = dayFilesOf(dateText, FileError::Action::Read);
     if (day.error)
-        return day.error->message();
+        return refused(day.error->message());
     FolderNames journals = failedJournalNames();
     if (journals.error != 0)
-        return folderReadMessage(journals.error);
+        return refused(folderReadMessage(journals.error));
     journals.names.append(kJournalName);
     for (const QByteArray& journalName : std::as_const(journals.names)) {
         const Result<std::optional<HoldBack>> hold = holdBackOf(journalName);
         if (hold.error)
-            return hold.error->message();
+            return refused(hold.error->message());
         if (hold.content && holdsBack(*hold.content, dateText, day))
-            return heldBackMessage(dateText, journalName);
+            return refused(heldBackMessage(dateText, journalName));
     }
-    return std::nullopt;
+    return {};
 }
 
 Result<> recordCopiesOfUnprovenFiles(
@@ -876,8 +880,8 @@ Result<> recordCopiesOfUnprovenFiles(
         // wherever they are kept; those its record names are added to it.
         if (copied.empty() || !recordNames(hold.record.files, day))
             continue;
-        if (const int error = addToUnprovenRecord(journalName, copied))
-            return Result<>::failed(writeError(recordName, writeFailureReason(error)));
+        if (Result<> added = addToUnprovenRecord(journalName, copied); added.error)
+            return added;
     }
     return {};
 }

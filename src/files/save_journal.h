@@ -68,19 +68,22 @@ void removeStrayTemporaries();
 // folder as it is, and where a journal waits the player is told why.
 void tidyWorkingFolder();
 
-// Where a journal in the folder that is not a regular file (a folder, a
-// named pipe, a link) stops every save, the message that says so; the
-// program never removes it.
-std::optional<QString> journalNotAFileMessage();
+// Where a journal in the folder is not a regular file (a folder, a named
+// pipe, a link), the error that stops every save and says so; the program
+// never removes it.
+Result<> journalAllowsSaves();
 
-// Where the g or s file of the date text (a day, or a kept "(n)" set) is
-// one that a journal set aside recorded as it found it, or a journal left in
-// a folder that refused its steps names the day, the message that refuses
-// to read them: their files may come from two saves. The day's files saved
-// anew, or the journal set aside removed, read as any. A day file, a record
-// or the folder that cannot be looked at refuses them too, with its error:
-// what could not be seen may be what holds them back.
-std::optional<QString> unfinishedSaveMessage(const QString& dateText);
+// Whether the g and s files of the date text (a day, or a kept "(n)" set)
+// may be read as one save's. They are refused, with the message that says
+// why, where they are files that a journal set aside recorded as it found
+// them, or files that a set-aside journal whose record is lost proves by
+// its digests, or a day that a journal without proof holds back by date, or
+// a journal left in a folder that refused its steps names the day: their
+// files may come from two saves. The day's files saved anew, or the journal
+// set aside removed, read as any. A day file, a record or the folder that
+// cannot be looked at refuses them too, with its error: what could not be
+// seen may be what holds them back.
+Result<> readableAsOneSave(const QString& dateText);
 
 // "Filerna för 05-14-2004 kommer från en sparning som inte blev klar och
 // rättas inte. Kontrollera dem och ta bort .brolvax-journal.failed i mappen

@@ -159,17 +159,23 @@ Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
     return {std::move(record), std::nullopt};
 }
 
-int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files)
+Result<> addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files)
 {
     QByteArray bytes;
     for (const FileIdentity& file : files)
         bytes += lineOf(file);
+    const QByteArray name = unprovenRecordName(journalName);
+    const auto failed = [&name](int error) {
+        return Result<>::failed(writeError(QString::fromLatin1(name), writeFailureReason(error)));
+    };
     reachFileStep();
     Descriptor fd;
-    if (const int error = openRecord(unprovenRecordName(journalName), O_APPEND, fd))
-        return error;
+    if (const int error = openRecord(name, O_APPEND, fd))
+        return failed(error);
     // A line that an earlier append left cut short ends before these.
-    return writeSyncedAndClose(fd, '\n' + bytes);
+    if (const int error = writeSyncedAndClose(fd, '\n' + bytes))
+        return failed(error);
+    return {};
 }
 
 }  // namespace brolvax

@@ -69,7 +69,7 @@ struct UnprovenRecord {
 // cannot be looked at or read, which is never taken for none.
 Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName);
 
-// Adds files to a record, synced. The errno, or 0.
-int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files);
+// Adds files to a record, synced.
+Result<> addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files);
 
 }  // namespace brolvax

@@ -5,7 +5,6 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
-#include "files/folder_entry.h"
 #include "files/save_journal.h"
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
@@ -141,7 +140,7 @@ void CorrectionWindow::offerSavedDates()
     // holds a replacement character where the name's bytes are no text.
     CorrectionForm* c = controls();
     const SavedDates saved = rowFileDateTexts();
-    savedDaysError_ = saved.error;
+    savedDaysRead_ = saved.folderRead;
     c->savedDays->setDays(saved.dateTexts);
 }
 
@@ -149,8 +148,8 @@ void CorrectionWindow::openSavedDays()
 {
     // A folder that could not be read to its end offers what was read, and
     // says that days may be missing.
-    if (savedDaysError_ != 0)
-        ui::showMessage(folderReadMessage(savedDaysError_), ui::MessageKind::Warning);
+    if (savedDaysRead_.error)
+        ui::showMessage(savedDaysRead_.error->message(), ui::MessageKind::Warning);
     controls()->savedDays->open();
 }
 
