@@ -904,7 +904,7 @@ private slots:
     {
         WorkingDirectory dir;
         const QString folder = dir.path() + "/Brolvax";
-        QVERIFY(!enterWorkingFolder(QFile::encodeName(folder)));
+        QVERIFY(enterWorkingFolder(QFile::encodeName(folder)).ok());
         QVERIFY(kA.saveNow());
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(QDir().mkpath(folder));
