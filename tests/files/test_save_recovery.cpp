@@ -405,16 +405,21 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<bool>("linesRead");
-        QTest::newRow("record removed") << "removed" << false;
-        QTest::newRow("record emptied") << "emptied" << false;
-        QTest::newRow("a digit of every file changed") << "digits" << false;
-        QTest::newRow("its first line changed") << "heading" << true;
-        QTest::newRow("its last line cut") << "cut" << true;
+        QTest::addColumn<bool>("told");
+        QTest::newRow("record removed") << "removed" << false << true;
+        QTest::newRow("record emptied") << "emptied" << false << true;
+        QTest::newRow("a digit of every file changed") << "digits" << false << true;
+        QTest::newRow("its first line changed") << "heading" << true << true;
+        QTest::newRow("its last line cut") << "cut" << true << true;
+        // The earlier version's record, without its first line and checks,
+        // is read, and joined by the digests since nothing proves its lines.
+        QTest::newRow("of the earlier form") << "earlier" << true << false;
     }
     void aSetAsideJournalWithoutItsRecord()
     {
         QFETCH(QString, damage);
         QFETCH(bool, linesRead);
+        QFETCH(bool, told);
         // Beside the mixed day, the record named the earlier set the killed
         // save kept as "(2)".
         const QStringList kept = linesRead ? QStringList {kDay + " (2)"} : QStringList();
@@ -444,6 +449,11 @@ private slots:
             bytes = lines.join('\n');
         } else if (damage == "heading") {
             bytes[0] = 'b';
+        } else if (damage == "earlier") {
+            QList<QByteArray> lines = bytes.split('\n').mid(1);
+            for (QByteArray& line : lines)
+                line.truncate(line.lastIndexOf('\t'));
+            bytes = lines.join('\n');
         } else {
             bytes.chop(3);
         }
@@ -455,7 +465,7 @@ private slots:
               "rättar "
               "inte de filer som journalen själv visar kommer från den sparningen; journalen "
             + kFailed + " finns kvar.";
-        QCOMPARE(noticeTexts(), QStringList {lost});
+        QCOMPARE(noticeTexts(), told ? QStringList {lost} : QStringList());
 
         QStringList messages;
         QVERIFY2(kD.saveNow(messages), qPrintable(messages.join('\n')));
