@@ -880,7 +880,7 @@ Result<> recordCopiesOfUnprovenFiles(
         // wherever they are kept; those its record names are added to it.
         if (copied.empty() || !recordNames(hold.record.files, day))
             continue;
-        if (Result<> added = addToUnprovenRecord(journalName, copied); added.error)
+        if (Result<> added = addToUnprovenRecord(journalName, hold.record, copied); added.error)
             return added;
     }
     return {};

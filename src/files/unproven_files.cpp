@@ -23,41 +23,43 @@ namespace {
 // the files it names: far below this.
 constexpr qsizetype kRecordBound = 1024 * 1024;
 constexpr qsizetype kFieldCount = 5;
-constexpr qsizetype kCheckLength = 16;
 const QByteArray kHeading = QByteArrayLiteral("Brolvax filer 2\n");
+const QByteArray kEnd = QByteArrayLiteral("slut ");
 
-QByteArray checkOf(const QByteArray& fields)
+QByteArray checksumOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(fields, QCryptographicHash::Sha256).toHex().left(kCheckLength);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 QByteArray lineOf(const FileIdentity& file)
 {
-    const QByteArray fields = QByteArray::number(quint64(file.device)) + '\t'
-        + QByteArray::number(quint64(file.inode)) + '\t' + QByteArray::number(qint64(file.size)) + '\t'
-        + QByteArray::number(file.writtenSeconds) + '\t' + QByteArray::number(file.writtenNanoseconds);
-    return fields + '\t' + checkOf(fields) + '\n';
+    return QByteArray::number(quint64(file.device)) + '\t' + QByteArray::number(quint64(file.inode)) + '\t'
+        + QByteArray::number(qint64(file.size)) + '\t' + QByteArray::number(file.writtenSeconds) + '\t'
+        + QByteArray::number(file.writtenNanoseconds) + '\n';
 }
 
-// The file of a line. A line of today's form holds its own check; one of
-// the earlier form has none and is taken only in a record of that form, to
-// which today's lines may have been added since.
-std::optional<FileIdentity> identityOfLine(const QByteArray& line, bool earlierForm)
+// The whole record of today's form: its first line, a line per file, and
+// the checksum of all before it.
+QByteArray recordBytes(std::span<const FileIdentity> files)
 {
-    QList<QByteArray> fields = line.split('\t');
-    if (fields.size() == kFieldCount + 1) {
-        const QByteArray check = fields.takeLast();
-        if (check != checkOf(line.left(line.size() - check.size() - 1)))
-            return std::nullopt;
-    } else if (fields.size() != kFieldCount || !earlierForm) {
+    QByteArray bytes = kHeading;
+    for (const FileIdentity& file : files)
+        bytes += lineOf(file);
+    return bytes + kEnd + checksumOf(bytes) + '\n';
+}
+
+// The file of a line: five fields of digits alone, as the record writes
+// them; a sign or a blank that toLongLong would take is damage.
+std::optional<FileIdentity> identityOfLine(const QByteArray& line)
+{
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() != kFieldCount)
         return std::nullopt;
-    }
-    bool read[kFieldCount] = {};
-    // Digits alone: a sign or a blank that toLongLong would take is damage.
-    for (const QByteArray& field : std::as_const(fields)) {
+    for (const QByteArray& field : fields) {
         if (field.isEmpty() || !std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
     }
+    bool read[kFieldCount] = {};
     const FileIdentity file {dev_t(fields[0].toULongLong(&read[0])), ino_t(fields[1].toULongLong(&read[1])),
         off_t(fields[2].toLongLong(&read[2])), fields[3].toLongLong(&read[3]),
         fields[4].toLongLong(&read[4])};
@@ -98,28 +100,51 @@ QByteArray unprovenRecordName(const QByteArray& journalName)
     return journalName + ".files";
 }
 
+namespace {
+
+// Puts the bytes under the record's name as a whole: written beside it,
+// synced and renamed over it, so that a record is never found half-written.
+// A name that holds anything but a regular file is EEXIST. The errno, or 0.
+int replaceRecord(const QByteArray& name, const QByteArray& bytes)
+{
+    const Entry entry = entryOf(name);
+    if (entry.failed())
+        return entry.error;
+    if (entry.there && !entry.isFile())
+        return EEXIST;
+    const QByteArray temporary = temporaryPathFor(name);
+    reachFileStep();
+    Descriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.isOpen())
+        return errno;
+    if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
+        removeName(temporary);
+        return error;
+    }
+    reachFileStep();
+    if (const int error = renameOver(temporary, name); error != 0) {
+        removeName(temporary);
+        return error;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int writeUnprovenRecord(
     const QByteArray& journalName, std::span<const QByteArray> paths, std::span<const FileIdentity> files)
 {
-    QByteArray bytes = kHeading;
-    for (const FileIdentity& file : files)
-        bytes += lineOf(file);
+    std::vector<FileIdentity> recorded(files.begin(), files.end());
     for (const QByteArray& path : paths) {
         const Entry entry = entryOf(path);
         if (entry.failed())
             return entry.error;
         if (const std::optional<FileIdentity> file = identityOf(entry))
-            bytes += lineOf(*file);
+            recorded.push_back(*file);
     }
-    reachFileStep();
-    Descriptor fd;
-    if (const int error = openRecord(unprovenRecordName(journalName), O_CREAT, fd))
-        return error;
     // A record without its journal is left by a recovery that was ended
     // before the rename; it names nothing now and is written anew.
-    if (::ftruncate(fd.get(), 0) != 0)
-        return errno;
-    return writeSyncedAndClose(fd, bytes);
+    return replaceRecord(unprovenRecordName(journalName), recordBytes(recorded));
 }
 
 Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
@@ -133,41 +158,56 @@ Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
     const Result<QByteArray> read = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
     if (read.error)
         return Result<UnprovenRecord>::failed(*read.error);
+    using State = UnprovenRecord::State;
     UnprovenRecord record;
     const QByteArray& bytes = read.content;
     if (bytes.isEmpty()) {
-        record.state = UnprovenRecord::State::Emptied;
+        record.state = State::Emptied;
         return {record, std::nullopt};
     }
-    const bool checked = bytes.startsWith(kHeading);
-    record.state = checked ? UnprovenRecord::State::Whole : UnprovenRecord::State::EarlierForm;
-    // Every line must read: one cut short, changed, or a first line that is
-    // not the form's, may have named a file that is now read as any. An
-    // empty line is where an append began after one that was cut.
-    const QList<QByteArray> lines = bytes.mid(checked ? kHeading.size() : 0).split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.isEmpty())
+    // Today's form is whole where its last line is the checksum of all
+    // before it. A record of either form is damaged where a line does not
+    // read, or its last line has no end: a file it named may be read as
+    // any. The lines that still read are kept, to be held back all the same;
+    // an empty line is where an append of the earlier form began.
+    const bool todays = bytes.startsWith(kHeading);
+    const qsizetype endLine = bytes.lastIndexOf('\n' + kEnd) + 1;
+    const bool whole
+        = todays && endLine > 0 && bytes.mid(endLine) == kEnd + checksumOf(bytes.left(endLine)) + '\n';
+    record.state = whole ? State::Whole : todays ? State::Damaged : State::EarlierForm;
+    const QByteArray lines = bytes.mid(todays ? kHeading.size() : 0, whole ? endLine - kHeading.size() : -1);
+    for (const QByteArray& line : lines.split('\n')) {
+        if (line.isEmpty() || (todays && line.startsWith(kEnd)))
             continue;
-        if (const std::optional<FileIdentity> file = identityOfLine(line, !checked))
+        if (const std::optional<FileIdentity> file = identityOfLine(line))
             record.files.push_back(*file);
         else
-            record.state = UnprovenRecord::State::Damaged;
+            record.state = State::Damaged;
     }
-    // A last line without its end was cut, whatever it reads as.
     if (!bytes.endsWith('\n'))
-        record.state = UnprovenRecord::State::Damaged;
+        record.state = State::Damaged;
     return {std::move(record), std::nullopt};
 }
 
-Result<> addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files)
+Result<> addToUnprovenRecord(
+    const QByteArray& journalName, const UnprovenRecord& record, std::span<const FileIdentity> files)
 {
-    QByteArray bytes;
-    for (const FileIdentity& file : files)
-        bytes += lineOf(file);
     const QByteArray name = unprovenRecordName(journalName);
     const auto failed = [&name](int error) {
         return Result<>::failed(writeError(QString::fromLatin1(name), writeFailureReason(error)));
     };
+    if (record.state == UnprovenRecord::State::Whole) {
+        std::vector<FileIdentity> recorded = record.files;
+        recorded.insert(recorded.end(), files.begin(), files.end());
+        if (const int error = replaceRecord(name, recordBytes(recorded)))
+            return failed(error);
+        return {};
+    }
+    // A record that is not whole stays what it is, so that it is still
+    // joined by the journal's own proof: the lines are appended.
+    QByteArray bytes;
+    for (const FileIdentity& file : files)
+        bytes += lineOf(file);
     reachFileStep();
     Descriptor fd;
     if (const int error = openRecord(name, O_APPEND, fd))

@@ -34,10 +34,10 @@ std::optional<FileIdentity> identityOf(const Entry& entry);
 // the day as they were when their save could be neither finished nor undone.
 // A renamed file, or a second name of one, is still the file recorded, so
 // the record follows the files and not their names. Its first line says its
-// form, "Brolvax filer 2"; every file is one line that ends in a check of
-// its own (the start of a SHA-256 of the rest of the line), since files are
-// added to the record one save at a time. A record without that first line
-// is of the program's earlier version: the same lines without their check.
+// form, "Brolvax filer 2", then a line per file, and its last line is the
+// checksum of all before it; it is always written whole, beside its name,
+// and renamed over it. A record without that first line is of the program's
+// earlier version: the same lines without a checksum.
 QByteArray unprovenRecordName(const QByteArray& journalName);
 
 // Writes the record of the journal to be set aside under journalName, synced,
@@ -52,14 +52,14 @@ int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArra
 // files the journal holds back.
 struct UnprovenRecord {
     enum class State {
-        Whole,  // its first line and every check hold: it names the files
-        EarlierForm,  // written without checks: its lines may have changed unseen
+        Whole,  // its first line, every line and its checksum hold: it names the files
+        EarlierForm,  // written without a checksum: its lines may have changed unseen
         Missing,  // no record: removed, or never written by an earlier version
         Emptied,  // a record of no bytes
-        Damaged,  // a first line or a line that does not read, or a check that fails
+        Damaged,  // a first line or a line that does not read, or a checksum that fails
     };
     State state = State::Missing;
-    std::vector<FileIdentity> files;  // the lines that read and hold their check
+    std::vector<FileIdentity> files;  // the lines that read
 
     // A record that once was and is no more what it was written as.
     bool lost() const { return state == State::Emptied || state == State::Damaged; }
@@ -69,7 +69,9 @@ struct UnprovenRecord {
 // cannot be looked at or read, which is never taken for none.
 Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName);
 
-// Adds files to a record, synced.
-Result<> addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files);
+// Adds files to the record as it was read, synced: a whole one is written
+// anew with them, one that is not has them appended and stays what it is.
+Result<> addToUnprovenRecord(
+    const QByteArray& journalName, const UnprovenRecord& record, std::span<const FileIdentity> files);
 
 }  // namespace brolvax

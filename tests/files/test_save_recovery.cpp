@@ -411,6 +411,7 @@ private slots:
         QTest::newRow("a digit of every file changed") << "digits" << false << true;
         QTest::newRow("its first line changed") << "heading" << true << true;
         QTest::newRow("its last line cut") << "cut" << true << true;
+        QTest::newRow("a file's line lost") << "line" << true << true;
         // The earlier version's record, without its first line and checks,
         // is read, and joined by the digests since nothing proves its lines.
         QTest::newRow("of the earlier form") << "earlier" << true << false;
@@ -449,11 +450,14 @@ private slots:
             bytes = lines.join('\n');
         } else if (damage == "heading") {
             bytes[0] = 'b';
-        } else if (damage == "earlier") {
-            QList<QByteArray> lines = bytes.split('\n').mid(1);
-            for (QByteArray& line : lines)
-                line.truncate(line.lastIndexOf('\t'));
+        } else if (damage == "line") {
+            QList<QByteArray> lines = bytes.split('\n');
+            lines.removeAt(1);
             bytes = lines.join('\n');
+        } else if (damage == "earlier") {
+            // Without its first line and its checksum.
+            const QList<QByteArray> lines = bytes.split('\n');
+            bytes = lines.mid(1, lines.size() - 3).join('\n') + '\n';
         } else {
             bytes.chop(3);
         }
