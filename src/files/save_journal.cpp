@@ -619,7 +619,7 @@ void removeStrayTemporaries()
 void tidyWorkingFolder()
 {
     const FolderLock lock(FolderLock::Wait::No, FolderLock::Making::OnlyWhereThere);
-    if (lock.notAFile() && entryOf(kJournalName).there)
+    if (lock.notAFile() && !entryOf(kJournalName).isFree())
         pendingNotices().push_back({lockNotAFileMessage(), true});
     if (lock.refused())
         return;

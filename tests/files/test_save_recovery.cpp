@@ -831,6 +831,13 @@ private slots:
         QVERIFY(putLockOfKind(kind));
         const QMap<QString, ino_t> lock = inodesOf({kLock});
         const QMap<QString, ino_t> killed = inodesOf(dir.entries());
+        // A journal that cannot be looked at may be there all the same.
+        setFileCallFailureOnPathForTesting([](FileCall call, const QByteArray& path) {
+            return call == FileCall::LookAt && path == kJournalName ? EIO : 0;
+        });
+        tidyWorkingFolder();
+        setFileCallFailureForTesting({});
+        QCOMPARE(noticeTexts(), QStringList {lockMessage()});
         tidyWorkingFolder();
         QCOMPARE(noticeTexts(), QStringList {lockMessage()});
         QCOMPARE(finishInterruptedSave(), JournalOutcome::Unlocked);
