@@ -710,9 +710,12 @@ bool provesByDigests(const Journal& journal)
 
 QString recordLostMessage(const HoldBack& hold)
 {
+    // What is held back instead: what the journal proves, or its day, or
+    // (a journal cut before its day) what the record still names.
     const QString held = provesByDigests(hold.journal)
         ? QStringLiteral("de filer som journalen själv visar kommer från den sparningen")
-        : QStringLiteral("filerna för %1").arg(hold.journal.day);
+        : hold.journal.day.isEmpty() ? QStringLiteral("de filer som förteckningen fortfarande nämner")
+                                     : QStringLiteral("filerna för %1").arg(hold.journal.day);
     return QStringLiteral("Förteckningen %1 i mappen %2 över filerna från en sparning som inte blev klar "
                           "har tagits bort eller skadats. Brolvax rättar inte %3; journalen %4 finns kvar.")
         .arg(QFile::decodeName(unprovenRecordName(hold.journalName)), workingFolder(), held,
