@@ -78,8 +78,8 @@ void BM_CorrectionRun(benchmark::State& state)
         const std::vector<QString>& rowTexts = reading.content.rowTexts;
         const CorrectionOutcome outcome = correctRows(rowTexts, base.content, result);
         const ResultListing listing {base.content, rowTexts, outcome.counts, result, outcome.unfinished};
-        const ResultFileOutcome written = writeResultFile(listing, today);
-        if (written.error || outcome.rowCount != n)
+        const ResultFileOutcome resultFile = writeResultFile(listing, today);
+        if (resultFile.written.error || outcome.rowCount != n)
             state.SkipWithError("the run did not correct every row");
         benchmark::DoNotOptimize(outcome.best);
     }

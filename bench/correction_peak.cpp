@@ -58,7 +58,8 @@ int main(int argc, char* argv[])
         result[i] = QStringLiteral("1");
     const CorrectionOutcome outcome = correctRows(rowTexts, load.content, result);
     const ResultListing listing {load.content, rowTexts, outcome.counts, result, outcome.unfinished};
-    const ResultFileOutcome written = writeResultFile(listing, systemToday);
-    report(written.message, outcome.rowCount, written.error ? 0 : QFileInfo(written.fileName).size());
+    const ResultFileOutcome resultFile = writeResultFile(listing, systemToday);
+    report(resultFile.message, outcome.rowCount,
+        resultFile.written.error ? 0 : QFileInfo(resultFile.fileName).size());
     return 0;
 }

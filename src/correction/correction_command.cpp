@@ -32,7 +32,7 @@ CorrectionCommandOutcome correctSavedRows(const CorrectionInput& input, const Cl
     listing.counts = command.outcome.counts;
     listing.resultRow = input.resultRow;
     listing.unfinished = command.outcome.unfinished;
-    command.written = writeResultFile(listing, today);
+    command.resultFile = writeResultFile(listing, today);
     return command;
 }
 

@@ -29,7 +29,7 @@ struct CorrectionInput {
 struct CorrectionCommandOutcome {
     Result<SavedRows> rows;
     CorrectionOutcome outcome;
-    ResultFileOutcome written;
+    ResultFileOutcome resultFile;
 };
 
 // Reads the row file of the date text, corrects its rows and writes the

@@ -244,8 +244,8 @@ void CorrectionWindow::correct()
     // A result file that cannot be written is reported the same way; what
     // the run showed stays. A screen reader reads the counts now shown with
     // the message.
-    ui::showMessage(command.written.message,
-        command.written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
+    ui::showMessage(command.resultFile.message,
+        command.resultFile.written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
         c->spokenRunValues());
     if (command.rows.content.rowsLeftOut > 0)
         ui::showMessage(rowsLeftOutMessage(command.rows.content.rowsLeftOut), ui::MessageKind::Warning);

@@ -98,7 +98,7 @@ private slots:
         const Save& save = corrected == "A" ? kA : kB;
         QCOMPARE(command.rows.content.rowTexts.size(), save.rader.size());
         QCOMPARE(command.outcome.rowCount, int(save.rader.size()));
-        QVERIFY(!command.written.error);
+        QVERIFY(command.resultFile.written.ok());
         QVERIFY(QFileInfo::exists(kResultName));
     }
 };
