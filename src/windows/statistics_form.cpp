@@ -61,7 +61,7 @@ const QString kRunLongest[kRunFigureCount]
 
 constexpr Column kCorrectionColumn = {kLeft, 2640, 2820, 2340};
 const QString kCorrectionLongest[kCorrectionFigureCount] = {QStringLiteral("12-31-2026"),
-    QStringLiteral("E E E E E E E E E E E E E"), QStringLiteral("10000"), QStringLiteral("10000 kr")};
+    QStringLiteral("E E E E E E E E E E E E E"), QStringLiteral("10000"), QStringLiteral("10\u00A0000 kr")};
 constexpr Column kBestColumn = {5280, 2520, 7860, 480};
 constexpr int kPrizeLeft = 8460;
 // Room for kronor typed with groups, öre and "kr", and some to spare; a box
@@ -230,7 +230,7 @@ void StatisticsForm::createPrizeBoxes()
     }
     const Column vinstColumn = {kLeft, 1395, kLeft + 1395, 2400};
     const Column nettoColumn = {kLeft + kStep, 1395, kLeft + kStep + 1395, 2400};
-    const QString longest = QStringLiteral("-9999999999999,99 kr");
+    const QString longest = QStringLiteral("-9\u00A0999\u00A0999\u00A0999\u00A0999,99 kr");
     vinstFigure
         = makeFigure(c, {kVinstName, QString()}, QStringLiteral("vinst"), vinstColumn, kWinningsTop, longest);
     nettoFigure

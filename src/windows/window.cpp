@@ -76,6 +76,14 @@ void Window::openForm(const Window* under)
     form_->showFromTopLeft();
 }
 
+void Window::disconnectControls()
+{
+    if (!form_)
+        return;
+    for (QObject* control : form_->findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, form_.get(), nullptr);
+}
+
 void Window::close()
 {
     if (!form_)

@@ -35,6 +35,11 @@ protected:
     virtual void load() { }
     // Gives the focus to the control the user starts with, once the window shows.
     virtual void focusAtOpening() { }
+    // Cuts the open form's controls off from the window's handlers. A window
+    // whose handlers read its own data calls it in its destructor: the form
+    // goes after that data, and a box that takes its text as it loses the
+    // focus would otherwise reach the data once it is gone.
+    void disconnectControls();
 
 private:
     void openForm(const Window* under);
