@@ -30,16 +30,19 @@ void readKronor(const QString& text)
     check(kronorInOre(kronorText(*ore)) == ore);
 }
 
+// A paste read as per cent and as odds: either a message or 39 numbers.
 void readPaste(const QString& text)
 {
-    const auto pasted = pastedMatchNumbers(text);
-    if (const QString* message = std::get_if<QString>(&pasted)) {
-        check(!message->isEmpty());
-        return;
+    for (const PastedKind kind : {PastedKind::PerCent, PastedKind::Odds}) {
+        const auto pasted = pastedMatchNumbers(text, kind);
+        if (const QString* message = std::get_if<QString>(&pasted)) {
+            check(!message->isEmpty());
+            continue;
+        }
+        check(text.size() <= kMostPastedLength);
+        for (const double number : std::get<PastedNumbers>(pasted))
+            check(number >= 0 && std::isfinite(number));
     }
-    check(text.size() <= kMostPastedLength);
-    for (const double number : std::get<PastedNumbers>(pasted))
-        check(number >= 0 && std::isfinite(number));
 }
 
 }  // namespace
