@@ -284,13 +284,6 @@ std::optional<FileError> commitTogether(
     return std::nullopt;
 }
 
-std::optional<FileError> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files)
-{
-    bool folderSynced = true;
-    return commitTogether(copies, files, folderSynced);
-}
-
 namespace {
 
 // What the folder proves of one step of a journal found there.

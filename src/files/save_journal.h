@@ -39,8 +39,6 @@ inline const QByteArray kFailedJournalName = QByteArrayLiteral(".brolvax-journal
 // error.
 std::optional<FileError> commitTogether(
     std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced);
-std::optional<FileError> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files);
 
 // What a journal found in the folder came to.
 enum class JournalOutcome {

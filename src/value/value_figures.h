@@ -38,7 +38,6 @@ public:
 
     int rowCount() const { return counts_.rowCount(); }
     long long stake() const { return static_cast<long long>(rowCount()) * kRowPriceKronor; }
-    const OwnRowCounts& counts() const { return counts_; }
 
     // Own chances of the outcomes (givenResults for those that agree with
     // a round so far), the public's shares, the round's kronor. Nothing when

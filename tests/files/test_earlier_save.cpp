@@ -44,7 +44,8 @@ std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray&
         copies.push_back(copy.get());
     if (copies.empty())
         return std::nullopt;
-    return commitTogether(copies, {});
+    bool folderSynced = true;
+    return commitTogether(copies, {}, folderSynced);
 }
 
 QStringList savedFiles(const QString& dateText)

@@ -27,6 +27,26 @@ inline PerCent publicPerCent()
     return perCent;
 }
 
+// The rows with 13 - level right in an outcome, read from the packed table.
+inline int countOf(const OwnRowCounts& counts, int outcome, int level)
+{
+    return static_cast<int>(
+        counts.table()[static_cast<std::size_t>(outcome)] >> (OwnRowCounts::kLaneBits * level)
+        & OwnRowCounts::kLaneMask);
+}
+
+// The public's chances of exactly 13, 12, 11 and 10 right in an outcome,
+// from the terms of its two parts.
+inline ExactLevels inOutcome(const PublicRightChances& chances, int outcome)
+{
+    const WrongTerms& low = chances.low(outcome % kLowPartCount);
+    const WrongTerms& high = chances.high(outcome / kLowPartCount);
+    ExactLevels exact {};
+    for (int level = 0; level < kPrizeRightCount; ++level)
+        exact[level] = wrongInBoth(low, high, level);
+    return exact;
+}
+
 // Kronor figures compared to a part in 10^9 of their size, chances to 10^-12.
 inline bool closeTo(double actual, double expected, double scale)
 {
