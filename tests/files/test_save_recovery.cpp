@@ -12,6 +12,7 @@
 #include "files/save_journal.h"
 #include "files/working_folder.h"
 #include "saves_fixture.h"
+#include "step_checks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -141,12 +142,13 @@ bool afterTheFirstNewFile()
     return QFileInfo::exists("i05-14-2004 (2).txt") && fileBytes("g05-14-2004.txt") == kC.files()[0];
 }
 
-void killSaveC(const std::function<bool()>& when)
+[[nodiscard]] bool killSaveC(const std::function<bool()>& when)
 {
     HeldSave held(when);
-    QVERIFY(held.isHeld());
+    STEP_VERIFY(held.isHeld());
     held.killNow();
-    QVERIFY(QFileInfo::exists(kJournal));
+    STEP_VERIFY(QFileInfo::exists(kJournal));
+    return true;
 }
 
 // A journal of the current form naming temporaries that are not there.
@@ -432,7 +434,7 @@ private slots:
         QTemporaryDir snapshot;
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterANewFile ? afterTheFirstNewFile : afterTheFirstCopy);
+        QVERIFY(killSaveC(afterANewFile ? afterTheFirstNewFile : afterTheFirstCopy));
         const QByteArray journal = fileBytes(kJournal);
         QVERIFY(QFile::remove(kJournal));
         for (const QString& name : dir.entries())
@@ -667,7 +669,7 @@ private slots:
         QCOMPARE(loadBaseRow(kDay).content, kB.grundrad);
 
         QVERIFY(removeLock() && putFile(kLock, ""));
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         QVERIFY(putLockOfKind(kind));
         const QMap<QString, ino_t> lock = inodesOf({kLock});
         const QMap<QString, ino_t> killed = inodesOf(dir.entries());
@@ -707,7 +709,7 @@ private slots:
         QFETCH(QString, baseRow);
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         if (temporaryLost) {
             const QStringList temporaries
                 = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i05-14-2004\\.txt"));
@@ -732,7 +734,7 @@ private slots:
     {
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         {
             OrdinaryUserInFolder user(0555);
             if (!user.isActive())
@@ -782,9 +784,9 @@ private slots:
         WorkingDirectory dir;
         QVERIFY(QFile::link(target, "s05-14-2004.txt"));
         if (undone) {
-            killSaveC([] {
+            QVERIFY(killSaveC([] {
                 return QFileInfo("s05-14-2004.txt").isFile() && !QFileInfo("s05-14-2004.txt").isSymLink();
-            });
+            }));
             const QStringList temporaries = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i"));
             QCOMPARE(temporaries.size(), 1);
             QVERIFY(QFile::remove(temporaries.first()));

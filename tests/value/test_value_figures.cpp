@@ -165,8 +165,8 @@ void TestValueFigures::agreesWithCountingEveryOutcome()
     const RoundMoney money {turnover, jackpot};
     const std::optional<ValueFigures> figures = RowSetValue(codes).figures(ownChances, publicShares, money);
     QVERIFY(figures);
-    compareWithNaive(
-        *figures, naiveValue(codes, ownChances, publicShares, money, publicRightChancesMatchByMatch));
+    QVERIFY(compareWithNaive(
+        *figures, naiveValue(codes, ownChances, publicShares, money, publicRightChancesMatchByMatch)));
 }
 
 // With no other rows the rows with 13 right share the whole pot, and with

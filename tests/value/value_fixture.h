@@ -5,6 +5,7 @@
 
 #include "chance/chance_fixture.h"
 #include "naive_value.h"
+#include "step_checks.h"
 #include "value/value_figures.h"
 
 #include <QTest>
@@ -53,23 +54,23 @@ inline bool closeTo(double actual, double expected, double scale)
     return std::abs(actual - expected) <= 1e-9 * std::max(scale, std::abs(expected)) + 1e-12;
 }
 
-inline void compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
+[[nodiscard]] inline bool compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
 {
-    for (int level = 0; level < kPrizeRightCount; ++level) {
-        if (!closeTo(figures.expectedWin[level], naive.win[level], 1.0))
-            QFAIL(qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
-                                 .arg(kPrizeRights[level])
-                                 .arg(figures.expectedWin[level], 0, 'g', 17)
-                                 .arg(naive.win[level], 0, 'g', 17)));
-    }
-    QVERIFY(closeTo(figures.expectedWinTotal, naive.total, 1.0));
-    QVERIFY(closeTo(figures.returned, naive.returned, 1.0));
-    QVERIFY(closeTo(figures.winChance, naive.winChance, 0.0));
-    QVERIFY(closeTo(figures.stakeBackChance, naive.stakeBackChance, 0.0));
-    QVERIFY(closeTo(figures.thirteenChance, naive.thirteenChance, 0.0));
-    QCOMPARE(figures.prizeWhenThirteen.has_value(), naive.prizeWhenThirteen.has_value());
+    for (int level = 0; level < kPrizeRightCount; ++level)
+        STEP_VERIFY2(closeTo(figures.expectedWin[level], naive.win[level], 1.0),
+            qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
+                           .arg(kPrizeRights[level])
+                           .arg(figures.expectedWin[level], 0, 'g', 17)
+                           .arg(naive.win[level], 0, 'g', 17)));
+    STEP_VERIFY(closeTo(figures.expectedWinTotal, naive.total, 1.0));
+    STEP_VERIFY(closeTo(figures.returned, naive.returned, 1.0));
+    STEP_VERIFY(closeTo(figures.winChance, naive.winChance, 0.0));
+    STEP_VERIFY(closeTo(figures.stakeBackChance, naive.stakeBackChance, 0.0));
+    STEP_VERIFY(closeTo(figures.thirteenChance, naive.thirteenChance, 0.0));
+    STEP_COMPARE(figures.prizeWhenThirteen.has_value(), naive.prizeWhenThirteen.has_value());
     if (naive.prizeWhenThirteen)
-        QVERIFY(closeTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen, 1.0));
+        STEP_VERIFY(closeTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen, 1.0));
+    return true;
 }
 
 }  // namespace brolvax::test

@@ -116,15 +116,18 @@ class TestValueWindow : public WindowFixture {
 
     // Every figure the window shows is the library's, before the round and,
     // where it shows them, during it.
-    void compareShown(const ValueTextInput& library)
+    [[nodiscard]] bool compareShown(const ValueTextInput& library)
     {
+        STEP_VERIFY(library.figures.has_value());
         for (int figure = 0; figure < kValueFigureCount; ++figure) {
-            QCOMPARE(value()->before[figure]->text(), valueFigureText(*library.figures, figure));
-            QVERIFY(!value()->before[figure]->isHidden());
-            QCOMPARE(value()->during[figure]->isHidden(), !library.duringTheRound);
+            STEP_COMPARE(value()->before[figure]->text(), valueFigureText(*library.figures, figure));
+            STEP_VERIFY(!value()->before[figure]->isHidden());
+            STEP_COMPARE(value()->during[figure]->isHidden(), !library.duringTheRound);
             if (library.duringTheRound)
-                QCOMPARE(value()->during[figure]->text(), valueFigureText(*library.duringTheRound, figure));
+                STEP_COMPARE(
+                    value()->during[figure]->text(), valueFigureText(*library.duringTheRound, figure));
         }
+        return true;
     }
 
     std::vector<QString> createdRader(int count)
@@ -183,7 +186,8 @@ void TestValueWindow::figuresWaitForTheTurnover()
     typeKronor(value()->turnoverBox, "25 000 000");
     QVERIFY(value()->waitNote->isHidden());
     QCOMPARE(nav->round().turnoverText, "25 000 000");
-    compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 0}));
+    QVERIFY(
+        compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 0})));
 
     // Emptied again, the figures wait again.
     typeKronor(value()->turnoverBox, "");
@@ -257,7 +261,7 @@ void TestValueWindow::pastedAndCopied()
     typeKronor(value()->jackpotBox, "4 000 000");
     const ValueTextInput library
         = libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 4'000'000});
-    compareShown(library);
+    QVERIFY(compareShown(library));
     const std::optional<ChanceTextInput> chanceFigures = nav->chanceWindow().shownFigures();
     QVERIFY(chanceFigures);
     const QString text = copied();
@@ -350,7 +354,7 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
     const Signs result = signsOf("1X2111X2112XE");
     const ValueTextInput library
         = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), {2'000'000, 500'000}, kSaved, result);
-    compareShown(library);
+    QVERIFY(compareShown(library));
     const QStringList lines = copied().split('\n');
     const QStringList valueText = valueLines(library);
     QCOMPARE(lines.mid(lines.size() - 1 - valueText.size(), valueText.size()), valueText);
