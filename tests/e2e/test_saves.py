@@ -18,6 +18,7 @@ import time
 import unittest
 from pathlib import Path
 
+import control_texts as texts
 from brolvax_e2e import Brolvax, create_rows, go_to_correction, kept_message, press, save_messages, today
 from test_kills import sets_in
 
@@ -42,14 +43,14 @@ class Saves(unittest.TestCase):
         rows held at its first rename; returned once it is held there."""
         first = Brolvax.start(name=f"saves-first-{seconds}", cwd=work)
         self.addCleanup(first.__exit__, None, None, None)
-        press(first, "Grundrad OK")
+        press(first, texts.GRUNDRAD_OK)
         for count, kept in ((28, None), (5, f"{day} (1)")):
             create_rows(first, count)
-            press(first, "Spara raderna till disk")
+            press(first, texts.SAVE_ROWS)
             first.close_messages(save_messages(day) + ([kept_message(kept)] if kept else []))
         create_rows(first, 10)
         tracer = self.hold_first_rename(first, seconds)
-        press(first, "Spara raderna till disk")
+        press(first, texts.SAVE_ROWS)
         first.wait_until(lambda: (work / ".brolvax-journal").exists() and (work / f"i{day} (2).txt").exists(),
                          10, "the save to reach its renames")
         return first, tracer
@@ -66,9 +67,9 @@ class Saves(unittest.TestCase):
             tracer.terminate()
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
 
-            press(second, "Grundrad OK")
+            press(second, texts.GRUNDRAD_OK)
             create_rows(second, 7)
-            press(second, "Spara raderna till disk")
+            press(second, texts.SAVE_ROWS)
             second.close_messages(save_messages(day) + [kept_message(f"{day} (3)")])
             self.assertEqual(sets_in(work, day), {"": 7, "(1)": 28, "(2)": 5, "(3)": 10})
         first.expect_no_message(0.3, "the second program's save")
@@ -81,14 +82,14 @@ class Saves(unittest.TestCase):
         first, tracer = self.start_held_save(work, day, 9)
         with Brolvax.start(name="saves-busy", cwd=work) as second:
             folder = os.path.realpath(work)
-            press(second, "Grundrad OK")
+            press(second, texts.GRUNDRAD_OK)
             create_rows(second, 7)
-            press(second, "Spara raderna till disk")
+            press(second, texts.SAVE_ROWS)
             second.close_message(busy_message(folder))
             second.expect_no_message(0.3, "the refused save")
             go_to_correction(second)
-            second.set_text(second.control(name="Datum på filen", role="text"), day)
-            press(second, "Läs in grundraden")
+            second.set_text(second.control(name=texts.DATE_BOX, role="text"), day)
+            press(second, texts.LOAD_BASE_ROW)
             second.close_message(busy_message(folder))
             # Both waited and gave up while the first program still held its save.
             self.assertTrue((work / ".brolvax-journal").exists())
@@ -97,7 +98,7 @@ class Saves(unittest.TestCase):
             first.close_messages(save_messages(day) + [kept_message(f"{day} (2)")])
             tracer.terminate()
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
-            press(second, "Läs in grundraden")
+            press(second, texts.LOAD_BASE_ROW)
             second.expect_no_message(0.5, "the load once the save was done")
 
     def test_look_alike_files_of_the_user_stay(self):
@@ -122,10 +123,10 @@ class Saves(unittest.TestCase):
 
             with Brolvax.start(name="saves-look-alikes", cwd=work) as app:
                 app.expect_no_message(0.5, "the start")
-                press(app, "Grundrad OK")
+                press(app, texts.GRUNDRAD_OK)
                 for count, kept in ((28, None), (5, f"{day} (1)")):
                     create_rows(app, count)
-                    press(app, "Spara raderna till disk")
+                    press(app, texts.SAVE_ROWS)
                     app.close_messages(save_messages(day) + ([kept_message(kept)] if kept else []))
                 time.sleep(0.2)
                 for name, data in files.items():
