@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-# Who may include and link whom: what the code uses, no more; the README's
+# Who may include and link whom: what the code uses, no more; CONTRIBUTING.md's
 # table of the layers says the same. The figures of Vinstchans need only the
 # signs and rows of core; the statistics read the correction's summary. app
 # also enters the working folder (files) before any window exists, and

@@ -37,9 +37,21 @@ std::optional<QString> refusalOfItem(const QString& item)
 Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
 {
     ItemReader reader(data);
+    // Items that run past the part of the file that is read are refused for
+    // their length, whatever their characters: the file may well hold 13 of
+    // them, only not where a saved base-row file has them.
+    const auto tooLong = [] {
+        return Reading<Signs>::failed(readError(QString(),
+            QStringLiteral("de %1 tecknen ryms inte i filens första %2 byte")
+                .arg(kMatchCount)
+                .arg(kBaseRowFileBound),
+            kCheckTheDate));
+    };
     Signs items;
     for (int i = 0; i < kMatchCount; ++i) {
         std::optional<ItemReader::Item> item = reader.next();
+        if (!item && moreFollows)
+            return tooLong();
         if (!item)
             return Reading<Signs>::failed(readError(
                 QString(), QStringLiteral("filen har färre än %1 tecken").arg(kMatchCount), kCheckTheDate));
@@ -51,10 +63,8 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
                 kCheckTheDate));
         // An item that reaches the end of what was read may go on in the
         // part of the file that was not.
-        if (i == kMatchCount - 1 && moreFollows && item->atEnd)
-            return Reading<Signs>::failed(readError(QString(),
-                QStringLiteral("de 13 tecknen ryms inte i filens första %1 byte").arg(kBaseRowFileBound),
-                kCheckTheDate));
+        if (moreFollows && item->atEnd)
+            return tooLong();
         items[i] = std::move(item->text);
     }
     return {std::move(items), std::nullopt};

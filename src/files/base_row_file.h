@@ -31,7 +31,7 @@ inline constexpr qsizetype kBaseRowItemBound = kRowSignsKept;
 // holds fewer than 13 items, an item longer than kBaseRowItemBound or one
 // holding a control character (NUL, a tab, a line end in quotes), which no
 // save writes and no label can show. moreFollows says that the file goes on
-// beyond the data: then the 13th item must end within it.
+// beyond the data: then all 13 items must end within it.
 Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows = false);
 Reading<Signs> readBaseRowFile(const QString& fileName);
 

@@ -1,5 +1,6 @@
 #include "files/file_writing.h"
 
+#include "files/content_digest.h"
 #include "files/descriptor.h"
 #include "files/folder_lock.h"
 
@@ -21,6 +22,8 @@ const QString kIsFolder = QStringLiteral("det finns en mapp med det namnet");
 const QString kNoFolder = QStringLiteral("mappen finns inte");
 const QString kFolderNotWritable = QStringLiteral("ingen skrivrättighet i mappen");
 const QString kFileNotWritable = QStringLiteral("filen är skrivskyddad");
+// A file system mounted read-only refuses every file of the folder alike.
+const QString kFolderReadOnly = QStringLiteral("mappen är skrivskyddad");
 const QString kAlreadyThere = QStringLiteral("det finns redan en fil med det namnet");
 const QString kSizeLimit = QStringLiteral("filen blir större än den gräns för filstorlek som gäller här");
 
@@ -46,7 +49,7 @@ QString reasonOf(int error)
     case EFBIG:
         return kSizeLimit;
     case EROFS:
-        return QStringLiteral("disken är skrivskyddad");
+        return kFolderReadOnly;
     case EACCES:
     case EPERM:
         return kFolderNotWritable;
@@ -125,6 +128,8 @@ QByteArray temporaryPathFor(const QByteArray& path)
 
 int renameAsNew(const QByteArray& from, const QByteArray& to)
 {
+    if (const int injected = injectedFailure(FileCall::Rename))
+        return injected;
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     const int error = errno;
@@ -132,10 +137,31 @@ int renameAsNew(const QByteArray& from, const QByteArray& to)
         return error;
     // A file system without that kind of rename: a second name for the new
     // file can only be made where there is none yet, too.
-    if (::link(from.constData(), to.constData()) != 0)
-        return errno;
-    ::unlink(from.constData());
+    if (const int linkError = linkName(from, to))
+        return linkError;
+    removeName(from);
     return 0;
+}
+
+int renameOver(const QByteArray& from, const QByteArray& to)
+{
+    if (const int injected = injectedFailure(FileCall::Rename))
+        return injected;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+int linkName(const QByteArray& from, const QByteArray& to)
+{
+    if (const int injected = injectedFailure(FileCall::Link))
+        return injected;
+    return ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+int removeName(const QByteArray& path)
+{
+    if (const int injected = injectedFailure(FileCall::Unlink))
+        return injected;
+    return ::unlink(path.constData()) == 0 ? 0 : errno;
 }
 
 void setFileStepHookForTesting(std::function<void()> hook)
@@ -182,7 +208,7 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
             // The earlier file's own rights say whether it may be replaced,
             // as they would for writing it directly; the new one keeps them.
             if (!mayWrite(finalPath_)) {
-                error_ = writeError(fileName, kFileNotWritable);
+                error_ = writeError(fileName, errno == EROFS ? kFolderReadOnly : kFileNotWritable);
                 return;
             }
             mode = int(earlier.st_mode & 0777);
@@ -226,7 +252,9 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
     if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
         removeTemporary();
         error_ = writeError(fileName_, reasonOf(error));
+        return;
     }
+    digest_ = digestOfFileBytes(bytes);
 }
 
 void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
@@ -288,8 +316,7 @@ std::optional<FileError> StagedFile::commit()
     }
     // rename() replaces whatever entry has the final name, a link included,
     // and never follows it.
-    if (::rename(temporaryPath_.constData(), finalPath_.constData()) != 0) {
-        const int error = errno;
+    if (const int error = renameOver(temporaryPath_, finalPath_); error != 0) {
         removeTemporary();
         return writeError(fileName_, reasonOf(error));
     }
@@ -300,7 +327,7 @@ std::optional<FileError> StagedFile::commit()
 void StagedFile::removeTemporary()
 {
     if (!temporaryPath_.isEmpty())
-        ::unlink(temporaryPath_.constData());
+        removeName(temporaryPath_);
     temporaryPath_.clear();
 }
 

@@ -56,6 +56,9 @@ public:
     const QString& fileName() const { return fileName_; }
     const QByteArray& temporaryPath() const { return temporaryPath_; }
     const QByteArray& finalPath() const { return finalPath_; }
+    // The digest of the staged bytes (content_digest.h), made while they
+    // were written, for the journal to prove the file by.
+    const QByteArray& digest() const { return digest_; }
     void markPlaced() { temporaryPath_.clear(); }
 
 private:
@@ -66,6 +69,7 @@ private:
     QString fileName_;
     QByteArray finalPath_;
     QByteArray temporaryPath_;
+    QByteArray digest_;
     QByteArray bytes_;  // kept only for a write in place
     Descriptor fd_;  // the earlier file, for a write in place
     WriteWay way_ = WriteWay::Replace;
@@ -79,9 +83,10 @@ std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArra
 // or 0.
 int writeAll(int fd, const QByteArray& bytes);
 
-// Writes all bytes to a new file, puts them on the disk and closes it: the
+// Writes all bytes to a file, puts them on the disk and closes it: the
 // bytes are there before any name points at them, so that a crash after a
-// rename cannot leave an empty file of that name. The errno, or 0.
+// rename cannot leave an empty file of that name. The one way every file of
+// the program is written and synced. The errno, or 0.
 int writeSyncedAndClose(Descriptor& fd, const QByteArray& bytes);
 
 // The reason told to the user for a write that failed with this errno.
@@ -100,6 +105,13 @@ QByteArray temporaryPathFor(const QByteArray& path);
 // that must not take the place of anything. The errno, or 0.
 int renameAsNew(const QByteArray& from, const QByteArray& to);
 
+// The calls that change a name in the folder, each the errno or 0, so that
+// a test can make them fail as a disk would (FileCall below): a rename over
+// whatever has the name, a second name of a file, a name removed.
+int renameOver(const QByteArray& from, const QByteArray& to);
+int linkName(const QByteArray& from, const QByteArray& to);
+int removeName(const QByteArray& path);
+
 // Test seam: called before every step of the file code that changes the
 // folder on the way to a saved day (each temporary created, written and
 // synced, each rename, each sync of the folder, each removal), so that a test
@@ -109,8 +121,9 @@ void setFileStepHookForTesting(std::function<void()> hook);
 void reachFileStep();
 
 // The calls of the file code that a test can make fail as a disk or a
-// folder would: the creation of a staged temporary, a sync of the folder.
-enum class FileCall { CreateTemporary, SyncFolder };
+// folder would: the creation of a staged temporary, a sync of the folder,
+// and every rename (over a name, or to a free one), second name and removal.
+enum class FileCall { CreateTemporary, SyncFolder, Rename, Link, Unlink };
 // Test seam: the failure returns the errno the call is to fail with, or 0
 // to let it run.
 void setFileCallFailureForTesting(std::function<int(FileCall)> failure);

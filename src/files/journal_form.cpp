@@ -1,7 +1,9 @@
 #include "files/journal_form.h"
 
+#include "files/content_digest.h"
 #include "files/file_writing.h"
 
+#include <QCryptographicHash>
 #include <QList>
 #include <QRegularExpression>
 
@@ -11,11 +13,11 @@ namespace brolvax {
 
 namespace {
 
-const QByteArray kEarlierHeading = QByteArrayLiteral("Brolvax sparar 1\n");
-const QByteArray kHeading = QByteArrayLiteral("Brolvax sparar 2");
+const QByteArray kHeading = QByteArrayLiteral("Brolvax sparar 3");
 const QByteArray kEnd = QByteArrayLiteral("slut ");
-constexpr char kNotBegunMark = '-';
+const QByteArray kJournalFileName = QByteArrayLiteral(".brolvax-journal");
 constexpr qsizetype kDayLength = 10;  // MM-DD-YYYY
+constexpr qsizetype kStepFields = 10;
 
 bool isDayStamp(const QByteArray& text)
 {
@@ -34,53 +36,53 @@ bool isRandomTail(const QByteArray& tail)
     return true;
 }
 
-// A temporary of final in the program's own form, or in the earlier
-// version's (".s05-14-2004.txt.k3j9x0aa") for a journal of that version.
-bool isTemporaryOf(const QByteArray& temporary, const QByteArray& final, Journal::Form form)
+bool isTemporaryOf(const QByteArray& temporary, const QByteArray& final)
 {
-    const QByteArray opening
-        = (form == Journal::Form::Current ? kTemporaryMark : QByteArray(".")) + final + '.';
+    const QByteArray opening = kTemporaryMark + final + '.';
     return temporary.startsWith(opening) && isRandomTail(temporary.mid(opening.size()));
+}
+
+QByteArray checksumOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 QByteArray markText(const FileMark& mark)
 {
     if (!mark.known())
-        return QByteArray("\t");
-    return QByteArray::number(quint64(mark.inode)) + '\t' + QByteArray::number(qint64(mark.size));
+        return QByteArray("\t\t");
+    return QByteArray::number(quint64(mark.inode)) + '\t' + QByteArray::number(qint64(mark.size)) + '\t'
+        + mark.digest;
 }
 
-std::optional<FileMark> markOf(const QByteArray& inode, const QByteArray& size)
+// A mark of a line: all three fields, or none of them.
+std::optional<FileMark> markOf(const QByteArray& inode, const QByteArray& size, const QByteArray& digest)
 {
-    if (inode.isEmpty() && size.isEmpty())
+    if (inode.isEmpty() && size.isEmpty() && digest.isEmpty())
         return FileMark {};
     bool inodeRead = false;
     bool sizeRead = false;
-    const FileMark mark {ino_t(inode.toULongLong(&inodeRead)), off_t(size.toLongLong(&sizeRead))};
-    if (!inodeRead || !sizeRead || mark.size < 0)
+    const FileMark mark {ino_t(inode.toULongLong(&inodeRead)), off_t(size.toLongLong(&sizeRead)), digest};
+    if (!inodeRead || !sizeRead || mark.size < 0 || !isDigestText(digest))
         return std::nullopt;
     return mark;
 }
 
-// A step line of either form; the earlier one has no marks.
-std::optional<Step> stepOfLine(const QByteArray& line, Journal::Form form)
+std::optional<Step> stepOfLine(const QByteArray& line)
 {
     const QList<QByteArray> fields = line.split('\t');
-    const qsizetype count = form == Journal::Form::Current ? 8 : 4;
-    if (fields.size() != count || fields[0].size() != 1 || !isProgramFileName(fields[2])
-        || !isTemporaryOf(fields[1], fields[2], form))
+    if (fields.size() != kStepFields || fields[0].size() != 1 || !isProgramFileName(fields[2])
+        || !isTemporaryOf(fields[1], fields[2]))
         return std::nullopt;
-    Step step {Step::Kind(fields[0][0]), fields[1], fields[2], {}, fields[count == 8 ? 5 : 3], {}};
-    if (form == Journal::Form::Current) {
-        const std::optional<FileMark> temporary = markOf(fields[3], fields[4]);
-        const std::optional<FileMark> backup = markOf(fields[6], fields[7]);
-        if (!temporary || !temporary->known() || !backup || backup->known() == step.backup.isEmpty())
-            return std::nullopt;
-        step.temporaryMark = *temporary;
-        step.backupMark = *backup;
-    }
+    const std::optional<FileMark> temporary = markOf(fields[3], fields[4], fields[5]);
+    const std::optional<FileMark> backupMark = markOf(fields[7], fields[8], fields[9]);
+    Step step {Step::Kind(fields[0][0]), fields[1], fields[2], {}, fields[6], {}};
+    if (!temporary || !temporary->known() || !backupMark || backupMark->known() == step.backup.isEmpty())
+        return std::nullopt;
+    step.temporaryMark = *temporary;
+    step.backupMark = *backupMark;
     const bool backupFits
-        = step.backup.isEmpty() || step.backup == kNoBackup || isTemporaryOf(step.backup, step.final, form);
+        = step.backup.isEmpty() || step.backup == kNoBackup || isTemporaryOf(step.backup, step.final);
     if (step.kind == Step::Kind::Keep && step.backup.isEmpty())
         return step;
     if (step.kind == Step::Kind::Replace && backupFits)
@@ -88,24 +90,25 @@ std::optional<Step> stepOfLine(const QByteArray& line, Journal::Form form)
     return std::nullopt;
 }
 
-Journal parseEarlierForm(const QByteArray& bytes)
+// The forms of the earlier versions, read for their day alone: the first
+// ("Brolvax sparar 1" on a line of its own, the day in its first step's
+// final name) and the second (the day, then "Brolvax sparar 2").
+std::optional<Journal> earlierForm(const QByteArray& bytes)
 {
     Journal journal;
-    journal.form = Journal::Form::Earlier;
-    const qsizetype end = bytes.lastIndexOf('\n' + kEnd);
-    const QByteArray body = end < 0 ? bytes : bytes.left(end + 1);
-    for (const QByteArray& line : body.split('\n').mid(1)) {
-        if (const std::optional<Step> step = stepOfLine(line, journal.form))
-            journal.steps.push_back(*step);
+    journal.state = JournalState::EarlierForm;
+    if (bytes.startsWith("Brolvax sparar 1\n")) {
+        const QList<QByteArray> fields = bytes.split('\n').value(1).split('\t');
+        if (fields.size() >= 3 && isProgramFileName(fields[2]))
+            journal.day = dayOfFileName(fields[2]);
+        return journal;
     }
-    const QByteArray checkLine = QByteArray::number(qChecksum(body)) + '\n';
-    const bool whole = end >= 0 && bytes.mid(end + 1 + kEnd.size()) == checkLine
-        && qsizetype(journal.steps.size()) == body.count('\n') - 1;
-    journal.begun = whole;
-    journal.complete = whole;
-    if (!journal.steps.empty())
-        journal.day = dayOfFileName(journal.steps.front().final);
-    return journal;
+    if (bytes.size() > kDayLength + 1 && bytes.mid(kDayLength + 1).startsWith("\tBrolvax sparar 2\t")) {
+        if (isDayStamp(bytes.mid(1, kDayLength)))
+            journal.day = QString::fromLatin1(bytes.mid(1, kDayLength));
+        return journal;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -132,54 +135,53 @@ bool isOwnTemporaryName(const QByteArray& name)
     if (!name.startsWith(kTemporaryMark) || name.size() < kTemporaryMark.size() + 9)
         return false;
     const QByteArray final = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
-    return isProgramFileName(final) && isTemporaryOf(name, final, Journal::Form::Current);
+    return (final == kJournalFileName || isProgramFileName(final)) && isTemporaryOf(name, final);
 }
 
 QByteArray journalBytes(const QString& day, std::span<const Step> steps)
 {
     // The first line: the begun mark, the day, the form and the number of
     // steps, so that a journal cut short says what it lacks.
-    QByteArray bytes
-        = day.toLatin1() + '\t' + kHeading + '\t' + QByteArray::number(qsizetype(steps.size())) + '\n';
+    QByteArray bytes = kBegunMark + day.toLatin1() + '\t' + kHeading + '\t'
+        + QByteArray::number(qsizetype(steps.size())) + '\n';
     for (const Step& step : steps) {
         bytes += char(step.kind) + ('\t' + step.temporary) + '\t' + step.final + '\t'
             + markText(step.temporaryMark) + '\t' + step.backup + '\t' + markText(step.backupMark) + '\n';
     }
-    return kNotBegunMark + bytes + kEnd + QByteArray::number(qChecksum(bytes)) + '\n';
+    return bytes + kEnd + checksumOf(bytes) + '\n';
 }
 
 Journal parseJournal(const QByteArray& bytes)
 {
-    if (bytes.startsWith(kEarlierHeading))
-        return parseEarlierForm(bytes);
+    if (std::optional<Journal> earlier = earlierForm(bytes))
+        return *earlier;
     Journal journal;
-    if (bytes.isEmpty() || (bytes[0] != kBegunMark && bytes[0] != kNotBegunMark))
-        return journal;  // no journal of the program's: nothing was begun
-    journal.begun = bytes[0] == kBegunMark;
     if (bytes.size() > kDayLength + 1 && bytes[kDayLength + 1] == '\t'
         && isDayStamp(bytes.mid(1, kDayLength)))
         journal.day = QString::fromLatin1(bytes.mid(1, kDayLength));
-    // Only lines with their line end are taken: a line cut short could
-    // read as another number.
-    const qsizetype lastEnd = bytes.lastIndexOf('\n');
-    if (lastEnd < 0)
-        return journal;
-    QList<QByteArray> lines = bytes.mid(1, lastEnd).split('\n');
-    lines.removeLast();
-    const QList<QByteArray> heading = lines.takeFirst().split('\t');
+    // Every line is read, for the files a damaged journal names; only one
+    // whose every line is whole and whose checksum holds proves anything.
+    QList<QByteArray> lines = bytes.split('\n');
+    const bool endsWithLineEnd = lines.size() > 1 && lines.last().isEmpty();
+    if (endsWithLineEnd)
+        lines.removeLast();
+    const QList<QByteArray> heading = lines.value(0).mid(1).split('\t');
     bool countRead = false;
     const qsizetype count
         = heading.size() == 3 && heading[1] == kHeading ? heading[2].toLongLong(&countRead) : -1;
-    bool allRead = countRead;
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(kEnd))
-            break;
-        if (const std::optional<Step> step = stepOfLine(line, journal.form))
+    bool allRead = countRead && !bytes.isEmpty() && bytes[0] == kBegunMark && !journal.day.isEmpty();
+    for (qsizetype i = 1; i < lines.size() - 1; ++i) {
+        if (const std::optional<Step> step = stepOfLine(lines[i]))
             journal.steps.push_back(*step);
         else
             allRead = false;
     }
-    journal.complete = allRead && count == qsizetype(journal.steps.size());
+    const QByteArray endLine = lines.size() > 1 ? lines.last() : QByteArray();
+    const qsizetype bodyLength = bytes.size() - endLine.size() - 1;
+    const bool checked = endsWithLineEnd && endLine.startsWith(kEnd)
+        && endLine.mid(kEnd.size()) == checksumOf(bytes.left(bodyLength));
+    if (allRead && checked && count == qsizetype(journal.steps.size()))
+        journal.state = JournalState::Whole;
     return journal;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/journal_states.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,10 +13,13 @@ namespace brolvax {
 
 // What a journal records of a file it names, so that a recovery can tell
 // the program's own file from anything else of the same name: the file's
-// inode and size when the journal was written.
+// inode and size when the journal was written, and the digest of its
+// content (content_digest.h), which alone proves it: an inode and a size
+// are given again to later files.
 struct FileMark {
     ino_t inode = 0;
     off_t size = -1;
+    QByteArray digest;
 
     bool known() const { return size >= 0; }
 };
@@ -42,26 +47,27 @@ struct Step {
 
 inline const QByteArray kNoBackup = QByteArrayLiteral("*");
 
-// The journal as a recovery finds it. The earlier form, written by the
-// program's earlier version, records no marks and no begun mark: whole, its
-// steps may have begun; cut short, they had not.
+// The journal as a recovery finds it. Only a whole one proves anything; of
+// any other the day and the steps that could be read are kept, to say which
+// files it may have left from two saves.
 struct Journal {
-    enum class Form { Earlier, Current };
-    Form form = Form::Current;
-    bool begun = false;  // the begun mark is there: steps may have been done
-    bool complete = false;  // every step the journal was written with is known
+    JournalState state = JournalState::Damaged;
     QString day;  // the day stamp of the save, "05-14-2004"; empty when unreadable
-    std::vector<Step> steps;  // those of its lines that are whole
+    std::vector<Step> steps;  // those of its lines that could be read
 };
 
-// The journal of a save of the day, without its begun mark.
+// The whole journal of a save of the day, with its begun mark and its
+// checksum: it is written under a temporary name and renamed into place, so
+// that a journal under its own name has always begun.
 QByteArray journalBytes(const QString& day, std::span<const Step> steps);
 
-// Where the begun mark stands, the first byte, so that a journal cut short
-// anywhere still shows it, and the byte it is.
+// Where the begun mark stands, the first byte, and the byte it is.
 constexpr off_t kBegunMarkOffset = 0;
 constexpr char kBegunMark = '+';
 
+// Reads the bytes of a journal. The forms of the program's earlier versions
+// record no digests: they are read here for their day alone and come back
+// as JournalState::EarlierForm, which is set aside like a damaged one.
 Journal parseJournal(const QByteArray& bytes);
 
 // The day stamp in one of the program's file names: "05-14-2004" of
@@ -71,8 +77,9 @@ QString dayOfFileName(const QByteArray& name);
 // One of the program's own file names: "g05-14-2004.txt", "s05-14-2004 (2).txt".
 bool isProgramFileName(const QByteArray& name);
 
-// A hidden temporary of the program's own mark beside one of its file names:
-// ".brolvax-tmp.s05-14-2004.txt.k3j9x0aa".
+// A hidden temporary of the program's own mark beside one of its file names,
+// ".brolvax-tmp.s05-14-2004.txt.k3j9x0aa", or beside the journal, where a
+// journal waits before it is renamed into place.
 bool isOwnTemporaryName(const QByteArray& name);
 
 }  // namespace brolvax

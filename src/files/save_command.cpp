@@ -67,7 +67,8 @@ const QString kNotSynced = QStringLiteral("Filerna är skrivna, men mappen kunde
 // made beside their names is refused before anything is written, rather
 // than rewriting the day's files without their copies. The error, and
 // whether anything may have been written before it.
-std::optional<FileError> commitFiles(SaveFiles& files, EarlierSave& earlier, bool& partly, bool& folderSynced)
+std::optional<CommitFailure> commitFiles(
+    SaveFiles& files, EarlierSave& earlier, bool& partly, bool& folderSynced)
 {
     partly = false;
     folderSynced = true;
@@ -85,12 +86,12 @@ std::optional<FileError> commitFiles(SaveFiles& files, EarlierSave& earlier, boo
         return commitTogether(copies, staged, folderSynced);
     for (const StagedFile* file : staged) {
         if (file->way() != WriteWay::InPlace || !earlier.dateText.isEmpty())
-            return writeError(inPlace->fileName(), writeFailureReason(EACCES));
+            return CommitFailure::undoneBy(writeError(inPlace->fileName(), writeFailureReason(EACCES)));
     }
     for (StagedFile* file : staged) {
         if (std::optional<FileError> error = file->commit()) {
             partly = file != staged.front();
-            return error;
+            return CommitFailure::undoneBy(*error);
         }
     }
     return std::nullopt;
@@ -156,10 +157,16 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
         return failed(*earlier.error);
     bool partly = false;
     bool folderSynced = true;
-    if (const std::optional<FileError> error = commitFiles(files, earlier, partly, folderSynced)) {
+    if (const std::optional<CommitFailure> failure = commitFiles(files, earlier, partly, folderSynced)) {
+        if (!failure->undone) {
+            // Nothing the undo still needs was removed: the next start or
+            // save finishes or undoes it, and the player is told so.
+            messages.emplace_back(failure->notice, SaveReport::Failed);
+            return false;
+        }
         if (!partly)
-            return failed(*error);
-        messages.emplace_back(error->message(), SaveReport::Failed);
+            return failed(failure->error);
+        messages.emplace_back(failure->error.message(), SaveReport::Failed);
         return false;
     }
     savedMessages(today, earlier, messages);

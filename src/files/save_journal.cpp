@@ -1,5 +1,6 @@
 #include "files/save_journal.h"
 
+#include "files/content_digest.h"
 #include "files/date_stamp.h"
 #include "files/descriptor.h"
 #include "files/folder_lock.h"
@@ -27,7 +28,6 @@ namespace brolvax {
 namespace {
 
 constexpr qsizetype kJournalBound = 64 * 1024;
-constexpr int kMaxFailedJournals = 1000;
 // What a step gives for a temporary that is gone while its step is not done.
 constexpr int kTemporaryLost = -1;
 
@@ -37,9 +37,17 @@ std::vector<RecoveryNotice>& pendingNotices()
     return notices;
 }
 
-// What stands under a name, a link looked at as a link.
+void tell(JournalOutcome outcome, Teller teller, const QString& day, const QString& detail = QString())
+{
+    if (std::optional<RecoveryNotice> notice = noticeOf(outcome, teller, day, detail))
+        pendingNotices().push_back(std::move(*notice));
+}
+
+// What stands under a name, a link looked at as a link; error is the errno
+// of a look that failed for any reason but a free name.
 struct Entry {
     bool there = false;
+    int error = 0;
     struct stat info { };
 
     bool isFile() const { return there && S_ISREG(info.st_mode); }
@@ -49,38 +57,76 @@ struct Entry {
 Entry entryOf(const QByteArray& path)
 {
     Entry entry;
-    entry.there = ::lstat(path.constData(), &entry.info) == 0;
+    if (::lstat(path.constData(), &entry.info) == 0)
+        entry.there = true;
+    else if (errno != ENOENT)
+        entry.error = errno;
     return entry;
 }
 
-bool exists(const QByteArray& path)
+// The reason a name could not be looked at or changed, for the player.
+QString failureDetail(const QByteArray& name, int error)
 {
-    return entryOf(path).there;
+    const QString reason = error == kTemporaryLost ? QStringLiteral("den nya filen försvann ur mappen")
+                                                   : qt_error_string(error);
+    return QString::fromLatin1(name) + QStringLiteral(": ") + reason;
 }
 
-// The name holds what the journal recorded: the same inode and size. An
-// earlier file may be a link (it is replaced as a link, never followed), and
-// so may its second name; a temporary is always a regular file.
-bool isRecordedEntry(const Entry& entry, const FileMark& mark)
-{
-    return entry.there && mark.known() && entry.info.st_ino == mark.inode && entry.info.st_size == mark.size;
-}
+// The first name of a journal's that could not be looked at.
+struct LookFailure {
+    QByteArray name;
+    int error = 0;
+};
 
-bool isRecorded(const Entry& entry, const FileMark& mark)
-{
-    return entry.isFile() && isRecordedEntry(entry, mark);
-}
-
-FileMark markOf(const QByteArray& path)
+// What the name holds, by the mark the journal recorded: `recorded` where
+// the entry has the recorded inode and size and its content the recorded
+// digest. A temporary must also be a regular file of the user's own.
+Holds holdsAt(
+    const QByteArray& path, const FileMark& mark, Holds recorded, bool temporary, LookFailure& failure)
 {
     const Entry entry = entryOf(path);
-    return entry.there ? FileMark {entry.info.st_ino, entry.info.st_size} : FileMark {};
+    if (entry.error) {
+        failure = {path, entry.error};
+        return Holds::Unknown;
+    }
+    if (!entry.there)
+        return Holds::Nothing;
+    if (!mark.known() || entry.info.st_ino != mark.inode || entry.info.st_size != mark.size
+        || (temporary && !entry.isOwnFile()))
+        return Holds::Other;
+    const EntryDigest digest = digestOfEntry(path, entry.info);
+    if (digest.error) {
+        failure = {path, digest.error};
+        return Holds::Unknown;
+    }
+    return digest.digest == mark.digest ? recorded : Holds::Other;
 }
 
-void removeName(const QByteArray& path)
+StepProof proofOf(const Step& step, LookFailure& failure)
 {
-    reachFileStep();
-    ::unlink(path.constData());
+    StepProof proof;
+    proof.replacesEarlierFile = step.replacesEarlierFile();
+    proof.final = holdsAt(step.final, step.temporaryMark, Holds::NewFile, false, failure);
+    if (proof.final == Holds::Other && step.replacesEarlierFile())
+        proof.final = holdsAt(step.final, step.backupMark, Holds::EarlierFile, false, failure);
+    proof.temporary = holdsAt(step.temporary, step.temporaryMark, Holds::NewFile, true, failure);
+    proof.backup = step.hasBackup()
+        ? holdsAt(step.backup, step.backupMark, Holds::EarlierFile, false, failure)
+        : Holds::Nothing;
+    return proof;
+}
+
+struct FolderProofs {
+    std::vector<StepProof> steps;
+    LookFailure failure;
+};
+
+FolderProofs proofsOf(const Journal& journal)
+{
+    FolderProofs proofs;
+    for (const Step& step : journal.steps)
+        proofs.steps.push_back(proofOf(step, proofs.failure));
+    return proofs;
 }
 
 // Syncing the folder makes its names (the renames, the journal) durable.
@@ -102,34 +148,44 @@ QString syncFailureReason(int error)
     return QStringLiteral("mappen kunde inte synkas till disken (%1)").arg(qt_error_string(error));
 }
 
-// The bytes of a journal that is a regular file, at most kJournalBound of
-// them; nothing for anything else.
-std::optional<QByteArray> journalFileBytes(const QByteArray& name)
+// Reads the journal under the name, at most kJournalBound bytes of it: a
+// name that is free is no journal, one that holds anything but a regular
+// file is never read, and a read that fails proves nothing.
+Journal readJournal(const QByteArray& name = kJournalName)
 {
+    Journal journal;
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        journal.state = errno == ENOENT ? JournalState::Absent
+            : errno == ELOOP            ? JournalState::NotAFile
+                                        : JournalState::Unreadable;
+        return journal;
+    }
     struct stat info { };
-    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+    if (::fstat(fd.get(), &info) != 0) {
+        journal.state = JournalState::Unreadable;
+        return journal;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        journal.state = JournalState::NotAFile;
+        return journal;
+    }
     QByteArray bytes(kJournalBound, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd.get(), bytes.data() + got, std::size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0) {
+            journal.state = JournalState::Unreadable;
+            return journal;
+        }
+        if (n == 0)
             break;
         got += n;
     }
     bytes.truncate(got);
-    return bytes;
-}
-
-std::optional<Journal> readJournal(const QByteArray& name = kJournalName)
-{
-    const std::optional<QByteArray> bytes = journalFileBytes(name);
-    if (!bytes)
-        return std::nullopt;
-    return parseJournal(*bytes);
+    return parseJournal(bytes);
 }
 
 // The journals set aside in the folder, by name.
@@ -148,61 +204,86 @@ QList<QByteArray> failedJournalNames()
     return names;
 }
 
-// Writes the journal and syncs it and the folder, so that it is on the disk
-// under its name, then sets its begun mark and syncs that: the first step
-// comes after. The reason of a failure, after which no journal is left.
-std::optional<QString> writeJournal(const QByteArray& bytes)
-{
-    reachFileStep();
-    Descriptor fd(::open(kJournalName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!fd.isOpen())
-        return writeFailureReason(errno);
-    // A second descriptor of the journal, to set the begun mark once the
-    // first is synced and closed.
-    Descriptor mark(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+// Writes the journal under a temporary name, synced, and renames it into
+// place (never over another) before the folder is synced: a journal under
+// its own name is always whole. The reason of a failure, and whether the
+// journal stands under its name all the same (a sync of the folder failed).
+struct JournalWriting {
     std::optional<QString> reason;
-    if (const int error = writeSyncedAndClose(fd, bytes); error != 0)
-        reason = writeFailureReason(error);
-    else if (const int syncError = syncFolder(); syncError != 0)
-        reason = syncFailureReason(syncError);
-    if (!reason) {
-        reachFileStep();
-        if (::pwrite(mark.get(), &kBegunMark, 1, kBegunMarkOffset) != 1 || ::fdatasync(mark.get()) != 0)
-            reason = writeFailureReason(errno);
+    bool inPlace = false;
+};
+
+JournalWriting writeJournal(const QByteArray& bytes)
+{
+    const QByteArray temporary = temporaryPathFor(kJournalName);
+    reachFileStep();
+    Descriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.isOpen())
+        return {writeFailureReason(errno), false};
+    if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
+        removeName(temporary);
+        return {writeFailureReason(error), false};
     }
-    if (reason)
-        ::unlink(kJournalName.constData());
-    return reason;
+    reachFileStep();
+    if (const int error = renameAsNew(temporary, kJournalName); error != 0) {
+        removeName(temporary);
+        return {writeFailureReason(error), false};
+    }
+    if (const int error = syncFolder(); error != 0)
+        return {syncFailureReason(error), true};
+    return {};
 }
 
 // A second name of the earlier file in the place of the step's final name,
-// made before anything moves, and the earlier file's mark.
-void makeBackup(Step& step)
+// made before anything moves, and the earlier file's mark. The errno of an
+// earlier file that cannot be looked at or read, or of a second name that
+// failed for another reason than a file system that has none.
+int makeBackup(Step& step)
 {
-    if (!exists(step.final))
-        return;
-    step.backupMark = markOf(step.final);
+    const Entry earlier = entryOf(step.final);
+    if (earlier.error)
+        return earlier.error;
+    if (!earlier.there)
+        return 0;
     step.backup = kNoBackup;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray backup = temporaryPathFor(step.final);
         reachFileStep();
-        if (::link(step.final.constData(), backup.constData()) == 0) {
+        const int error = linkName(step.final, backup);
+        if (error == 0) {
             step.backup = backup;
-            return;
+            break;
         }
-        if (errno != EEXIST)
-            return;
+        if (error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS)
+            break;
+        if (error != EEXIST)
+            return error;
     }
+    // The digest is of the file the second name holds, so that it is the
+    // file the undo gives back.
+    const QByteArray& named = step.hasBackup() ? step.backup : step.final;
+    const Entry file = entryOf(named);
+    if (file.error || !file.there)
+        return file.error ? file.error : ENOENT;
+    const EntryDigest digest = digestOfEntry(named, file.info);
+    if (digest.error)
+        return digest.error;
+    step.backupMark = FileMark {file.info.st_ino, file.info.st_size, digest.digest};
+    return 0;
 }
 
-// Does the step of a save that runs now. The errno, kTemporaryLost, or 0.
+// Does the step of a save. The errno, kTemporaryLost, or 0.
 int doStep(const Step& step)
 {
     reachFileStep();
-    const int error = step.kind == Step::Kind::Keep
-        ? renameAsNew(step.temporary, step.final)
-        : (::rename(step.temporary.constData(), step.final.constData()) == 0 ? 0 : errno);
-    return error == ENOENT && !exists(step.temporary) ? kTemporaryLost : error;
+    const int error = step.kind == Step::Kind::Keep ? renameAsNew(step.temporary, step.final)
+                                                    : renameOver(step.temporary, step.final);
+    if (error == ENOENT) {
+        const Entry temporary = entryOf(step.temporary);
+        if (!temporary.there && !temporary.error)
+            return kTemporaryLost;
+    }
+    return error;
 }
 
 // Takes back a step that was done: a copy or a new file is removed, a
@@ -211,139 +292,90 @@ int undoStep(const Step& step)
 {
     reachFileStep();
     if (!step.replacesEarlierFile())
-        return ::unlink(step.final.constData()) == 0 ? 0 : errno;
-    if (step.hasBackup())
-        return ::rename(step.backup.constData(), step.final.constData()) == 0 ? 0 : errno;
-    return 0;
+        return removeName(step.final);
+    return renameOver(step.backup, step.final);
 }
 
-// The temporaries and second names that are left once every step is done
-// or undone, then the journal itself: only the files the journal recorded.
-void removeLeftovers(const Journal& journal, const QByteArray& journalName)
+bool done(const StepProof& proof)
 {
-    for (const Step& step : journal.steps) {
-        const bool earlier = journal.form == Journal::Form::Earlier;
-        const Entry temporary = entryOf(step.temporary);
-        if (isRecorded(temporary, step.temporaryMark) || (earlier && temporary.isFile()))
-            removeName(step.temporary);
-        if (!step.hasBackup())
-            continue;
-        const Entry backup = entryOf(step.backup);
-        if (isRecordedEntry(backup, step.backupMark) || (earlier && backup.isFile()))
-            removeName(step.backup);
-    }
-    removeName(journalName);
+    return proof.final == Holds::NewFile;
 }
 
-bool folderRefuses(int error)
+// What came of carrying a decision out, and why where it stopped.
+struct Carried {
+    JournalOutcome outcome = JournalOutcome::Left;
+    QString detail;
+};
+
+Carried leftBy(const QByteArray& name, int error)
 {
-    return error == EACCES || error == EPERM || error == EROFS;
+    return {JournalOutcome::Left, failureDetail(name, error)};
 }
 
-}  // namespace
+Carried setAside(const Journal& journal, const QByteArray& journalName);
 
-std::optional<FileError> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced)
+// Carries out the decision on the journal under journalName. A step that
+// fails stops it there: the journal, the second names and the copies are
+// all kept, for a later run to decide again. Once every step is done or
+// taken back, the folder is synced and the journal removed first, so that
+// what is left beside the files (second names, temporaries) is only stray.
+Carried carryOut(
+    Decision decision, const Journal& journal, const FolderProofs& proofs, const QByteArray& journalName)
 {
-    folderSynced = true;
-    std::vector<StagedFile*> all(copies.begin(), copies.end());
-    all.insert(all.end(), files.begin(), files.end());
-    std::vector<Step> steps;
-    for (StagedFile* file : all) {
-        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace,
-            file->temporaryPath(), file->finalPath(), markOf(file->temporaryPath()), {}, {}};
-        if (step.kind == Step::Kind::Replace)
-            makeBackup(step);
-        steps.push_back(step);
-    }
-    const QString day = dayOfFileName(steps.front().final);
-    if (const std::optional<QString> reason = writeJournal(journalBytes(day, steps))) {
-        for (const Step& step : steps) {
-            if (step.hasBackup())
-                ::unlink(step.backup.constData());
+    switch (decision) {
+    case Decision::SetAside:
+        return setAside(journal, journalName);
+    case Decision::Leave:
+        if (proofs.failure.error)
+            return leftBy(proofs.failure.name, proofs.failure.error);
+        return {JournalOutcome::Left, QString()};
+    case Decision::Remove:
+    case Decision::Forward:
+        for (std::size_t i = 0; i < journal.steps.size(); ++i) {
+            if (done(proofs.steps[i]))
+                continue;
+            if (const int error = doStep(journal.steps[i]))
+                return leftBy(journal.steps[i].final, error);
         }
-        return writeError(QString::fromLatin1(kJournalName), *reason);
+        syncFolder();
+        reachFileStep();
+        removeName(journalName);
+        for (std::size_t i = 0; i < journal.steps.size(); ++i) {
+            if (proofs.steps[i].backup == Holds::EarlierFile) {
+                reachFileStep();
+                removeName(journal.steps[i].backup);
+            }
+        }
+        return {JournalOutcome::Finished, QString()};
+    case Decision::Back:
+        for (std::size_t i = journal.steps.size(); i-- > 0;) {
+            if (!done(proofs.steps[i]))
+                continue;
+            if (const int error = undoStep(journal.steps[i]))
+                return leftBy(journal.steps[i].final, error);
+        }
+        syncFolder();
+        // The new files go before the journal: a journal left with them
+        // could finish the save that was taken back.
+        for (std::size_t i = 0; i < journal.steps.size(); ++i) {
+            if (proofs.steps[i].temporary == Holds::NewFile) {
+                reachFileStep();
+                removeName(journal.steps[i].temporary);
+            }
+        }
+        reachFileStep();
+        if (const int error = removeName(journalName); error != 0 && error != ENOENT)
+            return leftBy(journalName, error);
+        for (std::size_t i = 0; i < journal.steps.size(); ++i) {
+            if (journal.steps[i].hasBackup() && !done(proofs.steps[i])
+                && proofs.steps[i].backup == Holds::EarlierFile) {
+                reachFileStep();
+                removeName(journal.steps[i].backup);
+            }
+        }
+        return {JournalOutcome::Undone, QString()};
     }
-    std::size_t done = 0;
-    int error = 0;
-    while (done < steps.size() && (error = doStep(steps[done])) == 0)
-        ++done;
-    for (std::size_t i = done; i-- > 0 && done < steps.size();)
-        undoStep(steps[i]);
-    const int syncError = syncFolder();
-    removeLeftovers(Journal {Journal::Form::Current, true, true, day, steps}, kJournalName);
-    if (done < steps.size()) {
-        const QString reason = error == kTemporaryLost
-            ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
-            : writeFailureReason(error);
-        return writeError(all[done]->fileName(), reason);
-    }
-    folderSynced = syncError == 0;
-    for (StagedFile* file : all)
-        file->markPlaced();
-    return std::nullopt;
-}
-
-namespace {
-
-// What the folder proves of one step of a journal found there.
-struct StepProof {
-    bool done = false;  // the final name holds the step's new file
-    bool doable = false;  // not done, and its temporary is there to do it
-    bool untouched = false;  // the final name holds what it held before the save
-    bool undoable = false;  // done, and what it replaced is there to take back
-};
-
-StepProof proofOf(const Step& step, Journal::Form form)
-{
-    const Entry final = entryOf(step.final);
-    const Entry temporary = entryOf(step.temporary);
-    const Entry backup = step.hasBackup() ? entryOf(step.backup) : Entry();
-    StepProof proof;
-    if (form == Journal::Form::Current) {
-        proof.done = isRecorded(final, step.temporaryMark);
-        proof.untouched = step.replacesEarlierFile() ? isRecordedEntry(final, step.backupMark) : !final.there;
-        proof.doable = proof.untouched && temporary.isOwnFile() && isRecorded(temporary, step.temporaryMark);
-        proof.undoable
-            = proof.done && (!step.replacesEarlierFile() || isRecordedEntry(backup, step.backupMark));
-        return proof;
-    }
-    // The earlier form records no marks: the second name of the earlier file
-    // is the only evidence, so a file is never removed on its word.
-    const bool sameAsBackup = final.there && backup.isFile() && backup.info.st_ino == final.info.st_ino;
-    proof.done
-        = !temporary.there && final.isFile() && (!step.hasBackup() || (backup.isFile() && !sameAsBackup));
-    proof.untouched = step.replacesEarlierFile() ? sameAsBackup : !final.there;
-    proof.doable = proof.untouched && temporary.isOwnFile();
-    proof.undoable = proof.done && step.hasBackup();
-    return proof;
-}
-
-// Which ways the files on disk prove: forward where every step is done or
-// can be done, back where every step done can be taken back. The steps are
-// done in their order, so a step that is not done proves every later one
-// not done either, also one whose line a journal cut short has lost.
-struct Ways {
-    bool forward = true;
-    bool back = true;
-    bool laterOnesUntouched = false;
-};
-
-Ways provenWays(const Journal& journal)
-{
-    Ways ways;
-    for (const Step& step : journal.steps) {
-        const StepProof proof = proofOf(step, journal.form);
-        ways.forward = ways.forward && (proof.done || proof.doable);
-        ways.back = ways.back && (proof.untouched || proof.undoable);
-        ways.laterOnesUntouched = ways.laterOnesUntouched || (proof.untouched && !proof.done);
-    }
-    return ways;
-}
-
-QString dayText(const Journal& journal)
-{
-    return journal.day.isEmpty() ? QString() : QStringLiteral(" av ") + journal.day;
+    return {};
 }
 
 // The date text of one of the program's file names: "05-14-2004 (2)" of
@@ -355,9 +387,9 @@ QByteArray dateTextOf(const QByteArray& fileName)
 
 // The files a journal that is set aside may have left from two saves: the
 // g, s and i files of its day and of every date text its steps name. A
-// journal cut before its day names none; the program's own temporaries in
-// the folder, which every save leaves until its journal is removed, name
-// the days it was at.
+// journal that is not whole may have lost some of them: the program's own
+// temporaries in the folder, which every save leaves until its journal is
+// removed, name the days it was at.
 std::vector<QByteArray> unprovenPaths(const Journal& journal)
 {
     QSet<QByteArray> dateTexts;
@@ -365,14 +397,14 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
         dateTexts << journal.day.toLatin1();
     for (const Step& step : journal.steps)
         dateTexts << dateTextOf(step.final);
-    if (dateTexts.isEmpty()) {
+    if (journal.state != JournalState::Whole) {
         if (DIR* folder = ::opendir(".")) {
             while (const dirent* entry = ::readdir(folder)) {
                 const QByteArray name(entry->d_name);
                 const QByteArray final
                     = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
-                // A result file's temporary is of no save.
-                if (isOwnTemporaryName(name) && !final.startsWith('r'))
+                // A result file's temporary is of no save, nor is the journal's.
+                if (isOwnTemporaryName(name) && isProgramFileName(final) && !final.startsWith('r'))
                     dateTexts << dateTextOf(final);
             }
             ::closedir(folder);
@@ -387,118 +419,147 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
 }
 
 // Renames the journal to the first free name for one set aside, never over
-// an earlier one, with the record of the day's files beside it, and tells
-// the player once.
-JournalOutcome setAside(const Journal& journal)
+// an earlier one, with the record of the day's files beside it. There is no
+// last number: a folder full of journals set aside still takes one more.
+Carried setAside(const Journal& journal, const QByteArray& journalName)
 {
     const std::vector<QByteArray> unproven = unprovenPaths(journal);
-    for (int number = 1; number <= kMaxFailedJournals; ++number) {
+    for (qint64 number = 1;; ++number) {
         const QByteArray name
             = number == 1 ? kFailedJournalName : kFailedJournalName + " (" + QByteArray::number(number) + ')';
-        if (exists(name))
+        const Entry taken = entryOf(name);
+        if (taken.error)
+            return leftBy(name, taken.error);
+        if (taken.there)
             continue;
         // The record comes first: a journal set aside is never without it.
         int error = writeUnprovenRecord(name, unproven);
         if (error == 0) {
             reachFileStep();
-            error = renameAsNew(kJournalName, name);
+            error = renameAsNew(journalName, name);
         }
         if (error == EEXIST)
             continue;
         if (error != 0)
-            return JournalOutcome::Left;
+            return leftBy(journalName, error);
         syncFolder();
-        pendingNotices().push_back(
-            {QStringLiteral("En avbruten sparning%1 kunde varken göras klar eller ångras. "
-                            "Dagens filer är orörda; journalen finns kvar som %2.")
-                    .arg(dayText(journal), QString::fromLatin1(name)),
-                true});
-        return JournalOutcome::SetAside;
+        return {JournalOutcome::SetAside, QString::fromLatin1(name)};
     }
-    return JournalOutcome::Left;
 }
 
-// Does every step not yet done; the errno of one that could not be done.
-int rollForward(const Journal& journal)
-{
-    for (const Step& step : journal.steps) {
-        if (proofOf(step, journal.form).done)
-            continue;
-        if (const int error = doStep(step))
-            return error;
-    }
-    return 0;
-}
-
-// Takes back every step done, the last first; the errno of one that could
-// not be taken back.
-int rollBack(const Journal& journal)
-{
-    for (auto step = journal.steps.rbegin(); step != journal.steps.rend(); ++step) {
-        if (!proofOf(*step, journal.form).done)
-            continue;
-        if (const int error = undoStep(*step))
-            return error;
-    }
-    return 0;
-}
-
-JournalOutcome ended(const Journal& journal, JournalOutcome outcome)
-{
-    if (outcome != JournalOutcome::NotBegun) {
-        syncFolder();
-        removeLeftovers(journal, kJournalName);
-    }
-    if (journal.day.isEmpty())
-        return outcome;
-    pendingNotices().push_back({outcome == JournalOutcome::Finished
-            ? QStringLiteral("En avbruten sparning av %1 har gjorts klar.").arg(journal.day)
-            : QStringLiteral("En avbruten sparning av %1 har ångrats; dagens filer är som före den.")
-                  .arg(journal.day)});
-    return outcome;
-}
-
+// The journal found under its name in the folder, decided on and carried
+// out, and told.
 JournalOutcome recover(const Journal& journal)
 {
-    if (!journal.begun) {
-        // Written before its first step: nothing moved, its temporaries go.
-        removeLeftovers(journal, kJournalName);
-        return journal.day.isEmpty() ? JournalOutcome::NotBegun : ended(journal, JournalOutcome::NotBegun);
+    if (journal.state == JournalState::NotAFile)
+        return JournalOutcome::Blocked;
+    const FolderProofs proofs = proofsOf(journal);
+    const Decision decision = decideRecovery({journal.state, false}, proofs.steps);
+    const Carried carried = carryOut(decision, journal, proofs, kJournalName);
+    if (carried.outcome == JournalOutcome::Left) {
+        // A journal that waits is told once in a run, not at every read.
+        static QString lastLeft;
+        const QString told = journal.day + carried.detail;
+        if (told == lastLeft)
+            return carried.outcome;
+        lastLeft = told;
     }
-    if (journal.complete && provenWays(journal).forward) {
-        const int error = rollForward(journal);
-        if (error == 0)
-            return ended(journal, JournalOutcome::Finished);
-        // A folder that refuses changes now may take them later: the journal
-        // waits for a run that can finish it.
-        if (folderRefuses(error))
-            return JournalOutcome::Left;
-    }
-    // A journal cut short is taken back only where what it lost is proven
-    // not begun.
-    const Ways ways = provenWays(journal);
-    if (!ways.back || (!journal.complete && !ways.laterOnesUntouched))
-        return setAside(journal);
-    if (const int error = rollBack(journal); error != 0)
-        return folderRefuses(error) ? JournalOutcome::Left : setAside(journal);
-    return ended(journal, JournalOutcome::Undone);
+    tell(carried.outcome, Teller::Recovery, journal.day, carried.detail);
+    return carried.outcome;
 }
 
 }  // namespace
 
+std::optional<CommitFailure> commitTogether(
+    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced)
+{
+    folderSynced = true;
+    std::vector<StagedFile*> all(copies.begin(), copies.end());
+    all.insert(all.end(), files.begin(), files.end());
+    std::vector<Step> steps;
+    const auto removeBackups = [&steps] {
+        for (const Step& step : steps) {
+            if (step.hasBackup())
+                removeName(step.backup);
+        }
+    };
+    for (StagedFile* file : all) {
+        const Entry temporary = entryOf(file->temporaryPath());
+        Step step {steps.size() < copies.size() ? Step::Kind::Keep : Step::Kind::Replace,
+            file->temporaryPath(), file->finalPath(),
+            FileMark {temporary.info.st_ino, temporary.info.st_size, file->digest()}, {}, {}};
+        int error = temporary.error ? temporary.error : (temporary.there ? 0 : kTemporaryLost);
+        if (error == 0 && step.kind == Step::Kind::Replace)
+            error = makeBackup(step);
+        steps.push_back(step);
+        if (error != 0) {
+            removeBackups();
+            return CommitFailure::undoneBy(writeError(file->fileName(),
+                error == kTemporaryLost ? QStringLiteral("den nya filen försvann ur mappen")
+                                        : writeFailureReason(error)));
+        }
+    }
+    const QString day = dayOfFileName(steps.front().final);
+    const Journal journal {JournalState::Whole, day, steps};
+    const JournalWriting written = writeJournal(journalBytes(day, steps));
+    if (written.reason && !written.inPlace) {
+        removeBackups();
+        return CommitFailure::undoneBy(writeError(QString::fromLatin1(kJournalName), *written.reason));
+    }
+    std::size_t done = 0;
+    int error = 0;
+    if (!written.reason) {
+        while (done < steps.size() && (error = doStep(steps[done])) == 0)
+            ++done;
+    }
+    if (written.reason || done < steps.size()) {
+        // The save's own undo: the same proofs and decision a recovery
+        // makes, taken back rather than tried again.
+        const FileError failed = written.reason
+            ? writeError(QString::fromLatin1(kJournalName), *written.reason)
+            : writeError(all[done]->fileName(),
+                error == kTemporaryLost
+                    ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
+                    : writeFailureReason(error));
+        const FolderProofs proofs = proofsOf(journal);
+        const Carried carried = carryOut(
+            decideRecovery({JournalState::Whole, true}, proofs.steps), journal, proofs, kJournalName);
+        if (carried.outcome == JournalOutcome::Undone)
+            return CommitFailure::undoneBy(failed);
+        const QString detail = carried.detail.isEmpty() ? failed.reason : carried.detail;
+        for (StagedFile* file : all)
+            file->markPlaced();  // the journal names them all now: they stay
+        return CommitFailure {
+            failed, false, noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text};
+    }
+    folderSynced = syncFolder() == 0;
+    reachFileStep();
+    removeName(kJournalName);
+    for (const Step& step : steps) {
+        if (step.hasBackup()) {
+            reachFileStep();
+            removeName(step.backup);
+        }
+    }
+    for (StagedFile* file : all)
+        file->markPlaced();
+    return std::nullopt;
+}
+
 JournalOutcome finishInterruptedSave()
 {
-    if (!exists(kJournalName))
+    const Entry entry = entryOf(kJournalName);
+    if (!entry.there && !entry.error)
         return JournalOutcome::None;
     const FolderLock lock(FolderLock::Wait::No);
     if (lock.busy())
         return JournalOutcome::Busy;
     if (lock.notAFile())
         return JournalOutcome::Unlocked;
-    const std::optional<Journal> journal = readJournal();
-    if (!journal)
+    const Journal journal = readJournal();
+    if (journal.state == JournalState::Absent)
         return JournalOutcome::None;
-    return recover(*journal);
+    return recover(journal);
 }
 
 std::vector<RecoveryNotice> takeRecoveryNotices()
@@ -530,13 +591,13 @@ std::vector<QByteArray> strayTemporaries()
     QSet<QString> keptDays;
     const QList<QByteArray> failed = failedJournalNames();
     for (const QByteArray& journalName : failed + QList<QByteArray> {kJournalName}) {
-        const std::optional<Journal> journal = readJournal(journalName);
-        if (!journal)
+        const Journal journal = readJournal(journalName);
+        if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
             continue;
-        for (const Step& step : journal->steps)
+        for (const Step& step : journal.steps)
             named << step.temporary << step.backup;
         if (journalName != kJournalName)
-            keptDays << journal->day;
+            keptDays << journal.day;
     }
     std::erase_if(stray, [&](const QByteArray& name) {
         const QString day = dayOfFileName(name.mid(kTemporaryMark.size()));
@@ -557,13 +618,13 @@ void removeStrayTemporaries()
     if (lock.refused())
         return;
     for (const QByteArray& name : strayTemporaries())
-        ::unlink(name.constData());
+        removeName(name);
 }
 
 void tidyWorkingFolder()
 {
     const FolderLock lock(FolderLock::Wait::No, FolderLock::Making::OnlyWhereThere);
-    if (lock.notAFile() && exists(kJournalName))
+    if (lock.notAFile() && entryOf(kJournalName).there)
         pendingNotices().push_back({lockNotAFileMessage(), true});
     if (lock.refused())
         return;
@@ -583,6 +644,26 @@ std::optional<QString> journalNotAFileMessage()
 
 namespace {
 
+// Whether the file under the name holds one of the new files the journal
+// staged over the day's names, by content: a set with one of them may be
+// mixed. The earlier files and their kept copies are whole sets of the
+// save before. A file that cannot be read counts as one, since an error
+// never stands for absence.
+bool isFileOf(const Journal& journal, const QByteArray& path)
+{
+    const Entry entry = entryOf(path);
+    if (entry.error)
+        return true;
+    if (!entry.there)
+        return false;
+    const EntryDigest digest = digestOfEntry(path, entry.info);
+    if (digest.error)
+        return true;
+    return std::ranges::any_of(journal.steps, [&](const Step& step) {
+        return step.kind == Step::Kind::Replace && step.temporaryMark.digest == digest.digest;
+    });
+}
+
 // Whether a journal that could not be finished holds back the day whose g
 // and s files these are: one set aside by the files its record names, and
 // so wherever they have gone since; one without a record (set aside by the
@@ -591,20 +672,25 @@ namespace {
 bool holdsBack(
     const QByteArray& journalName, const QString& dateText, std::span<const QByteArray, 2> dayFiles)
 {
-    if (journalName != kJournalName) {
-        if (const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName)) {
-            const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
-            return std::ranges::any_of(
-                *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
-        }
+    const std::optional<std::vector<FileIdentity>> record
+        = journalName != kJournalName ? readUnprovenRecord(journalName) : std::nullopt;
+    if (record && !record->empty()) {
+        const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
+        return std::ranges::any_of(
+            *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
     }
-    const std::optional<Journal> journal = readJournal(journalName);
-    if (!journal)
+    const Journal journal = readJournal(journalName);
+    if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
         return false;
+    if (journalName != kJournalName && !journal.steps.empty()) {
+        // A record lost (removed, emptied, never written): the journal's own
+        // digests prove its files, wherever they have gone since.
+        return std::ranges::any_of(dayFiles, [&](const QByteArray& path) { return isFileOf(journal, path); });
+    }
     // A journal left whose day cannot be read may be of any day; one set
     // aside is of the days it names, or of none.
-    bool names = journal->day == dateText || (journalName == kJournalName && journal->day.isEmpty());
-    for (const Step& step : journal->steps)
+    bool names = journal.day == dateText || (journalName == kJournalName && journal.day.isEmpty());
+    for (const Step& step : journal.steps)
         names = names || step.final == dayFiles[0] || step.final == dayFiles[1];
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/file_writing.h"
+#include "files/journal_states.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,37 +21,35 @@ namespace brolvax {
 inline const QByteArray kJournalName = QByteArrayLiteral(".brolvax-journal");
 
 // A journal that a recovery could neither finish nor undo is set aside
-// under this name (then "… (2)", and so on), with the day's files as they
-// were, for the player to look at.
+// under this name (then "… (2)", and so on without end), with the day's
+// files as they were, for the player to look at.
 inline const QByteArray kFailedJournalName = QByteArrayLiteral(".brolvax-journal.failed");
 
 // Puts a save's staged files in place as one: first the copies that keep
 // the day's earlier files (each under a name nothing has yet), then the new
 // files over their names. Before the first of them moves, a second name of
-// every file to be replaced is made, a journal naming every step with the
-// inode and size of every file it names is written and synced, and its
-// begun mark is set, so that each step can be proven done or undone; after
-// the last one the folder is synced (the save then survives a power loss)
-// and the journal is removed. A step that fails, or a folder that cannot be
-// synced before the first step, undoes what was done: the folder is as it
-// was, and the error names the file that failed. folderSynced says whether
-// the last sync worked. The caller holds the folder's lock (folder_lock.h).
-// Every file must be staged beside its name (WriteWay::Replace) without an
-// error.
-std::optional<FileError> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced);
+// every file to be replaced is made, and a journal naming every step with
+// the inode, size and digest of every file it names is written under a
+// temporary name, synced and renamed into place, so that each step can be
+// proven done or undone; after the last one the folder is synced (the save
+// then survives a power loss) and the journal is removed. A step that
+// fails, or a folder that cannot be synced before the first step, is taken
+// back by the same decisions a recovery makes (journal_states.h): the
+// failure says whether the folder is as it was, and where it is not, the
+// journal and everything it still needs stay for the next start.
+// folderSynced says whether the last sync worked. The caller holds the
+// folder's lock (folder_lock.h). Every file must be staged beside its name
+// (WriteWay::Replace) without an error.
+struct CommitFailure {
+    FileError error;  // the file that failed and why
+    bool undone = true;  // every step taken back: the folder is as before the save
+    QString notice;  // where not undone, what the player is told instead
 
-// What a journal found in the folder came to.
-enum class JournalOutcome {
-    None,  // there was no journal
-    Busy,  // another program holds the folder: its save is left alone
-    NotBegun,  // written before its begun mark: its temporaries removed
-    Finished,  // every step done
-    Undone,  // a step could not be done: the folder is as before the save
-    SetAside,  // neither could be proven: the day as it is, the journal renamed
-    Left,  // the folder refused what was needed; the journal stays for later
-    Unlocked,  // the folder's lock file is no regular file: the journal is left
+    // A failure after which the folder is as it was.
+    static CommitFailure undoneBy(FileError error) { return {std::move(error), true, QString()}; }
 };
+std::optional<CommitFailure> commitTogether(
+    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced);
 
 // Finishes, or undoes, a save that a journal in the working folder shows
 // was ended half-way, changing only what the journal and the files on disk
@@ -58,13 +57,6 @@ enum class JournalOutcome {
 // day's files, in case another run of the program in the same folder was
 // ended during a save. Takes the folder's lock without waiting.
 JournalOutcome finishInterruptedSave();
-
-// What a recovery did, for the player: "En avbruten sparning av 05-14-2004
-// har gjorts klar." A journal set aside is a fault the player must see to.
-struct RecoveryNotice {
-    QString text;
-    bool setAside = false;
-};
 
 // The notices of the recoveries since the last call, in order. Taken once.
 std::vector<RecoveryNotice> takeRecoveryNotices();

@@ -59,15 +59,6 @@ int openRecord(const QByteArray& name, int flags, Descriptor& fd)
     return S_ISREG(info.st_mode) ? 0 : EEXIST;
 }
 
-int writeSynced(Descriptor& fd, const QByteArray& bytes)
-{
-    if (const int error = writeAll(fd.get(), bytes))
-        return error;
-    if (::fdatasync(fd.get()) != 0)
-        return errno;
-    return fd.close();
-}
-
 }  // namespace
 
 std::optional<FileIdentity> identityOf(const QByteArray& path)
@@ -99,7 +90,7 @@ int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArra
     // before the rename; it names nothing now and is written anew.
     if (::ftruncate(fd.get(), 0) != 0)
         return errno;
-    return writeSynced(fd, bytes);
+    return writeSyncedAndClose(fd, bytes);
 }
 
 std::optional<std::vector<FileIdentity>> readUnprovenRecord(const QByteArray& journalName)
@@ -128,7 +119,7 @@ int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdent
     if (const int error = openRecord(unprovenRecordName(journalName), O_APPEND, fd))
         return error;
     // A line that an earlier append left cut short ends before these.
-    return writeSynced(fd, '\n' + bytes);
+    return writeSyncedAndClose(fd, '\n' + bytes);
 }
 
 }  // namespace brolvax

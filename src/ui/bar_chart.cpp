@@ -69,7 +69,7 @@ void BarChart::paintEvent(QPaintEvent*)
         const int length = largest > 0 ? int((qint64(barRoom) * bar.value + largest - 1) / largest) : 0;
         const QRect filled(barLeft, top + gap(), length, h - 2 * gap());
         if (length > 0)
-            painter.fillRect(filled, p.color(QPalette::Highlight));
+            painter.fillRect(filled, barColour());
         painter.setPen(p.color(QPalette::Text));
         painter.drawText(QRect(barLeft + length + gap(), top, valueWidth() - gap(), h),
             Qt::AlignLeft | Qt::AlignVCenter, QString::number(bar.value));

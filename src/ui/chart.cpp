@@ -31,16 +31,49 @@ Chart::Chart(QWidget* parent)
     Q_UNUSED(installed);
 }
 
+namespace {
+
+constexpr double kPartsApart = 3.0;
+
+}  // namespace
+
+QColor Chart::barColour() const
+{
+    const QPalette& p = palette();
+    return faintestStandingOut(
+        p.color(QPalette::Highlight), p.color(QPalette::Base), p.color(QPalette::Text), kPartsApart);
+}
+
 QColor Chart::signColour(int code) const
 {
     const QPalette& p = palette();
-    switch (code) {
-    case 0:
-        return p.color(QPalette::Highlight);
-    case 1:
-        return blend(p.color(QPalette::Highlight), p.color(QPalette::Base), 0.55);
-    default:
-        return blend(p.color(QPalette::Text), p.color(QPalette::Base), 0.6);
+    const QColor ground = p.color(QPalette::Base);
+    const QColor ink = p.color(QPalette::Text);
+    const QColor one = barColour();
+    const QColor two = faintestStandingOut(blend(ground, ink, 0.5), ground, ink, kPartsApart);
+    if (code == 0)
+        return one;
+    if (code == 2)
+        return two;
+    // "X" lies between the two in every bar: the first shade from the grey
+    // towards the text that stands apart from both.
+    constexpr int kSteps = 40;
+    for (int step = 1; step <= kSteps; ++step) {
+        const QColor shade = blend(two, ink, double(step) / kSteps);
+        if (contrastRatio(shade, one) >= kPartsApart && contrastRatio(shade, two) >= kPartsApart)
+            return shade;
+    }
+    return ink;
+}
+
+void Chart::paintSign(QPainter& painter, const QRect& area, int code) const
+{
+    painter.fillRect(area, signColour(code));
+    if (code == 2) {
+        painter.save();
+        painter.setBrushOrigin(area.topLeft());
+        painter.fillRect(area, QBrush(palette().color(QPalette::Base), Qt::BDiagPattern));
+        painter.restore();
     }
 }
 

@@ -17,9 +17,17 @@ class Chart : public QWidget {
 public:
     explicit Chart(QWidget* parent = nullptr);
 
-    // The fill of the sign of code 0 "1", 1 "X", 2 "2": the highlight
-    // colour, a tint of it and a grey, three steps apart in any palette.
+    // The fill of a plain bar: the highlight colour, at least 3:1 from the
+    // picture's ground.
+    QColor barColour() const;
+    // The fill of the sign of code 0 "1", 1 "X", 2 "2": the bar colour, a
+    // strong shade towards the text and a grey. Each stands at least 3:1
+    // from the ground, and "X" at least 3:1 from the two others, so that
+    // the parts of a bar stand apart in any palette; "1" and "2", alike in
+    // lightness, meet only where no row holds "X", and "2" is striped.
     QColor signColour(int code) const;
+    // A sign's part or key: its fill, with the stripes of "2" over it.
+    void paintSign(QPainter& painter, const QRect& area, int code) const;
     // Text or base colour, whichever stands out more on the fill, or black
     // or white where neither is readable on it.
     QColor textOn(const QColor& fill) const;

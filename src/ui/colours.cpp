@@ -46,6 +46,27 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor faintestStandingOut(const QColor& colour, const QColor& ground, const QColor& ink, double least)
+{
+    constexpr int kSteps = 40;
+    if (contrastRatio(colour, ground) >= least) {
+        QColor faintest = colour;
+        for (int step = 1; step <= kSteps; ++step) {
+            const QColor shade = blend(colour, ground, double(step) / kSteps);
+            if (contrastRatio(shade, ground) < least)
+                break;
+            faintest = shade;
+        }
+        return faintest;
+    }
+    for (int step = 1; step <= kSteps; ++step) {
+        const QColor shade = blend(colour, ink, double(step) / kSteps);
+        if (contrastRatio(shade, ground) >= least)
+            return shade;
+    }
+    return ink;
+}
+
 QColor readableTextOn(const QColor& background)
 {
     const QColor black(0, 0, 0);

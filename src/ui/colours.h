@@ -17,6 +17,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The colour the given share (0 to 1) of the way from one colour to another.
 QColor blend(const QColor& from, const QColor& to, double share);
 
+// The shade of the colour nearest to the ground that still stands out from
+// it by at least `least`: moved towards the ground while it does, or towards
+// the ink until it does (the ink itself when nothing short of it will).
+QColor faintestStandingOut(const QColor& colour, const QColor& ground, const QColor& ink, double least);
+
 // Black or white, whichever stands out more on the background: the text
 // colour of a label whose background the program fixes.
 QColor readableTextOn(const QColor& background);

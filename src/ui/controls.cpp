@@ -5,7 +5,6 @@
 #include "ui/layout.h"
 #include "ui/spoken_value.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -66,15 +65,7 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valu
 void pressOnEscape(QPushButton* button)
 {
     auto escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
-    QObject::connect(escape, &QShortcut::activated, button, [button] {
-        // A list open over the window (the saved days below a date box)
-        // closes first; the window stays.
-        if (QWidget* list = QApplication::activePopupWidget()) {
-            list->close();
-            return;
-        }
-        button->click();
-    });
+    QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
 }
 
 QRect atMatchLine(const QRect& firstLine, int match)

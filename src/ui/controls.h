@@ -31,7 +31,6 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& valu
     int left, int top, int width, int height, ValueBorder border = ValueBorder::Single);
 
 // Escape anywhere in the button's window presses it: the way back of a window.
-// A list open over the window is closed instead, and the window stays.
 void pressOnEscape(QPushButton* button);
 
 // The place of a control on the line of match k (1..13), given its place on

@@ -98,6 +98,13 @@ void MatchSignsChart::paintEvent(QPaintEvent*)
     paintKey(painter, c);
 }
 
+QRect MatchSignsChart::barRect(int i) const
+{
+    const Columns c = columns(width());
+    const int h = lineHeight();
+    return QRect(c.bar, (i + 1) * h + gap(), c.texts - gap() - c.bar, h - 2 * gap());
+}
+
 QRect MatchSignsChart::textColumn(const Columns& c, int code, int top) const
 {
     return QRect(c.texts + code * (c.textWidth + 2 * gap()) + gap(), top, c.textWidth, lineHeight());
@@ -113,7 +120,7 @@ void MatchSignsChart::paintHeading(QPainter& painter, const Columns& c) const
         QRect(c.number, 0, c.bar - c.number, h), Qt::AlignLeft | Qt::AlignVCenter, kMatchHeading);
     for (int code = 0; code < kSignCount; ++code) {
         const QRect key(c.bar + code * 2 * h, gap(), h - 2 * gap(), h - 2 * gap());
-        painter.fillRect(key, signColour(code));
+        paintSign(painter, key, code);
         painter.setPen(textOn(signColour(code)));
         painter.drawText(key, Qt::AlignCenter, signFromCode(code));
         painter.setPen(text);
@@ -137,7 +144,7 @@ void MatchSignsChart::paintMatchLine(QPainter& painter, const Columns& c, int i)
         painter.drawText(signBox, Qt::AlignCenter, signFromCode(line.baseCode));
     if (line.locked)
         paintLock(painter, QRect(c.lock, top + gap(), h, h - 2 * gap()));
-    paintBar(painter, QRect(c.bar, top + gap(), c.texts - gap() - c.bar, h - 2 * gap()), line);
+    paintBar(painter, barRect(i), line);
     painter.setPen(palette().color(QPalette::Text));
     for (int code = 0; code < kSignCount; ++code)
         painter.drawText(textColumn(c, code, top), Qt::AlignRight | Qt::AlignVCenter, line.texts[code]);
@@ -160,7 +167,7 @@ void MatchSignsChart::paintBar(QPainter& painter, const QRect& bar, const MatchS
             = total > 0 ? bar.left() + int((qint64(bar.width()) * sumSoFar + total / 2) / total) : left;
         const QRect part(left, bar.top(), right - left, bar.height());
         if (part.width() > 0) {
-            painter.fillRect(part, signColour(code));
+            paintSign(painter, part, code);
             if (fm.horizontalAdvance(signFromCode(code)) + gap() <= part.width()) {
                 painter.setPen(textOn(signColour(code)));
                 painter.drawText(part, Qt::AlignCenter, signFromCode(code));
@@ -172,9 +179,13 @@ void MatchSignsChart::paintBar(QPainter& painter, const QRect& bar, const MatchS
     }
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    // The frame is a line of the text colour with one of the ground inside
+    // it, so that it shows on the strong part of "X" as on the others.
     if (basePart.width() > 0) {
         painter.setPen(QPen(palette().color(QPalette::Text), 2));
         painter.drawRect(basePart.adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(palette().color(QPalette::Base), 1));
+        painter.drawRect(basePart.adjusted(2, 2, -3, -3));
     }
 }
 

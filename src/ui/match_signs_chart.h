@@ -30,6 +30,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The bar of the match of index i (0..12), its parts side by side.
+    QRect barRect(int i) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -71,6 +71,13 @@ int SpreadChart::barLength(int count) const
     return highest > 0 ? int((qint64(barRoom) * count + highest - 1) / highest) : 0;
 }
 
+QRect SpreadChart::barRect(int code, int n) const
+{
+    const int h = lineHeight();
+    return QRect(numberWidth() + code * columnWidth(), (n + 1) * h + gap(), barLength(spread_[code][n]),
+        h - 2 * gap());
+}
+
 QRect SpreadChart::countRect(int code, int n) const
 {
     const int left = numberWidth() + code * columnWidth() + barLength(spread_[code][n]) + gap();
@@ -92,7 +99,7 @@ void SpreadChart::paintEvent(QPaintEvent*)
     for (int code = 0; code < kSignCount; ++code) {
         const int left = numberWidth() + code * column;
         const QRect key(left, gap(), h - 2 * gap(), h - 2 * gap());
-        painter.fillRect(key, signColour(code));
+        paintSign(painter, key, code);
         painter.setPen(p.color(QPalette::Text));
         painter.drawText(
             QRect(key.right() + gap(), 0, column - h, h), Qt::AlignLeft | Qt::AlignVCenter, kNames[code]);
@@ -105,10 +112,9 @@ void SpreadChart::paintEvent(QPaintEvent*)
             QString::number(n));
         for (int code = 0; code < kSignCount; ++code) {
             const int count = spread_[code][n];
-            const int length = barLength(count);
-            if (length > 0)
-                painter.fillRect(QRect(numberWidth() + code * column, top + gap(), length, h - 2 * gap()),
-                    signColour(code));
+            const QRect bar = barRect(code, n);
+            if (bar.width() > 0)
+                paintSign(painter, bar, code);
             // A count of no rows is written quieter, so the lines that hold
             // rows stand out, yet readable.
             painter.setPen(count > 0 ? p.color(QPalette::Text) : quietTextColour(p));

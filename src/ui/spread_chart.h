@@ -25,6 +25,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The bar of the rows holding n of the sign of the code, empty for none.
+    QRect barRect(int code, int n) const;
     // Where the count of the rows holding n of the sign of the code is
     // written: right of its bar.
     QRect countRect(int code, int n) const;

@@ -10,7 +10,6 @@
 #include "ui/tab_order.h"
 
 #include <QApplication>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -122,10 +121,7 @@ void CorrectionForm::createDateEntry()
     // The list never opens by itself while the player types: it would cover
     // "Läs in grundraden", and a day completed in the box would be read
     // instead of the one typed.
-    savedDays = new QCompleter(dateEdit);
-    savedDays->setWidget(dateEdit);
-    savedDays->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    savedDays->setCaseSensitivity(Qt::CaseInsensitive);
+    savedDays = new SavedDayList(dateEdit, c);
     dateEdit->setToolTip(
         QStringLiteral("Datumet på filerna som ska rättas; nedåtpilen visar de sparade dagarna."));
     loadBaseRowButton

@@ -5,10 +5,10 @@
 #include "ui/form.h"
 #include "ui/row_list.h"
 #include "ui/selector.h"
+#include "windows/saved_day_list.h"
 
 #include <array>
 
-class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ public:
     QLabel* dateCaption = nullptr;  // Label1
     QLineEdit* dateEdit = nullptr;  // indatum
     // The saved days, a list below the date box that Down or Alt+Down opens.
-    QCompleter* savedDays = nullptr;
+    SavedDayList* savedDays = nullptr;  // sparade_dagar
     QPushButton* loadBaseRowButton = nullptr;  // C_datum
     QLabel* resultCaption = nullptr;  // Label3
     QLabel* baseRowHeading = nullptr;  // Label2

@@ -15,15 +15,12 @@
 #include "windows/correction_form.h"
 #include "windows/navigator.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStringListModel>
 
 #include <algorithm>
 #include <functional>
@@ -78,10 +75,6 @@ void CorrectionWindow::connectForm()
     QObject::connect(c->loadBaseRowButton, &QPushButton::clicked, c, [this] { loadBaseRow(); });
     QObject::connect(c->dateEdit, &QLineEdit::returnPressed, c->loadBaseRowButton, &QPushButton::click);
     c->dateEdit->installEventFilter(new DownOpensList(c->dateEdit, [this] { openSavedDays(); }));
-    // A day chosen in the list is put in the box, as if typed; the list has
-    // closed, and Escape in it closes only the list.
-    QObject::connect(c->savedDays, qOverload<const QString&>(&QCompleter::activated), c,
-        [c](const QString& day) { c->dateEdit->setText(day); });
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
     // Alt+S shows the statistics over this window, the last correction among them.
     auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
@@ -136,30 +129,12 @@ void CorrectionWindow::offerSavedDates()
     // The folder by the current directory, not by its shown name, which
     // holds a replacement character where the name's bytes are no text.
     CorrectionForm* c = controls();
-    c->savedDays->setModel(new QStringListModel(rowFileDateTexts(QStringLiteral(".")), c->savedDays));
+    c->savedDays->setDays(rowFileDateTexts(QStringLiteral(".")));
 }
 
 void CorrectionWindow::openSavedDays()
 {
-    CorrectionForm* c = controls();
-    if (c->savedDays->model()->rowCount() == 0)
-        return;
-    // The day that begins as the box does is the current one, to be taken
-    // with Return or passed by with the arrow keys.
-    c->savedDays->setCompletionPrefix(c->dateEdit->text());
-    // As wide as its longest day, "05-14-2004 (1)" being wider than the box.
-    QAbstractItemView* list = c->savedDays->popup();
-    const QAbstractItemModel* days = c->savedDays->model();
-    int width = c->dateEdit->width();
-    for (int row = 0; row < days->rowCount(); ++row) {
-        const int needed = list->fontMetrics().horizontalAdvance(days->index(row, 0).data().toString())
-            + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + ui::px(120);
-        width = std::max(width, needed);
-    }
-    c->savedDays->complete(QRect(0, 0, width, c->dateEdit->height()));
-    // Chosen, not only current, so that the next Down moves on from it.
-    if (list->currentIndex().isValid())
-        list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    controls()->savedDays->open();
 }
 
 namespace {

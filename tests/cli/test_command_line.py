@@ -182,13 +182,14 @@ class WorkingFolder(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(os.fsencode(start))), [b"caf\xe9"])
             self.stop(program)
 
-    def test_a_save_ended_half_way_is_finished_at_start(self):
+    def test_a_save_of_the_earlier_version_is_set_aside_at_start(self):
         # What a save of the program's earlier version killed between its
         # renames leaves: the journal naming three staged files, one of them
-        # already in place, and a stray temporary of an older kill. The
-        # program's start puts the other two in place and clears the stray,
-        # which carries the program's mark; hidden files of the user's stay,
-        # one of them named like the earlier version's temporaries.
+        # already in place, and a stray temporary of an older kill. That
+        # journal records no digests and proves nothing: the start sets it
+        # aside with the day's files as they are, and clears the stray, which
+        # carries the program's mark; hidden files of the user's stay, and so
+        # do the earlier version's temporaries the journal names.
         with tempfile.TemporaryDirectory() as tmp:
             work = os.path.join(tmp, "work")
             os.makedirs(work)
@@ -213,12 +214,18 @@ class WorkingFolder(unittest.TestCase):
             deadline = time.monotonic() + 15
             while os.path.exists(os.path.join(work, ".brolvax-journal")) and time.monotonic() < deadline:
                 time.sleep(0.05)
+            deadline = time.monotonic() + 15
+            while (os.path.exists(os.path.join(work, ".brolvax-tmp.s05-13-2004.txt.0123abcd"))
+                   and time.monotonic() < deadline):
+                time.sleep(0.05)
             self.assertEqual(sorted(os.listdir(work)),
-                             [".brolvax-lock", ".mine", ".s05-13-2004.txt.0123abcd", "g05-14-2004.txt",
-                              "i05-14-2004.txt", "s05-14-2004.txt"])
-            for letter in "gsi":
-                with open(os.path.join(work, f"{letter}05-14-2004.txt"), "rb") as f:
-                    self.assertEqual(f.read(), f"new {letter}05-14-2004.txt".encode())
+                             [".brolvax-journal.failed", ".brolvax-journal.failed.files", ".brolvax-lock",
+                              ".i05-14-2004.txt.k3j9x0aa", ".mine", ".s05-13-2004.txt.0123abcd",
+                              ".s05-14-2004.txt.k3j9x0aa", "g05-14-2004.txt"])
+            with open(os.path.join(work, ".brolvax-journal.failed"), "rb") as f:
+                self.assertEqual(f.read(), journal)
+            with open(os.path.join(work, "g05-14-2004.txt"), "rb") as f:
+                self.assertEqual(f.read(), b"new g05-14-2004.txt")
             self.stop(program)
 
     def test_desktop_entry_runs_the_program_by_name(self):

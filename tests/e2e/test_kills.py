@@ -99,14 +99,20 @@ class Kills(unittest.TestCase):
                     ran_through.add(call)
                     continue
             kills += 1
+            # Killed as its journal was renamed into place: no step had begun,
+            # so the start only clears the stray temporaries and says nothing.
+            begun = (work / ".brolvax-journal").exists()
 
             with Brolvax.start(name=f"kills-{call}-{n}-again", cwd=work) as app:
                 state = sets_in(work, day)
                 self.assertIn(state, ({"": 5, "(1)": 28}, {"": 10, "(1)": 28, "(2)": 5}), f"killed at {call} {n}")
-                self.assertEqual(hidden_files(work), [], f"{call} {n}")
                 states["the earlier save" if state[""] == 5 else "the new save"] += 1
-                app.close_message(f"En avbruten sparning av {day} har ångrats; dagens filer är som före den."
-                                  if state[""] == 5 else f"En avbruten sparning av {day} har gjorts klar.")
+                if begun:
+                    app.close_message(f"En avbruten sparning av {day} har ångrats; dagens filer är som före den."
+                                      if state[""] == 5 else f"En avbruten sparning av {day} har gjorts klar.")
+                else:
+                    self.assertEqual(state, {"": 5, "(1)": 28}, f"{call} {n}")
+                self.assertEqual(hidden_files(work), [], f"{call} {n}")
 
                 press(app, texts.GRUNDRAD_OK)
                 create_rows(app, 7)

@@ -182,7 +182,7 @@ class AnyScreen(unittest.TestCase):
 
     def check_screen(self, screen, scale):
         what = f"{screen[0]}x{screen[1]} at scale {scale}"
-        # Pictures of the case the README shows: a 1366x768 screen at scale 2.
+        # Pictures of the case docs/windows.md shows: a 1366x768 screen at scale 2.
         picture = screen == (1366, 768) and scale == 2
         with Brolvax.start(screen=screen, scale=scale, name="screens") as app:
             saved_files.write_file("base-row", app.work / f"g{DAY}.txt")

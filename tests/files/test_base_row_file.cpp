@@ -123,6 +123,29 @@ private slots:
                 + ",\"12\"\r\n"
             << "de 13 tecknen ryms inte i filens första 4096 byte"
             << "Kontrollera datumet.";
+        // Items too long for the part that is read are refused for their
+        // length, whatever they hold: blanks after the closing quote, blanks
+        // inside it, signs.
+        QByteArray blanksAfterQuotes;
+        QByteArray blanksInQuotes;
+        for (const char sign : QByteArray("1X2111X2112X1")) {
+            blanksAfterQuotes += '"' + QByteArray(1, sign) + '"' + QByteArray(1000, ' ') + "\r\n";
+            blanksInQuotes += '"' + QByteArray(1, sign) + QByteArray(1000, ' ') + "\"\r\n";
+        }
+        const QString beyond = "de 13 tecknen ryms inte i filens första 4096 byte";
+        QTest::newRow("1000 blanks after every item's quote")
+            << blanksAfterQuotes << beyond << "Kontrollera datumet.";
+        QTest::newRow("1000 blanks in every item's quotes")
+            << blanksInQuotes
+            << "tecknet för match 1 är längre än 25 tecken, och så ser ingen sparad grundradsfil ut"
+            << "Kontrollera datumet.";
+        QTest::newRow("the 4th item cut by the bound")
+            << QByteArray("1,X,\"2\"").leftJustified(kBaseRowFileBound - 3, ' ') + ",\"1"
+                + QByteArray(100, ' ') + "\",1,1,X,2,1,1,2,X,1\r\n"
+            << beyond << "Kontrollera datumet.";
+        QTest::newRow("the 12th item ending at the bound")
+            << QByteArray("1,X,2,1,1,1,X,2,1,1,2,\"X\"").leftJustified(kBaseRowFileBound - 1, ' ') + ",1\r\n"
+            << beyond << "Kontrollera datumet.";
         QTest::newRow("exactly the bound, a long item beyond the 13th")
             << QByteArray("1,X,2,1,1,1,X,2,1,1,2,X,1,").leftJustified(kBaseRowFileBound, '1') << QString()
             << QString();

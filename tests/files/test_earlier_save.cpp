@@ -45,7 +45,9 @@ std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray&
     if (copies.empty())
         return std::nullopt;
     bool folderSynced = true;
-    return commitTogether(copies, {}, folderSynced);
+    if (const std::optional<CommitFailure> failure = commitTogether(copies, {}, folderSynced))
+        return failure->error;
+    return std::nullopt;
 }
 
 QStringList savedFiles(const QString& dateText)

@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(dir.entries(), (QStringList {".second", copy}));
     }
 
+    // A file system mounted read-only refuses the folder as a whole, the
+    // earlier file's own rights notwithstanding: the reason says so.
+    void aReadOnlyFileSystem()
+    {
+        WorkingDirectory dir;
+        QVERIFY(putFile(kName, kEarlier));
+        setFileCallFailureForTesting(
+            [](FileCall call) { return call == FileCall::CreateTemporary ? EROFS : 0; });
+        const std::optional<FileError> error = writeWholeFile(kName, kLarge);
+        setFileCallFailureForTesting({});
+        QVERIFY(error);
+        QCOMPARE(error->reason, QString("mappen är skrivskyddad"));
+        QCOMPARE(fileBytes(kName), kEarlier);
+    }
+
     // Every file is staged under the one hidden form beside its name, with
     // the program's own mark, which is how the leftovers of a save ended
     // half-way are known from files of the user's.

@@ -28,7 +28,7 @@ QStringList temporariesStillThere()
     QStringList names;
     for (const QByteArray& line : fileBytes(QString::fromLatin1(kJournalName)).split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 8 && QFileInfo::exists(QString::fromLatin1(fields[1])))
+        if (fields.size() == 10 && QFileInfo::exists(QString::fromLatin1(fields[1])))
             names.append(QString::fromLatin1(fields[1]));
     }
     return names;
@@ -100,9 +100,10 @@ private slots:
             QVERIFY(states.value("day C, (1) A, (2) B") > 0);
     }
 
-    // A journal cut short while it was written: the commit had not begun, its
-    // temporaries go and the earlier files stand.
-    void aJournalCutShortUndoesNothing()
+    // A journal is renamed into place only when whole, so one found cut
+    // short was damaged after it was written: it proves nothing, and is set
+    // aside with the earlier files standing as they are.
+    void aJournalCutShortIsSetAside()
     {
         // The last step before the first rename is the sync of the folder
         // that follows the journal; kill there, then cut the journal short.
@@ -122,14 +123,14 @@ private slots:
         QVERIFY(journal.size() > 100);
         QVERIFY(putFile(QString::fromLatin1(kJournalName), journal.left(journal.size() / 2)));
 
-        QCOMPARE(finishInterruptedSave(), JournalOutcome::NotBegun);
+        QCOMPARE(finishInterruptedSave(), JournalOutcome::SetAside);
         removeStrayTemporaries();
         QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
-        QVERIFY(!dir.entries().first().startsWith('.'));
+        QVERIFY(QFileInfo::exists(QString::fromLatin1(kFailedJournalName)));
     }
 
     // Only hidden files of the program's own temporary form go; a journal
-    // naming anything else moves nothing.
+    // naming anything else moves nothing: it proves nothing and is set aside.
     void onlyTheProgramsOwnLeftoversAreRemoved()
     {
         WorkingDirectory dir;
@@ -141,16 +142,18 @@ private slots:
             QVERIFY(putFile(name, "x"));
         QVERIFY(QDir().mkdir(".brolvax-tmp.i05-14-2004.txt.folder00"));
         // A journal that would give the program's name to a file of the user's.
-        QByteArray journal = "Brolvax sparar 1\nR\tnotes.txt\tg05-14-2004.txt\t\n";
+        QByteArray journal = "Brolvax sparar 1\nR\tnotes.txt\tg05-13-2004.txt\t\n";
         journal += "slut " + QByteArray::number(qChecksum(journal)) + "\n";
         QVERIFY(putFile(QString::fromLatin1(kJournalName), journal));
 
         tidyWorkingFolder();
 
-        QStringList left = kept + QStringList {".brolvax-tmp.i05-14-2004.txt.folder00"};
+        QStringList left = kept
+            + QStringList {".brolvax-tmp.i05-14-2004.txt.folder00", ".brolvax-journal.failed",
+                ".brolvax-journal.failed.files"};
         left.sort();
         QCOMPARE(dir.entries(), left);
-        QCOMPARE(fileBytes("g05-14-2004.txt"), QByteArray("x"));
+        QCOMPARE(fileBytes("notes.txt"), QByteArray("x"));
     }
 
     // A save killed between its renames in a folder that takes no changes

@@ -7,6 +7,7 @@
 
 #include "correction/saved_files.h"
 #include "file_fixture.h"
+#include "files/content_digest.h"
 #include "files/folder_lock.h"
 #include "files/journal_form.h"
 #include "files/save_journal.h"
@@ -159,10 +160,10 @@ QByteArray staleJournal(bool copies)
         const QByteArray final
             = copies ? letter + QByteArray("05-14-2004 (1).txt") : letter + QByteArray("05-14-2004.txt");
         Step step {copies ? Step::Kind::Keep : Step::Kind::Replace, kTemporaryMark + final + ".gone0000",
-            final, FileMark {123456, 40}, {}, {}};
+            final, FileMark {123456, 40, digestOfFileBytes("gone")}, {}, {}};
         if (!copies) {
             step.backup = kTemporaryMark + final + ".gone1111";
-            step.backupMark = FileMark {654321, 40};
+            step.backupMark = FileMark {654321, 40, digestOfFileBytes("gone too")};
         }
         steps.push_back(step);
     }
@@ -293,6 +294,59 @@ private slots:
             (QStringList {kFailed, kFailed + " (2)", kFailed + " (2).files", kFailed + ".files"}));
     }
 
+    // A journal brought back after later saves (by a sync tool, a backup, a
+    // player renaming one set aside), its inodes and sizes those of the
+    // files there now, as a file system gives inodes again: only content
+    // proves a file, so it is set aside and every set stays as it is.
+    void aStaleJournalWithItsInodesReused()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(killSaveC(afterTheFirstNewFile));
+        const QByteArray kept = fileBytes(kJournal);
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+        QVERIFY(kD.saveNow());
+        QCOMPARE(savesInFolder(dir.entries()), QString("day D, (1) A, (2) B, (3) C"));
+
+        Journal journal = parseJournal(kept);
+        QCOMPARE(journal.state, JournalState::Whole);
+        for (Step& step : journal.steps) {
+            struct stat now { };
+            QCOMPARE(::lstat(step.final.constData(), &now), 0);
+            FileMark& mark = step.kind == Step::Kind::Keep ? step.temporaryMark : step.backupMark;
+            mark.inode = now.st_ino;
+            mark.size = now.st_size;
+        }
+        const QMap<QString, ino_t> before = inodesOf(dir.entries());
+        QVERIFY(putFile(kJournal, journalBytes(kDay, journal.steps)));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        QCOMPARE(savesInFolder(dir.entries()), QString("day D, (1) A, (2) B, (3) C"));
+        QStringList entries = dir.entries();
+        entries.removeOne(kFailed);
+        entries.removeOne(kFailed + ".files");
+        QCOMPARE(inodesOf(entries), before);
+    }
+
+    // Journals set aside are numbered without a last number: a thousand
+    // there already, the next is set aside as the thousand and first.
+    void aThousandJournalsSetAsideTakeOneMore()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(putFile(kFailed, "set aside before"));
+        for (int number = 2; number <= 1000; ++number)
+            QVERIFY(putFile(kFailed + QString(" (%1)").arg(number), "set aside before"));
+        QVERIFY(putFile(kJournal, staleJournal(false)));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed + " (1001)")});
+        QCOMPARE(fileBytes(kFailed + " (1001)"), staleJournal(false));
+        QVERIFY(!QFileInfo::exists(kJournal));
+        QStringList messages;
+        QVERIFY2(kC.saveNow(messages), qPrintable(messages.join('\n')));
+    }
+
     // A journal set aside holds back the files it found, wherever they go
     // and only while they are there: the day saved anew reads again, the
     // earlier files a save of other rows keeps as "(n)" are held back under
@@ -380,6 +434,41 @@ private slots:
         }
     }
 
+    // A journal set aside whose record is lost (removed or emptied) holds
+    // back the sets that hold one of its new files by their digests,
+    // wherever a later save of other rows moves them, and the day saved anew
+    // reads.
+    void aSetAsideJournalWithoutItsRecord_data()
+    {
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("record removed") << false;
+        QTest::newRow("record emptied") << true;
+    }
+    void aSetAsideJournalWithoutItsRecord()
+    {
+        QFETCH(bool, emptied);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(killSaveC(afterTheFirstNewFile));
+        QByteArray journal = fileBytes(kJournal);
+        journal[journal.size() - 2] = journal[journal.size() - 2] == '0' ? '1' : '0';
+        QVERIFY(putFile(kJournal, journal));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        if (emptied)
+            QVERIFY(putFile(kFailed + ".files", ""));
+        else
+            QVERIFY(QFile::remove(kFailed + ".files"));
+        QCOMPARE(heldBackSets(kFailed), QStringList {kDay});
+
+        QStringList messages;
+        QVERIFY2(kD.saveNow(messages), qPrintable(messages.join('\n')));
+        // "(2)" is the whole earlier set the killed save kept; the mixed day
+        // went to "(3)".
+        QCOMPARE(heldBackSets(kFailed), QStringList {kDay + " (3)"});
+        QCOMPARE(loadBaseRow(kDay).content, kD.grundrad);
+    }
+
     // A journal set aside without a record of its files (by the program's
     // earlier version) holds back the day it names and no other; one cut
     // before its day is set aside with the files of the days its
@@ -391,7 +480,7 @@ private slots:
         QTest::addColumn<QString>("temporary");
         QTest::addColumn<QStringList>("heldBack");
         QTest::newRow("set aside without a record")
-            << kFailed << staleJournal(false) << QString() << QStringList {kDay};
+            << kFailed << staleEarlierJournal() << QString() << QStringList {kDay};
         QTest::newRow("set aside without a record or a day")
             << kFailed << QByteArray("+05-1") << QString() << QStringList();
         QTest::newRow("cut before its day") << kJournal << QByteArray("+05-1") << QString() << QStringList();
@@ -418,18 +507,24 @@ private slots:
         QCOMPARE(savesInFolder(dir.entries()), QString("day B, (1) A"));
     }
 
-    // A journal with its begun mark, cut at every byte: forward where its
-    // every step is known and proven, back where a step it still names is
-    // proven not done (so none after it is), else set aside with the files
-    // exactly as they were. A cut never gives a mixed day that is read.
-    void aJournalCutAfterItsStepsBegan_data()
+    // A journal damaged after it was written (cut at every byte, every byte
+    // changed, a line lost, doubled or moved, emptied) proves nothing, not
+    // even by the lines that still read: it is set aside with every file as
+    // it was, the player is told once, and the day is not read. The journal
+    // as it was written finishes the save, so the damage alone decides.
+    void aDamagedJournalIsSetAside_data()
     {
+        QTest::addColumn<QString>("damage");
         QTest::addColumn<bool>("afterANewFile");
-        QTest::newRow("between the copies") << false;
-        QTest::newRow("between the new files") << true;
+        QTest::newRow("cut, between the copies") << "cut" << false;
+        QTest::newRow("cut, between the new files") << "cut" << true;
+        QTest::newRow("a byte changed") << "byte" << true;
+        QTest::newRow("a line lost, doubled or moved") << "line" << true;
+        QTest::newRow("emptied") << "empty" << true;
     }
-    void aJournalCutAfterItsStepsBegan()
+    void aDamagedJournalIsSetAside()
     {
+        QFETCH(QString, damage);
         QFETCH(bool, afterANewFile);
         QTemporaryDir snapshot;
         WorkingDirectory dir;
@@ -443,37 +538,49 @@ private slots:
                 == 0);
         const QMap<QString, ino_t> killed = inodesOf(dir.entries());
 
-        QMap<QString, int> outcomes;
-        for (qsizetype cut = 1; cut < journal.size(); ++cut) {
-            QVERIFY(restore(snapshot.path()));
-            QVERIFY(putFile(kJournal, journal.left(cut)));
-            tidyWorkingFolder();
-            const QStringList notices = noticeTexts();
-            if (QFileInfo::exists(kFailed)) {
-                QVERIFY2(notices.size() == 1 && notices.first().contains("kunde varken"),
-                    qPrintable(notices.join(' ')));
-                QStringList entries = dir.entries();
-                entries.removeOne(kFailed);
-                entries.removeOne(kFailed + ".files");
-                QCOMPARE(inodesOf(entries), killed);
-                const Reading<Signs> load = loadBaseRow(kDay);
-                QVERIFY2(load.error && load.error->message() == unfinishedMessage(kFailed),
-                    qPrintable(QString("cut at %1").arg(cut)));
-                ++outcomes["set aside"];
-                continue;
+        QList<QByteArray> damaged;
+        if (damage == "cut") {
+            for (qsizetype cut = 1; cut < journal.size(); ++cut)
+                damaged.append(journal.left(cut));
+        } else if (damage == "byte") {
+            for (qsizetype at = 0; at < journal.size(); ++at) {
+                QByteArray changed = journal;
+                changed[at] = char(changed[at] ^ (at % 2 ? 0x01 : 0x10));
+                damaged.append(changed);
             }
-            const QString state = savesInFolder(dir.entries());
-            const QString outcome = state == "day C, (1) A, (2) B" ? "har gjorts klar" : "har ångrats";
-            QVERIFY2(state == "day C, (1) A, (2) B" || state == "day B, (1) A",
-                qPrintable(QString("cut at %1: %2").arg(cut).arg(state)));
-            QCOMPARE(notices.size(), 1);
-            QVERIFY2(notices.first().contains(outcome), qPrintable(notices.first()));
-            QCOMPARE(hiddenEntries(dir), QStringList());
-            ++outcomes[outcome];
+        } else if (damage == "line") {
+            const QList<QByteArray> lines = journal.split('\n').mid(0, journal.count('\n'));
+            for (qsizetype at = 0; at < lines.size(); ++at) {
+                QList<QByteArray> lost = lines;
+                lost.removeAt(at);
+                QList<QByteArray> doubled = lines;
+                doubled.insert(at, lines[at]);
+                QList<QByteArray> moved = lines;
+                moved.move(at, (at + 1) % lines.size());
+                for (const QList<QByteArray>& changed : {lost, doubled, moved})
+                    damaged.append(changed.join('\n') + '\n');
+            }
+        } else {
+            damaged.append(QByteArray());
         }
-        qInfo("%lld cuts: %d finished, %d undone, %d set aside", journal.size() - 1,
-            outcomes.value("har gjorts klar"), outcomes.value("har ångrats"), outcomes.value("set aside"));
-        QVERIFY(outcomes.value("har gjorts klar") > 0 && outcomes.value("har ångrats") > 0);
+
+        QVERIFY(restore(snapshot.path()));
+        QVERIFY(putFile(kJournal, journal));
+        tidyWorkingFolder();
+        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+        for (qsizetype i = 0; i < damaged.size(); ++i) {
+            QVERIFY(restore(snapshot.path()));
+            QVERIFY(putFile(kJournal, damaged[i]));
+            tidyWorkingFolder();
+            const QString which = QString("%1 %2: %3").arg(damage).arg(i).arg(noticeTexts().join(' '));
+            QVERIFY2(QFileInfo::exists(kFailed), qPrintable(which));
+            QStringList entries = dir.entries();
+            entries.removeOne(kFailed);
+            entries.removeOne(kFailed + ".files");
+            QVERIFY2(inodesOf(entries) == killed, qPrintable(which));
+            const Reading<Signs> load = loadBaseRow(kDay);
+            QVERIFY2(load.error && load.error->message() == unfinishedMessage(kFailed), qPrintable(which));
+        }
     }
 
     // One refused creation of a temporary, at each of them in turn, in a
@@ -594,7 +701,8 @@ private slots:
         if (kind == "other user's" && (::geteuid() != 0 || ::chown(path.constData(), 65534, 65534) != 0))
             QSKIP("a file of another user can only be made by root");
         if (kind == "named") {
-            const Step step {Step::Kind::Replace, path, "g05-14-2004.txt", FileMark {1, 1}, {}, {}};
+            const Step step {Step::Kind::Replace, path, "g05-14-2004.txt",
+                FileMark {1, 1, digestOfFileBytes("x")}, {}, {}};
             QVERIFY(putFile(kFailed, journalBytes("05-13-2004", std::span(&step, 1))));
         }
 
@@ -728,8 +836,8 @@ private slots:
         QCOMPARE(noticeTexts(), QStringList());
     }
 
-    // A journal left in a folder that refuses its steps: the day is not
-    // read until a run can finish it.
+    // A journal left in a folder that refuses its steps: the player is told
+    // once why it waits, and the day is not read until a run can finish it.
     void aDayWithAJournalLeftIsNotRead()
     {
         WorkingDirectory dir;
@@ -745,7 +853,13 @@ private slots:
             QVERIFY(loadBaseRow("05-14-2004 (1)").ok());
         }
         QCOMPARE(loadBaseRow(kDay).content, kC.grundrad);
-        QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
+        const QStringList notices = noticeTexts();
+        QCOMPARE(notices.size(), 2);
+        QVERIFY2(
+            notices[0].startsWith("En avbruten sparning av 05-14-2004 kunde inte göras klar eller ångras nu "
+                                  "(s05-14-2004.txt: "),
+            qPrintable(notices[0]));
+        QCOMPARE(notices[1], QString("En avbruten sparning av 05-14-2004 har gjorts klar."));
     }
 
     // The working folder removed while the program runs and made again at

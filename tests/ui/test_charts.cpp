@@ -74,6 +74,14 @@ QList<QPair<int, int>> runsOf(const QImage& image, int y, const QColor& colour)
     return runs;
 }
 
+// From the first to the last pixel of the colour along line y: the length
+// of a part whose fill is striped.
+int spanOf(const QImage& image, int y, const QColor& colour)
+{
+    const QList<QPair<int, int>> runs = runsOf(image, y, colour);
+    return runs.isEmpty() ? 0 : runs.last().second - runs.first().first;
+}
+
 int pixelsOf(const QImage& image, int y, const QColor& colour)
 {
     int count = 0;
@@ -136,7 +144,8 @@ void TestCharts::matchBarSplitByShares()
     const int first = lineHeight * 3 / 2;
     const int ones = pixelsOf(image, first, chart.signColour(0));
     const int crosses = pixelsOf(image, first, chart.signColour(1));
-    const int twos = pixelsOf(image, first, chart.signColour(2));
+    // The part of "2" is striped.
+    const int twos = spanOf(image, first, chart.signColour(2));
     QVERIFY2(crosses > 50, qPrintable(QString::number(crosses)));
     // The letter written on each part takes a few pixels from it.
     QVERIFY2(std::abs(ones - 2 * crosses) <= 12, qPrintable(QStringLiteral("%1 %2").arg(ones).arg(crosses)));
@@ -145,7 +154,7 @@ void TestCharts::matchBarSplitByShares()
     // A match where every row holds "2" is one part as long as the whole bar.
     const int second = first + lineHeight;
     QCOMPARE(pixelsOf(image, second, chart.signColour(0)), 0);
-    QVERIFY(std::abs(pixelsOf(image, second, chart.signColour(2)) - (ones + crosses + twos)) <= 12);
+    QVERIFY(std::abs(spanOf(image, second, chart.signColour(2)) - (ones + crosses + twos)) <= 12);
     // A match of no rows has no bar.
     for (int code = 0; code < 3; ++code)
         QCOMPARE(pixelsOf(image, second + lineHeight, chart.signColour(code)), 0);
@@ -171,12 +180,13 @@ void TestCharts::spreadBarsAsLongAsCounts()
     for (int n : {0, 5, 8, 13})
         QCOMPARE(pixelsOf(image, middleOf(n), chart.signColour(0)), 0);
 
-    // The twos' one bar stands on line 13, in the twos' column right of the ones'.
+    // The twos' one bar, striped, stands on line 13, in the twos' column
+    // right of the ones'.
     const auto twos = runsOf(image, middleOf(13), chart.signColour(2));
-    QCOMPARE(twos.size(), 1);
+    QVERIFY(!twos.isEmpty());
     const auto ones = runsOf(image, middleOf(6), chart.signColour(0));
-    QVERIFY(twos[0].first > ones[0].second);
-    QVERIFY(std::abs(twos[0].second - twos[0].first - six / 4) <= 1);
+    QVERIFY(twos.first().first > ones[0].second);
+    QVERIFY(std::abs(spanOf(image, middleOf(13), chart.signColour(2)) - six / 4) <= 2);
 }
 
 void TestCharts::barsAsLongAsValues()
@@ -185,7 +195,7 @@ void TestCharts::barsAsLongAsValues()
     chart.setBars({{QStringLiteral("13 rätt"), 0}, {QStringLiteral("12 rätt"), 5},
         {QStringLiteral("Färre än 10 rätt"), 10}, {QStringLiteral("11 rätt"), 1}});
     const QImage image = pictureOf(chart, 600);
-    const QColor fill = chart.palette().color(QPalette::Highlight);
+    const QColor fill = chart.barColour();
     const int lineHeight = (image.height() - 4) / 4;
     QList<int> lengths;
     for (int i = 0; i < 4; ++i)

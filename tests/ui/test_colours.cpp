@@ -5,9 +5,11 @@
 // line and every kind of text, in the light palette, the program's dark one
 // and a dark palette handed in by a desktop.
 #include "ui/appearance.h"
+#include "ui/bar_chart.h"
 #include "ui/colours.h"
 #include "ui/focus_frame.h"
 #include "ui/input_mark.h"
+#include "ui/match_signs_chart.h"
 #include "ui/row_list.h"
 #include "ui/selector.h"
 #include "ui/spread_chart.h"
@@ -743,6 +745,78 @@ private slots:
             QVERIFY2(ink > 0 && line.left() - ink > 2,
                 qPrintable(QStringLiteral("%1 fel: ink to %2, bar at %3").arg(e).arg(ink).arg(line.left())));
         }
+    }
+
+    // The Statistik pictures, on painted pixels: every part of a match's
+    // bar, every bar of the rows by their number of a sign and the bar of a
+    // prize level stand at least 3:1 from the picture's ground, and each
+    // part of a match's bar at least 3:1 from the part beside it or in
+    // another pattern. A match where no row holds "X" puts "1" beside "2".
+    void statisticsBarsStandApart_data() { applicationPalettes_data(); }
+    void statisticsBarsStandApart()
+    {
+        QFETCH(QString, palette);
+        useApplicationPalette(palette);
+        const auto standsOut = [&palette](const Painted& part, const QColor& from, const QString& what) {
+            const double ratio = brolvax::ui::contrastRatio(part.ground, from);
+            qInfo("%s palette, %s: %s on %s, %.2f:1", qPrintable(palette), qPrintable(what),
+                qPrintable(part.ground.name()), qPrintable(from.name()), ratio);
+            return ratio >= 3.0;
+        };
+
+        std::array<MatchSignsLine, brolvax::kMatchCount> lines {};
+        lines[0].rows = {10, 10, 10};
+        lines[1].rows = {15, 0, 15};
+        MatchSignsChart signs;
+        signs.resize(signs.sizeHint());
+        signs.setLines(lines);
+        const QImage image = signs.grab().toImage();
+        const QColor ground = signs.palette().color(QPalette::Base);
+        for (const int match : {0, 1}) {
+            const QRect bar = signs.barRect(match);
+            const int shown = match == 0 ? 3 : 2;
+            std::vector<Painted> parts;
+            for (int k = 0; k < shown; ++k) {
+                const int left = bar.left() + bar.width() * k / shown;
+                const int right = bar.left() + bar.width() * (k + 1) / shown;
+                // Left of the sign's letter, inside the bar's outline.
+                parts.push_back(
+                    paintedIn(image, QRect(left + 3, bar.top() + 3, (right - left) / 4, bar.height() - 6)));
+                QVERIFY2(
+                    standsOut(parts.back(), ground, QStringLiteral("match %1 part %2").arg(match + 1).arg(k)),
+                    "a part of a match's bar on the ground");
+            }
+            for (int k = 1; k < shown; ++k) {
+                QVERIFY2(parts[k].pattern != parts[k - 1].pattern
+                        || standsOut(parts[k], parts[k - 1].ground,
+                            QStringLiteral("match %1 part %2 beside %3").arg(match + 1).arg(k).arg(k - 1)),
+                    "two parts of a match's bar side by side");
+            }
+        }
+
+        SpreadCounts spread {};
+        for (int code = 0; code < brolvax::kSignCount; ++code)
+            spread[code][3] = 40;
+        SpreadChart rowsBySign;
+        rowsBySign.resize(rowsBySign.sizeHint());
+        rowsBySign.setSpread(spread);
+        const QImage spreadImage = rowsBySign.grab().toImage();
+        for (int code = 0; code < brolvax::kSignCount; ++code) {
+            const QRect bar = rowsBySign.barRect(code, 3).adjusted(1, 1, -1, -1);
+            QVERIFY(bar.width() > 8);
+            QVERIFY2(
+                standsOut(paintedIn(spreadImage, bar), ground, QStringLiteral("rows by sign %1").arg(code)),
+                "a bar of the rows by their number of a sign");
+        }
+
+        BarChart levels;
+        levels.setBars({{QStringLiteral("13 rätt"), 1}});
+        levels.resize(levels.sizeHint());
+        const QImage levelImage = levels.grab().toImage();
+        const QPoint middle(levels.width() / 2, levels.height() / 2);
+        QVERIFY2(standsOut(paintedIn(levelImage, QRect(middle - QPoint(4, 2), QSize(8, 4))), ground,
+                     QStringLiteral("prize level")),
+            "a prize level's bar");
     }
 
     void signLettersReadable_data() { applicationPalettes_data(); }

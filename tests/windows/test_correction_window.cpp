@@ -22,12 +22,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringListModel>
 
 #include <memory>
 
@@ -204,7 +204,9 @@ private slots:
 
     // The date box holds what is typed, exactly: the saved days are a list
     // below it that only Down or Alt+Down opens, and a day chosen there fills
-    // the box. Escape closes the list and leaves the window as it was.
+    // the box. The keys go where the window system sends them, to the widget
+    // that has the focus: a list that left the focus in the box would have
+    // the box read the typed date at Return.
     void dateBoxOffersTheSavedDays()
     {
         QVERIFY(saveFiles("05-14-2004", kGrundrad, {}));
@@ -214,17 +216,15 @@ private slots:
         nav->showCorrection();
 
         CorrectionForm* c = window().controls();
-        QAbstractItemModel* days = c->savedDays->model();
-        QStringList offered;
-        for (int row = 0; row < days->rowCount(); ++row)
-            offered << days->index(row, 0).data().toString();
-        QCOMPARE(offered, (QStringList {"02-28-2024", "05-14-2004", "05-14-2004 (1)"}));
+        const auto days = qobject_cast<const QStringListModel*>(c->savedDays->model());
+        QVERIFY(days);
+        QCOMPARE(days->stringList(), (QStringList {"02-28-2024", "05-14-2004", "05-14-2004 (1)"}));
 
         window().form()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window().form()));
         auto box = c->dateEdit;
         QTRY_VERIFY(box->hasFocus());
-        QAbstractItemView* list = c->savedDays->popup();
+        SavedDayList* list = c->savedDays;
         // Typed texts stay as typed, the list closed, and name their own files.
         for (const QString& typed : {QStringLiteral("05-14-2004 "), QStringLiteral("05-1")}) {
             box->clear();
@@ -239,34 +239,61 @@ private slots:
             QTRY_VERIFY(box->hasFocus());
         }
 
-        // Down opens the list at the day that begins as the box does; Down
-        // again and Return take the next day, which Return then loads.
+        // Down opens the list at the day that begins as the box does, with
+        // the focus; Down again and Return take the next day and read
+        // nothing, a second Return reads it.
         box->setText("05-1");
-        QTest::keyClick(box, Qt::Key_Down);
+        messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY(list->hasFocus());
         QCOMPARE(list->currentIndex().data().toString(), "05-14-2004");
         // Wider than the box where a day needs it: no day is cut short.
         QVERIFY(list->viewport()->width() > list->fontMetrics().horizontalAdvance("05-14-2004 (1)"));
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(box->text(), "05-14-2004 (1)");
-        messages.clear();
-        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(window().loadedBaseRowForTesting(), Signs());
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(messages.isEmpty());
         QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
 
-        // Alt+Down opens it too; Escape closes only the list.
+        // Alt+Down opens it too; Escape closes only the list, Enter on the
+        // keypad takes a day as Return does.
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         box->setText("0");
-        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex().data().toString(), "02-28-2024");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!list->isVisible());
         QVERIFY(window().isOpen());
         QCOMPARE(box->text(), "0");
         QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->text(), "02-28-2024");
+        QCOMPARE(messages, QStringList());
+
+        // A click takes a day; the focus leaving closes the list unchosen.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->text(), "05-14-2004");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->text(), "05-14-2004");
+        QCOMPARE(messages, QStringList());
     }
 
     // With no saved day there is no list to open.
@@ -277,7 +304,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window().form()));
         QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(box, Qt::Key_Down);
-        QVERIFY(!window().controls()->savedDays->popup()->isVisible());
+        QVERIFY(!window().controls()->savedDays->isVisible());
+        QVERIFY(box->hasFocus());
         QVERIFY(window().isOpen());
     }
 
