@@ -56,6 +56,7 @@ FOLDER = "Mappen med dina filer"
 
 # The correction window.
 DATE_BOX = "Datum på filen"
+SAVED_DAYS = "Sparade dagar"  # the list of saved days below the date box
 LOAD_BASE_ROW = "Läs in grundraden"
 CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 ROWS_CORRECTED = "Antal rader som har rättats"
