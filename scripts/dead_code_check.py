@@ -79,8 +79,18 @@ def dead_functions(removed_text, kept):
     return sorted(dead)
 
 
+class NoList(Exception):
+    """The linker listed nothing: the program was not linked as the check
+    needs, and a check of nothing would pass."""
+
+
 def faults_of(program, removed_list):
     text = pathlib.Path(removed_list).read_text(encoding="utf-8", errors="replace")
+    # Every build emits functions nobody calls (the headers' inline functions
+    # at the least), so an empty list means the list was never made.
+    if not REMOVED.search(text):
+        raise NoList(f"{removed_list} names no removed section: was the program linked with "
+                     "--gc-sections --print-gc-sections (GNU ld)?")
     return dead_functions(text, kept_symbols(program))
 
 
@@ -134,7 +144,11 @@ def main(argv):
     if not shutil.which("nm") or not shutil.which("c++filt"):
         print("fault: nm and c++filt (binutils) are needed", file=sys.stderr)
         return 1
-    faults = faults_of(program, removed_list)
+    try:
+        faults = faults_of(program, removed_list)
+    except (NoList, OSError) as error:
+        print(f"fault: {error}", file=sys.stderr)
+        return 1
     for name, objects in faults:
         where = ", ".join(pathlib.Path(o).name.removesuffix(".o") for o in objects)
         print(f"fault: {name} is never called by the program (in {where})", file=sys.stderr)

@@ -108,6 +108,10 @@ class DeadCodeCheck(unittest.TestCase):
             "brolvax::unused(int)", "brolvax::Rows::thrice() const", "brolvax::Rows::hasRows() const",
             "brolvax::(anonymous namespace)::onlyForTheUnused(int)"]))
 
+    def test_a_link_that_listed_nothing_fails(self):
+        with planted_tree({"removed.txt": ""}) as folder:
+            self.assertEqual(dead_code_check.main(["check", "/bin/true", str(folder / "removed.txt")]), 1)
+
     def test_a_tree_without_dead_code_passes(self):
         clean = dict(TREE)
         clean["main.cpp"] = MAIN_CPP.replace(
