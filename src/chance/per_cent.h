@@ -49,36 +49,25 @@ SignChances signChances(const PerCent& perCent);
 SignChances givenResults(const SignChances& chances, const Signs& resultRow);
 
 // What "Klistra in procent" makes of a text: its 39 numbers as
-// pastedMatchNumbers reads them, each a per cent of 0 to 100. Anything else
-// is an error saying what was found; nothing of a text with an error is used.
-struct PastedPerCent {
-    PerCent perCent {};
-    // The matches (1..13) whose three numbers are all 0: they keep their
-    // earlier numbers.
-    QList<int> zeroMatches;
-};
-std::variant<PastedPerCent, QString> pastedPerCent(const QString& text);
-
-// A pasted match as the boxes show it, with one decimal: the numbers shown
-// are the numbers used. Where a number that is not 0 would show as 0, the
-// match is first taken to a sum of 100 in the same proportions.
-MatchPerCent asShownInBoxes(MatchPerCent pasted);
-
-// A paste taken into the per cent it replaces: every match as the boxes show
-// it, but a match whose three numbers are all 0, which keeps its earlier ones.
-void takePasted(PerCent& perCent, const PastedPerCent& pasted);
+// pastedMatchNumbers reads them, each a per cent of 0 to 100, every match's
+// three adding up to 95 to 105 (per cent as published, rounded), and each
+// match as the boxes show it, with one decimal: the numbers shown are the
+// numbers used. Anything else is an error saying what was
+// found; nothing of a text with an error is used.
+std::variant<PerCent, QString> pastedPerCent(const QString& text);
 
 // The least odds there are: a sign certain to come pays back its stake and a
 // hundredth.
 inline constexpr double kLeastOdds = 1.01;
 
-// What "Klistra in odds" makes of a text: 39 decimal odds as pastedMatchNumbers
-// reads them, each at least kLeastOdds, and Dina procent from them: each
-// match's three inverses in proportion to their sum, as the boxes show them.
+// What "Klistra in odds" makes of a text: 39 decimal odds, each at least
+// kLeastOdds, whose inverses for every match add up to 0,95 to 1,30 (a
+// bookmaker's margin), turned into Dina procent: each match's three inverses
+// in proportion to their sum, with one decimal as the boxes show them.
 // Anything else is an error saying what was found.
 std::variant<PerCent, QString> perCentOfOdds(const QString& text);
 
-// The message for a match whose three numbers are all 0.
+// The message for a typed match whose three numbers are all 0.
 QString zeroMatchMessage(int match);
 
 }  // namespace brolvax

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace brolvax {
@@ -14,6 +15,7 @@ namespace {
 struct PastedItem {
     QString text;
     std::optional<double> value;
+    bool marked() const { return value && text.endsWith(u'%'); }
 };
 using PastedLine = QList<PastedItem>;
 
@@ -47,12 +49,26 @@ PastedLine lineItems(const QString& line)
     return items;
 }
 
-QList<PastedLine> pastedLines(const QString& text)
+// A line with three or more numbers marked "%" and three or more without
+// keeps those of the kind pasted; the others are left out, as if they were
+// not there. A match number in front of a line's per cent is no odds.
+PastedLine ofKind(PastedLine line, PastedKind kind)
+{
+    const auto marked = [](const PastedItem& item) { return item.marked(); };
+    const auto unmarked = [](const PastedItem& item) { return item.value && !item.marked(); };
+    if (std::count_if(line.cbegin(), line.cend(), marked) < kSignCount
+        || std::count_if(line.cbegin(), line.cend(), unmarked) < kSignCount)
+        return line;
+    line.removeIf(kind == PastedKind::PerCent ? unmarked : marked);
+    return line;
+}
+
+QList<PastedLine> pastedLines(const QString& text, PastedKind kind)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     QList<PastedLine> lines;
     for (const QString& line : text.split(lineBreak, Qt::SkipEmptyParts))
-        lines.append(lineItems(line));
+        lines.append(ofKind(lineItems(line), kind));
     return lines;
 }
 
@@ -129,11 +145,11 @@ std::variant<PastedNumbers, QString> everyItem(const QList<PastedLine>& lines, q
 
 }  // namespace
 
-std::variant<PastedNumbers, QString> pastedMatchNumbers(const QString& text)
+std::variant<PastedNumbers, QString> pastedMatchNumbers(const QString& text, PastedKind kind)
 {
     if (text.size() > kMostPastedLength)
         return kPastedTooLong;
-    const QList<PastedLine> lines = pastedLines(text);
+    const QList<PastedLine> lines = pastedLines(text, kind);
     const QList<const PastedLine*> table = linesOfThreeOrMore(lines);
     if (table.size() == kMatchCount)
         return lastThreeOfEach(table);

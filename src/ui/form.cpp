@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace brolvax::ui {
 
 namespace {
@@ -192,6 +194,39 @@ void Form::scrollControlIntoView(QWidget* control)
         place.height() / 2 + std::min(kMargin, (view.height() - place.height()) / 2));
 }
 
+bool Form::isInView(const QWidget* control) const
+{
+    const QRect place(control->mapTo(scrollArea_->viewport(), QPoint(0, 0)), control->size());
+    return scrollArea_->viewport()->rect().contains(place);
+}
+
+void Form::showFromTopLeft()
+{
+    const auto toTopLeft = [this] {
+        scrollArea_->horizontalScrollBar()->setValue(scrollArea_->horizontalScrollBar()->minimum());
+        scrollArea_->verticalScrollBar()->setValue(scrollArea_->verticalScrollBar()->minimum());
+    };
+    toTopLeft();
+    QWidget* focus = focusWidget();
+    if (!focus || !client_->isAncestorOf(focus) || isInView(focus))
+        return;
+    // The first in reading order: the highest, and of those the leftmost.
+    QWidget* first = nullptr;
+    const auto place = [this](const QWidget* w) { return w->mapTo(client_, QPoint(0, 0)); };
+    for (QWidget* control : client_->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(this) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
+            || control->focusProxy() || !isInView(control))
+            continue;
+        const QPoint at = place(control);
+        if (!first || std::pair(at.y(), at.x()) < std::pair(place(first).y(), place(first).x()))
+            first = control;
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+    // Taking the focus may have moved the view by a margin.
+    toTopLeft();
+}
+
 // A control that takes the focus by the keyboard or by a step of the
 // program is scrolled into view. One that takes it by a click is on view
 // where it was clicked, and stays there: scrolled, the form would move
@@ -199,8 +234,12 @@ void Form::scrollControlIntoView(QWidget* control)
 // the next match's.
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType()
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    // The focus coming back with the window is on view where it was: a
+    // window opening has just put its first focus in view from its top left
+    // (showFromTopLeft), and a window coming back is where it was left.
+    const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && reason() != Qt::MouseFocusReason
+        && reason() != Qt::ActiveWindowFocusReason) {
         QWidget* control = static_cast<QWidget*>(watched);
         if (client_->isAncestorOf(control))
             scrollControlIntoView(control);

@@ -47,6 +47,11 @@ public:
     // Sizes the window to fit its screen's free area, frame included.
     void fitToScreen();
 
+    // Shows the client area from its top left, where its reading starts.
+    // The control with the focus stays where it is if it is in view there;
+    // else the focus goes to the first control there in reading order.
+    void showFromTopLeft();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +63,7 @@ private:
     // the window manager put around a window of the program.
     QMargins expectedFrame() const;
     void scrollControlIntoView(QWidget* control);
+    bool isInView(const QWidget* control) const;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

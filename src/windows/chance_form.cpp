@@ -317,6 +317,13 @@ void ChanceForm::orderTabs()
     ui::setTabOrder(order);
 }
 
+void ChanceForm::setButtonsShown(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             evenButton, pasteButton, copyButton, copiedNote, valueButton, backButton})
+        w->setVisible(shown);
+}
+
 void ChanceForm::setFiguresShown(bool rowsShown, bool tableShown, bool duringShown)
 {
     for (QWidget* w : {static_cast<QWidget*>(tableCaption), static_cast<QWidget*>(wrongTable),

@@ -78,6 +78,9 @@ public:
 
     // Shows the parts that have figures; the rest is hidden.
     void setFiguresShown(bool rowsShown, bool tableShown, bool duringShown);
+    // The row of buttons at the foot, hidden while Värde is open over the
+    // window: one row of buttons shows, Värde's.
+    void setButtonsShown(bool shown);
 
 private:
     void createChoice();

@@ -71,10 +71,22 @@ const PerCent& ChanceWindow::perCent() const
     return navigator_.round().ownPerCent;
 }
 
+void ChanceWindow::valueOpening()
+{
+    perCentBeforeValue_ = perCent();
+    if (ChanceForm* c = controls())
+        c->setButtonsShown(false);
+}
+
 void ChanceWindow::showRound()
 {
-    if (!controls())
+    ChanceForm* c = controls();
+    if (!c)
         return;
+    if (perCent() != perCentBeforeValue_)
+        undo_->forget();
+    c->setButtonsShown(true);
+    c->valueButton->setFocus(Qt::OtherFocusReason);
     clearDone();
     showPerCentBoxes();
     showPerCentFigures();
@@ -86,9 +98,12 @@ void ChanceWindow::connectForm()
     QObject::connect(c->createdChoice, &QRadioButton::clicked, c, [this] { chooseRows(Rows::Created); });
     QObject::connect(c->correctedChoice, &QRadioButton::clicked, c, [this] { chooseRows(Rows::Corrected); });
     for (int i = 0; i < kMatchCount; ++i) {
-        for (QDoubleSpinBox* box : c->perCentBoxes[i])
+        for (QDoubleSpinBox* box : c->perCentBoxes[i]) {
             QObject::connect(box, &QDoubleSpinBox::valueChanged, c, [this, i] { perCentChanged(i + 1); });
+            QObject::connect(box, &QDoubleSpinBox::editingFinished, c, [this, i] { perCentLeft(i + 1); });
+        }
     }
+    undo_ = new UndoStep(c);
     QObject::connect(c->evenButton, &QPushButton::clicked, c, [this] { evenPerCent(); });
     QObject::connect(c->pasteButton, &QPushButton::clicked, c, [this] { pastePerCent(); });
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
@@ -303,8 +318,30 @@ void ChanceWindow::perCentChanged(int match)
     showPerCentFigures();
 }
 
+void ChanceWindow::perCentLeft(int match)
+{
+    if (ChanceForm* c = controls())
+        leaveTypedMatch(perCent(), c->perCentBoxes, match);
+}
+
+void ChanceWindow::keepStep(const PerCent& before)
+{
+    undo_->keep([this, before] {
+        navigator_.round().ownPerCent = before;
+        clearDone();
+        showPerCentBoxes();
+        showPerCentFigures();
+    });
+}
+
+bool ChanceWindow::takeBackStep()
+{
+    return undo_ && undo_->takeBack();
+}
+
 void ChanceWindow::evenPerCent()
 {
+    keepStep(perCent());
     navigator_.round().ownPerCent = brolvax::evenPerCent();
     clearDone();
     showPerCentBoxes();
@@ -314,9 +351,11 @@ void ChanceWindow::evenPerCent()
 
 void ChanceWindow::pastePerCent()
 {
+    const PerCent before = perCent();
     if (!brolvax::pastePerCent(
             navigator_.round().ownPerCent, controls()->perCentBoxes, QGuiApplication::clipboard()->text()))
         return;
+    keepStep(before);
     clearDone();
     showPerCentFigures();
     announce(controls()->pasteButton, kPastedPerCentNote);

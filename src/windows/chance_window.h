@@ -3,7 +3,10 @@
 #include "chance/chance_figures.h"
 #include "chance/chance_text.h"
 #include "chance/per_cent.h"
+#include "windows/undo_step.h"
 #include "windows/window.h"
+
+#include <QPointer>
 
 #include <optional>
 
@@ -37,12 +40,19 @@ public:
 
     // The operations of the window, as its controls trigger them.
     void chooseRows(Rows rows);
+    // A box of the match has a new number; left, it is checked once more.
     void perCentChanged(int match);
+    void perCentLeft(int match);
     void evenPerCent();
     void pastePerCent();
     void copyAsText();
-    // The round's per cent shown again, after another window changed them.
+    // Värde opens over the window: its buttons go, and its per cent are
+    // kept to see whether Värde changes them.
+    void valueOpening();
+    // The round's per cent shown again, after Värde was open over the window.
     void showRound();
+    // Takes back the last change of many boxes, as Ctrl+Z does.
+    bool takeBackStep();
 
 protected:
     void connectForm() override;
@@ -67,7 +77,14 @@ private:
     void showPerCentBoxes();
     void showPerCentFigures();
     void clearDone();
+    // Keeps the per cent as they were before a change of many boxes, to be
+    // taken back by Ctrl+Z.
+    void keepStep(const PerCent& before);
 
+    QPointer<UndoStep> undo_;
+    // The per cent as Värde was opened: Värde may set them from odds, and
+    // the window's step then no longer takes back to what it should.
+    PerCent perCentBeforeValue_ {};
     Navigator& navigator_;
     Rows chosen_ = Rows::Created;
     // Read at every opening; nothing when there are no such rows.

@@ -77,10 +77,13 @@ void CorrectionWindow::connectForm()
     c->dateEdit->installEventFilter(new DownOpensList(c->dateEdit, [this] { openSavedDays(); }));
     QObject::connect(c->correctButton, &QPushButton::clicked, c, [this] { correct(); });
     // Alt+S shows the statistics over this window, the last correction among them.
+    // Each is named by the action it takes, as the main window's menu names it.
     auto statistics = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), c);
+    statistics->setWhatsThis(QStringLiteral("Statistik"));
     QObject::connect(statistics, &QShortcut::activated, c, [this] { navigator_.showStatistics(); });
     // Alt+V opens Vinstchans over the window, with the last correction's rows.
     auto chance = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), c);
+    chance->setWhatsThis(QStringLiteral("Vinstchans"));
     QObject::connect(chance, &QShortcut::activated, c, [this] { navigator_.showChance(); });
     for (int k = 1; k <= kMatchCount; ++k) {
         ui::Selector* selector = c->resultSelectors[k - 1];

@@ -61,7 +61,7 @@ InfoForm::InfoForm()
     setAccessibleName(QStringLiteral("Information"));
     createTexts();
     createWorkingFolder();
-    backButton = ui::makeButton(client(), "Command1", QStringLiteral("Tillbaka"), kBackButton);
+    backButton = ui::makeButton(client(), "Command1", QStringLiteral("&Tillbaka"), kBackButton);
 }
 
 void InfoForm::createTexts()

@@ -89,6 +89,7 @@ void Navigator::showValue()
 {
     if (over_ != chance_.get() || value_->isOpen())
         return;
+    chance_->valueOpening();
     value_->openOver(*chance_);
     addEndShortcut(*value_);
 }

@@ -1,8 +1,10 @@
 #include "windows/per_cent_box.h"
 
+#include "ui/input_mark.h"
 #include "ui/message.h"
 
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
 
@@ -19,8 +21,14 @@ QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const
     box->setSingleStep(1);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setAlignment(Qt::AlignRight);
-    // The figures follow a box once its number is typed in whole.
-    box->setKeyboardTracking(false);
+    box->setKeyboardTracking(true);
+    // The box's own text: the box itself tells of a change only once its text is a number.
+    QObject::connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, box, [box](const QString& text) {
+        QString typed = text;
+        int position = 0;
+        const bool aNumber = box->validate(typed, position) == QValidator::Acceptable;
+        ui::markWrongInput(box, aNumber ? QString() : kNoPerCentYet);
+    });
     return box;
 }
 
@@ -39,20 +47,34 @@ void showPerCent(const PerCentBoxes& boxes, const PerCent& perCent)
             QDoubleSpinBox* box = boxes[i][code];
             const QSignalBlocker blocker(box);
             box->setValue(perCent[i][code]);
+            ui::markWrongInput(box, QString());
         }
     }
 }
 
+// Three zeros say nothing: while they stand the per cent stay as they were,
+// and the boxes say so.
 bool takeTypedMatch(PerCent& perCent, const PerCentBoxes& boxes, int match)
 {
     const MatchPerCent typed = boxesPerCent(boxes[match - 1]);
-    if (!matchChances(typed)) {
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
-        showPerCent(boxes, perCent);
-        return false;
+    const bool taken = matchChances(typed).has_value();
+    for (QDoubleSpinBox* box : boxes[match - 1]) {
+        if (!taken)
+            ui::markWrongInput(box, zeroMatchMessage(match));
+        else if (box->hasAcceptableInput())
+            ui::markWrongInput(box, QString());
     }
-    perCent[match - 1] = typed;
-    return true;
+    if (taken)
+        perCent[match - 1] = typed;
+    return taken;
+}
+
+void leaveTypedMatch(const PerCent& perCent, const PerCentBoxes& boxes, int match)
+{
+    if (matchChances(boxesPerCent(boxes[match - 1])))
+        return;
+    ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    showPerCent(boxes, perCent);
 }
 
 bool pastePerCent(PerCent& perCent, const PerCentBoxes& boxes, const QString& text)
@@ -62,10 +84,7 @@ bool pastePerCent(PerCent& perCent, const PerCentBoxes& boxes, const QString& te
         ui::showMessage(*error, ui::MessageKind::Warning);
         return false;
     }
-    const PastedPerCent& numbers = std::get<PastedPerCent>(pasted);
-    takePasted(perCent, numbers);
-    for (const int match : numbers.zeroMatches)
-        ui::showMessage(zeroMatchMessage(match), ui::MessageKind::Warning);
+    perCent = std::get<PerCent>(pasted);
     showPerCent(boxes, perCent);
     return true;
 }

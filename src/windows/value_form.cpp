@@ -166,6 +166,8 @@ void ValueForm::createPublicBoxes()
         2430, kGridButtonsTop, 2430, kButtonHeight);
     pasteOddsButton = ui::makeButton(
         c, "klistra_odds", QStringLiteral("Klistra in o&dds"), kLeft, kOddsTop, 2250, kButtonHeight);
+    oddsNote = makeNote(c, "odds_klart", 2430, kOddsTop - 45, 3240, 2);
+    ui::setLongestText(oddsNote, kOddsTakenNote);
     ratioNote = makeNote(c, "om_kvot", kRightLeft, kRatioNoteTop, kRightWidth, 2);
     ratioNote->setText(kValueRatioNote);
     ratioNote->setAccessibleName(kValueRatioNote);
@@ -225,10 +227,10 @@ void ValueForm::createButtons()
 {
     QWidget* c = client();
     copyButton = ui::makeButton(
-        c, "kopiera", QStringLiteral("Kopiera som t&ext"), kLeft, kButtonsTop, 2100, kButtonHeight);
+        c, "kopiera", QStringLiteral("&Kopiera som text"), kLeft, kButtonsTop, 2100, kButtonHeight);
     copiedNote = makeNote(c, "kopierat", kLeft + 2190, kButtonsTop + 75, 3000);
     ui::setLongestText(copiedNote, QStringLiteral("Texten finns nu i urklipp."));
-    backButton = ui::makeButton(c, "tillbaka", QStringLiteral("Till&baka"), kClientWidth - kLeft - 1500,
+    backButton = ui::makeButton(c, "tillbaka", QStringLiteral("&Tillbaka"), kClientWidth - kLeft - 1500,
         kButtonsTop, 1500, kButtonHeight);
 }
 

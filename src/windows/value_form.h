@@ -13,6 +13,10 @@ class QPushButton;
 
 namespace brolvax {
 
+// What "Klistra in odds" says it did, beside it and on the button.
+inline const QString kOddsTakenNote
+    = QStringLiteral("Dina procent är nu räknade från oddsen. Ångra med Ctrl+Z.");
+
 // The controls of the window "Värde": the public's per cent with the
 // value ratios beside them, the round's kronor, the figures before and
 // during the round, the prize plan and what the figures assume.
@@ -31,6 +35,7 @@ public:
     QPushButton* evenPublicButton = nullptr;  // jamna_folket
     QPushButton* pastePublicButton = nullptr;  // klistra_folket
     QPushButton* pasteOddsButton = nullptr;  // klistra_odds
+    QLabel* oddsNote = nullptr;  // odds_klart: what the odds did
     QLabel* ratioNote = nullptr;  // om_kvot: what a value ratio says
 
     QLineEdit* turnoverBox = nullptr;  // omsattning

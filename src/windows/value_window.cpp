@@ -2,7 +2,6 @@
 
 #include "chance/outcomes.h"
 #include "core/number_text.h"
-#include "core/pasted_numbers.h"
 #include "ui/controls.h"
 #include "ui/input_mark.h"
 #include "ui/message.h"
@@ -50,16 +49,23 @@ void ValueWindow::connectForm()
 {
     ValueForm* c = controls();
     for (int i = 0; i < kMatchCount; ++i) {
-        for (QDoubleSpinBox* box : c->publicBoxes[i])
+        for (QDoubleSpinBox* box : c->publicBoxes[i]) {
             QObject::connect(
                 box, &QDoubleSpinBox::valueChanged, c, [this, i] { publicPerCentChanged(i + 1); });
+            QObject::connect(
+                box, &QDoubleSpinBox::editingFinished, c, [this, i] { publicPerCentLeft(i + 1); });
+        }
     }
+    undo_ = new UndoStep(c);
     QObject::connect(c->evenPublicButton, &QPushButton::clicked, c, [this] { evenPublicPerCent(); });
     QObject::connect(c->pastePublicButton, &QPushButton::clicked, c, [this] { pastePublicPerCent(); });
     QObject::connect(c->pasteOddsButton, &QPushButton::clicked, c, [this] { pasteOdds(); });
-    // The figures follow a kronor box once it is left, or Return is pressed in it.
-    for (QLineEdit* box : {c->turnoverBox, c->jackpotBox})
+    // The figures follow a kronor box as it is typed, while it holds whole
+    // kronor; once it is left, or Return is pressed in it, whatever it holds.
+    for (QLineEdit* box : {c->turnoverBox, c->jackpotBox}) {
+        QObject::connect(box, &QLineEdit::textEdited, c, [this] { kronorEdited(); });
         QObject::connect(box, &QLineEdit::editingFinished, c, [this] { kronorTyped(); });
+    }
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeValue(); });
     ui::pressOnEscape(c->backButton);
@@ -173,7 +179,10 @@ void ValueWindow::showFigures()
 
 void ValueWindow::perCentChanged()
 {
-    controls()->copiedNote->clear();
+    ValueForm* c = controls();
+    c->copiedNote->clear();
+    c->oddsNote->clear();
+    c->oddsNote->setAccessibleName(QString());
     showPerCent();
     showFigures();
 }
@@ -184,8 +193,38 @@ void ValueWindow::publicPerCentChanged(int match)
         perCentChanged();
 }
 
+void ValueWindow::publicPerCentLeft(int match)
+{
+    if (ValueForm* c = controls())
+        leaveTypedMatch(round().publicPerCent, c->publicBoxes, match);
+}
+
+// A change of many boxes keeps what it changed, for Ctrl+Z.
+void ValueWindow::keepPublicStep(const PerCent& before)
+{
+    undo_->keep([this, before] {
+        round().publicPerCent = before;
+        showPublicBoxes();
+        perCentChanged();
+    });
+}
+
+void ValueWindow::keepOwnStep(const PerCent& before)
+{
+    undo_->keep([this, before] {
+        round().ownPerCent = before;
+        perCentChanged();
+    });
+}
+
+bool ValueWindow::takeBackStep()
+{
+    return undo_ && undo_->takeBack();
+}
+
 void ValueWindow::evenPublicPerCent()
 {
+    keepPublicStep(round().publicPerCent);
     round().publicPerCent = evenPerCent();
     showPublicBoxes();
     perCentChanged();
@@ -193,8 +232,11 @@ void ValueWindow::evenPublicPerCent()
 
 void ValueWindow::pastePublicPerCent()
 {
-    if (pastePerCent(round().publicPerCent, controls()->publicBoxes, QGuiApplication::clipboard()->text()))
-        perCentChanged();
+    const PerCent before = round().publicPerCent;
+    if (!pastePerCent(round().publicPerCent, controls()->publicBoxes, QGuiApplication::clipboard()->text()))
+        return;
+    keepPublicStep(before);
+    perCentChanged();
 }
 
 void ValueWindow::pasteOdds()
@@ -204,8 +246,17 @@ void ValueWindow::pasteOdds()
         ui::showMessage(*error, ui::MessageKind::Warning);
         return;
     }
+    keepOwnStep(round().ownPerCent);
     round().ownPerCent = std::get<PerCent>(pasted);
     perCentChanged();
+    // Vinstchans's per cent have changed without a word there: the line
+    // says so, and the button it was pressed by says it to a screen reader.
+    ValueForm* c = controls();
+    c->oddsNote->setText(kOddsTakenNote);
+    c->oddsNote->setAccessibleName(kOddsTakenNote);
+    c->pasteOddsButton->setAccessibleDescription(QString());
+    c->pasteOddsButton->setAccessibleDescription(kOddsTakenNote);
+    c->pasteOddsButton->setFocus(Qt::ShortcutFocusReason);
 }
 
 // A box that holds no whole kronor keeps its text and is marked; the
@@ -216,6 +267,19 @@ void ValueWindow::showKronorMarks()
     const KronorBoxes kronor = kronorOfBoxes(round().turnoverText, round().jackpotText);
     ui::markWrongInput(c->turnoverBox, kronor.turnoverHint);
     ui::markWrongInput(c->jackpotBox, kronor.jackpotHint);
+}
+
+// While a box does not hold whole kronor it is marked and the figures stay
+// as they were; the round takes its text once it does.
+void ValueWindow::kronorEdited()
+{
+    ValueForm* c = controls();
+    const KronorBoxes kronor = kronorOfBoxes(c->turnoverBox->text(), c->jackpotBox->text());
+    ui::markWrongInput(c->turnoverBox, kronor.turnoverHint);
+    ui::markWrongInput(c->jackpotBox, kronor.jackpotHint);
+    if (!kronor.turnoverHint.isEmpty() || !kronor.jackpotHint.isEmpty())
+        return;
+    kronorTyped();
 }
 
 void ValueWindow::kronorTyped()

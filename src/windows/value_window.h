@@ -3,7 +3,10 @@
 #include "chance/chance_text.h"
 #include "value/shown_value.h"
 #include "windows/round.h"
+#include "windows/undo_step.h"
 #include "windows/window.h"
+
+#include <QPointer>
 
 #include <optional>
 
@@ -23,11 +26,18 @@ public:
 
     // The operations of the window, as its controls trigger them.
     void publicPerCentChanged(int match);
+    void publicPerCentLeft(int match);
     void evenPublicPerCent();
     void pastePublicPerCent();
     void pasteOdds();
     void kronorTyped();
+    void kronorEdited();
     void copyAsText();
+
+    // The window's one change of many boxes that Ctrl+Z takes back; null
+    // while the window is closed. A change keeps its way back here first.
+    UndoStep* undoStep() const { return undo_; }
+    bool takeBackStep();
 
     // The figures shown; nothing while there are none.
     std::optional<ShownValue> shownFigures() const;
@@ -46,12 +56,17 @@ private:
     void showPerCent();
     void showFigures();
     void perCentChanged();
+    // Keep the public's or the player's per cent as they were before a
+    // change of many boxes, to be taken back by Ctrl+Z.
+    void keepPublicStep(const PerCent& before);
+    void keepOwnStep(const PerCent& before);
 
     Navigator& navigator_;
     // What Vinstchans shows, and the table of its rows: on opening, dropped on closing.
     std::optional<ChanceTextInput> shown_;
     std::optional<RowSetValue> value_;
     Signs resultRow_;
+    QPointer<UndoStep> undo_;
 };
 
 }  // namespace brolvax

@@ -73,6 +73,7 @@ void Window::openForm(const Window* under)
     if (under)
         form_->activateWindow();
     focusAtOpening();
+    form_->showFromTopLeft();
 }
 
 void Window::close()

@@ -6,6 +6,8 @@
 
 using namespace brolvax;
 
+Q_DECLARE_METATYPE(PastedKind)
+
 namespace {
 
 // Match m's numbers are m, 20 + m and 40 + m (m from 1), so a number taken
@@ -29,6 +31,15 @@ QString table(
     return lines.join(lineBreak);
 }
 
+// Every match 7, 8 and 9: the numbers beside the ones expected().
+PastedNumbers sevenEightNine()
+{
+    PastedNumbers numbers {};
+    for (int n = 0; n < kPastedNumberCount; ++n)
+        numbers[n] = 7 + n % kSignCount;
+    return numbers;
+}
+
 PastedNumbers expected()
 {
     PastedNumbers numbers {};
@@ -47,6 +58,8 @@ class TestPastedNumbers : public QObject {
 private slots:
     void read_data();
     void read();
+    void markedAndUnmarkedOnALine_data();
+    void markedAndUnmarkedOnALine();
     void refused_data();
     void refused();
     void tooLongIsRefusedUnread();
@@ -73,13 +86,46 @@ void TestPastedNumbers::read_data()
     QTest::newRow("more numbers in front on a line") << table("7 8 %1 %2 %3");
 }
 
+// Where no line mixes numbers marked "%" with others, per cent and odds
+// are read alike.
 void TestPastedNumbers::read()
 {
     QFETCH(QString, text);
-    const auto result = pastedMatchNumbers(text);
+    for (const PastedKind kind : {PastedKind::PerCent, PastedKind::Odds}) {
+        const auto result = pastedMatchNumbers(text, kind);
+        if (const QString* error = std::get_if<QString>(&result))
+            QFAIL(qPrintable(*error));
+        QCOMPARE(std::get<PastedNumbers>(result), expected());
+    }
+}
+
+// A web page's line of a match: its per cent marked "%" and its odds. A
+// paste of per cent takes the marked numbers, one of odds the others.
+void TestPastedNumbers::markedAndUnmarkedOnALine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<PastedKind>("kind");
+    QTest::addColumn<PastedNumbers>("numbers");
+    const QString perCentFirst = table("{m}. Lag A - Lag B | %1% - %2% - %3% | 7 - 8 - 9");
+    const QString oddsFirst = table("{m}\tLag A - Lag B\t7\t8\t9\t%1 %\t%2 %\t%3 %");
+    const QString oneLine = table("%1% %2% %3% 7 8 9", {}, " ");
+    QTest::newRow("per cent, then odds: per cent") << perCentFirst << PastedKind::PerCent << expected();
+    QTest::newRow("per cent, then odds: odds") << perCentFirst << PastedKind::Odds << sevenEightNine();
+    QTest::newRow("odds, then per cent: per cent") << oddsFirst << PastedKind::PerCent << expected();
+    QTest::newRow("odds, then per cent: odds") << oddsFirst << PastedKind::Odds << sevenEightNine();
+    QTest::newRow("all on one line: per cent") << oneLine << PastedKind::PerCent << expected();
+    QTest::newRow("all on one line: odds") << oneLine << PastedKind::Odds << sevenEightNine();
+}
+
+void TestPastedNumbers::markedAndUnmarkedOnALine()
+{
+    QFETCH(QString, text);
+    QFETCH(PastedKind, kind);
+    QFETCH(PastedNumbers, numbers);
+    const auto result = pastedMatchNumbers(text, kind);
     if (const QString* error = std::get_if<QString>(&result))
         QFAIL(qPrintable(*error));
-    QCOMPARE(std::get<PastedNumbers>(result), expected());
+    QCOMPARE(std::get<PastedNumbers>(result), numbers);
 }
 
 void TestPastedNumbers::refused_data()
@@ -119,7 +165,7 @@ void TestPastedNumbers::refused()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    const auto result = pastedMatchNumbers(text);
+    const auto result = pastedMatchNumbers(text, PastedKind::PerCent);
     QVERIFY(std::holds_alternative<QString>(result));
     QCOMPARE(std::get<QString>(result), message);
 }
@@ -129,10 +175,10 @@ void TestPastedNumbers::tooLongIsRefusedUnread()
     // 39 good numbers, then blanks up to the bound: still read.
     QString text = table("%1 %2 %3");
     text += QString(kMostPastedLength - text.size(), u' ');
-    QVERIFY(std::holds_alternative<PastedNumbers>(pastedMatchNumbers(text)));
+    QVERIFY(std::holds_alternative<PastedNumbers>(pastedMatchNumbers(text, PastedKind::PerCent)));
     // One character more is refused, whatever it holds.
     text += u' ';
-    const auto result = pastedMatchNumbers(text);
+    const auto result = pastedMatchNumbers(text, PastedKind::Odds);
     QVERIFY(std::holds_alternative<QString>(result));
     QCOMPARE(std::get<QString>(result), "Urklippet innehåller för mycket text. Kopiera bara procenttalen.");
 }

@@ -150,6 +150,38 @@ private slots:
         QVERIFY(onView(top));
     }
 
+    // A window opens on its top left. Its first focus stays where it is in
+    // view there; one that is not gives way to the first control in reading
+    // order that is.
+    void opensOnItsTopLeft_data()
+    {
+        QTest::addColumn<bool>("firstInView");
+        QTest::newRow("the first focus out of view, at the right") << false;
+        QTest::newRow("the first focus in view") << true;
+    }
+    void opensOnItsTopLeft()
+    {
+        QFETCH(bool, firstInView);
+        const QSize free = freeArea();
+        Form form(QStringLiteral("Varde"), QStringLiteral("Värde"), twips(free.width() * 2),
+            twips(free.height() * 2), MenuBar::None);
+        auto lower = new QPushButton(QStringLiteral("Jämna"), form.client());
+        place(lower, 120, 1200, 1500, 375);
+        auto upper = new QLineEdit(form.client());
+        place(upper, 2000, 600, 975, 285);
+        auto right = new QLineEdit(form.client());
+        place(right, twips(free.width() * 2) - 1200, 120, 975, 285);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* first = firstInView ? static_cast<QWidget*>(lower) : right;
+        first->setFocus(Qt::OtherFocusReason);
+        form.showFromTopLeft();
+        QCOMPARE(form.scrollAreaForTesting()->horizontalScrollBar()->value(), 0);
+        QCOMPARE(form.scrollAreaForTesting()->verticalScrollBar()->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), firstInView ? static_cast<QWidget*>(lower) : upper);
+    }
+
     // A click on a control at the view's lower edge leaves the form where it
     // is, so that a second click lands on the same control; Tab to it then
     // brings it into view.

@@ -12,10 +12,12 @@
 #include "files/base_row_file.h"
 #include "files/row_file.h"
 #include "ui/dialog_accessible.h"
+#include "ui/input_mark.h"
 #include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/correction_window.h"
+#include "windows/per_cent_box.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -112,6 +115,9 @@ private slots:
     void textsNamingTheCounts();
     void perCentTypedPastedAndEven();
     void pastedPerCentShowsWhatIsUsed();
+    void manyBoxChangesTakenBack_data();
+    void manyBoxChangesTakenBack();
+    void figuresFollowTyping();
     void correctedRowsDuringTheRound();
     void correctedRowsOfABaseRowThatIsNoRow();
     void leftWithTextTypedInABox();
@@ -516,14 +522,21 @@ void TestChanceWindow::perCentTypedPastedAndEven()
     QCOMPARE(copied(), libraryText(rows, base, perCent));
     QVERIFY(chance()->copiedNote->text().isEmpty() == false);
 
-    // A match of three 0 keeps its earlier numbers and says so.
+    // A match of three 0 says nothing: while it stands the figures stay and
+    // the boxes are marked; left so, the match keeps its earlier numbers and
+    // says so.
     typePerCent(2, 0, 0);
     typePerCent(2, 1, 0);
-    QVERIFY(messages.isEmpty());
+    const QString chanceOf13 = chance()->chances[0]->text();
     typePerCent(2, 2, 0);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(ui::isMarkedWrong(chance()->perCentBoxes[1][2]));
+    QCOMPARE(window().perCent()[1], (MatchPerCent {0, 0, 33.3}));
+    QCOMPARE(chance()->chances[0]->text(), chanceOf13);
+    emit chance()->perCentBoxes[1][2]->editingFinished();
     QCOMPARE(messages, QStringList {zeroMatchMessage(2)});
     QCOMPARE(chance()->perCentBoxes[1][2]->value(), 33.3);
-    QCOMPARE(window().perCent()[1], (MatchPerCent {0, 0, 33.3}));
+    QVERIFY(!ui::isMarkedWrong(chance()->perCentBoxes[1][2]));
 
     // 39 numbers, a decimal comma, tabs and lines between them.
     QStringList numbers;
@@ -626,23 +639,95 @@ void TestChanceWindow::correctedRowsOfABaseRowThatIsNoRow()
     QVERIFY(!chance()->tableNote->isVisibleTo(chance()));
 }
 
-// The boxes show the numbers that are used: a match pasted as 0,04 0,04
-// 0,04 would show 0 0 0 at one decimal, so it is taken in its proportions
-// to a sum of 100.
+// The boxes show the numbers that are used, with one decimal; a match
+// whose numbers do not add up to about 100 refuses the whole paste.
 void TestChanceWindow::pastedPerCentShowsWhatIsUsed()
 {
     QVERIFY(createRows("28"));
     QVERIFY(openChance());
-    QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,04 0,04 0,04")));
-    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
-    QVERIFY(messages.isEmpty());
-    QCOMPARE(window().perCent()[4], (MatchPerCent {33.3, 33.3, 33.3}));
-    QCOMPARE(chance()->perCentBoxes[4][0]->text(), "33,3");
     QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,02 0,06 99,92")));
     QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
     QCOMPARE(window().perCent()[4], (MatchPerCent {0.0, 0.1, 99.9}));
     // Numbers that show as they are stay as they are.
     QCOMPARE(window().perCent()[0], (MatchPerCent {33, 33, 34}));
+    const PerCent pasted = window().perCent();
+    QGuiApplication::clipboard()->setText(pasteText(5, QStringLiteral("0,04 0,04 0,04")));
+    QTest::mouseClick(chance()->pasteButton, Qt::LeftButton);
+    QCOMPARE(messages,
+        QStringList {
+            "Texten att klistra in har talen för match 5 med summan 0,1, inte 100. Kopiera procenten, "
+            "tre för varje match. Inga procent har ändrats."});
+    QCOMPARE(window().perCent(), pasted);
+    QCOMPARE(chance()->perCentBoxes[4][2]->text(), "99,9");
+}
+
+// Ctrl+Z takes back the last change of many boxes, wherever the focus is,
+// and the figures follow; once.
+void TestChanceWindow::manyBoxChangesTakenBack_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("focusMatch");
+    QTest::newRow("Klistra in procent, the focus on the button") << "klistra" << 0;
+    QTest::newRow("Jämna procent, the focus in a box being typed") << "jamna" << 3;
+}
+
+void TestChanceWindow::manyBoxChangesTakenBack()
+{
+    QFETCH(QString, button);
+    QFETCH(int, focusMatch);
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    typePerCent(1, 0, 60);
+    const PerCent before = window().perCent();
+    const QString chanceOf13 = chance()->chances[0]->text();
+    QGuiApplication::clipboard()->setText(pasteText(1, QStringLiteral("10 20 70")));
+    QTest::mouseClick(chance()->findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(window().perCent() != before);
+    QVERIFY(chance()->chances[0]->text() != chanceOf13);
+    QWidget* focus = QApplication::focusWidget();
+    if (focusMatch > 0) {
+        QDoubleSpinBox* box = chance()->perCentBoxes[focusMatch - 1][0];
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        focus = box;
+    }
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window().perCent(), before);
+    QCOMPARE(chance()->perCentBoxes[0][0]->text(), "60,0");
+    QCOMPARE(chance()->chances[0]->text(), chanceOf13);
+    QVERIFY(messages.isEmpty());
+    // One step: a second Ctrl+Z takes nothing more back.
+    QVERIFY(!window().takeBackStep());
+}
+
+// The figures follow every key that leaves a number in a box; a box
+// without one is marked and the figures stay.
+void TestChanceWindow::figuresFollowTyping()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openChance());
+    QVERIFY(QTest::qWaitForWindowActive(chance()));
+    QDoubleSpinBox* box = chance()->perCentBoxes[0][0];
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(ui::isMarkedWrong(box));
+    QCOMPARE(box->accessibleDescription(), kNoPerCentYet);
+    QCOMPARE(window().perCent()[0][0], 100.0 / 3);
+    QTest::keyClicks(box, "6");
+    QVERIFY(!ui::isMarkedWrong(box));
+    QCOMPARE(window().perCent()[0][0], 6.0);
+    const QString atSix = chance()->chances[0]->text();
+    QTest::keyClicks(box, "0,");
+    QCOMPARE(window().perCent()[0][0], 60.0);
+    QVERIFY(chance()->chances[0]->text() != atSix);
+    QTest::keyClicks(box, "5");
+    QCOMPARE(window().perCent()[0][0], 60.5);
+    QCOMPARE(chance()->perCentBoxes[0][0]->text(), "60,5");
+    QVERIFY(messages.isEmpty());
 }
 
 QTEST_MAIN(TestChanceWindow)

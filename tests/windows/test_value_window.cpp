@@ -20,7 +20,10 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace brolvax;
 
@@ -151,6 +154,11 @@ private slots:
     void keys();
     void oneRoundForEveryWindow();
     void namesAndFit();
+    void manyBoxChangesTakenBack_data();
+    void manyBoxChangesTakenBack();
+    void oddsTakenBackLeaveVinstchansItsStep();
+    void kronorFollowTyping();
+    void oneRowOfButtons();
 };
 
 void TestValueWindow::withoutRows()
@@ -315,6 +323,9 @@ void TestValueWindow::publicBoxTyped()
     QCOMPARE(value()->ratios[2][2]->text(), "0,33");
     QVERIFY(messages.isEmpty());
     value()->publicBoxes[2][2]->setValue(0);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(ui::isMarkedWrong(value()->publicBoxes[2][2]));
+    emit value()->publicBoxes[2][2]->editingFinished();
     QCOMPARE(messages, QStringList {zeroMatchMessage(3)});
     // The boxes hold one decimal: even shows, and is read back, as 33,3.
     QCOMPARE(value()->publicBoxes[2][2]->value(), 33.3);
@@ -368,10 +379,19 @@ void TestValueWindow::keys()
     QVERIFY(createRows("28"));
     QVERIFY(openValue());
     QVERIFY(QTest::qWaitForWindowActive(value()));
-    QCOMPARE(QApplication::focusWidget(), value()->turnoverBox);
+    // The turnover first while it is missing, where the window opened on its
+    // top left shows it; else the first box of the public's per cent.
+    QScrollArea* scroll = value()->scrollAreaForTesting();
+    QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    const QRect turnover(
+        value()->turnoverBox->mapTo(scroll->viewport(), QPoint(0, 0)), value()->turnoverBox->size());
+    const bool turnoverInView = scroll->viewport()->rect().contains(turnover);
+    QCOMPARE(QApplication::focusWidget(),
+        turnoverInView ? static_cast<QWidget*>(value()->turnoverBox) : value()->publicBoxes[0][0]);
     QList<QWidget*> stops;
-    for (QWidget* focus = QApplication::focusWidget(); !stops.contains(focus);
-         focus = QApplication::focusWidget()) {
+    value()->turnoverBox->setFocus(Qt::TabFocusReason);
+    for (QWidget* focus = value()->turnoverBox; !stops.contains(focus); focus = QApplication::focusWidget()) {
         stops.append(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
@@ -400,22 +420,7 @@ void TestValueWindow::keys()
     QTest::keyClick(value(), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), value()->publicBoxes[0][0]);
 
-    // No letter is Vinstchans's, nor used twice.
-    QString letters;
-    for (QWidget* w : value()->findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<QLabel*>(w);
-        const auto* button = qobject_cast<QAbstractButton*>(w);
-        const QString text = label ? label->text() : button ? button->text() : QString();
-        const qsizetype amp = text.indexOf(u'&');
-        if (amp >= 0 && amp + 1 < text.size())
-            letters += text.at(amp + 1).toUpper();
-    }
-    QCOMPARE(letters.size(), 8);
-    for (const QChar letter : letters) {
-        QVERIFY(!QStringLiteral("TKJPV").contains(letter));
-        QCOMPARE(letters.count(letter), 1);
-    }
-    QTest::keyClick(value(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(value(), Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(!window().isOpen());
     QVERIFY(nav->chanceWindow().isOpen());
 }
@@ -462,6 +467,118 @@ void TestValueWindow::oneRoundForEveryWindow()
     QCOMPARE(chance()->perCentBoxes[2][2]->value(), 1.9);
     QVERIFY(openValue());
     QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
+}
+
+// Ctrl+Z takes back the last change of many boxes, even from a kronor box
+// being typed in, and the figures follow; once.
+void TestValueWindow::manyBoxChangesTakenBack_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("Jämna folkets procent") << "jamna_folket" << QString() << false;
+    QTest::newRow("Klistra in folkets procent") << "klistra_folket" << kPublicPerCent << false;
+    QTest::newRow("Klistra in odds") << "klistra_odds" << kOdds << true;
+}
+
+void TestValueWindow::manyBoxChangesTakenBack()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(bool, own);
+    QVERIFY(createRows("28"));
+    nav->round().ownPerCent[0] = {50, 30, 20};
+    nav->round().publicPerCent[0] = {20, 30, 50};
+    nav->round().turnoverText = QStringLiteral("25000000");
+    QVERIFY(openValue());
+    QVERIFY(QTest::qWaitForWindowActive(value()));
+    const Round before = nav->round();
+    const QString expected = value()->before[4]->text();
+    paste(value()->findChild<QPushButton*>(button), text);
+    QVERIFY(messages.isEmpty());
+    QVERIFY((own ? nav->round().ownPerCent : nav->round().publicPerCent)
+        != (own ? before.ownPerCent : before.publicPerCent));
+    QVERIFY(value()->before[4]->text() != expected);
+    QCOMPARE(value()->oddsNote->text(), own ? kOddsTakenNote : QString());
+
+    typeKronor(value()->jackpotBox, "1");
+    QTest::keyClick(value()->jackpotBox, Qt::Key_Backspace);
+    QTest::keyClick(value()->jackpotBox, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(nav->round().ownPerCent, before.ownPerCent);
+    QCOMPARE(nav->round().publicPerCent, before.publicPerCent);
+    QCOMPARE(value()->publicBoxes[0][0]->text(), "20,0");
+    QCOMPARE(value()->ownPerCent[0][0]->text(), "50,0");
+    QCOMPARE(value()->before[4]->text(), expected);
+    QVERIFY(value()->oddsNote->text().isEmpty());
+    QVERIFY(!window().takeBackStep());
+}
+
+// After the odds the line and the button say what was done. Vinstchans
+// keeps its own step, but not once Värde has set its per cent from odds.
+void TestValueWindow::oddsTakenBackLeaveVinstchansItsStep()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(nav->chanceWindow().isOpen() || (form()->chanceAction->trigger(), true));
+    QTest::mouseClick(chance()->evenButton, Qt::LeftButton);
+    QVERIFY(openValue());
+    paste(value()->pasteOddsButton, kOdds);
+    QCOMPARE(value()->oddsNote->accessibleName(), kOddsTakenNote);
+    QCOMPARE(value()->pasteOddsButton->accessibleDescription(), kOddsTakenNote);
+    QTest::keyClick(value()->pasteOddsButton, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(nav->round().ownPerCent, evenPerCent());
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTRY_VERIFY(!window().isOpen());
+    // Nothing changed in Vinstchans's per cent: its step is still there.
+    QVERIFY(nav->chanceWindow().takeBackStep());
+
+    QTest::mouseClick(chance()->evenButton, Qt::LeftButton);
+    QVERIFY(openValue());
+    paste(value()->pasteOddsButton, kOdds);
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTRY_VERIFY(!window().isOpen());
+    // The odds stand: Vinstchans's step would take them away unseen.
+    QVERIFY(!nav->chanceWindow().takeBackStep());
+    QCOMPARE(nav->round().ownPerCent, perCentOfText(kOdds, true));
+}
+
+// The figures follow a kronor box at every key that leaves whole kronor
+// in it; a text that is not kronor yet leaves them as they were.
+void TestValueWindow::kronorFollowTyping()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    QLineEdit* box = value()->turnoverBox;
+    box->setFocus();
+    QTest::keyClicks(box, "2500000");
+    QCOMPARE(nav->round().turnoverText, "2500000");
+    QVERIFY(!value()->before[4]->isHidden());
+    const QString shown = value()->before[4]->text();
+    QTest::keyClicks(box, "x");
+    QVERIFY(ui::isMarkedWrong(box));
+    QCOMPARE(nav->round().turnoverText, "2500000");
+    QCOMPARE(value()->before[4]->text(), shown);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "0");
+    QVERIFY(!ui::isMarkedWrong(box));
+    QCOMPARE(nav->round().turnoverText, "25000000");
+    QVERIFY(value()->before[4]->text() != shown);
+}
+
+// While Värde is open over Vinstchans only Värde's buttons show; back in
+// Vinstchans its buttons are there again, the focus on "Värde".
+void TestValueWindow::oneRowOfButtons()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    for (const QWidget* button : std::initializer_list<const QWidget*> {chance()->evenButton,
+             chance()->pasteButton, chance()->copyButton, chance()->valueButton, chance()->backButton})
+        QVERIFY2(button->isHidden(), qPrintable(button->objectName()));
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTRY_VERIFY(!window().isOpen());
+    for (const QWidget* button : std::initializer_list<const QWidget*> {chance()->evenButton,
+             chance()->pasteButton, chance()->copyButton, chance()->valueButton, chance()->backButton})
+        QVERIFY2(!button->isHidden(), qPrintable(button->objectName()));
+    QCOMPARE(chance()->focusWidget(), chance()->valueButton);
 }
 
 QTEST_MAIN(TestValueWindow)
