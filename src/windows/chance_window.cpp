@@ -334,7 +334,7 @@ void ChanceWindow::keepStep(const PerCent& before)
     });
 }
 
-bool ChanceWindow::takeBackStep()
+bool ChanceWindow::takeBackStepForTesting()
 {
     return undo_ && undo_->takeBack();
 }

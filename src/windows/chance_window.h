@@ -51,8 +51,9 @@ public:
     void valueOpening();
     // The round's per cent shown again, after Värde was open over the window.
     void showRound();
-    // Takes back the last change of many boxes, as Ctrl+Z does.
-    bool takeBackStep();
+    // Takes back the last change of many boxes as Ctrl+Z does: a seam for
+    // the tests.
+    bool takeBackStepForTesting();
 
 protected:
     void connectForm() override;

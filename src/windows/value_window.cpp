@@ -217,7 +217,7 @@ void ValueWindow::keepOwnStep(const PerCent& before)
     });
 }
 
-bool ValueWindow::takeBackStep()
+bool ValueWindow::takeBackStepForTesting()
 {
     return undo_ && undo_->takeBack();
 }

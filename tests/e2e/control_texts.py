@@ -125,6 +125,9 @@ PASTE_PUBLIC_PER_CENT = "Klistra in folkets procent"
 TURNOVER = "Omsättning"
 JACKPOT = "Jackpott"
 TYPE_TURNOVER = "Skriv omgångens omsättning för att se värdet."
+PASTE_ODDS = "Klistra in odds"
+# What "Klistra in odds" says it did, on the button.
+ODDS_TAKEN = "Dina procent är nu räknade från oddsen. Ångra med Ctrl+Z."
 
 
 def public_box(match, sign):

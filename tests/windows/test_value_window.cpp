@@ -510,7 +510,7 @@ void TestValueWindow::manyBoxChangesTakenBack()
     QCOMPARE(value()->ownPerCent[0][0]->text(), "50,0");
     QCOMPARE(value()->before[4]->text(), expected);
     QVERIFY(value()->oddsNote->text().isEmpty());
-    QVERIFY(!window().takeBackStep());
+    QVERIFY(!window().takeBackStepForTesting());
 }
 
 // After the odds the line and the button say what was done. Vinstchans
@@ -529,7 +529,7 @@ void TestValueWindow::oddsTakenBackLeaveVinstchansItsStep()
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTRY_VERIFY(!window().isOpen());
     // Nothing changed in Vinstchans's per cent: its step is still there.
-    QVERIFY(nav->chanceWindow().takeBackStep());
+    QVERIFY(nav->chanceWindow().takeBackStepForTesting());
 
     QTest::mouseClick(chance()->evenButton, Qt::LeftButton);
     QVERIFY(openValue());
@@ -537,7 +537,7 @@ void TestValueWindow::oddsTakenBackLeaveVinstchansItsStep()
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTRY_VERIFY(!window().isOpen());
     // The odds stand: Vinstchans's step would take them away unseen.
-    QVERIFY(!nav->chanceWindow().takeBackStep());
+    QVERIFY(!nav->chanceWindow().takeBackStepForTesting());
     QCOMPARE(nav->round().ownPerCent, perCentOfText(kOdds, true));
 }
 
