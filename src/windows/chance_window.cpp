@@ -64,7 +64,10 @@ ChanceWindow::ChanceWindow(Navigator& navigator)
 {
 }
 
-ChanceWindow::~ChanceWindow() = default;
+ChanceWindow::~ChanceWindow()
+{
+    destroyForm();
+}
 
 const PerCent& ChanceWindow::perCent() const
 {

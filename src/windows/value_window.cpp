@@ -38,7 +38,10 @@ ValueWindow::ValueWindow(Navigator& navigator)
 {
 }
 
-ValueWindow::~ValueWindow() = default;
+ValueWindow::~ValueWindow()
+{
+    destroyForm();
+}
 
 Round& ValueWindow::round()
 {

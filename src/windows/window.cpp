@@ -76,6 +76,15 @@ void Window::openForm(const Window* under)
     form_->showFromTopLeft();
 }
 
+void Window::destroyForm()
+{
+    if (!form_)
+        return;
+    form_->setOnCloseControl({});
+    form_->hide();
+    form_.reset();
+}
+
 void Window::close()
 {
     if (!form_)

@@ -30,6 +30,12 @@ public:
     void setOnCloseControl(std::function<void()> handler) { onCloseControl_ = std::move(handler); }
 
 protected:
+    // For the destructor of a window whose boxes take their text as they are
+    // hidden: the controls hidden and destroyed while the window is still
+    // whole, so that such a box reaches the window's handler, not a window
+    // half destroyed.
+    void destroyForm();
+
     // Connects the controls of a freshly built form to the window's handlers.
     virtual void connectForm() { }
     virtual void load() { }
