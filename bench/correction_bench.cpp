@@ -4,6 +4,7 @@
 // in the real window (offscreen, message boxes answered at once), and the
 // result file beside a naive way of writing its lines.
 
+#include "base_row_load.h"
 #include "core/tipsrad.h"
 #include "correction/correction_run.h"
 #include "correction/result_file.h"

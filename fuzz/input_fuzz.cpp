@@ -32,14 +32,17 @@ void readKronor(const QString& text)
 
 void readPaste(const QString& text)
 {
-    const auto pasted = pastedMatchNumbers(text);
-    if (const QString* message = std::get_if<QString>(&pasted)) {
-        check(!message->isEmpty());
-        return;
+    // As per cent and as odds, each read by its own rules.
+    for (const PastedKind kind : {PastedKind::PerCent, PastedKind::Odds}) {
+        const auto pasted = pastedMatchNumbers(text, kind);
+        if (const QString* message = std::get_if<QString>(&pasted)) {
+            check(!message->isEmpty());
+            continue;
+        }
+        check(text.size() <= kMostPastedLength);
+        for (const double number : std::get<PastedNumbers>(pasted))
+            check(number >= 0 && std::isfinite(number));
     }
-    check(text.size() <= kMostPastedLength);
-    for (const double number : std::get<PastedNumbers>(pasted))
-        check(number >= 0 && std::isfinite(number));
 }
 
 }  // namespace

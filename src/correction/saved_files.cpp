@@ -5,9 +5,14 @@
 #include "correction/correction_run.h"
 #include "files/base_row_file.h"
 #include "files/date_stamp.h"
+#include "files/file_reading.h"
 #include "files/folder_lock.h"
 #include "files/row_file.h"
 #include "files/save_journal.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace brolvax {
 
@@ -53,13 +58,60 @@ QString refusedDateMessage(const QString& dateText)
         .arg(dateText);
 }
 
-Reading<Signs> loadBaseRow(const QString& dateText)
+namespace {
+
+// The g file of the date text as it stands: its device, inode and the
+// bytes a load reads, or nothing where it cannot be read.
+std::optional<LoadedBaseRow> baseRowFileNow(const QString& name)
+{
+    LoadedBaseRow file;
+    struct stat info { };
+    if (::stat(QFile::encodeName(name).constData(), &info) != 0)
+        return std::nullopt;
+    Reading<QByteArray> read = readRegularFileStart(name, kBaseRowFileBound + 1);
+    if (read.error)
+        return std::nullopt;
+    file.device = info.st_dev;
+    file.inode = info.st_ino;
+    file.bytes = std::move(read.content);
+    return file;
+}
+
+}  // namespace
+
+Reading<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText)
 {
     const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
     const Reading<QString> name = savedFile(u'g', dateText, lock);
     if (name.error)
-        return Reading<Signs>::failed(*name.error);
-    return readBaseRowFile(name.content);
+        return Reading<LoadedBaseRow>::failed(*name.error);
+    // What proves the file later is taken in the same hold of the lock as
+    // the base row itself.
+    std::optional<LoadedBaseRow> file = baseRowFileNow(name.content);
+    Reading<Signs> load = readBaseRowFile(name.content);
+    if (load.error)
+        return Reading<LoadedBaseRow>::failed(*load.error);
+    if (!file)
+        return Reading<LoadedBaseRow>::failed(readError(name.content, kReadFailed));
+    file->grundrad = std::move(load.content);
+    file->dateText = dateText;
+    return {std::move(*file), std::nullopt};
+}
+
+bool isBaseRowFileUnchanged(const LoadedBaseRow& loaded)
+{
+    const std::optional<QString> name = savedFileName(u'g', loaded.dateText);
+    if (!name)
+        return false;
+    const std::optional<LoadedBaseRow> now = baseRowFileNow(*name);
+    return now && now->device == loaded.device && now->inode == loaded.inode && now->bytes == loaded.bytes;
+}
+
+QString changedSinceLoadMessage(const QString& dateText)
+{
+    return QStringLiteral(
+        "Filerna för %1 har ändrats sedan grundraden lästes in. Läs in grundraden igen och rätta sedan.")
+        .arg(dateText);
 }
 
 Reading<SavedRows> readRowTexts(const QString& dateText)

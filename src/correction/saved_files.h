@@ -3,8 +3,11 @@
 #include "core/signs.h"
 #include "files/reading.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
+
+#include <sys/types.h>
 
 #include <optional>
 #include <vector>
@@ -18,13 +21,33 @@ namespace brolvax {
 std::optional<QString> savedFileName(QChar letter, const QString& dateText);
 QString refusedDateMessage(const QString& dateText);
 
+// A loaded base row with what proves later that the day's g file is still
+// the one it was read from: the date text as typed, and the file's device,
+// inode and the bytes read.
+struct LoadedBaseRow {
+    Signs grundrad;
+    QString dateText;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray bytes;
+};
+
 // "Läs in grundraden": the 13 items of the base-row file of the typed date;
 // or the error of a refused date text (kind RefusedName), of a folder where
 // another program is saving or whose save of that day could not be finished
 // (kind Folder), or of a file that is missing, unreadable or holds fewer
 // than 13 items. A save that an earlier run left half-way is finished or
 // undone first; its notice waits in takeRecoveryNotices (save_journal.h).
-Reading<Signs> loadBaseRow(const QString& dateText);
+// The load keeps what proves later that the file is still the one read.
+Reading<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText);
+
+// Whether the g file of the loaded date text still has the device, inode
+// and bytes it had at the load. The caller holds the folder's lock.
+bool isBaseRowFileUnchanged(const LoadedBaseRow& loaded);
+
+// "Filerna för 05-14-2004 har ändrats sedan grundraden lästes in. Läs in
+// grundraden igen och rätta sedan."
+QString changedSinceLoadMessage(const QString& dateText);
 
 // The rows of the row file of the typed date, as row texts in file order.
 struct SavedRows {

@@ -4,6 +4,7 @@
 #include "files/date_stamp.h"
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "files/folder_entry.h"
 #include "files/information_file.h"
 #include "files/row_file.h"
 
@@ -11,7 +12,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace brolvax {
 
@@ -27,22 +27,16 @@ constexpr SavedKind kSavedKinds[] = {
     {u'i', kInformationFileBound},
 };
 
-enum class Entry { None, RegularFile, Other };
-
-// What stands under the name, a link looked at as a link.
 Entry entryOf(const QString& name)
 {
-    struct stat info { };
-    if (::lstat(QFile::encodeName(name).constData(), &info) != 0)
-        return Entry::None;
-    return S_ISREG(info.st_mode) ? Entry::RegularFile : Entry::Other;
+    return brolvax::entryOf(QFile::encodeName(name));
 }
 
-FileError notKept(const QString& name, const FileError& cause)
+FileError notKept(const QString& name, const QString& cause)
 {
     return writeError(name,
         QStringLiteral("den tidigare filen med det namnet kunde inte sparas undan, och den ersätts inte (%1)")
-            .arg(cause.reason));
+            .arg(cause));
 }
 
 }  // namespace
@@ -52,15 +46,21 @@ QString numberedDateText(const QString& stamp, int number)
     return QStringLiteral("%1 (%2)").arg(stamp).arg(number);
 }
 
-int nextFreeNumber(const QString& stamp)
+Reading<int> nextFreeNumber(const QString& stamp)
 {
     for (int number = 1;; ++number) {
         const QString dateText = numberedDateText(stamp, number);
         bool free = true;
-        for (const SavedKind& kind : kSavedKinds)
-            free = free && entryOf(fileName(kind.letter, dateText)) == Entry::None;
+        for (const SavedKind& kind : kSavedKinds) {
+            const QString name = fileName(kind.letter, dateText);
+            const Entry entry = entryOf(name);
+            // A name that cannot be looked at may hold a kept set.
+            if (entry.failed())
+                return Reading<int>::failed(writeError(name, lookFailureReason(entry.error)));
+            free = free && entry.isFree();
+        }
         if (free)
-            return number;
+            return {number, std::nullopt};
     }
 }
 
@@ -68,25 +68,42 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
 {
     EarlierSave save;
     const QString rowName = fileName(u's', stamp);
-    if (entryOf(rowName) != Entry::RegularFile)
+    // A row file that cannot be looked at may hold rows handed in: the save
+    // stops rather than replace it unkept.
+    const Entry rowFile = entryOf(rowName);
+    if (rowFile.failed()) {
+        save.error = notKept(rowName, lookFailureReason(rowFile.error));
+        return save;
+    }
+    if (!rowFile.isFile())
         return save;
     const Reading<QByteArray> earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
     if (earlierRows.error) {
-        save.error = notKept(rowName, *earlierRows.error);
+        save.error = notKept(rowName, earlierRows.error->reason);
         return save;
     }
     if (earlierRows.content == newRowFile)
         return save;
 
-    save.dateText = numberedDateText(stamp, nextFreeNumber(stamp));
+    const Reading<int> number = nextFreeNumber(stamp);
+    if (number.error) {
+        save.error = number.error;
+        return save;
+    }
+    save.dateText = numberedDateText(stamp, number.content);
     for (const SavedKind& kind : kSavedKinds) {
         const QString earlier = fileName(kind.letter, stamp);
-        if (entryOf(earlier) != Entry::RegularFile)
+        const Entry entry = entryOf(earlier);
+        if (entry.failed()) {
+            save.error = notKept(earlier, lookFailureReason(entry.error));
+            break;
+        }
+        if (!entry.isFile())
             continue;
         const Reading<QByteArray> read
             = kind.letter == u's' ? earlierRows : readRegularFileNoLink(earlier, kind.bound);
         if (read.error) {
-            save.error = notKept(earlier, *read.error);
+            save.error = notKept(earlier, read.error->reason);
             break;
         }
         auto copy = std::make_unique<StagedFile>(fileName(kind.letter, save.dateText), read.content);
@@ -96,7 +113,7 @@ EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
         if (!refused && copy->way() != WriteWay::Replace)
             refused = writeError(copy->fileName(), writeFailureReason(EACCES));
         if (refused) {
-            save.error = notKept(earlier, *refused);
+            save.error = notKept(earlier, refused->reason);
             break;
         }
         save.copies.push_back(std::move(copy));
@@ -110,7 +127,9 @@ QStringList earlierFilesOf(const QString& stamp)
 {
     QStringList names;
     for (const SavedKind& kind : kSavedKinds) {
-        if (entryOf(fileName(kind.letter, stamp)) == Entry::RegularFile)
+        // Only a file seen there is named; one that cannot be looked at is
+        // not said to be unchanged.
+        if (entryOf(fileName(kind.letter, stamp)).isFile())
             names.append(fileName(kind.letter, stamp));
     }
     return names;

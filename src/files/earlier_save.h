@@ -2,6 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/file_writing.h"
+#include "files/reading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,9 @@ namespace brolvax {
 QString numberedDateText(const QString& stamp, int number);
 
 // The smallest number from 1 up for which the day has none of the three
-// files g, s and i under its numbered date text.
-int nextFreeNumber(const QString& stamp);
+// files g, s and i under its numbered date text; or the error of a name
+// that could not be looked at, which may hold a kept set.
+Reading<int> nextFreeNumber(const QString& stamp);
 
 // The copies that keep the day's earlier save, staged beside their names.
 struct EarlierSave {
@@ -36,7 +38,8 @@ struct EarlierSave {
 // files (commitTogether in save_journal.h). The same rows saved again keep
 // no copy. Only regular files are copied; a link or anything else in their
 // place is no file of an earlier save. An earlier file that cannot be
-// copied stops the save (the error); nothing is replaced that is not kept.
+// copied, or a name of the day that cannot be looked at (it may hold such a
+// file), stops the save (the error); nothing is replaced that is not kept.
 EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile);
 
 // The names of the day's files g, s and i that are there, in that order.

@@ -1,6 +1,7 @@
 #include "files/file_reading.h"
 
 #include "files/descriptor.h"
+#include "files/file_writing.h"
 
 #include <QFile>
 
@@ -17,7 +18,6 @@ const QString kMissing = QStringLiteral("filen finns inte");
 const QString kIsFolder = QStringLiteral("det är en mapp och ingen fil");
 const QString kNotRegular = QStringLiteral("det finns ingen vanlig fil med det namnet");
 const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
-const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
 
 Reading<QByteArray> failed(
     const QString& fileName, const QString& reason, const QString& nextStep = QString())
@@ -83,7 +83,11 @@ Reading<QByteArray> readOpened(
                 break;
             data.resize(qMin(maxBytes + 1, 2 * size + 4096));
         }
-        const ssize_t got = ::read(fd.get(), data.data() + size, std::size_t(data.size() - size));
+        ssize_t got = -1;
+        if (const int injected = injectedFailure(FileCall::ReadFile, QFile::encodeName(fileName)))
+            errno = injected;
+        else
+            got = ::read(fd.get(), data.data() + size, std::size_t(data.size() - size));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

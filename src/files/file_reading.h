@@ -7,6 +7,9 @@
 
 namespace brolvax {
 
+// The reason told for a file that was opened but could not be read.
+inline const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
+
 // Reads a whole file of at most maxBytes bytes. Only a regular file is read:
 // the file is opened without blocking and what was opened is looked at
 // before a byte is read, so a folder, a named pipe, a device or a socket of

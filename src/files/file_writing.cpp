@@ -2,6 +2,7 @@
 
 #include "files/content_digest.h"
 #include "files/descriptor.h"
+#include "files/folder_entry.h"
 #include "files/folder_lock.h"
 
 #include <QFile>
@@ -33,9 +34,9 @@ std::function<void()>& fileStepHook()
     return hook;
 }
 
-std::function<int(FileCall)>& fileCallFailure()
+FileCallFailure& fileCallFailure()
 {
-    static std::function<int(FileCall)> failure;
+    static FileCallFailure failure;
     return failure;
 }
 
@@ -128,7 +129,7 @@ QByteArray temporaryPathFor(const QByteArray& path)
 
 int renameAsNew(const QByteArray& from, const QByteArray& to)
 {
-    if (const int injected = injectedFailure(FileCall::Rename))
+    if (const int injected = injectedFailure(FileCall::Rename, to))
         return injected;
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -145,21 +146,21 @@ int renameAsNew(const QByteArray& from, const QByteArray& to)
 
 int renameOver(const QByteArray& from, const QByteArray& to)
 {
-    if (const int injected = injectedFailure(FileCall::Rename))
+    if (const int injected = injectedFailure(FileCall::Rename, to))
         return injected;
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 int linkName(const QByteArray& from, const QByteArray& to)
 {
-    if (const int injected = injectedFailure(FileCall::Link))
+    if (const int injected = injectedFailure(FileCall::Link, to))
         return injected;
     return ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 int removeName(const QByteArray& path)
 {
-    if (const int injected = injectedFailure(FileCall::Unlink))
+    if (const int injected = injectedFailure(FileCall::Unlink, path))
         return injected;
     return ::unlink(path.constData()) == 0 ? 0 : errno;
 }
@@ -175,14 +176,24 @@ void reachFileStep()
         fileStepHook()();
 }
 
-void setFileCallFailureForTesting(std::function<int(FileCall)> failure)
+void setFileCallFailureOnPathForTesting(FileCallFailure failure)
 {
     fileCallFailure() = std::move(failure);
 }
 
-int injectedFailure(FileCall call)
+void setFileCallFailureForTesting(std::function<int(FileCall)> failure)
 {
-    return fileCallFailure() ? fileCallFailure()(call) : 0;
+    if (!failure) {
+        fileCallFailure() = {};
+        return;
+    }
+    fileCallFailure()
+        = [failure = std::move(failure)](FileCall call, const QByteArray&) { return failure(call); };
+}
+
+int injectedFailure(FileCall call, const QByteArray& path)
+{
+    return fileCallFailure() ? fileCallFailure()(call, path) : 0;
 }
 
 WriteWay writeWayWhenFolderRefuses(int createError, bool earlierFileWritable)
@@ -197,25 +208,26 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
 {
     // What stands in the place of the file now. A link is looked at as a
     // link: it is replaced, its target is never touched.
-    struct stat earlier { };
+    const Entry earlier = entryOf(finalPath_);
     int mode = -1;
-    if (::lstat(finalPath_.constData(), &earlier) == 0) {
-        if (S_ISDIR(earlier.st_mode)) {
+    if (earlier.failed()) {
+        error_ = writeError(fileName, reasonOf(earlier.error));
+        return;
+    }
+    if (earlier.there) {
+        if (S_ISDIR(earlier.info.st_mode)) {
             error_ = writeError(fileName, kIsFolder);
             return;
         }
-        if (S_ISREG(earlier.st_mode)) {
+        if (earlier.isFile()) {
             // The earlier file's own rights say whether it may be replaced,
             // as they would for writing it directly; the new one keeps them.
             if (!mayWrite(finalPath_)) {
                 error_ = writeError(fileName, errno == EROFS ? kFolderReadOnly : kFileNotWritable);
                 return;
             }
-            mode = int(earlier.st_mode & 0777);
+            mode = int(earlier.info.st_mode & 0777);
         }
-    } else if (errno != ENOENT) {
-        error_ = writeError(fileName, reasonOf(errno));
-        return;
     }
     stageBeside(bytes, mode);
 }
@@ -262,9 +274,8 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
     // Only a file that is nothing but this name in this folder is written in
     // place: through a second name (a hard link) the same file may stand
     // outside the folder.
-    struct stat earlier { };
-    const bool earlierWritable = ::lstat(finalPath_.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode)
-        && earlier.st_nlink == 1 && mayWrite(finalPath_);
+    const Entry entry = entryOf(finalPath_);
+    const bool earlierWritable = entry.isFile() && entry.info.st_nlink == 1 && mayWrite(finalPath_);
     if (writeWayWhenFolderRefuses(createError, earlierWritable) == WriteWay::Refused) {
         error_ = writeError(fileName_, reasonOf(createError));
         return;
@@ -274,6 +285,7 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
         error_ = writeError(fileName_, reasonOf(errno));
         return;
     }
+    struct stat earlier { };
     if (::fstat(fd.get(), &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
         error_ = writeError(fileName_, reasonOf(EACCES));
         return;
@@ -334,8 +346,14 @@ void StagedFile::removeTemporary()
 std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes)
 {
     // Another program's tidying of the folder takes only temporaries that
-    // no save holds: this one is held from its creation to its rename.
-    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
+    // no save holds: this one is held from its creation to its rename. A
+    // file written beside a save of another program, or where no lock can
+    // be taken, could lose its temporary to that tidying half-way.
+    const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::Make);
+    if (lock.busy())
+        return folderError(FileError::Action::Write, busyFolderMessage());
+    if (lock.notAFile())
+        return folderError(FileError::Action::Write, lockNotAFileMessage());
     StagedFile file(fileName, bytes);
     return file.commit();
 }

@@ -122,12 +122,17 @@ void reachFileStep();
 
 // The calls of the file code that a test can make fail as a disk or a
 // folder would: the creation of a staged temporary, a sync of the folder,
-// and every rename (over a name, or to a free one), second name and removal.
-enum class FileCall { CreateTemporary, SyncFolder, Rename, Link, Unlink };
-// Test seam: the failure returns the errno the call is to fail with, or 0
-// to let it run.
+// every rename (over a name, or to a free one), second name and removal, a
+// look at a name, a read of a file's bytes and a read of the folder's names.
+enum class FileCall { CreateTemporary, SyncFolder, Rename, Link, Unlink, LookAt, ReadFile, ReadFolder };
+// Test seam: the failure returns the errno the call on the path is to fail
+// with, or 0 to let it run.
+using FileCallFailure = std::function<int(FileCall call, const QByteArray& path)>;
+void setFileCallFailureOnPathForTesting(FileCallFailure failure);
+// The same, for a failure that does not look at the path; an empty one lets
+// every call run again.
 void setFileCallFailureForTesting(std::function<int(FileCall)> failure);
-// The errno a test gives this call, or 0.
-int injectedFailure(FileCall call);
+// The errno a test gives this call on the path, or 0.
+int injectedFailure(FileCall call, const QByteArray& path = QByteArray());
 
 }  // namespace brolvax

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 namespace brolvax {
 
@@ -25,6 +26,37 @@ HeldLock& heldLock()
     static HeldLock held;
     return held;
 }
+
+LockWaitSignal& lockWaitSignal()
+{
+    static LockWaitSignal signal;
+    return signal;
+}
+
+// Tells the wait's end when it goes out of scope, if it told its beginning.
+class Waiting {
+public:
+    Waiting() = default;
+    ~Waiting()
+    {
+        if (begun_ && lockWaitSignal())
+            lockWaitSignal()(false);
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+    void begin()
+    {
+        if (begun_)
+            return;
+        begun_ = true;
+        if (lockWaitSignal())
+            lockWaitSignal()(true);
+    }
+
+private:
+    bool begun_ = false;
+};
 
 struct LockFile {
     Descriptor fd;
@@ -72,6 +104,7 @@ FolderLock::FolderLock(Wait wait, Making making)
         return;  // no save under way; a lock taken inside this one makes the file
     if (fd.isOpen()) {
         const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        Waiting waiting;
         while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             if ((errno != EWOULDBLOCK && errno != EINTR)) {
                 break;  // a file system without locks: used as before
@@ -80,6 +113,7 @@ FolderLock::FolderLock(Wait wait, Making making)
                 busy_ = true;
                 return;
             }
+            waiting.begin();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
@@ -101,6 +135,11 @@ void FolderLock::release()
     HeldLock& held = heldLock();
     if (--held.depth == 0)
         held.file.close();  // closing the file ends the lock
+}
+
+LockWaitSignal setLockWaitSignal(LockWaitSignal signal)
+{
+    return std::exchange(lockWaitSignal(), std::move(signal));
 }
 
 QString busyFolderMessage()

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 namespace brolvax {
 
@@ -52,6 +53,14 @@ private:
     bool notAFile_ = false;
     bool counted_ = false;
 };
+
+// What the program shows while a save or a read waits for another
+// program's lock: called with true when a wait begins and with false when
+// it ends, however it ends (the lock taken, the wait given up). The windows
+// show a busy cursor; the logic knows nothing of them. Returns the signal
+// it replaces, as std::set_new_handler does.
+using LockWaitSignal = std::function<void(bool waiting)>;
+LockWaitSignal setLockWaitSignal(LockWaitSignal signal);
 
 // "En annan Brolvax sparar just nu i mappen MAPP. Försök igen om en stund."
 QString busyFolderMessage();

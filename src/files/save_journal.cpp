@@ -3,6 +3,8 @@
 #include "files/content_digest.h"
 #include "files/date_stamp.h"
 #include "files/descriptor.h"
+#include "files/file_reading.h"
+#include "files/folder_entry.h"
 #include "files/folder_lock.h"
 #include "files/journal_form.h"
 #include "files/unproven_files.h"
@@ -13,7 +15,6 @@
 
 #include <algorithm>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,27 +42,6 @@ void tell(JournalOutcome outcome, Teller teller, const QString& day, const QStri
 {
     if (std::optional<RecoveryNotice> notice = noticeOf(outcome, teller, day, detail))
         pendingNotices().push_back(std::move(*notice));
-}
-
-// What stands under a name, a link looked at as a link; error is the errno
-// of a look that failed for any reason but a free name.
-struct Entry {
-    bool there = false;
-    int error = 0;
-    struct stat info { };
-
-    bool isFile() const { return there && S_ISREG(info.st_mode); }
-    bool isOwnFile() const { return isFile() && info.st_uid == ::geteuid(); }
-};
-
-Entry entryOf(const QByteArray& path)
-{
-    Entry entry;
-    if (::lstat(path.constData(), &entry.info) == 0)
-        entry.there = true;
-    else if (errno != ENOENT)
-        entry.error = errno;
-    return entry;
 }
 
 // The reason a name could not be looked at or changed, for the player.
@@ -173,7 +153,11 @@ Journal readJournal(const QByteArray& name = kJournalName)
     QByteArray bytes(kJournalBound, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, std::size_t(bytes.size() - got));
+        ssize_t n = -1;
+        if (const int injected = injectedFailure(FileCall::ReadFile, name))
+            errno = injected;
+        else
+            n = ::read(fd.get(), bytes.data() + got, std::size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -188,20 +172,16 @@ Journal readJournal(const QByteArray& name = kJournalName)
     return parseJournal(bytes);
 }
 
-// The journals set aside in the folder, by name.
-QList<QByteArray> failedJournalNames()
+// The journals set aside in the folder, by name; with the errno of a read
+// of the folder that failed, after which some may be missing.
+FolderNames failedJournalNames()
 {
-    QList<QByteArray> names;
-    DIR* folder = ::opendir(".");
-    if (!folder)
-        return names;
-    while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray name(entry->d_name);
-        if (name == kFailedJournalName || (name.startsWith(kFailedJournalName + " (") && name.endsWith(')')))
-            names.append(name);
-    }
-    ::closedir(folder);
-    return names;
+    FolderNames journals = namesInFolder();
+    journals.names.removeIf([](const QByteArray& name) {
+        return name != kFailedJournalName
+            && !(name.startsWith(kFailedJournalName + " (") && name.endsWith(')'));
+    });
+    return journals;
 }
 
 // Writes the journal under a temporary name, synced, and renames it into
@@ -389,8 +369,14 @@ QByteArray dateTextOf(const QByteArray& fileName)
 // g, s and i files of its day and of every date text its steps name. A
 // journal that is not whole may have lost some of them: the program's own
 // temporaries in the folder, which every save leaves until its journal is
-// removed, name the days it was at.
-std::vector<QByteArray> unprovenPaths(const Journal& journal)
+// removed, name the days it was at. The errno of a read of the folder that
+// failed: the days it was at are not known then.
+struct UnprovenPaths {
+    std::vector<QByteArray> paths;
+    int error = 0;
+};
+
+UnprovenPaths unprovenPaths(const Journal& journal)
 {
     QSet<QByteArray> dateTexts;
     if (!journal.day.isEmpty())
@@ -398,24 +384,22 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
     for (const Step& step : journal.steps)
         dateTexts << dateTextOf(step.final);
     if (journal.state != JournalState::Whole) {
-        if (DIR* folder = ::opendir(".")) {
-            while (const dirent* entry = ::readdir(folder)) {
-                const QByteArray name(entry->d_name);
-                const QByteArray final
-                    = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
-                // A result file's temporary is of no save, nor is the journal's.
-                if (isOwnTemporaryName(name) && isProgramFileName(final) && !final.startsWith('r'))
-                    dateTexts << dateTextOf(final);
-            }
-            ::closedir(folder);
+        const FolderNames folder = namesInFolder();
+        if (folder.error != 0)
+            return {{}, folder.error};
+        for (const QByteArray& name : folder.names) {
+            const QByteArray final = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
+            // A result file's temporary is of no save, nor is the journal's.
+            if (isOwnTemporaryName(name) && isProgramFileName(final) && !final.startsWith('r'))
+                dateTexts << dateTextOf(final);
         }
     }
-    std::vector<QByteArray> paths;
+    UnprovenPaths unproven;
     for (const QByteArray& dateText : std::as_const(dateTexts)) {
         for (const char letter : {'g', 's', 'i'})
-            paths.push_back(letter + dateText + ".txt");
+            unproven.paths.push_back(letter + dateText + ".txt");
     }
-    return paths;
+    return unproven;
 }
 
 // Renames the journal to the first free name for one set aside, never over
@@ -423,7 +407,10 @@ std::vector<QByteArray> unprovenPaths(const Journal& journal)
 // last number: a folder full of journals set aside still takes one more.
 Carried setAside(const Journal& journal, const QByteArray& journalName)
 {
-    const std::vector<QByteArray> unproven = unprovenPaths(journal);
+    // A journal left where it is holds back every day it may name.
+    const UnprovenPaths unproven = unprovenPaths(journal);
+    if (unproven.error != 0)
+        return leftBy(QByteArrayLiteral("."), unproven.error);
     for (qint64 number = 1;; ++number) {
         const QByteArray name
             = number == 1 ? kFailedJournalName : kFailedJournalName + " (" + QByteArray::number(number) + ')';
@@ -433,7 +420,7 @@ Carried setAside(const Journal& journal, const QByteArray& journalName)
         if (taken.there)
             continue;
         // The record comes first: a journal set aside is never without it.
-        int error = writeUnprovenRecord(name, unproven);
+        int error = writeUnprovenRecord(name, unproven.paths);
         if (error == 0) {
             reachFileStep();
             error = renameAsNew(journalName, name);
@@ -573,24 +560,26 @@ namespace {
 // regular files of the user's own and that no journal names. A journal set
 // aside may have lost the lines of some of its temporaries: those of its day
 // (of any day, when its day cannot be read) are kept with it.
+// A folder that cannot be read to its end, or its journals set aside with
+// it, may hide the journal that names a temporary: then none is stray.
 std::vector<QByteArray> strayTemporaries()
 {
     std::vector<QByteArray> stray;
-    DIR* folder = ::opendir(".");
-    if (!folder)
+    const FolderNames folder = namesInFolder();
+    if (folder.error != 0)
         return stray;
-    while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray name(entry->d_name);
+    for (const QByteArray& name : folder.names) {
         if (isOwnTemporaryName(name) && entryOf(name).isOwnFile())
             stray.push_back(name);
     }
-    ::closedir(folder);
     if (stray.empty())
         return stray;
     QSet<QByteArray> named;
     QSet<QString> keptDays;
-    const QList<QByteArray> failed = failedJournalNames();
-    for (const QByteArray& journalName : failed + QList<QByteArray> {kJournalName}) {
+    const FolderNames failed = failedJournalNames();
+    if (failed.error != 0)
+        return {};
+    for (const QByteArray& journalName : failed.names + QList<QByteArray> {kJournalName}) {
         const Journal journal = readJournal(journalName);
         if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
             continue;
@@ -664,51 +653,103 @@ bool isFileOf(const Journal& journal, const QByteArray& path)
     });
 }
 
+// The g and s files of a date text as they stand now, or the error of one
+// that could not be looked at.
+struct DayFiles {
+    QByteArray names[2];
+    std::optional<FileIdentity> files[2];
+    std::optional<FileError> error;
+};
+
+DayFiles dayFilesOf(const QString& dateText, FileError::Action action)
+{
+    DayFiles day;
+    const QChar letters[] = {u'g', u's'};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = fileName(letters[i], dateText);
+        day.names[i] = QFile::encodeName(name);
+        const Entry entry = entryOf(day.names[i]);
+        if (entry.failed()) {
+            const QString reason = lookFailureReason(entry.error);
+            day.error
+                = action == FileError::Action::Read ? readError(name, reason) : writeError(name, reason);
+            return day;
+        }
+        day.files[i] = identityOf(entry);
+    }
+    return day;
+}
+
+bool recordNames(std::span<const FileIdentity> record, const DayFiles& day)
+{
+    return std::ranges::any_of(
+        record, [&](const FileIdentity& file) { return file == day.files[0] || file == day.files[1]; });
+}
+
 // Whether a journal that could not be finished holds back the day whose g
 // and s files these are: one set aside by the files its record names, and
 // so wherever they have gone since; one without a record (set aside by the
 // program's earlier version, or left in a folder that refused its steps) by
-// the day and the files it names.
-bool holdsBack(
-    const QByteArray& journalName, const QString& dateText, std::span<const QByteArray, 2> dayFiles)
+// the day and the files it names. The error of a record or a journal that
+// cannot be looked at or read: it may name them.
+Reading<bool> holdsBack(const QByteArray& journalName, const QString& dateText, const DayFiles& day)
 {
-    const std::optional<std::vector<FileIdentity>> record
-        = journalName != kJournalName ? readUnprovenRecord(journalName) : std::nullopt;
-    if (record && !record->empty()) {
-        const std::optional<FileIdentity> files[] = {identityOf(dayFiles[0]), identityOf(dayFiles[1])};
-        return std::ranges::any_of(
-            *record, [&](const FileIdentity& file) { return file == files[0] || file == files[1]; });
+    if (journalName != kJournalName) {
+        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
+        if (record.error)
+            return Reading<bool>::failed(*record.error);
+        if (record.content && !record.content->empty())
+            return {recordNames(*record.content, day), std::nullopt};
     }
+    const QString name = QFile::decodeName(journalName);
+    if (const Entry entry = entryOf(journalName); entry.failed())
+        return Reading<bool>::failed(readError(name, lookFailureReason(entry.error)));
     const Journal journal = readJournal(journalName);
     if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
-        return false;
+        return {false, std::nullopt};
+    if (journal.state == JournalState::Unreadable)
+        return Reading<bool>::failed(readError(name, kReadFailed));
     if (journalName != kJournalName && !journal.steps.empty()) {
         // A record lost (removed, emptied, never written): the journal's own
         // digests prove its files, wherever they have gone since.
-        return std::ranges::any_of(dayFiles, [&](const QByteArray& path) { return isFileOf(journal, path); });
+        return {
+            std::ranges::any_of(day.names, [&](const QByteArray& path) { return isFileOf(journal, path); }),
+            std::nullopt};
     }
     // A journal left whose day cannot be read may be of any day; one set
     // aside is of the days it names, or of none.
     bool names = journal.day == dateText || (journalName == kJournalName && journal.day.isEmpty());
     for (const Step& step : journal.steps)
-        names = names || step.final == dayFiles[0] || step.final == dayFiles[1];
-    return names;
+        names = names || step.final == day.names[0] || step.final == day.names[1];
+    return {names, std::nullopt};
 }
 
 }  // namespace
 
+QString heldBackMessage(const QString& dateText, const QByteArray& journalName)
+{
+    return QStringLiteral("Filerna för %1 kommer från en sparning som inte blev klar och rättas inte. "
+                          "Kontrollera dem och ta bort %2 i mappen %3 när de är som du vill ha dem; "
+                          "då rättas de som vanligt.")
+        .arg(dateText, QFile::decodeName(journalName), workingFolder());
+}
+
 std::optional<QString> unfinishedSaveMessage(const QString& dateText)
 {
-    const QByteArray dayFiles[]
-        = {QFile::encodeName(fileName(u'g', dateText)), QFile::encodeName(fileName(u's', dateText))};
-    QList<QByteArray> journals = failedJournalNames();
-    journals.append(kJournalName);
-    for (const QByteArray& journalName : journals) {
-        if (holdsBack(journalName, dateText, dayFiles))
-            return QStringLiteral(
-                "Filerna för %1 kommer från en sparning som inte blev klar och rättas inte. "
-                "Se %2 i mappen %3.")
-                .arg(dateText, QString::fromLatin1(journalName), workingFolder());
+    // Whatever cannot be looked at may be what holds the day back.
+    const DayFiles day = dayFilesOf(dateText, FileError::Action::Read);
+    if (day.error)
+        return day.error->message();
+    FolderNames journals = failedJournalNames();
+    if (journals.error != 0)
+        return folderReadMessage(journals.error);
+    journals.names.append(kJournalName);
+    for (const QByteArray& journalName : std::as_const(journals.names)) {
+        const Reading<bool> held = holdsBack(journalName, dateText, day);
+        if (held.error)
+            return held.error->message();
+        if (held.content)
+            return heldBackMessage(dateText, journalName);
     }
     return std::nullopt;
 }
@@ -718,19 +759,26 @@ std::optional<FileError> recordCopiesOfUnprovenFiles(
 {
     if (copies.empty())
         return std::nullopt;
-    const std::optional<FileIdentity> dayFiles[] = {identityOf(QFile::encodeName(fileName(u'g', stamp))),
-        identityOf(QFile::encodeName(fileName(u's', stamp)))};
+    const DayFiles day = dayFilesOf(stamp, FileError::Action::Write);
+    if (day.error)
+        return day.error;
     std::vector<FileIdentity> copied;
     for (const std::unique_ptr<StagedFile>& copy : copies) {
         // A rename keeps the file: the copy under its kept name is this one.
-        if (const std::optional<FileIdentity> file = identityOf(copy->temporaryPath()))
+        const Entry entry = entryOf(copy->temporaryPath());
+        if (entry.failed())
+            return writeError(copy->fileName(), lookFailureReason(entry.error));
+        if (const std::optional<FileIdentity> file = identityOf(entry))
             copied.push_back(*file);
     }
-    for (const QByteArray& journalName : failedJournalNames()) {
-        const std::optional<std::vector<FileIdentity>> record = readUnprovenRecord(journalName);
-        if (!record || std::ranges::none_of(*record, [&](const FileIdentity& file) {
-                return file == dayFiles[0] || file == dayFiles[1];
-            }))
+    const FolderNames journals = failedJournalNames();
+    if (journals.error != 0)
+        return folderError(FileError::Action::Write, folderReadMessage(journals.error));
+    for (const QByteArray& journalName : journals.names) {
+        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
+        if (record.error)
+            return record.error;
+        if (!record.content || !recordNames(*record.content, day))
             continue;
         if (const int error = addToUnprovenRecord(journalName, copied))
             return writeError(

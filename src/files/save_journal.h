@@ -82,13 +82,21 @@ std::optional<QString> journalNotAFileMessage();
 // one that a journal set aside recorded as it found it, or a journal left in
 // a folder that refused its steps names the day, the message that refuses
 // to read them: their files may come from two saves. The day's files saved
-// anew, or the journal set aside removed, read as any.
+// anew, or the journal set aside removed, read as any. A day file, a record
+// or the folder that cannot be looked at refuses them too, with its error:
+// what could not be seen may be what holds them back.
 std::optional<QString> unfinishedSaveMessage(const QString& dateText);
+
+// "Filerna för 05-14-2004 kommer från en sparning som inte blev klar och
+// rättas inte. Kontrollera dem och ta bort .brolvax-journal.failed i mappen
+// MAPP när de är som du vill ha dem; då rättas de som vanligt."
+QString heldBackMessage(const QString& dateText, const QByteArray& journalName);
 
 // Before a save keeps the day's earlier files as a "(n)" set: where they are
 // files that a journal set aside recorded, the staged copies are recorded
 // with them, so that the kept set is not read either. The error of a record
-// that could not be added to; the save then writes nothing.
+// that could not be read or added to, or of a file or the folder that could
+// not be looked at; the save then writes nothing.
 std::optional<FileError> recordCopiesOfUnprovenFiles(
     const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies);
 

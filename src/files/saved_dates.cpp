@@ -1,8 +1,12 @@
 #include "files/saved_dates.h"
 
+#include "files/folder_entry.h"
+
 #include <QDate>
-#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,7 +14,7 @@
 
 namespace brolvax {
 
-QStringList rowFileDateTexts(const QString& folder)
+SavedDates rowFileDateTexts()
 {
     static const QRegularExpression kRowFileName(
         QStringLiteral("^s((\\d\\d)-(\\d\\d)-(\\d\\d\\d\\d)(?: \\(([1-9]\\d{0,8})\\))?)\\.txt$"));
@@ -20,10 +24,15 @@ QStringList rowFileDateTexts(const QString& folder)
         QString dateText;
     };
     std::vector<Saved> saved;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("s*.txt")}, QDir::Files);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = kRowFileName.match(name);
+    const FolderNames folder = namesInFolder();
+    for (const QByteArray& bytes : folder.names) {
+        const QRegularExpressionMatch match = kRowFileName.match(QFile::decodeName(bytes));
         if (!match.hasMatch())
+            continue;
+        // A file, or a link to one, which a read follows; a folder or the
+        // like is no row file.
+        struct stat target { };
+        if (::stat(bytes.constData(), &target) != 0 || !S_ISREG(target.st_mode))
             continue;
         const QDate day(match.captured(4).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
         if (!day.isValid())
@@ -33,10 +42,11 @@ QStringList rowFileDateTexts(const QString& folder)
     }
     std::sort(saved.begin(), saved.end(),
         [](const Saved& a, const Saved& b) { return a.day != b.day ? a.day > b.day : a.number > b.number; });
-    QStringList dateTexts;
+    SavedDates dates;
+    dates.error = folder.error;
     for (const Saved& s : saved)
-        dateTexts.append(s.dateText);
-    return dateTexts;
+        dates.dateTexts.append(s.dateText);
+    return dates;
 }
 
 }  // namespace brolvax

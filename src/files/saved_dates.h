@@ -5,12 +5,18 @@
 
 namespace brolvax {
 
-// The date texts of the row files in the folder, newest first, as the
+// The date texts of the row files in the working folder, newest first, as the
 // correction window's date box offers them: "05-14-2004" for
 // s05-14-2004.txt and "05-14-2004 (1)" for a copy a later save of that day
 // kept. A day's own row file is its newest save, then its copies from the
 // highest number down. Names that are not a row file of a real date are
-// left out.
-QStringList rowFileDateTexts(const QString& folder);
+// left out. The errno of a read of the working folder that failed, with
+// the date texts of the names read before it: a list cut short is told.
+struct SavedDates {
+    QStringList dateTexts;
+    int error = 0;
+};
+
+SavedDates rowFileDateTexts();
 
 }  // namespace brolvax

@@ -61,11 +61,11 @@ int openRecord(const QByteArray& name, int flags, Descriptor& fd)
 
 }  // namespace
 
-std::optional<FileIdentity> identityOf(const QByteArray& path)
+std::optional<FileIdentity> identityOf(const Entry& entry)
 {
-    struct stat info { };
-    if (::lstat(path.constData(), &info) != 0)
+    if (!entry.there)
         return std::nullopt;
+    const struct stat& info = entry.info;
     return FileIdentity {
         info.st_dev, info.st_ino, info.st_size, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)};
 }
@@ -79,7 +79,10 @@ int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArra
 {
     QByteArray bytes;
     for (const QByteArray& path : paths) {
-        if (const std::optional<FileIdentity> file = identityOf(path))
+        const Entry entry = entryOf(path);
+        if (entry.failed())
+            return entry.error;
+        if (const std::optional<FileIdentity> file = identityOf(entry))
             bytes += lineOf(*file);
     }
     reachFileStep();
@@ -93,12 +96,17 @@ int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArra
     return writeSyncedAndClose(fd, bytes);
 }
 
-std::optional<std::vector<FileIdentity>> readUnprovenRecord(const QByteArray& journalName)
+Reading<std::optional<std::vector<FileIdentity>>> readUnprovenRecord(const QByteArray& journalName)
 {
-    const Reading<QByteArray> record
-        = readRegularFileNoLink(QFile::decodeName(unprovenRecordName(journalName)), kRecordBound);
+    using Record = Reading<std::optional<std::vector<FileIdentity>>>;
+    const QByteArray name = unprovenRecordName(journalName);
+    if (const Entry entry = entryOf(name); entry.failed())
+        return Record::failed(readError(QFile::decodeName(name), lookFailureReason(entry.error)));
+    else if (!entry.there)
+        return {};
+    const Reading<QByteArray> record = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
     if (record.error)
-        return std::nullopt;
+        return Record::failed(*record.error);
     std::vector<FileIdentity> files;
     // A line cut short by the end of the program is not taken.
     const QByteArray whole = record.content.left(record.content.lastIndexOf('\n') + 1);
@@ -106,7 +114,7 @@ std::optional<std::vector<FileIdentity>> readUnprovenRecord(const QByteArray& jo
         if (const std::optional<FileIdentity> file = identityOfLine(line))
             files.push_back(*file);
     }
-    return files;
+    return {std::move(files), std::nullopt};
 }
 
 int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files)

@@ -46,7 +46,9 @@ GenerationOutcome endOfRun(const RowArrays& arrays, const GenerationInput& input
         if (!arrays.rader[r].isEmpty())
             outcome.listRows << arrays.rader[r];
     }
-    outcome.rowCountText = stopped ? QString::number(klaraRader) : input.countText;
+    // A count below 0 made no row, and says so.
+    outcome.rowCountText
+        = stopped || isBelowZero(input.countText) ? QString::number(klaraRader) : input.countText;
     return outcome;
 }
 

@@ -71,6 +71,11 @@ int requestedRows(const QString& countText)
     return n < 1 ? 0 : static_cast<int>(n);
 }
 
+bool isBelowZero(const QString& countText)
+{
+    return verdictOf(countText) == Verdict::Taken && leadingNumber(countText) < 0;
+}
+
 RowCountAnswer grundradOkAnswer(const QString& countText)
 {
     switch (verdictOf(countText)) {

@@ -22,6 +22,10 @@ QString countRefusal(const QString& countText);
 // zero and negative numbers.
 int requestedRows(const QString& countText);
 
+// Whether a taken count is below 0: it asks for no row, and what shows the
+// rows made shows 0 rather than the number typed. A typed 0 is not below.
+bool isBelowZero(const QString& countText);
+
 // What a button answers to the count text: whether it goes on, and the
 // messages to show first, in this order.
 struct RowCountAnswer {

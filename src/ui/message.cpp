@@ -31,10 +31,18 @@ QString wrappable(const QString& text)
     }
     return out;
 }
+
+// A NUL ends a text where the window system takes it, so one in the text
+// (a pasted text may hold any character) is shown by its picture, ␀.
+QString visible(QString text)
+{
+    return text.replace(QChar(0), QChar(0x2400));
+}
 }  // namespace
 
-void showMessage(const QString& text, MessageKind kind, const QString& description)
+void showMessage(const QString& message, MessageKind kind, const QString& description)
 {
+    const QString text = visible(message);
     if (testHandler()) {
         testHandler()(text, kind, description);
         return;

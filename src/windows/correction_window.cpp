@@ -1,9 +1,11 @@
 #include "windows/correction_window.h"
 
+#include "correction/correction_command.h"
 #include "correction/correction_run.h"
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
+#include "files/folder_entry.h"
 #include "files/save_journal.h"
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
@@ -66,6 +68,12 @@ CorrectionWindow::CorrectionWindow(Navigator& navigator)
 }
 
 CorrectionWindow::~CorrectionWindow() = default;
+
+const Signs& CorrectionWindow::loadedBaseRow() const
+{
+    static const Signs kNone;
+    return loaded_ ? loaded_->grundrad : kNone;
+}
 
 void CorrectionWindow::connectForm()
 {
@@ -132,11 +140,17 @@ void CorrectionWindow::offerSavedDates()
     // The folder by the current directory, not by its shown name, which
     // holds a replacement character where the name's bytes are no text.
     CorrectionForm* c = controls();
-    c->savedDays->setDays(rowFileDateTexts(QStringLiteral(".")));
+    const SavedDates saved = rowFileDateTexts();
+    savedDaysError_ = saved.error;
+    c->savedDays->setDays(saved.dateTexts);
 }
 
 void CorrectionWindow::openSavedDays()
 {
+    // A folder that could not be read to its end offers what was read, and
+    // says that days may be missing.
+    if (savedDaysError_ != 0)
+        ui::showMessage(folderReadMessage(savedDaysError_), ui::MessageKind::Warning);
     controls()->savedDays->open();
 }
 
@@ -165,7 +179,7 @@ void CorrectionWindow::loadBaseRow()
     }
 
     c->showBaseLabels();
-    const Reading<Signs> load = brolvax::loadBaseRow(dateText);
+    Reading<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
     showRecoveryNotices();
     if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the
@@ -174,11 +188,11 @@ void CorrectionWindow::loadBaseRow()
         focusDate();
         return;
     }
-    loadedBase_ = load.content;
+    loaded_ = std::move(load.content);
 
     c->showResultEntry();
     for (int i = 0; i < kMatchCount; ++i)
-        ui::showValue(c->baseLabels[i], loadedBase_[i]);
+        ui::showValue(c->baseLabels[i], loaded_->grundrad[i]);
     for (int i = 0; i < kMatchCount; ++i)
         c->showResultColour(i, colourOnBaseRowLoad(c->resultLabels[i]->text(), c->baseLabels[i]->text()));
     // The results come next, from match 1.
@@ -210,38 +224,32 @@ void CorrectionWindow::correct()
     const Signs result = resultRow();
     rowTexts_.clear();
 
-    // A refused date, a missing or unreadable file and a missing stamp all
-    // end the run here: the shown controls keep their texts and no result
-    // file is written.
-    Reading<SavedRows> reading = readRowTexts(c->dateEdit->text());
-    showRecoveryNotices();
-    if (reading.error) {
-        ui::showMessage(reading.error->message(), ui::MessageKind::Warning);
-        return;
-    }
-    rowTexts_ = std::move(reading.content.rowTexts);
-
     Signs baseTexts;
     for (int i = 0; i < kMatchCount; ++i)
         baseTexts[i] = c->baseLabels[i]->text();
-    const CorrectionOutcome outcome = correctRows(rowTexts_, baseTexts, result);
-    lastCorrection_ = CorrectionSummary {c->dateEdit->text(), result, outcome.counts, rowTexts_, loadedBase_};
-    showOutcome(outcome);
+    const CorrectionInput input {c->dateEdit->text(), baseTexts, result, loaded_ ? &*loaded_ : nullptr};
+    CorrectionCommandOutcome command = correctSavedRows(input, today_);
+    showRecoveryNotices();
+    // A refused date, a missing or unreadable file, a missing stamp and a
+    // day changed since its base row was loaded all end the run here: the
+    // shown controls keep their texts and no result file is written.
+    if (command.rows.error) {
+        ui::showMessage(command.rows.error->message(), ui::MessageKind::Warning);
+        return;
+    }
+    rowTexts_ = std::move(command.rows.content.rowTexts);
+    lastCorrection_
+        = CorrectionSummary {c->dateEdit->text(), result, command.outcome.counts, rowTexts_, loadedBaseRow()};
+    showOutcome(command.outcome);
 
-    ResultListing listing;
-    listing.loadedBase = loadedBase_;
-    listing.rowTexts = rowTexts_;
-    listing.counts = outcome.counts;
-    listing.resultRow = result;
-    listing.unfinished = outcome.unfinished;
     // A result file that cannot be written is reported the same way; what
     // the run showed stays. A screen reader reads the counts now shown with
     // the message.
-    const ResultFileOutcome written = writeResultFile(listing, today_);
-    ui::showMessage(written.message, written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
+    ui::showMessage(command.written.message,
+        command.written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
         c->spokenRunValues());
-    if (reading.content.rowsLeftOut > 0)
-        ui::showMessage(rowsLeftOutMessage(reading.content.rowsLeftOut), ui::MessageKind::Warning);
+    if (command.rows.content.rowsLeftOut > 0)
+        ui::showMessage(rowsLeftOutMessage(command.rows.content.rowsLeftOut), ui::MessageKind::Warning);
 }
 
 void CorrectionWindow::showOutcome(const CorrectionOutcome& outcome)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
+#include "correction/saved_files.h"
 #include "files/date_stamp.h"
 #include "statistics/correction_figures.h"
 #include "windows/window.h"
@@ -26,7 +27,7 @@ public:
     ~CorrectionWindow() override;
 
     // The grundrad of the last full base-row load; empty texts before one.
-    const Signs& loadedBaseRowForTesting() const { return loadedBase_; }
+    const Signs& loadedBaseRow() const;
     // The row texts of the last correction run that read its row file.
     const std::vector<QString>& readRowsForTesting() const { return rowTexts_; }
     // The last correction run since the program started that corrected a
@@ -54,7 +55,8 @@ private:
     void openSavedDays();
 
     Navigator& navigator_;
-    Signs loadedBase_;
+    std::optional<LoadedBaseRow> loaded_;  // the last full load, with its file's proof
+    int savedDaysError_ = 0;  // the errno of the folder's read for the list of saved days
     std::vector<QString> rowTexts_;
     std::optional<CorrectionSummary> lastCorrection_;
     Clock today_;

@@ -1,5 +1,7 @@
 #include "windows/navigator.h"
 
+#include "files/folder_lock.h"
+#include "ui/busy_cursor.h"
 #include "ui/layout.h"
 #include "windows/chance_window.h"
 #include "windows/correction_window.h"
@@ -27,6 +29,8 @@ Navigator::Navigator(std::function<void()> end)
 {
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
+    // A save or a read that waits for another program's lock shows it.
+    setLockWaitSignal(ui::showBusyCursor);
     for (Window* window : {static_cast<Window*>(start_.get()), static_cast<Window*>(info_.get()),
              static_cast<Window*>(correction_.get())})
         window->setOnCloseControl([this] { endProgram(); });
@@ -37,7 +41,10 @@ Navigator::Navigator(std::function<void()> end)
     value_->setOnCloseControl([this] { closeValue(); });
 }
 
-Navigator::~Navigator() = default;
+Navigator::~Navigator()
+{
+    setLockWaitSignal({});
+}
 
 void Navigator::showStart()
 {

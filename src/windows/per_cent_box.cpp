@@ -10,9 +10,30 @@
 
 namespace brolvax {
 
+namespace {
+
+// A box that reads a typed decimal point as the decimal comma, as a paste
+// of per cent does: "1.5" is 1,5, never 15,0.
+class PerCentBox final : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        input.replace(u'.', locale().decimalPoint());
+        return QDoubleSpinBox::validate(input, pos);
+    }
+    double valueFromText(const QString& text) const override
+    {
+        return QDoubleSpinBox::valueFromText(QString(text).replace(u'.', locale().decimalPoint()));
+    }
+};
+
+}  // namespace
+
 QDoubleSpinBox* makePerCentBox(QWidget* parent, const QString& objectName, const QString& accessibleName)
 {
-    auto box = new QDoubleSpinBox(parent);
+    auto box = new PerCentBox(parent);
     box->setObjectName(objectName);
     box->setAccessibleName(accessibleName);
     box->setLocale(QLocale(QLocale::Swedish, QLocale::Sweden));

@@ -76,8 +76,9 @@ class BadCounts(unittest.TestCase):
         if saved is None:
             self.assertFalse(app.controls(name=texts.SAVE_ROWS), f"the save command after {text!r}")
         else:
-            self.assertEqual(shown_value(app, texts.ROWS_CREATED),
-                             text)
+            # A count below 0 shows the rows it made, none; any other as typed.
+            made = str(saved) if text.strip().startswith("-") else text
+            self.assertEqual(shown_value(app, texts.ROWS_CREATED), made)
             press(app, texts.SAVE_ROWS)
             self.assertEqual(len(app.close_messages([None, None, None])), 3)
             saved_files.check_save(app.work, today(), count=saved)

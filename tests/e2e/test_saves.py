@@ -8,7 +8,9 @@ save alone; its own save and its load of the day in the correction window,
 tried while the first is held, wait and then say that another program is
 saving, and change nothing. Every set stays whole and from one save, and
 every message of both programs is true. Hidden files named like the
-program's temporaries stay through a start and two saves."""
+program's temporaries stay through a start and two saves. A correction
+whose day another program saved anew after its base row was loaded
+corrects nothing and says so."""
 
 import os
 import shutil
@@ -19,7 +21,8 @@ import unittest
 from pathlib import Path
 
 import control_texts as texts
-from brolvax_e2e import Brolvax, create_rows, go_to_correction, kept_message, press, save_messages, today
+from brolvax_e2e import (Brolvax, create_rows, enter_result_row, go_to_correction, kept_message, press,
+                         save_messages, shown_value, today)
 from test_kills import sets_in
 
 
@@ -100,6 +103,43 @@ class Saves(unittest.TestCase):
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
             press(second, texts.LOAD_BASE_ROW)
             second.expect_no_message(0.5, "the load once the save was done")
+
+    def test_a_correction_after_another_programs_save_of_the_day(self):
+        day = today()
+        work = Path(tempfile.mkdtemp(prefix="brolvax-e2e-saves."))
+        self.addCleanup(shutil.rmtree, work, True)
+        with Brolvax.start(name="saves-corrects", cwd=work) as first, \
+                Brolvax.start(name="saves-saves-anew", cwd=work) as second:
+            press(first, texts.GRUNDRAD_OK)
+            create_rows(first, 28)
+            press(first, texts.SAVE_ROWS)
+            first.close_messages(save_messages(day))
+            go_to_correction(first)
+            first.set_text(first.control(name=texts.DATE_BOX, role="text"), day)
+            press(first, texts.LOAD_BASE_ROW)
+            first.expect_no_message(0.3, "the load of the base row")
+            enter_result_row(first, "1X2E1X2E1X2E1")
+
+            # The second program saves other rows for the day: the first
+            # one's files are kept as "(1)", and the day's are the second's.
+            press(second, texts.GRUNDRAD_OK)
+            create_rows(second, 7)
+            press(second, texts.SAVE_ROWS)
+            second.close_messages(save_messages(day) + [kept_message(f"{day} (1)")])
+
+            press(first, texts.CORRECT)
+            first.close_message(f"Filerna för {day} har ändrats sedan grundraden lästes in. "
+                                "Läs in grundraden igen och rätta sedan.")
+            first.expect_no_message(0.3, "the refused correction")
+            self.assertFalse((work / f"r{day}.txt").exists())
+
+            # Loaded again, the day corrects the second program's rows.
+            press(first, texts.LOAD_BASE_ROW)
+            enter_result_row(first, "1X2E1X2E1X2E1")
+            press(first, texts.CORRECT)
+            first.close_message()
+            self.assertEqual(shown_value(first, texts.ROWS_CORRECTED), "7")
+            self.assertTrue((work / f"r{day}.txt").exists())
 
     def test_look_alike_files_of_the_user_stay(self):
         day = today()

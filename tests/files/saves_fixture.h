@@ -6,11 +6,15 @@
 
 #include "file_fixture.h"
 #include "files/base_row_file.h"
+#include "files/content_digest.h"
 #include "files/file_writing.h"
 #include "files/information_file.h"
+#include "files/journal_form.h"
 #include "files/row_file.h"
 #include "files/save_command.h"
+#include "files/save_journal.h"
 
+#include <QDir>
 #include <QMap>
 #include <QStringList>
 
@@ -88,6 +92,46 @@ inline QString savesInFolder(const QStringList& entries)
     for (auto set = sets.cbegin(); set != sets.cend(); ++set)
         parts.append((set.key().isEmpty() ? "day" : set.key()) + " " + set.value());
     return parts.join(", ");
+}
+
+inline const QString kFailed = QString::fromLatin1(kFailedJournalName);
+inline const QString kJournal = QString::fromLatin1(kJournalName);
+
+// The refusal of a day's files that a journal holds back.
+inline QString unfinishedMessage(const QString& journalName, const QString& dateText = kDay)
+{
+    return "Filerna för " + dateText
+        + " kommer från en sparning som inte blev klar och rättas inte. Kontrollera dem och ta bort "
+        + journalName + " i mappen " + QDir::currentPath()
+        + " när de är som du vill ha dem; då rättas de som vanligt.";
+}
+
+inline QStringList noticeTexts()
+{
+    QStringList texts;
+    for (const RecoveryNotice& notice : takeRecoveryNotices())
+        texts.append(notice.text);
+    return texts;
+}
+
+// A journal of the current form naming temporaries that are not there.
+inline QByteArray staleJournal(bool copies)
+{
+    std::vector<Step> steps;
+    for (const char letter : {'g', 's', 'i'}) {
+        const QByteArray final
+            = copies ? letter + QByteArray("05-14-2004 (1).txt") : letter + QByteArray("05-14-2004.txt");
+        Step step {copies ? Step::Kind::Keep : Step::Kind::Replace, kTemporaryMark + final + ".gone0000",
+            final, FileMark {123456, 40, digestOfFileBytes("gone")}, {}, {}};
+        if (!copies) {
+            step.backup = kTemporaryMark + final + ".gone1111";
+            step.backupMark = FileMark {654321, 40, digestOfFileBytes("gone too")};
+        }
+        steps.push_back(step);
+    }
+    QByteArray bytes = journalBytes(kDay, steps);
+    bytes[qsizetype(kBegunMarkOffset)] = kBegunMark;
+    return bytes;
 }
 
 // Runs save C in a child process that is killed at file step k (from 0),

@@ -83,7 +83,7 @@ private slots:
         QFETCH(int, number);
         for (const QString& name : present)
             QVERIFY(putFile(name, kRows));
-        QCOMPARE(brolvax::nextFreeNumber(kStamp), number);
+        QCOMPARE(brolvax::nextFreeNumber(kStamp).content, number);
     }
 
     // Every information file a save makes is below the bound of what is kept:

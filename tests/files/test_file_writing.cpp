@@ -10,7 +10,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -43,6 +46,42 @@ public:
 private:
     rlimit old_ {};
     bool ok_ = false;
+};
+
+// While it lives, the working folder is a file system of its own, mounted
+// read-only once the setUp has put its files there (a tmpfs in a mount
+// namespace of this process, which needs root; the test skips without).
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(const std::function<bool()>& setUp)
+        : path_(QFile::encodeName(QDir::currentPath()))
+    {
+        mounted_ = ::unshare(CLONE_NEWNS) == 0
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=1m") == 0;
+        if (!mounted_)
+            return;
+        QDir::setCurrent(QFile::decodeName(path_));
+        readOnly_
+            = setUp() && ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyDisk()
+    {
+        if (!mounted_)
+            return;
+        QDir::setCurrent(QDir::rootPath());
+        ::umount2(path_.constData(), MNT_DETACH);
+        QDir::setCurrent(QFile::decodeName(path_));
+    }
+    ReadOnlyDisk(const ReadOnlyDisk&) = delete;
+    ReadOnlyDisk& operator=(const ReadOnlyDisk&) = delete;
+    bool isMounted() const { return mounted_; }
+    bool isReadOnly() const { return readOnly_; }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+    bool readOnly_ = false;
 };
 
 ino_t inodeOf(const QString& name)
@@ -153,6 +192,10 @@ private slots:
                                                              << "ingen skrivrättighet i mappen";
         QTest::newRow("a read-only earlier file") << "read-only file"
                                                   << "filen är skrivskyddad";
+        QTest::newRow("a read-only disk, no earlier file") << "read-only disk"
+                                                           << "mappen är skrivskyddad";
+        QTest::newRow("a read-only disk, an earlier file") << "read-only disk, earlier file"
+                                                           << "mappen är skrivskyddad";
         QTest::newRow("a file-size limit") << "size limit"
                                            << "filen blir större än den gräns för filstorlek som gäller här";
     }
@@ -184,6 +227,16 @@ private slots:
                     QSKIP("the file rights of root cannot be given up here");
                 error = writeWholeFile(name, kLarge);
             }
+        } else if (fault.startsWith("read-only disk")) {
+            ReadOnlyDisk disk([&] { return !fault.endsWith("earlier file") || putFile(name, kEarlier); });
+            if (!disk.isMounted())
+                QSKIP("a file system of the test's own needs root");
+            QVERIFY(disk.isReadOnly());
+            error = writeWholeFile(name, kLarge);
+            QVERIFY(error);
+            QCOMPARE(error->reason, reason);
+            if (fault.endsWith("earlier file"))
+                QCOMPARE(fileBytes(name), kEarlier);
         } else if (fault == "size limit") {
             QVERIFY(putFile(name, kEarlier));
             FileSizeLimit limit(64 * 1024);

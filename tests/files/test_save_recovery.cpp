@@ -5,6 +5,7 @@
 // every day's set and every "(n)" set comes from one save, and no file the
 // program did not make is gone.
 
+#include "base_row_load.h"
 #include "correction/saved_files.h"
 #include "file_fixture.h"
 #include "files/content_digest.h"
@@ -31,9 +32,6 @@ using namespace brolvax::test;
 
 namespace {
 
-const QString kFailed = QString::fromLatin1(kFailedJournalName);
-const QString kJournal = QString::fromLatin1(kJournalName);
-
 QString busyMessage()
 {
     return "En annan Brolvax sparar just nu i mappen " + QDir::currentPath() + ". Försök igen om en stund.";
@@ -44,12 +42,6 @@ QString setAsideNotice(const QString& journalName)
     return "En avbruten sparning av 05-14-2004 kunde varken göras klar eller ångras. Dagens filer är orörda; "
            "journalen finns kvar som "
         + journalName + ".";
-}
-
-QString unfinishedMessage(const QString& journalName, const QString& dateText = kDay)
-{
-    return "Filerna för " + dateText + " kommer från en sparning som inte blev klar och rättas inte. Se "
-        + journalName + " i mappen " + QDir::currentPath() + ".";
 }
 
 QString lockMessage()
@@ -105,14 +97,6 @@ const QString kNothingWritten
     = " Ingen av de tre filerna har skrivits, och dagens tidigare filer g05-14-2004.txt, "
       "s05-14-2004.txt och i05-14-2004.txt är oförändrade.";
 
-QStringList noticeTexts()
-{
-    QStringList texts;
-    for (const RecoveryNotice& notice : takeRecoveryNotices())
-        texts.append(notice.text);
-    return texts;
-}
-
 // The hidden names in the folder (the lock file left out).
 QStringList hiddenEntries(const WorkingDirectory& dir)
 {
@@ -150,26 +134,6 @@ bool afterTheFirstNewFile()
     held.killNow();
     STEP_VERIFY(QFileInfo::exists(kJournal));
     return true;
-}
-
-// A journal of the current form naming temporaries that are not there.
-QByteArray staleJournal(bool copies)
-{
-    std::vector<Step> steps;
-    for (const char letter : {'g', 's', 'i'}) {
-        const QByteArray final
-            = copies ? letter + QByteArray("05-14-2004 (1).txt") : letter + QByteArray("05-14-2004.txt");
-        Step step {copies ? Step::Kind::Keep : Step::Kind::Replace, kTemporaryMark + final + ".gone0000",
-            final, FileMark {123456, 40, digestOfFileBytes("gone")}, {}, {}};
-        if (!copies) {
-            step.backup = kTemporaryMark + final + ".gone1111";
-            step.backupMark = FileMark {654321, 40, digestOfFileBytes("gone too")};
-        }
-        steps.push_back(step);
-    }
-    QByteArray bytes = journalBytes(kDay, steps);
-    bytes[qsizetype(kBegunMarkOffset)] = kBegunMark;
-    return bytes;
 }
 
 // A journal of the program's earlier version: a copy to "(1)" done, as its

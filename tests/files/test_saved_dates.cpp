@@ -2,9 +2,12 @@
 // in the folder, newest first.
 
 #include "file_fixture.h"
+#include "files/file_writing.h"
 #include "files/saved_dates.h"
 
 #include <QTest>
+
+#include <cerrno>
 
 using namespace brolvax;
 using namespace brolvax::test;
@@ -40,7 +43,23 @@ private slots:
         for (const QString& name : present)
             QVERIFY(putFile(name, "\"Stryktips\"\r\n\r\n"));
         QVERIFY(QDir().mkdir("s01-01-2030.txt"));  // a folder is no row file
-        QCOMPARE(rowFileDateTexts(dir.path()), dateTexts);
+        const SavedDates saved = rowFileDateTexts();
+        QCOMPARE(saved.dateTexts, dateTexts);
+        QCOMPARE(saved.error, 0);
+    }
+
+    // A folder whose names cannot be read to the end offers what it read,
+    // and says so: a day may be missing from the list.
+    void aFolderThatCannotBeReadIsTold()
+    {
+        WorkingDirectory dir;
+        QVERIFY(putFile("s05-14-2004.txt", "\"Stryktips\"\r\n\r\n"));
+        setFileCallFailureOnPathForTesting(
+            [](FileCall call, const QByteArray&) { return call == FileCall::ReadFolder ? EIO : 0; });
+        const SavedDates saved = rowFileDateTexts();
+        setFileCallFailureForTesting({});
+        QCOMPARE(saved.error, EIO);
+        QCOMPARE(saved.dateTexts, QStringList());
     }
 };
 

@@ -85,17 +85,30 @@ class TestGenerationRun : public QObject {
     Q_OBJECT
 private slots:
     // A count that makes no row: nothing drawn, nothing written, no message.
+    // A count below 0 shows the 0 rows made; any other shows as typed.
     void noRows_data()
     {
         QTest::addColumn<QString>("countText");
-        QTest::newRow("0") << "0";
-        QTest::newRow("negative") << "-3";
-        QTest::newRow("refused: not whole") << "abc";
-        QTest::newRow("refused: above capacity") << "10001";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << "0"
+                           << "0";
+        QTest::newRow("0 typed with blanks and a leading zero") << " 00 "
+                                                                << " 00 ";
+        QTest::newRow("minus zero") << "-0"
+                                    << "-0";
+        QTest::newRow("negative") << "-3"
+                                  << "0";
+        QTest::newRow("negative beyond 64 bits") << "-99999999999999999999"
+                                                 << "0";
+        QTest::newRow("refused: not whole") << "abc"
+                                            << "abc";
+        QTest::newRow("refused: above capacity") << "10001"
+                                                 << "10001";
     }
     void noRows()
     {
         QFETCH(QString, countText);
+        QFETCH(QString, shown);
         RowArrays arrays = freshArrays(QStringLiteral("1111111111111"));
         const RowArrays before = arrays;
         ScriptedRandomSource random(kDrawsA);
@@ -103,7 +116,7 @@ private slots:
         QCOMPARE(outcome.klaraRader, 0);
         QVERIFY(outcome.stopMessages.isEmpty());
         QVERIFY(outcome.listRows.isEmpty());
-        QCOMPARE(outcome.rowCountText, countText);
+        QCOMPARE(outcome.rowCountText, shown);
         QCOMPARE(random.draws(), 0);
         QCOMPARE(arrays.rader, before.rader);
     }

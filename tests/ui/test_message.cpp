@@ -42,6 +42,23 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A NUL in the text, as a pasted text may hold, is shown as ␀ and the
+    // text goes on after it.
+    void aNulIsShownNotAnEnd()
+    {
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        brolvax::ui::showMessage(QStringLiteral("Texten att klistra in har \"4") + QChar(0)
+                + QStringLiteral("5\" som tal nummer 1."),
+            MessageKind::Warning);
+        QCOMPARE(text, QString("Texten att klistra in har \"4\u24005\" som tal nummer 1."));
+    }
+
     void iconTellsTheKind_data()
     {
         QTest::addColumn<MessageKind>("kind");

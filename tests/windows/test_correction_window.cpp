@@ -10,6 +10,7 @@
 #include "correction/correction_run.h"
 #include "correction/result_file.h"
 #include "files/base_row_file.h"
+#include "files/file_writing.h"
 #include "files/row_file.h"
 #include "ui/appearance.h"
 #include "windows/correction_form.h"
@@ -255,11 +256,11 @@ private slots:
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(box->text(), "05-14-2004 (1)");
         QCOMPARE(messages, QStringList());
-        QCOMPARE(window().loadedBaseRowForTesting(), Signs());
+        QCOMPARE(window().loadedBaseRow(), Signs());
         QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
 
         // Alt+Down opens it too; Escape closes only the list, Enter on the
         // keypad takes a day as Return does.
@@ -309,13 +310,35 @@ private slots:
         QVERIFY(window().isOpen());
     }
 
+    // A folder whose names could not be read when the window opened: Down
+    // says so before it offers the days it read.
+    void aFolderThatCannotBeReadIsToldAtTheList()
+    {
+        QVERIFY(saveFiles("05-14-2004", kGrundrad, {}));
+        QVERIFY(click(correction::kBackButton));
+        setFileCallFailureOnPathForTesting(
+            [](FileCall call, const QByteArray&) { return call == FileCall::ReadFolder ? EIO : 0; });
+        nav->showCorrection();
+        setFileCallFailureForTesting({});
+        auto box = window().controls()->dateEdit;
+        window().form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window().form()));
+        QTRY_VERIFY(box->hasFocus());
+        messages.clear();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(messages,
+            QStringList {
+                "Kunde inte läsa mappen " + QDir::currentPath() + " (" + qt_error_string(EIO) + ")."});
+        QVERIFY(window().isOpen());
+    }
+
     void loadsTheSavedGrundrad()
     {
         QVERIFY(saveFiles(kSaved, kGrundrad, {}));
         QVERIFY(loadBaseRow(kSaved));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList(kGrundrad));
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
         for (const QString& name :
             {correction::kBaseRowHeading, correction::kResultCaption, correction::kCorrectButton,
                 correction::baseLabel(1), correction::baseLabel(13), correction::resultSelector(1),
@@ -438,7 +461,7 @@ private slots:
         QVERIFY(loadBaseRow("03-08-2024"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(baseLabelTexts(), signList("2222222222222"));
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf("2222222222222"));
+        QCOMPARE(window().loadedBaseRow(), signsOf("2222222222222"));
         QStringList result;
         for (int k = 1; k <= 13; ++k)
             result << resultLabel(k)->text();
@@ -504,13 +527,13 @@ private slots:
             QVERIFY(messages.isEmpty());
         }
         const QStringList before = baseLabelTexts();
-        const Signs loadedBefore13 = window().loadedBaseRowForTesting();
+        const Signs loadedBefore13 = window().loadedBaseRow();
 
         QVERIFY(loadBaseRow(dateText));
         // Failures name the folder where the file was looked for.
         QCOMPARE(messages, QStringList {message.replace("%folder", QDir::currentPath())});
         QCOMPARE(baseLabelTexts(), before);
-        QCOMPARE(window().loadedBaseRowForTesting(), loadedBefore13);
+        QCOMPARE(window().loadedBaseRow(), loadedBefore13);
         QCOMPARE(shown(correction::kBaseRowHeading), labelsShown);
         QCOMPARE(shown(correction::baseLabel(1)), labelsShown);
         // Command1 and the result entry come only with a grundrad loaded in full.
@@ -706,6 +729,29 @@ private slots:
         QVERIFY(QFileInfo(kResultName).isFile());
     }
 
+    // Another program saves other rows for the loaded day between the load
+    // and the click: the rows now in the day's row file are of another save
+    // than the base row shown, so nothing is corrected and the player is
+    // told to load it again; loaded again, the day corrects as usual.
+    void aDayChangedSinceTheLoadIsNotCorrected()
+    {
+        QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
+        QVERIFY(saveFiles(kSaved, "2222222222222", {"2222222222222"}));
+        QVERIFY(click(correction::kCorrectButton));
+        QCOMPARE(messages,
+            QStringList {"Filerna för " + kSaved
+                + " har ändrats sedan grundraden lästes in. Läs in grundraden igen och rätta sedan."});
+        QVERIFY(!QFileInfo::exists(kResultName));
+        QCOMPARE(baseLabelTexts(), signList(kGrundrad));
+
+        QVERIFY(loadBaseRow(kSaved));
+        QVERIFY(enterResult("1X2E1X21EX211"));
+        messages.clear();
+        QVERIFY(click(correction::kCorrectButton));
+        QCOMPARE(messages, QStringList {kResultSaved});
+        QCOMPARE(listLines(), QStringList {"Talong  1= 3"});
+    }
+
     void backAndReopen()
     {
         QVERIFY(readyToCorrect({"1X21X21X21X21", kGrundrad}, "1X2E1X21EX211"));
@@ -713,7 +759,7 @@ private slots:
         QVERIFY(click(correction::kBackButton));
         QCOMPARE(nav->currentForTesting(), static_cast<Window*>(&nav->startWindow()));
         QVERIFY(!window().isOpen());
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
         QCOMPARE(window().readRowsForTesting().size(), size_t(2));
 
         nav->showCorrection();
@@ -730,7 +776,7 @@ private slots:
             QCOMPARE(background(resultLabel(k)), buttonFace());
         }
         // ... while the object keeps its grundrad and the rows it read.
-        QCOMPARE(window().loadedBaseRowForTesting(), signsOf(kGrundrad));
+        QCOMPARE(window().loadedBaseRow(), signsOf(kGrundrad));
         QCOMPARE(window().readRowsForTesting().size(), size_t(2));
     }
 

@@ -99,7 +99,8 @@ private slots:
         QTest::newRow("seven locks") << "28" << QList<int> {1, 4, 7, 10, 11, 12, 13}
                                      << QStringList {attemptStopMessage(0)} << "0";
         QTest::newRow("count zero") << "0" << QList<int> {} << QStringList {} << "0";
-        QTest::newRow("negative count") << "-5" << QList<int> {} << QStringList {} << "-5";
+        // A count below 0 makes no row, and shows the 0 made.
+        QTest::newRow("negative count") << "-5" << QList<int> {} << QStringList {} << "0";
     }
     void runsThatCannotFinish()
     {

@@ -2,12 +2,15 @@
 // window object keeps across closing and reopening.
 #include "window_fixture.h"
 
+#include "files/folder_lock.h"
 #include "generation/random_source.h"
 #include "windows/correction_window.h"
 #include "windows/info_window.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QUrl>
 
 using namespace brolvax;
@@ -73,6 +76,21 @@ class TestNavigation : public WindowFixture {
 private slots:
     void init() { QVERIFY(startProgram()); }
     void cleanup() { stopProgram(); }
+
+    // While a save or a read waits for another program's lock, every
+    // window shows the busy cursor; once the wait ends it is as before.
+    void aWaitForTheLockShowsTheBusyCursor()
+    {
+        const LockWaitSignal program = setLockWaitSignal({});
+        QVERIFY(program);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        program(true);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        program(false);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        setLockWaitSignal(program);
+    }
 
     void informationAndBack()
     {
