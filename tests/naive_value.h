@@ -3,14 +3,17 @@
 // The kronor figures of a set of rows the slow way, for the value tests and
 // the benchmark alike: every outcome taken one by one, each row's right
 // count by comparing its 13 signs, the public's chances of 13, 12, 11 and 10
-// right by direct sums.
+// right by direct sums, and a prize summed over every number of other
+// winners that has a chance.
 
 #include "chance/outcomes.h"
 #include "chance/per_cent.h"
 #include "core/vinstplan.h"
 #include "value/pool.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -66,6 +69,42 @@ inline WrongTerms publicRightChancesMatchByMatch(const SignChances& shares, cons
     return wrong;
 }
 
+// pot · E[1 / (W + own); pot / (W + own) >= 15 kr] for W ~ Binomial(others,
+// chance), term by term: every chance in proportion to that of W's most
+// likely value, each from the one beside it, out to where they are under
+// 10^-40 of it; then the sum of them all is W's whole chance.
+inline double naiveExpectedPrize(double pot, long long others, double chance, int own)
+{
+    if (own <= 0)
+        return 0;
+    const auto n = static_cast<double>(others);
+    const auto paid = [&](double w) {
+        const double prize = pot / (w + own);
+        return prize >= kLowestPrizeKronor ? prize : 0.0;
+    };
+    if (others == 0 || chance <= 0)
+        return paid(0);
+    if (chance >= 1)
+        return paid(n);
+    const double odds = chance / (1 - chance);
+    const double mode = std::floor((n + 1) * chance);
+    double whole = 1;
+    double sum = paid(mode);
+    double term = 1;
+    for (double w = mode; w < n && term > 1e-40; ++w) {
+        term *= (n - w) / (w + 1) * odds;
+        whole += term;
+        sum += term * paid(w + 1);
+    }
+    term = 1;
+    for (double w = mode; w > 0 && term > 1e-40; --w) {
+        term *= w / (n - w + 1) / odds;
+        whole += term;
+        sum += term * paid(w - 1);
+    }
+    return sum / whole;
+}
+
 struct NaiveValue {
     ExactLevels win {};
     double total = 0;
@@ -74,14 +113,25 @@ struct NaiveValue {
     double stakeBackChance = 0;
     double thirteenChance = 0;
     std::optional<double> prizeWhenThirteen;
+    // By row, its expected winnings.
+    std::vector<double> rowValues;
+    // Every outcome's expected winnings with its chance, from the lowest
+    // prize up, in no order.
+    std::vector<std::pair<double, double>> winnings;
 };
 
-// What the rows are paid in one outcome: the rows with 13 - level right
-// and what each of them gets.
+// What the rows are paid in one outcome: the rows with 13 - level right,
+// what each of them gets on average, and what each would get at the
+// expected number of other winners.
 struct NaiveOutcome {
     std::array<int, kPrizeRightCount> rows {};
     ExactLevels prize {};
+    ExactLevels prizeAtMean {};
+    // By row, its level in the outcome; none below 10 right.
+    std::vector<int> levelOfRow;
 };
+
+inline constexpr int kNoLevel = -1;
 
 template <typename PublicChances>
 NaiveOutcome naiveOutcome(const std::vector<OutcomeSigns>& rows, const OutcomeSigns& signs,
@@ -92,17 +142,19 @@ NaiveOutcome naiveOutcome(const std::vector<OutcomeSigns>& rows, const OutcomeSi
         int right = 0;
         for (int i = 0; i < kMatchCount; ++i)
             right += row[i] == signs[i];
+        paid.levelOfRow.push_back(right >= kPrizeRights.back() ? kMatchCount - right : kNoLevel);
         if (right >= kPrizeRights.back())
             ++paid.rows[kMatchCount - right];
     }
     const ExactLevels publicChances = publicChancesOf(publicShares, signs);
-    const double others = static_cast<double>(money.turnover - static_cast<long long>(rows.size()));
+    const long long others = money.turnover - static_cast<long long>(rows.size());
     for (int level = 0; level < kPrizeRightCount; ++level) {
         double pot = money.turnover * (kReturnedPerCent / 100.0) * (kLevelSharePerCent[level] / 100.0);
         if (level == 0)
             pot += money.jackpot;
-        const double prize = pot / (others * publicChances[level] + paid.rows[level]);
-        paid.prize[level] = paid.rows[level] > 0 && prize >= kLowestPrizeKronor ? prize : 0.0;
+        const double atMean = pot / (static_cast<double>(others) * publicChances[level] + paid.rows[level]);
+        paid.prizeAtMean[level] = paid.rows[level] > 0 && atMean >= kLowestPrizeKronor ? atMean : 0.0;
+        paid.prize[level] = naiveExpectedPrize(pot, others, publicChances[level], paid.rows[level]);
     }
     return paid;
 }
@@ -115,6 +167,7 @@ NaiveValue naiveValue(const std::vector<int>& rowCodes, const SignChances& ownCh
     for (const int code : rowCodes)
         rows.push_back(signsOfOutcome(code));
     NaiveValue value;
+    value.rowValues.assign(rows.size(), 0.0);
     double thirteenPrize = 0;
     for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
         const OutcomeSigns signs = signsOfOutcome(outcome);
@@ -123,14 +176,33 @@ NaiveValue naiveValue(const std::vector<int>& rowCodes, const SignChances& ownCh
             chance *= ownChances[i][signs[i]];
         if (chance == 0)
             continue;
+        // Outcomes where no row has 10 right pay nothing.
+        bool near = false;
+        for (const OutcomeSigns& row : rows) {
+            int wrong = 0;
+            for (int i = 0; i < kMatchCount && wrong < kPrizeRightCount; ++i)
+                wrong += row[i] != signs[i];
+            near = near || wrong < kPrizeRightCount;
+        }
+        if (!near)
+            continue;
         const NaiveOutcome paid = naiveOutcome(rows, signs, publicShares, money, publicChancesOf);
         double total = 0;
+        double totalAtMean = 0;
         for (int level = 0; level < kPrizeRightCount; ++level) {
             value.win[level] += chance * paid.rows[level] * paid.prize[level];
             total += paid.rows[level] * paid.prize[level];
+            totalAtMean += paid.rows[level] * paid.prizeAtMean[level];
         }
-        value.winChance += total > 0 ? chance : 0.0;
-        value.stakeBackChance += total > 0 && total >= static_cast<double>(rows.size()) ? chance : 0.0;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (paid.levelOfRow[row] != kNoLevel)
+                value.rowValues[row] += chance * paid.prize[paid.levelOfRow[row]];
+        }
+        if (total >= kLowestPrizeKronor)
+            value.winnings.emplace_back(total, chance);
+        value.winChance += totalAtMean > 0 ? chance : 0.0;
+        value.stakeBackChance
+            += totalAtMean > 0 && totalAtMean >= static_cast<double>(rows.size()) ? chance : 0.0;
         if (paid.rows[0] > 0) {
             value.thirteenChance += chance;
             thirteenPrize += chance * paid.prize[0];

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <limits>
 
 namespace brolvax {
@@ -68,7 +69,20 @@ std::optional<long long> kronorInOre(const QString& text)
     return kronor * kOrePerKrona + ore.toLongLong();
 }
 
-QString kronorText(long long ore)
+namespace {
+
+QString groupedDigits(unsigned long long number)
+{
+    QString digits = QString::number(number);
+    constexpr int kGroup = 3;
+    for (qsizetype at = digits.size() - kGroup; at > 0; at -= kGroup)
+        digits.insert(at, QChar(kKronorGroupSeparator));
+    return digits;
+}
+
+enum class Ore { WhenAny, Always };
+
+QString kronorOfOre(long long ore, Ore shown)
 {
     const QString sign = ore < 0 ? QStringLiteral("-") : QString();
     // Apart from the sign, so the lowest amount does not overflow.
@@ -76,20 +90,29 @@ QString kronorText(long long ore)
         = ore < 0 ? 0ULL - static_cast<unsigned long long>(ore) : static_cast<unsigned long long>(ore);
     const unsigned long long kronor = amount / kOrePerKrona;
     const unsigned long long rest = amount % kOrePerKrona;
-    QString text = sign + QString::number(kronor);
-    if (rest != 0)
+    QString text = sign + groupedDigits(kronor);
+    if (rest != 0 || shown == Ore::Always)
         text += kDecimalComma + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
     return withKr(text);
+}
+
+}  // namespace
+
+QString kronorText(long long ore)
+{
+    return kronorOfOre(ore, Ore::WhenAny);
+}
+
+QString kronorFigureText(double kronor)
+{
+    const double ore = std::round(kronor * kOrePerKrona);
+    // A figure rounded to no öre shows no sign: "0,00 kr", never "-0,00 kr".
+    return kronorOfOre(ore == 0 ? 0 : static_cast<long long>(ore), Ore::Always);
 }
 
 QString wholeKronorText(long long kronor)
 {
     return kronorText(kronor * kOrePerKrona);
-}
-
-QString kronorFigureText(double kronor)
-{
-    return withKr(decimalCommaText(kronor, 2));
 }
 
 }  // namespace brolvax

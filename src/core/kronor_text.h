@@ -14,14 +14,19 @@ namespace brolvax {
 // or an amount too large to hold).
 std::optional<long long> kronorInOre(const QString& text);
 
-// An amount in öre as the program writes it: whole kronor as "1500350 kr",
-// with öre as "1500350,50 kr"; "-28 kr" below zero.
+// An amount in öre as the program writes it: whole kronor as
+// "1 500 350 kr", with öre as "1 500 350,50 kr"; "-28 kr" below zero. The
+// digits are grouped by three with a no-break space (kKronorGroupSeparator)
+// on the screen and in copied text alike, so a figure never breaks over two
+// lines.
 QString kronorText(long long ore);
-// Whole kronor as the program writes them: "25000000 kr".
-QString wholeKronorText(long long kronor);
-// A kronor figure, such as an expected win, with two decimals always:
-// "357,67 kr".
+// Kronor rounded to the öre, always with two decimals: "2 182 557,97 kr",
+// "0,53 kr".
 QString kronorFigureText(double kronor);
+// Whole kronor: "25 000 000 kr".
+QString wholeKronorText(long long kronor);
+
+inline constexpr char16_t kKronorGroupSeparator = u'\u00A0';
 
 // The line beside a kronor box whose text is not kronor.
 inline const QString kKronorHint

@@ -11,6 +11,11 @@ namespace brolvax {
 // per cent of the turnover paid back, and each level's per cent of that.
 inline constexpr int kReturnedPerCent = 65;
 inline constexpr std::array<int, kPrizeRightCount> kLevelSharePerCent = {40, 15, 12, 25};
+// Jackpottfonden: the rest of what goes back, kept for the jackpots of
+// later rounds; no prize of this round is paid from it.
+inline constexpr int kJackpotFundPerCent
+    = 100 - kLevelSharePerCent[0] - kLevelSharePerCent[1] - kLevelSharePerCent[2] - kLevelSharePerCent[3];
+static_assert(kJackpotFundPerCent == 8);
 
 // Lägsta utdelning: a level whose prize per row would be under this pays
 // nothing in that outcome; exactly this much pays.

@@ -1,5 +1,7 @@
 #include "value/shown_value.h"
 
+#include "value/row_ranking.h"
+
 namespace brolvax {
 
 ShownValue shownValue(
@@ -19,9 +21,24 @@ ShownValue shownValue(
         const SignChances own = signChances(round.ownPerCent);
         const SignChances shares = signChances(round.publicPerCent);
         const RoundMoney money {*text.turnover, text.jackpot};
-        figures.before = value.figures(own, shares, money);
-        if (shown.unfinished > 0)
-            figures.during = value.figures(givenResults(own, resultRow), shares, money);
+        std::optional<ValueReading> listed;
+        if (shown.unfinished > 0) {
+            figures.before = value.figures(own, shares, money);
+            listed = value.reading(givenResults(own, resultRow), shares, money);
+            if (listed)
+                figures.during = listed->figures;
+        } else {
+            listed = value.reading(own, shares, money);
+            if (listed)
+                figures.before = listed->figures;
+        }
+        if (listed) {
+            figures.rowValues = std::move(listed->rowValues);
+            figures.winCurve = std::move(listed->winCurve);
+            figures.ranking = rowsByValue(figures.rowValues);
+            text.rowCodes = value.rowCodes();
+            text.rowValues = figures.rowValues;
+        }
     }
     text.figures = figures.before;
     text.duringTheRound = figures.during;

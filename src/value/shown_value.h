@@ -24,11 +24,19 @@ struct ValueRound {
 
 // The rows Vinstchans shows with the round's numbers: their kronor figures
 // before the round and, for corrected rows with unfinished matches, during
-// it, and the lines of the copied text.
+// it, and the lines of the copied text. The rows' values and the curve of
+// the chance of winning at least a sum are those of the figures during the
+// round where there are any, else those before it; empty while the figures
+// wait.
 struct ShownValue {
     ValueTextInput text;
     std::optional<ValueFigures> before;
     std::optional<ValueFigures> during;
+    // By row, in the rows' order; text.rowValues holds the same.
+    std::vector<double> rowValues;
+    // Raderna efter värde: the rows' indices, best first.
+    std::vector<int> ranking;
+    std::vector<WinCurvePoint> winCurve;
 };
 ShownValue shownValue(
     const ChanceTextInput& shown, const RowSetValue& value, const Signs& resultRow, const ValueRound& round);

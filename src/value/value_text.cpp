@@ -1,8 +1,11 @@
 #include "value/value_text.h"
 
 #include "chance/chance_text.h"
+#include "chance/outcomes.h"
 #include "core/kronor_text.h"
 #include "core/number_text.h"
+#include "core/signs.h"
+#include "value/row_ranking.h"
 
 #include <variant>
 
@@ -26,9 +29,13 @@ QString vinstplanText()
     QStringList levels;
     for (int level = 0; level < kPrizeRightCount; ++level)
         levels.append(QStringLiteral("%1 rätt %2 %").arg(kPrizeRights[level]).arg(kLevelSharePerCent[level]));
-    return QStringLiteral("Vinstplan: %1 % av omsättningen går tillbaka, till %2; lägsta utdelning %3.")
+    return QStringLiteral(
+        "Vinstplan: %1 % av omsättningen går tillbaka, till %2 och till jackpottfonden %3 %; "
+        "lägsta utdelning %4.")
         .arg(kReturnedPerCent)
-        .arg(levels.join(QStringLiteral(", ")), wholeKronorText(kLowestPrizeKronor));
+        .arg(levels.join(QStringLiteral(", ")))
+        .arg(kJackpotFundPerCent)
+        .arg(wholeKronorText(kLowestPrizeKronor));
 }
 
 namespace {
@@ -130,9 +137,78 @@ QString valueFigureText(const ValueFigures& figures, int figure)
 QStringList valueFigureLines(const ValueFigures& figures)
 {
     QStringList lines;
-    for (int figure = 0; figure < kValueFigureCount; ++figure)
+    for (int figure = 0; figure < kValueFigureCount; ++figure) {
         lines.append(valueFigureName(figure) + QStringLiteral(": ") + valueFigureText(figures, figure));
+        if (figure == kPrizeRightCount)
+            lines.append(expectedNetLine(figures));
+    }
     return lines;
+}
+
+QString stakeLine(int rowCount)
+{
+    return QStringLiteral("Insats: ") + wholeKronorText(static_cast<long long>(rowCount) * kRowPriceKronor);
+}
+
+QString expectedNetLine(const ValueFigures& figures)
+{
+    return kExpectedNetName + QStringLiteral(": ") + kronorFigureText(figures.expectedNet);
+}
+
+QString rankedRowLine(int rank, int rowCode, double value)
+{
+    QString signs;
+    for (int i = 0; i < kMatchCount; ++i)
+        signs += signFromCode(signCodeOfOutcome(rowCode, i));
+    return QStringLiteral("%1. %2: %3").arg(rank).arg(signs, kronorFigureText(value));
+}
+
+QStringList rankedRowLines(
+    std::span<const int> rowCodes, std::span<const double> rowValues, std::span<const int> ranking)
+{
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(ranking.size()));
+    int rank = 0;
+    for (const int row : ranking) {
+        const auto at = static_cast<std::size_t>(row);
+        lines.append(rankedRowLine(++rank, rowCodes[at], rowValues[at]));
+    }
+    return lines;
+}
+
+QString keptRowsMessage(int kept, int of)
+{
+    if (kept == 1)
+        return QStringLiteral("Behöll den av %1 rader som har högst värde.").arg(of);
+    return QStringLiteral("Behöll de %1 av %2 rader som har högst värde.").arg(kept).arg(of);
+}
+
+double chanceOfAtLeast(std::span<const WinCurvePoint> curve, double kronor)
+{
+    // The first point at or above the sum: its chance holds from the point
+    // below it up to it.
+    for (const WinCurvePoint& point : curve) {
+        if (point.kronor >= kronor)
+            return point.chance;
+    }
+    return 0;
+}
+
+QString winCurveDescription(std::span<const WinCurvePoint> curve)
+{
+    if (curve.empty())
+        return QStringLiteral("Inget utfall ger någon vinst.");
+    QStringList parts;
+    const double largest = curve.back().kronor;
+    for (double sum = kLowestPrizeKronor; sum <= largest; sum *= 10) {
+        const QString chance = chancePerCentText(chanceOfAtLeast(curve, sum));
+        parts.append(parts.isEmpty()
+                ? QStringLiteral("Chans att vinna minst %1: %2")
+                      .arg(wholeKronorText(static_cast<long long>(sum)), chance)
+                : QStringLiteral("minst %1: %2").arg(wholeKronorText(static_cast<long long>(sum)), chance));
+    }
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(". Högsta vinst: ") + kronorFigureText(largest)
+        + u'.';
 }
 
 QStringList valueLines(const ValueTextInput& input)
@@ -143,7 +219,7 @@ QStringList valueLines(const ValueTextInput& input)
         return lines;
     }
     const long long stake = static_cast<long long>(input.rowCount) * kRowPriceKronor;
-    lines.append(QStringLiteral("Insats: ") + wholeKronorText(stake));
+    lines.append(stakeLine(input.rowCount));
     if (!input.kronorHint.isEmpty()) {
         lines.append(input.kronorHint);
         return lines;
@@ -157,9 +233,14 @@ QStringList valueLines(const ValueTextInput& input)
     }
     if (input.figures)
         lines.append(valueFigureLines(*input.figures));
-    if (input.unfinished > 0 && input.duringTheRound) {
+    const bool during = input.unfinished > 0 && input.duringTheRound;
+    if (during) {
         lines.append(duringTheRoundHeading(input.unfinished));
         lines.append(valueFigureLines(*input.duringTheRound));
+    }
+    if ((input.figures || during) && !input.rowValues.empty()) {
+        lines.append(during ? kRankingDuringHeading : kRankingHeading);
+        lines.append(rankedRowLines(input.rowCodes, input.rowValues, rowsByValue(input.rowValues)));
     }
     return lines;
 }

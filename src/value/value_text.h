@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/kronor_text.h"
 #include "value/value_figures.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace brolvax {
 
@@ -17,11 +20,16 @@ inline const QString kValueRatioNote
     = QStringLiteral("Värdekvot: dina procent delade med Svenska folkets. Över 1 spelas tecknet mindre än "
                      "sin chans, under 1 mer.");
 
-// The prize plan in one line, and what the figures take for granted.
+// The prize plan in one line, the jackpot fund's share with it, and what
+// the figures take for granted.
 QString vinstplanText();
 inline const QString kValueAssumption = QStringLiteral(
-    "Värdet räknar med att omgångens övriga rader följer Svenska folkets procent, match för match, och att "
-    "en rad kostar 1 kr.");
+    "Värdet räknar med att omgångens övriga rader följer Svenska folkets procent, match för match, att "
+    "antalet andra vinnare i varje utfall är slumpmässigt, och att en rad kostar 1 kr.");
+// Under "Chans till vinst" and "Chans att få tillbaka insatsen".
+inline const QString kChancesNote = QStringLiteral(
+    "De två chanserna räknar ett utfall som vinst när utdelningen vid det väntade antalet andra vinnare "
+    "är minst 15 kr. Väntad vinst räknar också med det som ett utfall ger när färre andra vinner.");
 
 // Omsättning and Jackpott as their boxes hold them, read by the kronor rule
 // and taken in whole kronor up to their limits: the turnover, nothing while
@@ -63,8 +71,35 @@ inline constexpr int kValueFigureCount = kPrizeRightCount + 5;
 QString valueFigureName(int figure);
 QString valueFigureText(const ValueFigures& figures, int figure);
 
-// The figures one a line, "Name: value", from "Väntad vinst 13 rätt" on.
+// The figures one a line, "Name: value", from "Väntad vinst 13 rätt" on,
+// with "Väntat netto" after "Väntad vinst".
 QStringList valueFigureLines(const ValueFigures& figures);
+
+// "Insats: 300 kr" for the rows' count, "Väntat netto: -120,45 kr".
+QString stakeLine(int rowCount);
+inline const QString kExpectedNetName = QStringLiteral("Väntat netto");
+QString expectedNetLine(const ValueFigures& figures);
+
+// Raderna efter värde: "1. 1X21X2112X1X2: 0,53 kr", the rank, the row's 13
+// signs and its value; one line for each row of the ranking, best first.
+QString rankedRowLine(int rank, int rowCode, double value);
+QStringList rankedRowLines(
+    std::span<const int> rowCodes, std::span<const double> rowValues, std::span<const int> ranking);
+inline const QString kRankingName = QStringLiteral("Raderna efter värde");
+inline const QString kRankingHeading = QStringLiteral("Raderna efter värde, bäst först:");
+inline const QString kRankingDuringHeading
+    = QStringLiteral("Raderna efter värde med resultaten hittills, bäst först:");
+
+// After "Behåll raderna": "Behöll de 40 av 300 rader som har högst värde."
+QString keptRowsMessage(int kept, int of);
+
+// The curve of the chance of winning at least a sum, told in words for a
+// screen reader: the chance of at least 15 kr, and of every tenfold of it
+// up to the largest sum ("Chans att vinna minst 15 kr: 65,38 %. Minst
+// 150 kr: ..."). Without points, that no outcome pays.
+QString winCurveDescription(std::span<const WinCurvePoint> curve);
+// The chance of winning at least the sum, read off the curve's steps.
+double chanceOfAtLeast(std::span<const WinCurvePoint> curve, double kronor);
 
 // What a value text is made of.
 struct ValueTextInput {
@@ -83,6 +118,10 @@ struct ValueTextInput {
     // the figures over the outcomes that agree with the finished ones.
     int unfinished = 0;
     std::optional<ValueFigures> duringTheRound;
+    // The rows and their values for Raderna efter värde, by row; during the
+    // round the values with the results so far. No lines without values.
+    std::vector<int> rowCodes;
+    std::vector<double> rowValues;
 };
 
 // Every line as "Kopiera som text" puts them on the clipboard.

@@ -66,7 +66,7 @@ ChanceWindow::ChanceWindow(Navigator& navigator)
 
 ChanceWindow::~ChanceWindow()
 {
-    destroyForm();
+    disconnectControls();
 }
 
 const PerCent& ChanceWindow::perCent() const
@@ -93,6 +93,18 @@ void ChanceWindow::showRound()
     clearDone();
     showPerCentBoxes();
     showPerCentFigures();
+}
+
+void ChanceWindow::rowsChanged()
+{
+    if (!controls())
+        return;
+    clearDone();
+    // The rows chosen stay chosen: opening picks a set afresh.
+    const Rows chosen = chosen_;
+    load();
+    if (chosen != chosen_ && (chosen == Rows::Created ? created_.has_value() : corrected_.has_value()))
+        chooseRows(chosen);
 }
 
 void ChanceWindow::connectForm()

@@ -51,6 +51,8 @@ public:
     void valueOpening();
     // The round's per cent shown again, after Värde was open over the window.
     void showRound();
+    // The rows read again, after Värde kept the best of the created rows.
+    void rowsChanged();
     // Takes back the last change of many boxes as Ctrl+Z does: a seam for
     // the tests.
     bool takeBackStepForTesting();

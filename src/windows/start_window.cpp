@@ -174,8 +174,8 @@ void StartWindow::createRows()
     for (const QString& message : outcome.stopMessages)
         ui::showMessage(message, ui::MessageKind::Warning);
     // The list shares the row strings of the run; a line is drawn from them when shown.
-    c->rowList->showLines(
-        int(outcome.listRows.size()), [rows = outcome.listRows](int r) { return rows.at(r); });
+    listRows_ = outcome.listRows;
+    c->rowList->showLines(int(listRows_.size()), [rows = listRows_](int r) { return rows.at(r); });
     ui::showValue(c->rowCountLabel, outcome.rowCountText);
     if (klaraRader_ > 0)
         c->saveRowsButton->setFocus(Qt::OtherFocusReason);
@@ -191,6 +191,44 @@ void StartWindow::saveRows()
         ui::showMessage(
             text, report == SaveReport::Failed ? ui::MessageKind::Warning : ui::MessageKind::Information);
     });
+}
+
+RowsBeforeKeeping StartWindow::keepRows(std::span<const int> kept)
+{
+    RowsBeforeKeeping before;
+    before.klaraRader = klaraRader_;
+    before.rader.assign(arrays_.rader.begin(), arrays_.rader.begin() + klaraRader_);
+    before.listRows = listRows_;
+    if (StartForm* c = controls())
+        before.rowCountText = c->rowCountLabel->text();
+    std::vector<QString> rows;
+    rows.reserve(kept.size());
+    for (const int index : kept)
+        rows.push_back(before.rader.at(std::size_t(index)));
+    std::copy(rows.begin(), rows.end(), arrays_.rader.begin());
+    klaraRader_ = int(rows.size());
+    if (lastRun_)
+        lastRun_->klaraRader = klaraRader_;
+    listRows_ = QStringList(rows.begin(), rows.end());
+    if (StartForm* c = controls()) {
+        c->rowList->showLines(int(listRows_.size()), [lines = listRows_](int r) { return lines.at(r); });
+        ui::showValue(c->rowCountLabel, QString::number(klaraRader_));
+    }
+    return before;
+}
+
+void StartWindow::restoreRows(const RowsBeforeKeeping& before)
+{
+    std::copy(before.rader.begin(), before.rader.end(), arrays_.rader.begin());
+    klaraRader_ = before.klaraRader;
+    if (lastRun_)
+        lastRun_->klaraRader = klaraRader_;
+    listRows_ = before.listRows;
+    StartForm* c = controls();
+    if (c && before.rowCountText) {
+        c->rowList->showLines(int(listRows_.size()), [lines = listRows_](int r) { return lines.at(r); });
+        ui::showValue(c->rowCountLabel, *before.rowCountText);
+    }
 }
 
 }  // namespace brolvax

@@ -6,28 +6,32 @@
 #include "ui/box_grid.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
+#include "ui/row_list.h"
 #include "ui/spoken_value.h"
 #include "ui/tab_order.h"
+#include "ui/win_curve_chart.h"
+#include "value/value_notes.h"
 #include "windows/per_cent_box.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace brolvax {
 
 namespace {
 
-// Positions in twips (15 a pixel at 96 dpi). The window is as wide as
-// Vinstchans and fits a 1024 x 768 screen at the layout scale the font needs.
+// Positions in twips (15 a pixel at 96 dpi). The window covers Vinstchans;
+// on a small screen it scrolls, as every window does.
 constexpr int kLeft = 90;
-constexpr int kClientWidth = 11160;
-constexpr int kClientHeight = 6870;
+constexpr int kClientWidth = 13440;
+constexpr int kClientHeight = 10230;
 constexpr int kLabelHeight = 240;
-constexpr int kNoteWidth = 5700;
-// The grid of matches: the number, the public's boxes, the player's per
-// cent and the value ratios, three columns each.
+constexpr int kNoteWidth = 7500;
+// The grid of matches: the number, the public's boxes, the signs the rows
+// play, the player's per cent and the value ratios, three columns each.
 constexpr int kCaptionTop = 420;
 constexpr int kSignHeaderTop = 660;
 constexpr int kBoxTop = 900;
@@ -40,31 +44,51 @@ struct BoxColumns {
     int width;
 };
 constexpr BoxColumns kPublicColumns {420, 570, 540};
-constexpr BoxColumns kOwnColumns {2250, 510, 480};
-constexpr BoxColumns kRatioColumns {3870, 620, 590};
+constexpr BoxColumns kRowSignColumns {2250, 510, 480};
+constexpr BoxColumns kOwnColumns {3870, 510, 480};
+constexpr BoxColumns kRatioColumns {5490, 820, 790};
 constexpr int kGridButtonsTop = kBoxTop + kMatchCount * kBoxLine + 90;
 constexpr int kButtonHeight = 390;
 // The kronor boxes and the figures on the right.
-constexpr int kRightLeft = 5760;
+constexpr int kRightLeft = 8040;
 constexpr int kRightWidth = kClientWidth - kRightLeft - kLeft;
-constexpr int kKronorBoxLeft = 7350;
+constexpr int kKronorBoxLeft = 9630;
 constexpr int kKronorBoxWidth = 1800;
 constexpr int kFiguresHeaderTop = 1200;
 constexpr int kFiguresTop = 1440;
 constexpr int kFigureLine = 255;
-constexpr int kBeforeLeft = 8340;
+// The figures, then the stake and the net under them.
+constexpr int kFigureLines = kValueFigureCount + 2;
+constexpr int kBeforeLeft = 10620;
 constexpr int kValueWidth = 1350;
 constexpr int kDuringLeft = kBeforeLeft + kValueWidth + 30;
-constexpr int kRatioNoteTop = kFiguresTop + kValueFigureCount * kFigureLine + 2 * kLabelHeight + 180;
+constexpr int kDuringHeadingTop = kFiguresTop + kFigureLines * kFigureLine + 60;
+constexpr int kRatioNoteTop = kDuringHeadingTop + 2 * kLabelHeight + 60;
 constexpr int kOddsTop = kGridButtonsTop + kButtonHeight + 90;
 constexpr int kNotesTop = kOddsTop + kButtonHeight + 135;
-constexpr int kButtonsTop = kNotesTop + 690;
+// Under the notes, the picture on the left and the rows by value on the right.
+constexpr int kPictureCaptionTop = kNotesTop + 1830;
+constexpr int kPictureTop = kPictureCaptionTop + kLabelHeight + 30;
+constexpr int kPictureWidth = 7830;
+constexpr int kPictureHeight = 1860;
+constexpr int kRowListHeight = 1140;
+constexpr int kKeepTop = kPictureTop + kRowListHeight + 60;
+constexpr int kKeepBoxLeft = kRightLeft + 1590;
+constexpr int kKeepBoxWidth = 900;
+constexpr int kKeepButtonLeft = kKeepBoxLeft + kKeepBoxWidth + 120;
+constexpr int kKeptTop = kKeepTop + kButtonHeight + 30;
+constexpr int kButtonsTop = kPictureTop + kPictureHeight + 90;
+static_assert(kButtonsTop + kButtonHeight + 90 == kClientHeight);
+static_assert(kKeptTop + kLabelHeight <= kButtonsTop);
 
 // No pot holds a milliard: the turnover and the jackpot have their limits.
-const QString kLongestKronor = QStringLiteral("999999999,99 kr");
+const QString kLongestKronor = QStringLiteral("999\u00A0999\u00A0999,99 kr");
 const QString kLongestChance = QStringLiteral("100,00 %");
 // The most the rows can win, over a stake of one row.
 const QString kLongestReturn = QStringLiteral("69800000000,00 %");
+// A value ratio above 1 carries the mark, and a net below 0 its sign.
+const QString kLongestRatio = QStringLiteral("2001,00 ") + kRatioAboveOneMark;
+const QString kLongestNet = QStringLiteral("-999\u00A0999\u00A0999,99 kr");
 
 QLabel* makeNote(QWidget* parent, const char* name, int left, int top, int width, int lines = 1)
 {
@@ -92,8 +116,17 @@ ValueForm::ValueForm()
     createPublicBoxes();
     createKronorBoxes();
     createFigures();
+    createPictureAndRows();
     createButtons();
+    giveToolTips();
     orderTabs();
+    // The picture, the rows by value and the keeping of the best wait for
+    // the rows' own values.
+    pictureCaption->hide();
+    winCurve->hide();
+    rowListCaption->hide();
+    rowsByValue->hide();
+    setKeepShown(false, false);
 }
 
 void ValueForm::createNotes()
@@ -105,9 +138,15 @@ void ValueForm::createNotes()
     planNote = makeNote(c, "vinstplan", kLeft, kNotesTop, kClientWidth - 2 * kLeft);
     planNote->setText(vinstplanText());
     planNote->setAccessibleName(planNote->text());
-    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft);
+    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft, 2);
     assumptionNote->setText(kValueAssumption);
     assumptionNote->setAccessibleName(kValueAssumption);
+    chancesNote = makeNote(c, "om_chanser", kLeft, kNotesTop + 810, kClientWidth - 2 * kLeft, 2);
+    chancesNote->setText(kChancesNote);
+    chancesNote->setAccessibleName(kChancesNote);
+    keepNote = makeNote(c, "om_behall", kLeft, kNotesTop + 1320, kClientWidth - 2 * kLeft, 2);
+    keepNote->setText(kKeepBestNote);
+    keepNote->setAccessibleName(kKeepBestNote);
 }
 
 // Over each group of three columns its caption, and the signs 1, X and 2.
@@ -116,11 +155,14 @@ void ValueForm::createGridHeadings()
     QWidget* c = client();
     publicCaption = ui::makeLabel(c, "rubrik_folket", QStringLiteral("Svenska &folkets procent"), kLeft,
         kCaptionTop, kPublicColumns.left + 3 * kPublicColumns.step - kLeft, kLabelHeight);
+    publicCaption->setAccessibleName(QStringLiteral("Svenska folkets procent"));
+    ui::makeLabel(c, "rubrik_rader", QStringLiteral("Dina rader"), kRowSignColumns.left, kCaptionTop,
+        3 * kRowSignColumns.step, kLabelHeight);
     ui::makeLabel(c, "rubrik_dina", QStringLiteral("Dina procent"), kOwnColumns.left, kCaptionTop,
         3 * kOwnColumns.step, kLabelHeight);
     ui::makeLabel(c, "rubrik_kvot", QStringLiteral("Värdekvot"), kRatioColumns.left, kCaptionTop,
         3 * kRatioColumns.step, kLabelHeight);
-    for (const BoxColumns& columns : {kPublicColumns, kOwnColumns, kRatioColumns}) {
+    for (const BoxColumns& columns : {kPublicColumns, kRowSignColumns, kOwnColumns, kRatioColumns}) {
         for (int code = 0; code < kSignCount; ++code) {
             QLabel* sign = ui::makeLabel(c, "", signFromCode(code), columns.left + code * columns.step,
                 kSignHeaderTop, columns.width, kLabelHeight);
@@ -147,11 +189,14 @@ void ValueForm::createPublicBoxes()
             ui::place(
                 box, kPublicColumns.left + code * kPublicColumns.step, top, kPublicColumns.width, kBoxHeight);
             publicBoxes[i][code] = box;
+            rowSigns[i][code] = makeRightValue(c, QStringLiteral("rader_%1_%2").arg(match, sign),
+                QStringLiteral("Dina rader match %1 %2").arg(match, sign), QStringLiteral("100,0"),
+                kRowSignColumns.left + code * kRowSignColumns.step, top + 15, kRowSignColumns.width);
             ownPerCent[i][code] = makeRightValue(c, QStringLiteral("dina_%1_%2").arg(match, sign),
                 QStringLiteral("Dina procent match %1 %2").arg(match, sign), QStringLiteral("100,0"),
                 kOwnColumns.left + code * kOwnColumns.step, top + 15, kOwnColumns.width);
             ratios[i][code] = makeRightValue(c, QStringLiteral("kvot_%1_%2").arg(match, sign),
-                QStringLiteral("Värdekvot match %1 %2").arg(match, sign), QStringLiteral("2001,00"),
+                QStringLiteral("Värdekvot match %1 %2").arg(match, sign), kLongestRatio,
                 kRatioColumns.left + code * kRatioColumns.step, top + 15, kRatioColumns.width);
         }
     }
@@ -168,9 +213,9 @@ void ValueForm::createPublicBoxes()
         c, "klistra_odds", QStringLiteral("Klistra in o&dds"), kLeft, kOddsTop, 2250, kButtonHeight);
     oddsNote = makeNote(c, "odds_klart", 2430, kOddsTop - 45, 3240, 2);
     ui::setLongestText(oddsNote, kOddsTakenNote);
-    ratioNote = makeNote(c, "om_kvot", kRightLeft, kRatioNoteTop, kRightWidth, 2);
-    ratioNote->setText(kValueRatioNote);
-    ratioNote->setAccessibleName(kValueRatioNote);
+    ratioNote = makeNote(c, "om_kvot", kRightLeft, kRatioNoteTop, kRightWidth, 3);
+    ratioNote->setText(kValueRatioNote + u' ' + kRatioAboveOneNote);
+    ratioNote->setAccessibleName(ratioNote->text());
 }
 
 void ValueForm::createKronorBoxes()
@@ -182,6 +227,7 @@ void ValueForm::createKronorBoxes()
         auto box = new QLineEdit(c);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(QString(caption).remove(u'&'));
+        label->setAccessibleName(box->accessibleName());
         box->setAlignment(Qt::AlignRight);
         ui::place(box, kKronorBoxLeft, top, kKronorBoxWidth, 300);
         label->setBuddy(box);
@@ -216,11 +262,58 @@ void ValueForm::createFigures()
             duringTheRoundHeading(0) + QStringLiteral(", ") + name, longest, kDuringLeft, top,
             kClientWidth - kLeft - kDuringLeft);
     }
-    const int below = kFiguresTop + kValueFigureCount * kFigureLine + 60;
-    duringHeading = makeNote(c, "hittills", kRightLeft, below, kRightWidth, 2);
+    const int stakeTop = kFiguresTop + kValueFigureCount * kFigureLine;
+    stakeCaption
+        = ui::makeLabel(c, "", kStakeName, kRightLeft, stakeTop, kBeforeLeft - kRightLeft, kLabelHeight);
+    stake = makeRightValue(
+        c, QStringLiteral("insats"), kStakeName, kLongestKronor, kBeforeLeft, stakeTop, kValueWidth);
+    const int netTop = stakeTop + kFigureLine;
+    netCaption
+        = ui::makeLabel(c, "", kExpectedNetName, kRightLeft, netTop, kBeforeLeft - kRightLeft, kLabelHeight);
+    netBefore = makeRightValue(
+        c, QStringLiteral("netto"), kExpectedNetName, kLongestNet, kBeforeLeft, netTop, kValueWidth);
+    netDuring = makeRightValue(c, QStringLiteral("netto_hittills"),
+        duringTheRoundHeading(0) + QStringLiteral(", ") + kExpectedNetName, kLongestNet, kDuringLeft, netTop,
+        kClientWidth - kLeft - kDuringLeft);
+    duringHeading = makeNote(c, "hittills", kRightLeft, kDuringHeadingTop, kRightWidth, 2);
     ui::setLongestText(duringHeading, duringTheRoundHeading(kMatchCount));
     waitNote = makeNote(c, "vanta", kRightLeft, kFiguresTop, kRightWidth, 3);
     ui::setLongestText(waitNote, turnoverUnderStakeMessage(kRaderCapacity));
+}
+
+// Under the notes: the chance of winning at least so much, and the rows by
+// their value with the box and the button that keep the best of them.
+void ValueForm::createPictureAndRows()
+{
+    QWidget* c = client();
+    pictureCaption = ui::makeLabel(
+        c, "rubrik_bild", kWinCurveCaption, kLeft, kPictureCaptionTop, kPictureWidth, kLabelHeight);
+    winCurve = new ui::WinCurveChart(c);
+    winCurve->setObjectName(QStringLiteral("bild"));
+    winCurve->setAccessibleName(kWinCurveCaption);
+    ui::place(winCurve, kLeft, kPictureTop, kPictureWidth, kPictureHeight);
+
+    rowListCaption = ui::makeLabel(
+        c, "rubrik_raderna", kRowsByValueCaption, kRightLeft, kPictureCaptionTop, kRightWidth, kLabelHeight);
+    rowsByValue = new ui::RowList(c);
+    rowsByValue->setObjectName(QStringLiteral("raderna"));
+    rowsByValue->setAccessibleName(kRowsByValueCaption);
+    ui::place(rowsByValue, kRightLeft, kPictureTop, kRightWidth, kRowListHeight);
+    rowListCaption->setBuddy(rowsByValue);
+
+    keepCaption = ui::makeLabel(c, "rubrik_behall", QStringLiteral("Be&håll de bästa"), kRightLeft,
+        kKeepTop + 75, kKeepBoxLeft - kRightLeft, kLabelHeight);
+    keepCaption->setAccessibleName(QStringLiteral("Behåll de bästa"));
+    keepBox = new QSpinBox(c);
+    keepBox->setObjectName(QStringLiteral("behall_antal"));
+    keepBox->setAccessibleName(QStringLiteral("Behåll de bästa"));
+    keepBox->setAlignment(Qt::AlignRight);
+    ui::place(keepBox, kKeepBoxLeft, kKeepTop + 45, kKeepBoxWidth, 300);
+    keepCaption->setBuddy(keepBox);
+    keepButton = ui::makeButton(c, "behall", QStringLiteral("Behåll &raderna"), kKeepButtonLeft, kKeepTop,
+        kClientWidth - kLeft - kKeepButtonLeft, kButtonHeight);
+    keptNote = makeNote(c, "behollna", kRightLeft, kKeptTop, kRightWidth);
+    ui::setLongestText(keptNote, keptRowsMessage(kMaxRequestedRows - 1, kMaxRequestedRows));
 }
 
 void ValueForm::createButtons()
@@ -234,6 +327,48 @@ void ValueForm::createButtons()
         kButtonsTop, 1500, kButtonHeight);
 }
 
+// One sentence a control on what it is for; a screen reader hears it as the
+// control's description.
+void ValueForm::giveToolTips()
+{
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            publicBoxes[i][code]->setToolTip(QStringLiteral(
+                "Svenska folkets procent för %1 i match %2; piltangenterna går mellan rutorna.")
+                                                 .arg(signFromCode(code))
+                                                 .arg(i + 1));
+            rowSigns[i][code]->setToolTip(
+                QStringLiteral("Hur många procent av dina rader som spelar %1 i match %2.")
+                    .arg(signFromCode(code))
+                    .arg(i + 1));
+            ratios[i][code]->setToolTip(figureExplanation(QStringLiteral("Värdekvot")));
+        }
+    }
+    evenPublicButton->setToolTip(
+        QStringLiteral("Ger Svenska folket en tredjedel av varje tecken i varje match."));
+    pastePublicButton->setToolTip(
+        QStringLiteral("Läser Svenska folkets 39 procenttal från urklipp, 1, X och 2 för match 1 till 13."));
+    pasteOddsButton->setToolTip(
+        QStringLiteral("Räknar dina procent från 39 odds i urklipp, 1, X och 2 för match 1 till 13."));
+    turnoverBox->setToolTip(QStringLiteral("Omgångens omsättning i hela kronor, dina rader inräknade."));
+    jackpotBox->setToolTip(QStringLiteral("Jackpotten i hela kronor som läggs till potten för 13 rätt."));
+    winCurve->setToolTip(QStringLiteral(
+        "Visar chansen att raderna vinner minst så många kronor, på en logaritmisk kronaxel."));
+    rowsByValue->setToolTip(QStringLiteral("Dina rader med den väntade vinsten för var och en, bäst först."));
+    // A list's accessible object does not fall back on the tooltip.
+    rowsByValue->setAccessibleDescription(rowsByValue->toolTip());
+    keepBox->setToolTip(QStringLiteral("Hur många av raderna med högst värde som ska behållas."));
+    keepButton->setToolTip(
+        QStringLiteral("Behåller de bästa raderna i huvudfönstret och tar bort resten; Ctrl+Z ångrar."));
+    copyButton->setToolTip(QStringLiteral("Lägger alla siffror i Vinstchans och Värde i urklipp som text."));
+    backButton->setToolTip(QStringLiteral("Stänger Värde och går tillbaka till Vinstchans."));
+    for (int figure = 0; figure < kValueFigureCount; ++figure) {
+        const QString explanation = figureExplanation(valueFigureName(figure));
+        for (QLabel* label : {figureCaptions[figure], before[figure], during[figure]})
+            label->setToolTip(explanation);
+    }
+}
+
 // A dozen stops at most: the boxes of the public's per cent are one.
 void ValueForm::orderTabs()
 {
@@ -241,8 +376,8 @@ void ValueForm::orderTabs()
     for (const auto& match : publicBoxes)
         order.insert(order.end(), match.begin(), match.end());
     order.insert(order.end(),
-        {evenPublicButton, pastePublicButton, pasteOddsButton, turnoverBox, jackpotBox, copyButton,
-            backButton});
+        {evenPublicButton, pastePublicButton, pasteOddsButton, turnoverBox, jackpotBox, rowsByValue, keepBox,
+            keepButton, copyButton, backButton});
     ui::setTabOrder(order);
 }
 
@@ -256,7 +391,20 @@ void ValueForm::setFiguresShown(bool rowsShown, bool figuresShown, bool duringSh
         before[figure]->setVisible(rowsShown && figuresShown);
         during[figure]->setVisible(rowsShown && figuresShown && duringShown);
     }
+    for (QWidget* w : {stakeCaption, stake, netCaption, netBefore})
+        w->setVisible(rowsShown && figuresShown);
+    netDuring->setVisible(rowsShown && figuresShown && duringShown);
     duringHeading->setVisible(rowsShown && figuresShown && duringShown);
+}
+
+void ValueForm::setKeepShown(bool shown, bool enabled)
+{
+    for (QWidget* w : {static_cast<QWidget*>(keepCaption), static_cast<QWidget*>(keepBox),
+             static_cast<QWidget*>(keepButton), static_cast<QWidget*>(keptNote)})
+        w->setVisible(shown);
+    for (QWidget* w : {static_cast<QWidget*>(keepCaption), static_cast<QWidget*>(keepBox),
+             static_cast<QWidget*>(keepButton)})
+        w->setEnabled(enabled);
 }
 
 }  // namespace brolvax

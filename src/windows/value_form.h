@@ -10,8 +10,14 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace brolvax {
+
+namespace ui {
+class RowList;
+class WinCurveChart;
+}  // namespace ui
 
 // What "Klistra in odds" says it did, beside it and on the button.
 inline const QString kOddsTakenNote
@@ -30,6 +36,8 @@ public:
 
     QLabel* publicCaption = nullptr;  // rubrik_folket, Alt+F to the boxes
     std::array<std::array<QDoubleSpinBox*, kSignCount>, kMatchCount> publicBoxes {};  // folket_M_S
+    // Dina rader: the share of the rows that play each sign.
+    std::array<std::array<QLabel*, kSignCount>, kMatchCount> rowSigns {};  // rader_M_S
     std::array<std::array<QLabel*, kSignCount>, kMatchCount> ownPerCent {};  // dina_M_S
     std::array<std::array<QLabel*, kSignCount>, kMatchCount> ratios {};  // kvot_M_S
     QPushButton* evenPublicButton = nullptr;  // jamna_folket
@@ -51,16 +59,36 @@ public:
     // tillbaka insatsen, Utdelning för 13 rätt när du får 13 rätt.
     std::array<QLabel*, kValueFigureCount> before {};  // fore_N
     std::array<QLabel*, kValueFigureCount> during {};  // hittills_N
+    QLabel* stakeCaption = nullptr;
+    QLabel* stake = nullptr;  // insats
+    QLabel* netCaption = nullptr;
+    QLabel* netBefore = nullptr;  // netto: Väntad vinst less the stake
+    QLabel* netDuring = nullptr;  // netto_hittills
     QLabel* duringHeading = nullptr;  // hittills: what the last column is
 
     QLabel* planNote = nullptr;  // vinstplan
     QLabel* assumptionNote = nullptr;  // antagande
+    QLabel* chancesNote = nullptr;  // om_chanser: how the two chances count a win
+    QLabel* keepNote = nullptr;  // om_behall: what keeping the best rows favours
+
+    QLabel* pictureCaption = nullptr;  // rubrik_bild
+    ui::WinCurveChart* winCurve = nullptr;  // bild: the chance of winning at least so much
+    QLabel* rowListCaption = nullptr;  // rubrik_raderna
+    ui::RowList* rowsByValue = nullptr;  // raderna: Raderna efter värde, best first
+    // The created rows only: how many of the best to keep, and the button.
+    QLabel* keepCaption = nullptr;  // rubrik_behall, Alt+H to the box
+    QSpinBox* keepBox = nullptr;  // behall_antal
+    QPushButton* keepButton = nullptr;  // behall
+    QLabel* keptNote = nullptr;  // behollna: how many were kept
 
     QPushButton* copyButton = nullptr;  // kopiera
     QLabel* copiedNote = nullptr;  // kopierat
     QPushButton* backButton = nullptr;  // tillbaka
 
     void setFiguresShown(bool rowsShown, bool figuresShown, bool duringShown);
+    // The box and the button that keep the best rows: there for the created
+    // rows, usable with more than one row.
+    void setKeepShown(bool shown, bool enabled);
 
 private:
     void createNotes();
@@ -68,7 +96,9 @@ private:
     void createPublicBoxes();
     void createKronorBoxes();
     void createFigures();
+    void createPictureAndRows();
     void createButtons();
+    void giveToolTips();
     void orderTabs();
 };
 

@@ -5,7 +5,12 @@
 #include "ui/controls.h"
 #include "ui/input_mark.h"
 #include "ui/message.h"
+#include "ui/row_list.h"
 #include "ui/spoken_value.h"
+#include "ui/win_curve_chart.h"
+#include "value/own_row_shares.h"
+#include "value/row_ranking.h"
+#include "value/value_notes.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
 #include "windows/navigator.h"
@@ -14,17 +19,29 @@
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <cmath>
 
 namespace brolvax {
 
 namespace {
+
+// A button says what it did on itself, where the focus is, as in
+// Vinstchans: a screen reader says a change of the focused control's
+// description at once, and the same words again are a change too.
+void announce(QPushButton* button, const QString& done)
+{
+    button->setAccessibleDescription(QString());
+    button->setAccessibleDescription(done);
+    button->setFocus(Qt::ShortcutFocusReason);
+}
 
 QString perCentBoxText(double perCent)
 {
@@ -40,7 +57,7 @@ ValueWindow::ValueWindow(Navigator& navigator)
 
 ValueWindow::~ValueWindow()
 {
-    destroyForm();
+    disconnectControls();
 }
 
 Round& ValueWindow::round()
@@ -70,12 +87,20 @@ void ValueWindow::connectForm()
         QObject::connect(box, &QLineEdit::editingFinished, c, [this] { kronorTyped(); });
     }
     QObject::connect(c->copyButton, &QPushButton::clicked, c, [this] { copyAsText(); });
+    QObject::connect(c->keepButton, &QPushButton::clicked, c, [this] { keepBestRows(); });
     QObject::connect(c->backButton, &QPushButton::clicked, c, [this] { navigator_.closeValue(); });
     ui::pressOnEscape(c->backButton);
 }
 
 void ValueWindow::load()
 {
+    readRows();
+}
+
+// The rows Vinstchans shows, and everything of them.
+void ValueWindow::readRows()
+{
+    keepBoxRows_ = -1;
     const ChanceWindow& chance = navigator_.chanceWindow();
     shown_ = chance.shownFigures();
     resultRow_ = chance.correctedResult();
@@ -83,6 +108,7 @@ void ValueWindow::load()
     if (shown_)
         value_.emplace(shown_->rows->rows().codes);
     showRows();
+    showRowSigns();
     showPublicBoxes();
     showKronorBoxes();
     showPerCent();
@@ -118,6 +144,63 @@ void ValueWindow::showRows()
     c->leftOutNote->setAccessibleName(c->leftOutNote->text());
 }
 
+// The rows best first, each with its value, and the picture of the chance
+// of winning at least so much; both wait with the figures.
+void ValueWindow::showRowsByValue(const ShownValue& figures)
+{
+    ValueForm* c = controls();
+    ranking_ = figures.ranking;
+    const bool shown = !ranking_.empty();
+    c->rowListCaption->setVisible(shown);
+    c->rowsByValue->setVisible(shown);
+    if (shown) {
+        c->rowsByValue->showLines(int(ranking_.size()),
+            [ranking = ranking_, codes = figures.text.rowCodes, values = figures.rowValues](int rank) {
+                const auto at = std::size_t(ranking.at(std::size_t(rank)));
+                return rankedRowLine(rank + 1, codes.at(at), values.at(at));
+            });
+    } else {
+        c->rowsByValue->clear();
+    }
+    std::vector<ui::WinStep> steps;
+    steps.reserve(figures.winCurve.size());
+    for (const WinCurvePoint& point : figures.winCurve)
+        steps.push_back({point.kronor, point.chance});
+    c->winCurve->setSteps(std::move(steps));
+    c->winCurve->setAccessibleDescription(winCurveDescription(figures.winCurve));
+    c->pictureCaption->setVisible(shown);
+    c->winCurve->setVisible(shown);
+}
+
+// The box and the button that keep the best rows: for the created rows
+// only, since corrected rows may already be handed in, and only where each
+// row of the list is a row of the run.
+void ValueWindow::showKeep()
+{
+    ValueForm* c = controls();
+    const bool created = shown_ && !shown_->correctedDate && shown_->rows->rows().leftOut == 0;
+    const int rows = created ? shown_->rows->rowCount() : 0;
+    c->setKeepShown(created && !ranking_.empty(), rows > 1);
+    const QSignalBlocker blocker(c->keepBox);
+    c->keepBox->setRange(1, std::max(1, rows - 1));
+    // Half the rows to begin with, for rows read afresh.
+    if (rows != keepBoxRows_)
+        c->keepBox->setValue(std::max(1, rows / 2));
+    keepBoxRows_ = rows;
+}
+
+// Beside the public's per cent, the share of the rows that play each sign.
+void ValueWindow::showRowSigns()
+{
+    ValueForm* c = controls();
+    const PerCent shares = shown_ ? ownRowShares(shown_->rows->rows().codes) : PerCent {};
+    const bool rows = shown_ && shown_->rows->rowCount() > 0;
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code)
+            ui::showValue(c->rowSigns[i][code], rows ? rowShareText(shares[i][code]) : QString());
+    }
+}
+
 void ValueWindow::showPublicBoxes()
 {
     brolvax::showPerCent(controls()->publicBoxes, round().publicPerCent);
@@ -141,7 +224,11 @@ void ValueWindow::showPerCent()
     for (int i = 0; i < kMatchCount; ++i) {
         for (int code = 0; code < kSignCount; ++code) {
             ui::showValue(c->ownPerCent[i][code], perCentBoxText(round().ownPerCent[i][code]));
-            ui::showValue(c->ratios[i][code], valueRatioText(own[i][code], shares[i][code]));
+            const ShownRatio ratio = shownRatio(own[i][code], shares[i][code]);
+            QFont font = c->ratios[i][code]->font();
+            font.setBold(ratio.aboveOne);
+            c->ratios[i][code]->setFont(font);
+            ui::showValue(c->ratios[i][code], ratio.text);
         }
     }
 }
@@ -160,6 +247,8 @@ void ValueWindow::showFigures()
     const bool rowsShown = figures && figures->text.rowCount > 0;
     const bool duringShown = rowsShown && figures->text.unfinished > 0;
     c->setFiguresShown(rowsShown, rowsShown && figures->before.has_value(), duringShown);
+    showRowsByValue(figures ? *figures : ShownValue {});
+    showKeep();
     if (!rowsShown)
         return;
     const ValueTextInput& text = figures->text;
@@ -176,16 +265,20 @@ void ValueWindow::showFigures()
         ui::showValue(
             c->during[figure], figures->during ? valueFigureText(*figures->during, figure) : QString());
     }
+    ui::showValue(c->stake, wholeKronorText(value_->stake()));
+    const auto net = [&](const std::optional<ValueFigures>& f) {
+        return f ? kronorFigureText(f->expectedNet) : QString();
+    };
+    ui::showValue(c->netBefore, net(figures->before));
+    ui::setValueName(c->netDuring, heading + QStringLiteral(", ") + kExpectedNetName);
+    ui::showValue(c->netDuring, net(figures->during));
     c->duringHeading->setText(heading);
     c->duringHeading->setAccessibleName(heading);
 }
 
 void ValueWindow::perCentChanged()
 {
-    ValueForm* c = controls();
-    c->copiedNote->clear();
-    c->oddsNote->clear();
-    c->oddsNote->setAccessibleName(QString());
+    clearDone();
     showPerCent();
     showFigures();
 }
@@ -291,8 +384,48 @@ void ValueWindow::kronorTyped()
     round().turnoverText = c->turnoverBox->text();
     round().jackpotText = c->jackpotBox->text();
     showKronorMarks();
-    c->copiedNote->clear();
+    clearDone();
     showFigures();
+}
+
+// What a button said it did no longer holds once anything changes; it is
+// again described by its tooltip.
+void ValueWindow::clearDone()
+{
+    ValueForm* c = controls();
+    c->copiedNote->clear();
+    c->oddsNote->clear();
+    c->oddsNote->setAccessibleName(QString());
+    c->keptNote->clear();
+    c->keptNote->setAccessibleName(QString());
+    for (QPushButton* button : {c->copyButton, c->keepButton, c->pasteOddsButton})
+        button->setAccessibleDescription(QString());
+}
+
+// Keeps the first rows of Raderna efter värde in the main window, in their
+// created order, and shows them from then on here, in Vinstchans and in
+// Statistik; Ctrl+Z brings back the rows as they were.
+void ValueWindow::keepBestRows()
+{
+    ValueForm* c = controls();
+    const int rows = int(ranking_.size());
+    const int keep = c->keepBox->value();
+    if (keep < 1 || keep >= rows)
+        return;
+    const std::vector<int> kept = bestRows(ranking_, keep);
+    const RowsBeforeKeeping before = navigator_.startWindow().keepRows(kept);
+    undo_->keep([this, before] {
+        navigator_.startWindow().restoreRows(before);
+        navigator_.chanceWindow().rowsChanged();
+        clearDone();
+        readRows();
+    });
+    navigator_.chanceWindow().rowsChanged();
+    readRows();
+    const QString line = keptRowsMessage(keep, rows);
+    c->keptNote->setText(line);
+    c->keptNote->setAccessibleName(line);
+    announce(c->keepButton->isEnabled() ? c->keepButton : c->copyButton, line);
 }
 
 void ValueWindow::copyAsText()
@@ -306,6 +439,7 @@ void ValueWindow::copyAsText()
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     c->copiedNote->setText(kChanceCopiedNote);
     c->copiedNote->setAccessibleName(kChanceCopiedNote);
+    announce(c->copyButton, kChanceCopiedNote);
 }
 
 }  // namespace brolvax

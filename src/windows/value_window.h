@@ -3,6 +3,7 @@
 #include "chance/chance_text.h"
 #include "value/shown_value.h"
 #include "windows/round.h"
+#include "windows/start_window.h"
 #include "windows/undo_step.h"
 #include "windows/window.h"
 
@@ -33,6 +34,7 @@ public:
     void kronorTyped();
     void kronorEdited();
     void copyAsText();
+    void keepBestRows();
 
     // Takes back the last change of many boxes as Ctrl+Z does: a seam for
     // the tests.
@@ -48,13 +50,18 @@ protected:
 
 private:
     Round& round();
+    void readRows();
     void showRows();
+    void showRowSigns();
     void showPublicBoxes();
     void showKronorBoxes();
     void showKronorMarks();
     void showPerCent();
     void showFigures();
+    void showRowsByValue(const ShownValue& figures);
+    void showKeep();
     void perCentChanged();
+    void clearDone();
     // Keep the public's or the player's per cent as they were before a
     // change of many boxes, to be taken back by Ctrl+Z.
     void keepPublicStep(const PerCent& before);
@@ -65,6 +72,10 @@ private:
     std::optional<ChanceTextInput> shown_;
     std::optional<RowSetValue> value_;
     Signs resultRow_;
+    // Raderna efter värde as shown: the rows' indices, best first.
+    std::vector<int> ranking_;
+    // The rows the keep box was set for.
+    int keepBoxRows_ = -1;
     QPointer<UndoStep> undo_;
 };
 

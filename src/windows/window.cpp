@@ -76,13 +76,12 @@ void Window::openForm(const Window* under)
     form_->showFromTopLeft();
 }
 
-void Window::destroyForm()
+void Window::disconnectControls()
 {
     if (!form_)
         return;
-    form_->setOnCloseControl({});
-    form_->hide();
-    form_.reset();
+    for (QObject* control : form_->findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, form_.get(), nullptr);
 }
 
 void Window::close()

@@ -30,17 +30,16 @@ public:
     void setOnCloseControl(std::function<void()> handler) { onCloseControl_ = std::move(handler); }
 
 protected:
-    // For the destructor of a window whose boxes take their text as they are
-    // hidden: the controls hidden and destroyed while the window is still
-    // whole, so that such a box reaches the window's handler, not a window
-    // half destroyed.
-    void destroyForm();
-
     // Connects the controls of a freshly built form to the window's handlers.
     virtual void connectForm() { }
     virtual void load() { }
     // Gives the focus to the control the user starts with, once the window shows.
     virtual void focusAtOpening() { }
+    // Cuts the open form's controls off from the window's handlers. A window
+    // whose handlers read its own data calls it in its destructor: the form
+    // goes after that data, and a box that takes its text as it loses the
+    // focus would otherwise reach the data once it is gone.
+    void disconnectControls();
 
 private:
     void openForm(const Window* under);

@@ -74,14 +74,18 @@ void TestKronorText::written_data()
 {
     QTest::addColumn<long long>("ore");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole kronor") << 150035000LL << "1500350 kr";
-    QTest::newRow("öre") << 150035050LL << "1500350,50 kr";
+    QTest::newRow("whole kronor") << 150035000LL << "1\u00A0500\u00A0350 kr";
+    QTest::newRow("öre") << 150035050LL << "1\u00A0500\u00A0350,50 kr";
+    QTest::newRow("three digits, no group") << 99900LL << "999 kr";
+    QTest::newRow("four digits, one group") << 100000LL << "1\u00A0000 kr";
+    QTest::newRow("below zero in groups") << -123456700LL << "-1\u00A0234\u00A0567 kr";
     QTest::newRow("one öre") << 1LL << "0,01 kr";
     QTest::newRow("0") << 0LL << "0 kr";
     QTest::newRow("below zero") << -2800LL << "-28 kr";
     QTest::newRow("below zero with öre") << -2850LL << "-28,50 kr";
     QTest::newRow("under a krona below zero") << -50LL << "-0,50 kr";
-    QTest::newRow("the lowest amount") << std::numeric_limits<long long>::min() << "-92233720368547758,08 kr";
+    QTest::newRow("the lowest amount")
+        << std::numeric_limits<long long>::min() << "-92\u00A0233\u00A0720\u00A0368\u00A0547\u00A0758,08 kr";
 }
 
 void TestKronorText::written()
@@ -97,11 +101,15 @@ void TestKronorText::written()
 // Whole kronor and kronor figures end as every amount does.
 void TestKronorText::wholeAndFigures()
 {
-    QCOMPARE(wholeKronorText(25'000'000), "25000000 kr");
+    QCOMPARE(wholeKronorText(25'000'000), "25\u00A0000\u00A0000 kr");
     QCOMPARE(wholeKronorText(0), "0 kr");
     QCOMPARE(wholeKronorText(-28), "-28 kr");
     QCOMPARE(kronorFigureText(357.674), "357,67 kr");
     QCOMPARE(kronorFigureText(15), "15,00 kr");
+    QCOMPARE(kronorFigureText(2'182'557.974), "2\u00A0182\u00A0557,97 kr");
+    QCOMPARE(kronorFigureText(-342.7397), "-342,74 kr");
+    // A figure that rounds to no öre has no sign.
+    QCOMPARE(kronorFigureText(-0.004), "0,00 kr");
 }
 
 QTEST_GUILESS_MAIN(TestKronorText)

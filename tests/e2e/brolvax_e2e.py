@@ -178,6 +178,14 @@ def save_messages(day):
     ]
 
 
+def kronor(ore):
+    """An amount in öre as the program writes it: digits in groups of three
+    with a no-break space, öre only where there are any."""
+    sign, ore = ("-", -ore) if ore < 0 else ("", ore)
+    whole = f"{ore // 100:,}".replace(",", "\u00a0")
+    return f"{sign}{whole},{ore % 100:02d} kr" if ore % 100 else f"{sign}{whole} kr"
+
+
 def kept_message(date):
     """The fourth message of a save that kept the day's earlier files under date ("MM-DD-YYYY (n)")."""
     return (f"Dagens tidigare filer finns kvar som g{date}.txt, s{date}.txt och i{date}.txt. "

@@ -126,6 +126,9 @@ TURNOVER = "Omsättning"
 JACKPOT = "Jackpott"
 TYPE_TURNOVER = "Skriv omgångens omsättning för att se värdet."
 PASTE_ODDS = "Klistra in odds"
+ROWS_BY_VALUE = "Raderna efter värde"
+KEEP_BEST = "Behåll de bästa"  # the box of how many
+KEEP_ROWS = "Behåll raderna"
 # What "Klistra in odds" says it did, on the button.
 ODDS_TAKEN = "Dina procent är nu räknade från oddsen. Ångra med Ctrl+Z."
 

@@ -19,7 +19,7 @@ import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
-    press, shown_value, today,
+    kronor, press, shown_value, today,
 )
 
 BASE_ROW = "1X211X211X212"
@@ -224,12 +224,12 @@ class Chance(unittest.TestCase):
         press(app, texts.BACK, app.window(CORRECTION_TITLE))
         window = go_to_statistics(app)
         prizes = {13: 100000, 12: 2500, 11: 150, 10: 20}
-        for right, kronor in prizes.items():
-            app.set_text(app.control(name=texts.prize_box(right), role="text", window=window), str(kronor))
+        for right, prize in prizes.items():
+            app.set_text(app.control(name=texts.prize_box(right), role="text", window=window), str(prize))
         right = [sum(1 for k in range(13) if row[k] == rows[0][k]) for row in rows]
-        vinst = sum(kronor * right.count(level) for level, kronor in prizes.items())
-        self.assertEqual(shown_value(app, texts.WIN, window), f"{vinst} kr")
-        self.assertEqual(shown_value(app, texts.NET, window), f"{vinst - ROW_COUNT} kr")
+        vinst = sum(prize * right.count(level) for level, prize in prizes.items())
+        self.assertEqual(shown_value(app, texts.WIN, window), kronor(100 * vinst))
+        self.assertEqual(shown_value(app, texts.NET, window), kronor(100 * (vinst - ROW_COUNT)))
         app.screenshot("statistics-winnings")
         press(app, texts.BACK, window)
 

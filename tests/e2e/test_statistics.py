@@ -14,7 +14,7 @@ import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction,
-    go_to_statistics, press, shown_value, today,
+    go_to_statistics, kronor, press, shown_value, today,
 )
 
 BASE_ROW = "1X211X211X212"
@@ -27,12 +27,6 @@ def share(part, whole):
     """A share as the window writes it: one decimal, a decimal comma."""
     tenths = (1000 * part + whole // 2) // whole
     return f"{tenths // 10},{tenths % 10} %"
-
-
-def kronor(ore):
-    """An amount in öre as the window writes it: öre only where there are any."""
-    sign, ore = ("-", -ore) if ore < 0 else ("", ore)
-    return f"{sign}{ore // 100},{ore % 100:02d} kr" if ore % 100 else f"{sign}{ore // 100} kr"
 
 
 def match_lines(rows, base_row):
@@ -97,7 +91,7 @@ class Statistics(unittest.TestCase):
                              f"10 rätt: {levels[3]}\nFärre än 10 rätt: {levels[4]}")
             self.assertEqual(shown_value(app, texts.ROW_FILE_DATE, window), day)
             self.assertEqual(shown_value(app, texts.ROWS_CORRECTED, window), str(ROW_COUNT))
-            self.assertEqual(shown_value(app, texts.STAKE, window), f"{ROW_COUNT} kr")
+            self.assertEqual(shown_value(app, texts.STAKE, window), kronor(100 * ROW_COUNT))
             self.assertEqual(shown_value(app, texts.BEST_NOW, window), str(max(right)))
             self.assertEqual(shown_value(app, texts.MOST_REACHABLE, window), str(max(right) + unfinished))
             self.assertEqual(shown_value(app, texts.UNFINISHED, window), str(unfinished))

@@ -3,7 +3,7 @@
 // the turnover and the jackpot; the result so far (13 signs, E where a match
 // is unfinished) or "-" for the created rows; the date of the corrected rows
 // or "-"; the 39 own per cent; the 39 public per cent; then the rows, 13
-// signs each. Writes the lines of the value text.
+// signs each. Writes the lines of the value text, the rows by value last.
 #include "chance/outcomes.h"
 #include "value/value_text.h"
 
@@ -60,14 +60,24 @@ int main()
     input.rowCount = set.rowCount();
     input.turnover = round.turnover;
     input.jackpot = round.jackpot;
-    input.figures = set.figures(signChances(own), signChances(shares), round);
+    std::optional<ValueReading> listed = set.reading(signChances(own), signChances(shares), round);
+    if (listed)
+        input.figures = listed->figures;
     if (result != u"-") {
         const Signs resultRow = signsOfLine(result);
         input.unfinished
             = static_cast<int>(std::count(resultRow.begin(), resultRow.end(), QStringLiteral("E")));
-        if (input.unfinished > 0)
-            input.duringTheRound
-                = set.figures(givenResults(signChances(own), resultRow), signChances(shares), round);
+        if (input.unfinished > 0) {
+            listed = set.reading(givenResults(signChances(own), resultRow), signChances(shares), round);
+            if (listed)
+                input.duringTheRound = listed->figures;
+        }
+    }
+    // Raderna efter värde, by the figures with the results so far where
+    // there are any.
+    if (listed) {
+        input.rowCodes = codes;
+        input.rowValues = listed->rowValues;
     }
     QTextStream out(stdout);
     out << valueLines(input).join(u'\n') << u'\n';

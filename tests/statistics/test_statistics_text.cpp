@@ -158,12 +158,12 @@ void TestStatisticsText::copiedText_data()
                           "10 rätt: 2\n"
                           "Färre än 10 rätt: 1\n"
                           "Högsta antalet rätt du fick: 12\n"
-                          "Utdelning 13 rätt: 1000000 kr\n"
-                          "Utdelning 12 rätt: 3500,50 kr\n"
+                          "Utdelning 13 rätt: 1\u00A0000\u00A0000 kr\n"
+                          "Utdelning 12 rätt: 3\u00A0500,50 kr\n"
                           "Utdelning 11 rätt: 250 kr\n"
                           "Utdelning 10 rätt: 40 kr\n"
-                          "Vinst: 3580,50 kr\n"
-                          "Netto: 3576,50 kr\n");
+                          "Vinst: 3\u00A0580,50 kr\n"
+                          "Netto: 3\u00A0576,50 kr\n");
 
     QTest::newRow("a finished round, a prize not kronor")
         << std::optional<RowFigures>()
@@ -184,7 +184,7 @@ void TestStatisticsText::copiedText_data()
                           "10 rätt: 2\n"
                           "Färre än 10 rätt: 1\n"
                           "Högsta antalet rätt du fick: 12\n"
-                          "Utdelning 13 rätt: 1000000 kr\n"
+                          "Utdelning 13 rätt: 1\u00A0000\u00A0000 kr\n"
                           "Utdelning 12 rätt: inte i kronor\n"
                           "Utdelning 11 rätt: 250 kr\n"
                           "Utdelning 10 rätt: 40 kr\n"

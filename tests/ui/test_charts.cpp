@@ -6,6 +6,7 @@
 #include "ui/layout.h"
 #include "ui/match_signs_chart.h"
 #include "ui/spread_chart.h"
+#include "ui/win_curve_chart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -103,6 +104,10 @@ private slots:
     void barsAsLongAsValues();
     void seenAsCharts();
     void tooSmallAPlaceIsCaught();
+    void winCurveSteps_data();
+    void winCurveSteps();
+    void winCurveDrawn_data();
+    void winCurveDrawn();
 };
 
 void TestCharts::coloursRead_data()
@@ -216,7 +221,9 @@ void TestCharts::seenAsCharts()
     chart->setAccessibleName(QStringLiteral("Antal rätt"));
     chart->setAccessibleDescription(QStringLiteral("13 rätt: 0\n12 rätt: 1"));
     auto* spread = new SpreadChart(&window);
-    for (QWidget* widget : {static_cast<QWidget*>(chart), static_cast<QWidget*>(spread)}) {
+    auto* curve = new WinCurveChart(&window);
+    for (QWidget* widget :
+        {static_cast<QWidget*>(chart), static_cast<QWidget*>(spread), static_cast<QWidget*>(curve)}) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Chart);
@@ -242,6 +249,71 @@ void TestCharts::tooSmallAPlaceIsCaught()
     ui::place(chart, 0, 0, width + 15, height + 15);
     QVERIFY(ui::wholeTextFits(chart, chart->size()));
     QCOMPARE(ui::scaleNeededFor(&client), 1.0);
+}
+
+namespace {
+
+// 15 kr or more with 30 %, 100 kr or more with 10 %, 2 500 kr with 1 %.
+const std::vector<WinStep> kSteps {{15, 0.3}, {100, 0.1}, {2500, 0.01}};
+
+}  // namespace
+
+void TestCharts::winCurveSteps_data()
+{
+    QTest::addColumn<double>("kronor");
+    QTest::addColumn<double>("chance");
+    QTest::newRow("below the least prize") << 5.0 << 0.3;
+    QTest::newRow("at a step") << 15.0 << 0.3;
+    // Winning at least 16 kr is winning the next step, 100 kr.
+    QTest::newRow("just above a step") << 16.0 << 0.1;
+    QTest::newRow("at the next step") << 100.0 << 0.1;
+    QTest::newRow("at the largest win") << 2500.0 << 0.01;
+    QTest::newRow("above the largest win") << 2501.0 << 0.0;
+}
+
+void TestCharts::winCurveSteps()
+{
+    QFETCH(double, kronor);
+    QFETCH(double, chance);
+    WinCurveChart chart;
+    chart.setSteps(kSteps);
+    QCOMPARE(chart.chanceOfAtLeast(kronor), chance);
+}
+
+void TestCharts::winCurveDrawn_data()
+{
+    coloursRead_data();
+}
+
+// The line is drawn in the text colour at the height of each step, lower
+// for more kronor, and a step spans the same width for the same ratio of
+// kronor: the kronor axis is logarithmic.
+void TestCharts::winCurveDrawn()
+{
+    QFETCH(QPalette, palette);
+    WinCurveChart chart;
+    chart.setPalette(palette);
+    chart.setSteps(kSteps);
+    const QImage image = pictureOf(chart, 400);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    QVERIFY(distance(text, base) >= 150);
+    const auto lineAt = [&](double kronor) {
+        const QPoint point = chart.pointAtForTesting(kronor);
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (distance(QColor(image.pixel(point.x(), point.y() + dy)), text) < 60)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(lineAt(30));
+    QVERIFY(lineAt(1000));
+    QVERIFY(chart.pointAtForTesting(30).y() < chart.pointAtForTesting(1000).y());
+    QVERIFY(chart.pointAtForTesting(1000).y() < chart.pointAtForTesting(2500).y() + 1);
+    // 15 to 100 kr and 100 to 1 000 kr stand as far apart as their ratios' logarithms.
+    const double lowSpan = chart.pointAtForTesting(100).x() - chart.pointAtForTesting(15).x();
+    const double decade = chart.pointAtForTesting(1000).x() - chart.pointAtForTesting(100).x();
+    QVERIFY(std::abs(decade - lowSpan * std::log(10.0) / std::log(100.0 / 15)) <= 2);
 }
 
 QTEST_MAIN(TestCharts)

@@ -1,7 +1,8 @@
-// The kronor figures of a set of rows over all 3^13 outcomes, checked
-// against taking every outcome one by one, and the identities the pool
-// model has: no other rows, the lowest prize, a row given twice, a round
-// whose every match is finished.
+// The kronor figures of a set of rows over all 3^13 outcomes, each row's
+// value and the curve of the chance of winning at least a sum, checked
+// against taking every outcome one by one and every number of other
+// winners; and the identities the pool model has: no other rows, the lowest
+// prize, a row given twice, a round whose every match is finished.
 #include "value_fixture.h"
 
 using namespace brolvax;
@@ -33,6 +34,9 @@ private slots:
     void prizePots();
     void agreesWithCountingEveryOutcome_data();
     void agreesWithCountingEveryOutcome();
+    void otherWinnersOfOneOutcome_data();
+    void otherWinnersOfOneOutcome();
+    void figuresAloneAreThoseOfTheReading();
     void noOtherRowsAndALargeJackpot();
     void lowestPrizeTurnsALevelOff_data();
     void lowestPrizeTurnsALevelOff();
@@ -149,6 +153,10 @@ void TestValueFigures::agreesWithCountingEveryOutcome_data()
         << three << unevenPerCent() << publicPerCent() << 25'000'000LL << 0LL << "1EEXEEEE2EEE1";
     QTest::newRow("during the round, against the own per cent")
         << three << unevenPerCent() << publicPerCent() << 25'000'000LL << 0LL << "EEEE1EEEEEEEE";
+    // Rows whose prizes are cut by the lowest prize inside W's spread: the
+    // pot of 10 right over 15 kr is about the expected number of winners.
+    QTest::newRow("a round of 40 000 kr")
+        << three << unevenPerCent() << publicPerCent() << 40'000LL << 0LL << none;
 }
 
 void TestValueFigures::agreesWithCountingEveryOutcome()
@@ -163,10 +171,94 @@ void TestValueFigures::agreesWithCountingEveryOutcome()
     const SignChances ownChances = givenResults(signChances(own), signsOf(result));
     const SignChances publicShares = signChances(shares);
     const RoundMoney money {turnover, jackpot};
-    const std::optional<ValueFigures> figures = RowSetValue(codes).figures(ownChances, publicShares, money);
-    QVERIFY(figures);
+    const std::optional<ValueReading> reading = RowSetValue(codes).reading(ownChances, publicShares, money);
+    QVERIFY(reading);
     QVERIFY(compareWithNaive(
-        *figures, naiveValue(codes, ownChances, publicShares, money, publicRightChancesMatchByMatch)));
+        *reading, naiveValue(codes, ownChances, publicShares, money, publicRightChancesMatchByMatch)));
+}
+
+namespace {
+
+// Public per cent that give a row's signs `share` per cent each and the
+// other two signs the rest, half each: the public's chance of 13 right in
+// the row's own outcome is share^13.
+PerCent perCentFavouring(const QString& row, double share)
+{
+    PerCent perCent;
+    const Signs signs = signsOf(row);
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code)
+            perCent[i][code] = signFromCode(code) == signs[i] ? share : (100 - share) / 2;
+    }
+    return perCent;
+}
+
+}  // namespace
+
+// One row's own outcome and the two beside it at the last match, with the
+// turnover chosen for the mean number of other rows with 13 right in the
+// row's outcome: 0,3, 2, 40, 150 and 200000 (the public's per cent on the
+// row's signs high enough for a turnover under 1 000 000 000), a turnover of a few times the
+// own rows, and rounds where the pot of 13 right over 15 kr is the mean
+// number of winners itself, so the lowest prize cuts inside W's spread.
+void TestValueFigures::otherWinnersOfOneOutcome_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<qlonglong>("jackpot");
+    QTest::newRow("mean 0,3") << 40.0 << 0.3 << 0LL;
+    QTest::newRow("mean 2") << 40.0 << 2.0 << 0LL;
+    QTest::newRow("mean 40") << 40.0 << 40.0 << 0LL;
+    QTest::newRow("mean 150") << 40.0 << 150.0 << 0LL;
+    QTest::newRow("mean 200000") << 60.0 << 200'000.0 << 0LL;
+    QTest::newRow("mean 2, a jackpot") << 40.0 << 2.0 << 50'000'000LL;
+    QTest::newRow("a turnover of a few times the rows") << 92.0 << 10.0 << 0LL;
+    // (0,26 / 15)^(1/13): the public's chance of 13 right is the pot's share
+    // of the turnover over the lowest prize.
+    const double atTheLowest = 100 * std::pow(0.26 / 15, 1.0 / 13);
+    QTest::newRow("lowest prize inside the spread, mean 40") << atTheLowest << 40.0 << 0LL;
+    QTest::newRow("lowest prize inside the spread, mean 150") << atTheLowest << 150.0 << 0LL;
+    QTest::newRow("lowest prize inside the spread, mean 200000") << atTheLowest << 200'000.0 << 0LL;
+}
+
+void TestValueFigures::otherWinnersOfOneOutcome()
+{
+    QFETCH(double, share);
+    QFETCH(double, mean);
+    QFETCH(qlonglong, jackpot);
+    const QString row = "1X21X21X21X2X";
+    // Three own rows: the row, its twin, and one a match away.
+    const std::vector<int> codes = codesOf({row, row, "1X21X21X21X22"});
+    const SignChances publicShares = signChances(perCentFavouring(row, share));
+    const double thirteen = std::pow(share / 100, kMatchCount);
+    const auto turnover = static_cast<long long>(std::llround(mean / thirteen)) + 3;
+    const RoundMoney money {turnover, jackpot};
+    const SignChances ownChances = givenResults(signChances(unevenPerCent()), signsOf("1X21X21X21X2E"));
+    const std::optional<ValueReading> reading = RowSetValue(codes).reading(ownChances, publicShares, money);
+    QVERIFY(reading);
+    QVERIFY(compareWithNaive(
+        *reading, naiveValue(codes, ownChances, publicShares, money, publicRightChancesBySubsets)));
+    // The twins are worth the same.
+    QCOMPARE(reading->rowValues[0], reading->rowValues[1]);
+}
+
+// The figures without the rows' values are the same figures; a code that
+// is no row is worth nothing and keeps its place.
+void TestValueFigures::figuresAloneAreThoseOfTheReading()
+{
+    std::vector<int> codes = codesOf({"1X21X21X21X2X", "1X21X21X21X22", "X2X12X1X1X2X1"});
+    codes.insert(codes.begin() + 1, kRowCodeCount);
+    const SignChances own = signChances(unevenPerCent());
+    const SignChances shares = signChances(publicPerCent());
+    const RowSetValue set(codes);
+    const std::optional<ValueFigures> figures = set.figures(own, shares, {25'000'000, 0});
+    const std::optional<ValueReading> reading = set.reading(own, shares, {25'000'000, 0});
+    QVERIFY(figures && reading);
+    QCOMPARE(figures->expectedWinTotal, reading->figures.expectedWinTotal);
+    QCOMPARE(figures->winChance, reading->figures.winChance);
+    QCOMPARE(reading->rowValues.size(), codes.size());
+    QCOMPARE(reading->rowValues[1], 0.0);
+    QVERIFY(reading->rowValues[0] > 0 && reading->rowValues[2] > 0 && reading->rowValues[3] > 0);
 }
 
 // With no other rows the rows with 13 right share the whole pot, and with

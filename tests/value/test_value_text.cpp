@@ -1,7 +1,11 @@
 // The value text as "Kopiera som text" puts it on the clipboard: its lines
 // for given figures, while the figures wait, without rows and during the
-// round, and every figure of it against a second computation.
+// round, the rows by value, and every figure of it against a second
+// computation; and the lines beside it: the prize plan, the rows kept, the
+// curve in words.
 #include "chance/chance_text.h"
+#include "value/own_row_shares.h"
+#include "value/row_ranking.h"
 #include "value/shown_value.h"
 #include "value/value_text.h"
 #include "value_fixture.h"
@@ -18,6 +22,8 @@ ValueFigures exampleFigures()
     ValueFigures figures;
     figures.expectedWin = {357.674, 117.5651, 70.525, 111.4962};
     figures.expectedWinTotal = 657.2603;
+    figures.stake = 1000;
+    figures.expectedNet = 657.2603 - 1000;
     figures.returned = 0.6572603;
     figures.winChance = 0.65381;
     figures.stakeBackChance = 0.048512;
@@ -28,17 +34,18 @@ ValueFigures exampleFigures()
 
 const QStringList kExampleFigureLines {"Väntad vinst 13 rätt: 357,67 kr", "Väntad vinst 12 rätt: 117,57 kr",
     "Väntad vinst 11 rätt: 70,53 kr", "Väntad vinst 10 rätt: 111,50 kr", "Väntad vinst: 657,26 kr",
-    "Återbetalning: 65,73 %", "Chans till vinst: 65,38 %", "Chans att få tillbaka insatsen: 4,85 %",
-    "Utdelning för 13 rätt när du får 13 rätt: 360901,43 kr"};
+    "Väntat netto: -342,74 kr", "Återbetalning: 65,73 %", "Chans till vinst: 65,38 %",
+    "Chans att få tillbaka insatsen: 4,85 %", "Utdelning för 13 rätt när du får 13 rätt: 360\u00A0901,43 kr"};
 
-// The number a line ends with, before " kr" or " %".
-double numberOfLine(const QString& line)
+// The number a line ends with, before " kr" or " %", its digit groups
+// joined; nothing for a line without one.
+std::optional<double> numberOfLine(const QString& line)
 {
-    static const QRegularExpression number(QStringLiteral(": (\\d+),(\\d\\d) (kr|%)$"));
+    static const QRegularExpression number(QStringLiteral(": (-?[\\d\\x{00A0}]+),(\\d\\d) (kr|%)$"));
     const QRegularExpressionMatch match = number.match(line);
     if (!match.hasMatch())
-        return -1;
-    return (match.captured(1) + u'.' + match.captured(2)).toDouble();
+        return std::nullopt;
+    return (match.captured(1).remove(QChar(0x00A0)) + u'.' + match.captured(2)).toDouble();
 }
 
 }  // namespace
@@ -55,6 +62,13 @@ private slots:
     void valueRatio_data();
     void valueRatio();
     void vinstplanInOneLine();
+    void rowsByValue_data();
+    void rowsByValue();
+    void keptRows_data();
+    void keptRows();
+    void stakeAndNet();
+    void curveInWords();
+    void ownRowShares();
     void kronorBoxes_data();
     void kronorBoxes();
     void everyLineAgreesWithASecondComputation();
@@ -69,14 +83,14 @@ void TestValueText::linesOfTheFigures()
     input.turnover = 25'000'000;
     input.figures = exampleFigures();
     QCOMPARE(valueLines(input),
-        QStringList(
-            {"Värde för de skapade raderna", "Insats: 1000 kr", "Omsättning: 25000000 kr", "Jackpott: 0 kr"})
+        QStringList({"Värde för de skapade raderna", "Insats: 1\u00A0000 kr",
+            "Omsättning: 25\u00A0000\u00A0000 kr", "Jackpott: 0 kr"})
             + kExampleFigureLines);
     input.correctedDate = QStringLiteral("12-24-2026");
     input.jackpot = 4'000'000;
     const QStringList lines = valueLines(input);
     QCOMPARE(lines.first(), "Värde för de rättade raderna från 12-24-2026");
-    QCOMPARE(lines[3], "Jackpott: 4000000 kr");
+    QCOMPARE(lines[3], "Jackpott: 4\u00A0000\u00A0000 kr");
 }
 
 void TestValueText::linesWhileTheFiguresWait_data()
@@ -154,7 +168,99 @@ void TestValueText::vinstplanInOneLine()
 {
     QCOMPARE(vinstplanText(),
         "Vinstplan: 65 % av omsättningen går tillbaka, till 13 rätt 40 %, 12 rätt 15 %, 11 rätt 12 %, "
-        "10 rätt 25 %; lägsta utdelning 15 kr.");
+        "10 rätt 25 % och till jackpottfonden 8 %; lägsta utdelning 15 kr.");
+    QCOMPARE(kValueAssumption,
+        "Värdet räknar med att omgångens övriga rader följer Svenska folkets procent, match för match, att "
+        "antalet andra vinnare i varje utfall är slumpmässigt, och att en rad kostar 1 kr.");
+}
+
+// The rows by value end the text, best first, under their heading; during
+// the round under the heading of the results so far.
+void TestValueText::rowsByValue_data()
+{
+    QTest::addColumn<int>("unfinished");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("before the round") << 0 << kRankingHeading;
+    QTest::newRow("during the round") << 3 << "Raderna efter värde med resultaten hittills, bäst först:";
+}
+
+void TestValueText::rowsByValue()
+{
+    QFETCH(int, unfinished);
+    QFETCH(QString, heading);
+    ValueTextInput input;
+    input.rowCount = 3;
+    input.turnover = 25'000'000;
+    input.figures = exampleFigures();
+    input.unfinished = unfinished;
+    input.duringTheRound = exampleFigures();
+    input.rowCodes = codesOf({"1X21X2112X1X2", "1111111111111", "2X2X2X2X2X2X2"});
+    input.rowValues = {0.534, 1234.5, 0.534};
+    const QStringList lines = valueLines(input);
+    QCOMPARE(lines.mid(lines.size() - 4),
+        QStringList({heading, "1. 1111111111111: 1\u00A0234,50 kr", "2. 1X21X2112X1X2: 0,53 kr",
+            "3. 2X2X2X2X2X2X2: 0,53 kr"}));
+    QCOMPARE(kRankingHeading, "Raderna efter värde, bäst först:");
+    // No values, no list.
+    input.rowValues.clear();
+    QVERIFY(!valueLines(input).contains(heading));
+}
+
+void TestValueText::keptRows_data()
+{
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("40 of 300") << 40 << "Behöll de 40 av 300 rader som har högst värde.";
+    QTest::newRow("one of 300") << 1 << "Behöll den av 300 rader som har högst värde.";
+}
+
+void TestValueText::keptRows()
+{
+    QFETCH(int, kept);
+    QFETCH(QString, message);
+    QCOMPARE(keptRowsMessage(kept, 300), message);
+}
+
+void TestValueText::stakeAndNet()
+{
+    QCOMPARE(stakeLine(10000), "Insats: 10\u00A0000 kr");
+    ValueFigures figures = exampleFigures();
+    QCOMPARE(expectedNetLine(figures), "Väntat netto: -342,74 kr");
+    figures.expectedNet = 2'182'557.974;
+    QCOMPARE(expectedNetLine(figures), "Väntat netto: 2\u00A0182\u00A0557,97 kr");
+    figures.expectedNet = -0.001;
+    QCOMPARE(expectedNetLine(figures), "Väntat netto: 0,00 kr");
+}
+
+// The curve's chance at a sum is that of the first point at or above it;
+// told in words from the lowest prize by tenfolds.
+void TestValueText::curveInWords()
+{
+    const std::vector<WinCurvePoint> curve {{15, 0.5}, {40, 0.25}, {200, 0.1}, {2500, 0.01}};
+    QCOMPARE(chanceOfAtLeast(curve, 15), 0.5);
+    QCOMPARE(chanceOfAtLeast(curve, 16), 0.25);
+    QCOMPARE(chanceOfAtLeast(curve, 200), 0.1);
+    QCOMPARE(chanceOfAtLeast(curve, 2501), 0.0);
+    QCOMPARE(winCurveDescription(curve),
+        "Chans att vinna minst 15 kr: 50,00 %, minst 150 kr: 10,00 %, minst 1\u00A0500 kr: 1,00 %. "
+        "Högsta vinst: 2\u00A0500,00 kr.");
+    QCOMPARE(winCurveDescription({}), "Inget utfall ger någon vinst.");
+}
+
+// Dina rader: each match's share of the rows with 1, X and 2, a row given
+// twice counted twice.
+void TestValueText::ownRowShares()
+{
+    const std::vector<int> codes
+        = codesOf({"1111111111111", "1X21X21X21X2X", "1X21X21X21X2X", "2222222222222"});
+    const PerCent shares = brolvax::ownRowShares(codes);
+    QCOMPARE(shares[0], (MatchPerCent {75, 0, 25}));
+    QCOMPARE(shares[1], (MatchPerCent {25, 50, 25}));
+    QCOMPARE(shares[2], (MatchPerCent {25, 0, 75}));
+    QCOMPARE(rowShareText(shares[0][0]), "75,0");
+    QCOMPARE(rowShareText(100.0 * 7 / 25), "28,0");
+    QCOMPARE(rowShareText(100.0 / 3), "33,3");
+    QCOMPARE(brolvax::ownRowShares({})[0], (MatchPerCent {0, 0, 0}));
 }
 
 void TestValueText::kronorBoxes_data()
@@ -179,8 +285,9 @@ void TestValueText::kronorBoxes_data()
     QTest::newRow("the most") << "999 999 999"
                               << "99 999 999" << 999'999'999LL << 99'999'999LL << QString() << QString();
     QTest::newRow("over the most") << "1 000 000 000"
-                                   << "100 000 000" << -1LL << 0LL << "Omsättningen är högst 999999999 kr."
-                                   << "Jackpotten är högst 99999999 kr.";
+                                   << "100 000 000" << -1LL << 0LL
+                                   << "Omsättningen är högst 999\u00A0999\u00A0999 kr."
+                                   << "Jackpotten är högst 99\u00A0999\u00A0999 kr.";
 }
 
 void TestValueText::kronorBoxes()
@@ -217,10 +324,11 @@ void TestValueText::everyLineAgreesWithASecondComputation()
 
     const NaiveValue naive = naiveValue(codes, own, shares, money, publicRightChancesMatchByMatch);
     const double counted[] = {naive.win[0], naive.win[1], naive.win[2], naive.win[3], naive.total,
-        100 * naive.returned, 100 * naive.winChance, 100 * naive.stakeBackChance, *naive.prizeWhenThirteen};
+        naive.total - static_cast<double>(codes.size()), 100 * naive.returned, 100 * naive.winChance,
+        100 * naive.stakeBackChance, *naive.prizeWhenThirteen};
     for (int i = 0; i < int(std::size(counted)); ++i) {
         const QString& line = lines[4 + i];
-        QVERIFY2(std::abs(numberOfLine(line) - counted[i]) <= 0.01 + 1e-9,
+        QVERIFY2(std::abs(numberOfLine(line).value_or(-1e9) - counted[i]) <= 0.01 + 1e-9,
             qPrintable(line + QStringLiteral(", counted %1").arg(counted[i], 0, 'f', 4)));
     }
 }
@@ -290,6 +398,16 @@ void TestValueText::shownValueOfTheRound()
         if (during)
             QCOMPARE(figures.during->expectedWinTotal,
                 value.figures(givenResults(own, result), shares, money)->expectedWinTotal);
+        // The rows by value and the curve: with the results so far during
+        // the round.
+        const std::optional<ValueReading> listed
+            = value.reading(during ? givenResults(own, result) : own, shares, money);
+        QCOMPARE(figures.rowValues, listed->rowValues);
+        QCOMPARE(figures.text.rowValues, listed->rowValues);
+        QCOMPARE(figures.ranking, brolvax::rowsByValue(listed->rowValues));
+        QCOMPARE(figures.winCurve.size(), listed->winCurve.size());
+    } else {
+        QVERIFY(figures.rowValues.empty() && figures.ranking.empty() && figures.winCurve.empty());
     }
     // The copied text: the Vinstchans lines, then the value lines.
     QCOMPARE(chanceAndValueText(shown, value, result, round),

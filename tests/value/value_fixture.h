@@ -7,6 +7,7 @@
 #include "naive_value.h"
 #include "step_checks.h"
 #include "value/value_figures.h"
+#include "value/value_text.h"
 
 #include <QTest>
 
@@ -54,22 +55,85 @@ inline bool closeTo(double actual, double expected, double scale)
     return std::abs(actual - expected) <= 1e-9 * std::max(scale, std::abs(expected)) + 1e-12;
 }
 
+// The prizes come from a series or a short sum over the other winners, the
+// naive ones from every term: they agree to a part in 10^7, far inside the
+// part in 10^4 the figures are shown to.
+inline bool nearTo(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-7 * std::abs(expected) + 1e-12;
+}
+
 [[nodiscard]] inline bool compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
 {
-    for (int level = 0; level < kPrizeRightCount; ++level)
-        STEP_VERIFY2(closeTo(figures.expectedWin[level], naive.win[level], 1.0),
-            qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
-                           .arg(kPrizeRights[level])
-                           .arg(figures.expectedWin[level], 0, 'g', 17)
-                           .arg(naive.win[level], 0, 'g', 17)));
-    STEP_VERIFY(closeTo(figures.expectedWinTotal, naive.total, 1.0));
-    STEP_VERIFY(closeTo(figures.returned, naive.returned, 1.0));
+    for (int level = 0; level < kPrizeRightCount; ++level) {
+        if (!nearTo(figures.expectedWin[level], naive.win[level]))
+            STEP_VERIFY2(false,
+                qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
+                               .arg(kPrizeRights[level])
+                               .arg(figures.expectedWin[level], 0, 'g', 17)
+                               .arg(naive.win[level], 0, 'g', 17)));
+    }
+    STEP_VERIFY(nearTo(figures.expectedWinTotal, naive.total));
+    STEP_VERIFY(nearTo(figures.returned, naive.returned));
+    STEP_VERIFY(nearTo(figures.expectedNet, naive.total - figures.stake));
     STEP_VERIFY(closeTo(figures.winChance, naive.winChance, 0.0));
     STEP_VERIFY(closeTo(figures.stakeBackChance, naive.stakeBackChance, 0.0));
     STEP_VERIFY(closeTo(figures.thirteenChance, naive.thirteenChance, 0.0));
     STEP_COMPARE(figures.prizeWhenThirteen.has_value(), naive.prizeWhenThirteen.has_value());
     if (naive.prizeWhenThirteen)
-        STEP_VERIFY(closeTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen, 1.0));
+        STEP_VERIFY(nearTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen));
+    return true;
+}
+
+// The figures, every row's value and the curve against the naive ones.
+[[nodiscard]] inline bool compareWithNaive(const ValueReading& reading, const NaiveValue& naive)
+{
+    STEP_VERIFY(compareWithNaive(reading.figures, naive));
+    STEP_COMPARE(reading.rowValues.size(), naive.rowValues.size());
+    double sum = 0;
+    for (std::size_t row = 0; row < naive.rowValues.size(); ++row) {
+        if (!nearTo(reading.rowValues[row], naive.rowValues[row]))
+            STEP_VERIFY2(false,
+                qPrintable(QStringLiteral("row %1: %2, counted %3")
+                               .arg(row)
+                               .arg(reading.rowValues[row], 0, 'g', 17)
+                               .arg(naive.rowValues[row], 0, 'g', 17)));
+        sum += reading.rowValues[row];
+    }
+    STEP_VERIFY(nearTo(sum, reading.figures.expectedWinTotal));
+    // The curve: from the lowest prize to the largest sum, at each of its
+    // points the chance of at least that much (an outcome's sum here and
+    // there may differ in its last digits).
+    const auto atLeast = [&naive](double kronor) {
+        double chance = 0;
+        for (const auto& [winnings, outcomeChance] : naive.winnings)
+            chance += winnings >= kronor * (1 - 2e-8) ? outcomeChance : 0.0;
+        return chance;
+    };
+    if (naive.winnings.empty()) {
+        STEP_VERIFY(reading.winCurve.empty());
+        return true;
+    }
+    double largest = 0;
+    for (const auto& point : naive.winnings)
+        largest = std::max(largest, point.first);
+    STEP_VERIFY(!reading.winCurve.empty());
+    STEP_COMPARE(reading.winCurve.front().kronor, static_cast<double>(kLowestPrizeKronor));
+    STEP_VERIFY(nearTo(reading.winCurve.back().kronor, largest));
+    for (std::size_t i = 0; i < reading.winCurve.size(); ++i) {
+        const WinCurvePoint& point = reading.winCurve[i];
+        if (i > 0) {
+            STEP_VERIFY(point.kronor > reading.winCurve[i - 1].kronor);
+            STEP_VERIFY(point.chance <= reading.winCurve[i - 1].chance);
+        }
+        const double counted = atLeast(point.kronor);
+        if (!closeTo(point.chance, counted, 0.0) && !nearTo(point.chance, counted))
+            STEP_VERIFY2(false,
+                qPrintable(QStringLiteral("at least %1 kr: %2, counted %3")
+                               .arg(point.kronor, 0, 'g', 17)
+                               .arg(point.chance, 0, 'g', 17)
+                               .arg(counted, 0, 'g', 17)));
+    }
     return true;
 }
 

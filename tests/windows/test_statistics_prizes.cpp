@@ -63,8 +63,8 @@ void TestStatisticsPrizes::winnings_data()
     QTest::newRow("nothing typed: the stake lost") << kGrundrad << QStringList {"", "", "", ""} << "0 kr"
                                                    << "-4 kr" << QList<int> {};
     QTest::newRow("each level its prize")
-        << kGrundrad << QStringList {"1000000", "3500", "250", "40"} << "1003540 kr"
-        << "1003536 kr" << QList<int> {};
+        << kGrundrad << QStringList {"1000000", "3500", "250", "40"} << "1\u00A0003\u00A0540 kr"
+        << "1\u00A0003\u00A0536 kr" << QList<int> {};
     QTest::newRow("öre with a decimal comma")
         << kGrundrad << QStringList {"", "350,50", "", ""} << "350,50 kr"
         << "346,50 kr" << QList<int> {};
@@ -74,11 +74,11 @@ void TestStatisticsPrizes::winnings_data()
                                        << "-3,50 kr" << QList<int> {};
     QTest::newRow("digit groups") << kGrundrad
                                   << QStringList {"1 500 000", "3.500", QString::fromUtf8("2\u00a0000"), ""}
-                                  << "1503500 kr"
-                                  << "1503496 kr" << QList<int> {};
+                                  << "1\u00A0503\u00A0500 kr"
+                                  << "1\u00A0503\u00A0496 kr" << QList<int> {};
     QTest::newRow("kr at the end") << kGrundrad << QStringList {"1 500 000 kr", "", "", "40kr"}
-                                   << "1500040 kr"
-                                   << "1500036 kr" << QList<int> {};
+                                   << "1\u00A0500\u00A0040 kr"
+                                   << "1\u00A0500\u00A0036 kr" << QList<int> {};
     QTest::newRow("a letter is refused")
         << kGrundrad << QStringList {"12a", "", "", "7"} << QString() << QString() << QList<int> {0};
     QTest::newRow("a minus is refused")
@@ -168,15 +168,15 @@ void TestStatisticsPrizes::prizesStayAndAreCopied()
     QVERIFY(!statistics()->prizeHint->isHidden());
     QVERIFY(statistics()->vinstFigure.value->isHidden());
     typePrize(2, "");
-    QCOMPARE(statistics()->vinstFigure.value->text(), "5030,25 kr");
+    QCOMPARE(statistics()->vinstFigure.value->text(), "5\u00A0030,25 kr");
     QTest::mouseClick(statistics()->copyButton, Qt::LeftButton);
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("Högsta antalet rätt du fick: 13\n"
-                                                          "Utdelning 13 rätt: 5000 kr\n"
+                                                          "Utdelning 13 rätt: 5\u00A0000 kr\n"
                                                           "Utdelning 12 rätt: 0 kr\n"
                                                           "Utdelning 11 rätt: 0 kr\n"
                                                           "Utdelning 10 rätt: 30,25 kr\n"
-                                                          "Vinst: 5030,25 kr\n"
-                                                          "Netto: 5026,25 kr\n"));
+                                                          "Vinst: 5\u00A0030,25 kr\n"
+                                                          "Netto: 5\u00A0026,25 kr\n"));
 }
 
 QTEST_MAIN(TestStatisticsPrizes)

@@ -3,24 +3,37 @@
 // odds pasted, the kronor typed, the figures against the library's before
 // and during the round, the copied text, and its keys.
 
+#include "file_bytes.h"
+#include "list_lines.h"
 #include "row_texts.h"
 #include "signs_text.h"
 #include "window_fixture.h"
 
 #include "chance/chance_text.h"
 #include "correction/correction_run.h"
+#include "files/row_file.h"
 #include "ui/input_mark.h"
+#include "ui/row_list.h"
+#include "ui/win_curve_chart.h"
+#include "value/own_row_shares.h"
+#include "value/row_ranking.h"
+#include "value/value_notes.h"
 #include "value/value_text.h"
 #include "windows/chance_form.h"
 #include "windows/chance_window.h"
+#include "windows/start_form.h"
+#include "windows/statistics_form.h"
+#include "windows/statistics_window.h"
 #include "windows/value_form.h"
 #include "windows/value_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -114,6 +127,13 @@ class TestValueWindow : public WindowFixture {
         input.unfinished = date ? unfinishedCount(result) : 0;
         if (input.unfinished > 0)
             input.duringTheRound = set.figures(givenResults(own, result), shares, money);
+        // Raderna efter värde, with the results so far during the round.
+        const std::optional<ValueReading> listed
+            = set.reading(input.unfinished > 0 ? givenResults(own, result) : own, shares, money);
+        if (listed) {
+            input.rowCodes = rows.codes;
+            input.rowValues = listed->rowValues;
+        }
         return input;
     }
 
@@ -131,6 +151,27 @@ class TestValueWindow : public WindowFixture {
                     value()->during[figure]->text(), valueFigureText(*library.duringTheRound, figure));
         }
         return true;
+    }
+
+    // What a screen reader hears as the control's description.
+    static QString describedAs(QWidget* control)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        return iface ? iface->text(QAccessible::Description) : QStringLiteral("(no accessible object)");
+    }
+
+    // The lines of Raderna efter värde as the library ranks the rows.
+    static QStringList libraryRanking(const ValueTextInput& library)
+    {
+        return rankedRowLines(library.rowCodes, library.rowValues, rowsByValue(library.rowValues));
+    }
+
+    static QStringList listLines(const QAbstractItemView* list)
+    {
+        QStringList lines;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            lines.append(shownLine(list, row));
+        return lines;
     }
 
     std::vector<QString> createdRader(int count)
@@ -154,6 +195,12 @@ private slots:
     void keys();
     void oneRoundForEveryWindow();
     void namesAndFit();
+    void rowSignsStakeAndNet();
+    void speaksAsVinstchans();
+    void rowsByValueFollowTheRound();
+    void bestRowsKeptAndTakenBack();
+    void keepingNeedsCreatedRows();
+    void keptOverTheCorrectionWindow();
     void manyBoxChangesTakenBack_data();
     void manyBoxChangesTakenBack();
     void oddsTakenBackLeaveVinstchansItsStep();
@@ -211,7 +258,7 @@ void TestValueWindow::kronorRefused_data()
     QTest::newRow("öre in the turnover") << true << "25000000,50" << kTurnoverHint;
     QTest::newRow("a word in the turnover") << true << "många" << kTurnoverHint;
     QTest::newRow("a turnover over the limit") << true << "1 000 000 000"
-                                               << "Omsättningen är högst 999999999 kr.";
+                                               << "Omsättningen är högst 999\u00A0999\u00A0999 kr.";
     QTest::newRow("a negative jackpot") << false << "-100" << kJackpotHint;
     QTest::newRow("öre in the jackpot") << false << "10.5" << kJackpotHint;
 }
@@ -233,6 +280,7 @@ void TestValueWindow::kronorRefused()
     QVERIFY(messages.isEmpty());
     QCOMPARE(box->text(), text);
     QVERIFY(ui::isMarkedWrong(box));
+    QCOMPARE(describedAs(box), hint);
     QVERIFY(!ui::isMarkedWrong(turnover ? value()->jackpotBox : value()->turnoverBox));
     QCOMPARE(value()->waitNote->text(), hint);
     QVERIFY(value()->before[0]->isHidden());
@@ -240,6 +288,7 @@ void TestValueWindow::kronorRefused()
 
     typeKronor(box, turnover ? "1000000" : "2000");
     QVERIFY(!ui::isMarkedWrong(box));
+    QCOMPARE(describedAs(box), box->toolTip());
     QCOMPARE(value()->before[0]->text(), before);
 }
 
@@ -260,8 +309,11 @@ void TestValueWindow::pastedAndCopied()
     QCOMPARE(value()->ratios[0][0]->text(), "1,00");
     // 1,01 26 51 makes 94,5 3,7 1,9 against the public's 70 20 10.
     QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
-    QCOMPARE(value()->ratios[2][0]->text(), "1,35");
+    // Above 1 a ratio is bold with a mark, not only another colour.
+    QCOMPARE(value()->ratios[2][0]->text(), "1,35 ▲");
+    QVERIFY(value()->ratios[2][0]->font().bold());
     QCOMPARE(value()->ratios[2][1]->text(), "0,18");
+    QVERIFY(!value()->ratios[2][1]->font().bold());
     QCOMPARE(
         value()->ratios[0][0]->accessibleName(), "Värdekvot match 1 1: " + value()->ratios[0][0]->text());
 
@@ -274,8 +326,12 @@ void TestValueWindow::pastedAndCopied()
     QVERIFY(chanceFigures);
     const QString text = copied();
     QCOMPARE(text, chanceText(*chanceFigures) + valueLines(library).join('\n') + '\n');
-    QVERIFY(text.contains("\nVärde för de skapade raderna\nInsats: 28 kr\nOmsättning: 25000000 kr\n"
-                          "Jackpott: 4000000 kr\nVäntad vinst 13 rätt: "));
+    // Kronor in groups of three with a no-break space; the rows best first at the end.
+    QVERIFY(
+        text.contains(QStringLiteral("\nVärde för de skapade raderna\nInsats: 28 kr\n"
+                                     "Omsättning: 25\u00A0000\u00A0000 kr\nJackpott: 4\u00A0000\u00A0000 kr\n"
+                                     "Väntad vinst 13 rätt: ")));
+    QVERIFY(text.contains("\nRaderna efter värde, bäst först:\n1. "));
     QCOMPARE(value()->copiedNote->text(), kChanceCopiedNote);
 
     // Back in Vinstchans its own copy carries the same value lines.
@@ -467,6 +523,244 @@ void TestValueWindow::oneRoundForEveryWindow()
     QCOMPARE(chance()->perCentBoxes[2][2]->value(), 1.9);
     QVERIFY(openValue());
     QCOMPARE(value()->ownPerCent[2][2]->text(), "1,9");
+}
+
+// Beside the public's per cent, the share of the rows playing each sign;
+// beside the figures, the stake and the net before and during the round.
+void TestValueWindow::rowSignsStakeAndNet()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    const ChanceRows rows = chanceRowsOfTipsrader(createdRader(28));
+    const PerCent shares = ownRowShares(rows.codes);
+    for (int i = 0; i < kMatchCount; ++i) {
+        for (int code = 0; code < kSignCount; ++code) {
+            const QString text = QString::number(shares[i][code], 'f', 1).replace('.', ',');
+            QCOMPARE(value()->rowSigns[i][code]->text(), text);
+            QCOMPARE(value()->rowSigns[i][code]->accessibleName(),
+                QStringLiteral("Dina rader match %1 %2: ").arg(i + 1).arg(signFromCode(code)) + text);
+        }
+    }
+    QVERIFY(value()->stake->isHidden());
+    typeKronor(value()->turnoverBox, "25000000");
+    const ValueTextInput library = libraryFigures(rows, nav->round(), {25'000'000, 0});
+    QCOMPARE(value()->stake->text(), "28 kr");
+    QCOMPARE(value()->stake->accessibleName(), "Insats: 28 kr");
+    QCOMPARE(value()->netBefore->text(), kronorFigureText(library.figures->expectedWinTotal - 28));
+    QVERIFY(value()->netDuring->isHidden());
+
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(openValue());
+    std::vector<QString> rowTexts;
+    for (const QString& row : kSavedRows)
+        rowTexts.push_back(rowTextOf(signList(row)));
+    const ValueTextInput during = libraryFigures(
+        chanceRowsOfRowTexts(rowTexts), nav->round(), {25'000'000, 0}, kSaved, signsOf("1X2111X2112XE"));
+    QCOMPARE(value()->stake->text(), "4 kr");
+    QCOMPARE(value()->netBefore->text(), kronorFigureText(during.figures->expectedWinTotal - 4));
+    QVERIFY(!value()->netDuring->isHidden());
+    QCOMPARE(value()->netDuring->text(), kronorFigureText(during.duringTheRound->expectedWinTotal - 4));
+    QCOMPARE(value()->netDuring->accessibleName(),
+        duringTheRoundHeading(1) + ", Väntat netto: " + value()->netDuring->text());
+}
+
+// Every control says what it is for in one sentence, as its tooltip and
+// its description; no name carries the "&" of its Alt key; the copy is
+// told on the button, where the focus is.
+void TestValueWindow::speaksAsVinstchans()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    typeKronor(value()->turnoverBox, "25000000");
+    QList<QWidget*> controls {value()->evenPublicButton, value()->pastePublicButton, value()->pasteOddsButton,
+        value()->turnoverBox, value()->jackpotBox, value()->rowsByValue, value()->keepBox,
+        value()->keepButton, value()->copyButton, value()->backButton};
+    for (const auto& match : value()->publicBoxes)
+        controls.append({match.begin(), match.end()});
+    for (QWidget* control : controls) {
+        const QString tip = control->toolTip();
+        QVERIFY2(tip.endsWith(u'.') && tip.count(u'.') == 1, qPrintable(control->objectName() + ": " + tip));
+        QCOMPARE(describedAs(control), tip);
+    }
+    for (QWidget* control : value()->findChildren<QWidget*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        if (iface)
+            QVERIFY2(
+                !iface->text(QAccessible::Name).contains(u'&'), qPrintable(iface->text(QAccessible::Name)));
+    }
+    // The four figures a newcomer asks about are explained where they stand.
+    for (const int figure : {5, 6, 7}) {
+        const QString explanation = figureExplanation(valueFigureName(figure));
+        QVERIFY(!explanation.isEmpty());
+        QCOMPARE(describedAs(value()->before[figure]), explanation);
+        QCOMPARE(describedAs(value()->figureCaptions[figure]), explanation);
+    }
+    QCOMPARE(describedAs(value()->ratios[0][0]), figureExplanation("Värdekvot"));
+    // The picture tells its curve in words.
+    QVERIFY(!value()->winCurve->toolTip().isEmpty());
+    QVERIFY(describedAs(value()->winCurve).startsWith("Chans att vinna minst 15 kr: "));
+
+    QVERIFY(QTest::qWaitForWindowActive(value()));
+    value()->publicBoxes[0][0]->setFocus();
+    const QString copyText = value()->copyButton->text();
+    const QChar letter = copyText.at(copyText.indexOf(u'&') + 1).toUpper();
+    QTest::keyClick(value(), Qt::Key(letter.unicode()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), value()->copyButton);
+    QCOMPARE(describedAs(value()->copyButton), kChanceCopiedNote);
+    // A change clears what the button said it did.
+    value()->publicBoxes[0][0]->setValue(50);
+    QCOMPARE(describedAs(value()->copyButton), value()->copyButton->toolTip());
+}
+
+// The rows best first, each with its value, as the library ranks them; the
+// list follows a per cent typed and the kronor, and during the round it
+// ranks with the results so far.
+void TestValueWindow::rowsByValueFollowTheRound()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(openValue());
+    QVERIFY(value()->rowsByValue->isHidden());
+    typeKronor(value()->turnoverBox, "25000000");
+    const ChanceRows rows = chanceRowsOfTipsrader(createdRader(28));
+    QVERIFY(!value()->rowsByValue->isHidden());
+    QCOMPARE(
+        listLines(value()->rowsByValue), libraryRanking(libraryFigures(rows, nav->round(), {25'000'000, 0})));
+    QVERIFY(shownLine(value()->rowsByValue, 0).startsWith("1. "));
+    QVERIFY(shownLine(value()->rowsByValue, 27).startsWith("28. "));
+
+    paste(value()->pastePublicButton, kPublicPerCent);
+    typeKronor(value()->jackpotBox, "3000000");
+    value()->publicBoxes[4][1]->setValue(12);
+    const QStringList followed = libraryRanking(libraryFigures(rows, nav->round(), {25'000'000, 3'000'000}));
+    QCOMPARE(listLines(value()->rowsByValue), followed);
+    QVERIFY(!value()->winCurve->isHidden());
+
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(openValue());
+    std::vector<QString> rowTexts;
+    for (const QString& row : kSavedRows)
+        rowTexts.push_back(rowTextOf(signList(row)));
+    const ValueTextInput during = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(),
+        {25'000'000, 3'000'000}, kSaved, signsOf("1X2111X2112XE"));
+    QCOMPARE(listLines(value()->rowsByValue), libraryRanking(during));
+    // The row with 13 right so far leads, the row of all 2 comes last.
+    QVERIFY(shownLine(value()->rowsByValue, 0).startsWith("1. 1X2111X2112X1: "));
+    QVERIFY(shownLine(value()->rowsByValue, 3).startsWith("4. 2222222222222: "));
+    QVERIFY(
+        copied().contains("\nRaderna efter värde med resultaten hittills, bäst först:\n1. 1X2111X2112X1: "));
+}
+
+// "Behåll raderna" keeps the first rows of the list in the main window, in
+// their created order; the windows show them, "Spara" saves them, and
+// Ctrl+Z in Värde brings back the rows, List1 and antalrader as they were.
+void TestValueWindow::bestRowsKeptAndTakenBack()
+{
+    start().setClockForTesting([] { return QDate(2004, 5, 14); });
+    QVERIFY(createRows("28"));
+    const std::vector<QString> created = createdRader(28);
+    const QStringList listBefore = listLines(form()->rowList);
+    const QString countBefore = form()->rowCountLabel->text();
+    QVERIFY(openValue());
+    paste(value()->pastePublicButton, kPublicPerCent);
+    typeKronor(value()->turnoverBox, "25000000");
+    QVERIFY(!value()->keepButton->isHidden());
+    QCOMPARE(value()->keepBox->minimum(), 1);
+    QCOMPARE(value()->keepBox->maximum(), 27);
+    const ValueTextInput library
+        = libraryFigures(chanceRowsOfTipsrader(created), nav->round(), {25'000'000, 0});
+    const std::vector<int> kept = bestRows(rowsByValue(library.rowValues), 10);
+
+    QVERIFY(QTest::qWaitForWindowActive(value()));
+    value()->keepBox->setValue(10);
+    QTest::mouseClick(value()->keepButton, Qt::LeftButton);
+    QCOMPARE(start().klaraRaderForTesting(), 10);
+    QStringList keptRows;
+    for (int k = 0; k < 10; ++k) {
+        QCOMPARE(start().rowArrays().rader[k], created[std::size_t(kept[std::size_t(k)])]);
+        keptRows.append(created[std::size_t(kept[std::size_t(k)])]);
+    }
+    QCOMPARE(listLines(form()->rowList), keptRows);
+    QCOMPARE(form()->rowCountLabel->text(), "10");
+    const QString line = "Behöll de 10 av 28 rader som har högst värde.";
+    QCOMPARE(value()->keptNote->text(), line);
+    QCOMPARE(QApplication::focusWidget(), value()->keepButton);
+    QCOMPARE(describedAs(value()->keepButton), line);
+    QCOMPARE(value()->rowsNote->text(), "Värde för de skapade raderna: 10 rader");
+    QCOMPARE(value()->rowsByValue->model()->rowCount(), 10);
+    QCOMPARE(value()->keepBox->maximum(), 9);
+
+    // Ctrl+Z brings back every row, List1 and antalrader exactly.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(start().klaraRaderForTesting(), 28);
+    QCOMPARE(createdRader(28), created);
+    QCOMPARE(listLines(form()->rowList), listBefore);
+    QCOMPARE(form()->rowCountLabel->text(), countBefore);
+    QCOMPARE(value()->rowsNote->text(), "Värde för de skapade raderna: 28 rader");
+    QVERIFY(value()->keptNote->text().isEmpty());
+
+    // Kept again, Vinstchans and Statistik show the ten, and "Spara" saves them.
+    value()->keepBox->setValue(10);
+    QTest::mouseClick(value()->keepButton, Qt::LeftButton);
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QCOMPARE(chance()->rowsNote->text(), "De skapade raderna: 10 rader");
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+    QVERIFY(click(test::start::kSaveRowsButton));
+    QCOMPARE(
+        test::fileBytes("s05-14-2004.txt"), rowFileBytes(std::span(start().rowArrays().rader).first(10)));
+    QCOMPARE(test::linesOf(test::fileBytes("i05-14-2004.txt")).size(), 9 + 3 * 10);
+    QVERIFY(openStatistics());
+    QVERIFY(
+        nav->statisticsWindowForTesting().controls()->runFigures[0].value->accessibleName().endsWith(": 10"));
+}
+
+// Corrected rows may already be handed in: no box, no button. One created
+// row has nothing to choose from.
+void TestValueWindow::keepingNeedsCreatedRows()
+{
+    QVERIFY(createRows("1"));
+    QVERIFY(openValue());
+    typeKronor(value()->turnoverBox, "25000000");
+    QVERIFY(!value()->keepButton->isHidden());
+    QVERIFY(!value()->keepButton->isEnabled());
+    QVERIFY(!value()->keepBox->isEnabled());
+    QTest::mouseClick(value()->backButton, Qt::LeftButton);
+    QTest::mouseClick(chance()->backButton, Qt::LeftButton);
+
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112X1"));
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(openValue());
+    QVERIFY(!value()->rowsByValue->isHidden());
+    QVERIFY(value()->keepButton->isHidden());
+    QVERIFY(value()->keepBox->isHidden());
+}
+
+// Vinstchans opened over the correction window shows the corrected rows
+// first; the created rows chosen there stay chosen once the best are kept.
+void TestValueWindow::keptOverTheCorrectionWindow()
+{
+    QVERIFY(createRows("28"));
+    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112X1"));
+    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(nav->chanceWindow().isOpen());
+    QTest::mouseClick(chance()->createdChoice, Qt::LeftButton);
+    QVERIFY(openValue());
+    typeKronor(value()->turnoverBox, "25000000");
+    value()->keepBox->setValue(5);
+    QTest::mouseClick(value()->keepButton, Qt::LeftButton);
+    QCOMPARE(start().klaraRaderForTesting(), 5);
+    QCOMPARE(value()->rowsNote->text(), "Värde för de skapade raderna: 5 rader");
+    QVERIFY(chance()->createdChoice->isChecked());
+    QCOMPARE(chance()->rowsNote->text(), "De skapade raderna: 5 rader");
 }
 
 // Ctrl+Z takes back the last change of many boxes, even from a kronor box
