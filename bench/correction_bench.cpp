@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 #include <variant>
 #include <vector>
 
@@ -50,10 +51,14 @@ class SavedFiles {
 public:
     explicit SavedFiles(int n)
     {
-        writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
-            baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))));
-        writeWholeFile(
-            QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(test::madeUpRader(n)));
+        const bool written = writeWholeFile(QStringLiteral("g") + kDate + QStringLiteral(".txt"),
+                                 baseRowFileBytes(signsOf(QStringLiteral("1X2111X2112X1"))))
+                                 .ok()
+            && writeWholeFile(
+                QStringLiteral("s") + kDate + QStringLiteral(".txt"), rowFileBytes(test::madeUpRader(n)))
+                   .ok();
+        if (!written)
+            std::abort();
     }
 
 private:
@@ -69,15 +74,15 @@ void BM_CorrectionRun(benchmark::State& state)
 {
     const int n = int(state.range(0));
     SavedFiles files(n);
-    const Reading<Signs> base = loadBaseRow(kDate);
+    const Result<Signs> base = loadBaseRow(kDate);
     const Signs result = signsOf(kResult);
     for (auto _ : state) {
-        const Reading<SavedRows> reading = readRowTexts(kDate);
+        const Result<SavedRows> reading = readRowTexts(kDate);
         const std::vector<QString>& rowTexts = reading.content.rowTexts;
         const CorrectionOutcome outcome = correctRows(rowTexts, base.content, result);
         const ResultListing listing {base.content, rowTexts, outcome.counts, result, outcome.unfinished};
-        const ResultFileOutcome written = writeResultFile(listing, today);
-        if (written.error || outcome.rowCount != n)
+        const ResultFileOutcome resultFile = writeResultFile(listing, today);
+        if (resultFile.written.error || outcome.rowCount != n)
             state.SkipWithError("the run did not correct every row");
         benchmark::DoNotOptimize(outcome.best);
     }

@@ -43,12 +43,12 @@ int main(int argc, char* argv[])
             << "\npeak kB: " << peakKilobytes() << "\n";
     };
 
-    const Reading<Signs> load = loadBaseRow(dateText);
+    const Result<Signs> load = loadBaseRow(dateText);
     if (load.error) {
         report(load.error->message(), 0, 0);
         return 0;
     }
-    const Reading<SavedRows> reading = readRowTexts(dateText);
+    const Result<SavedRows> reading = readRowTexts(dateText);
     if (reading.error) {
         report(reading.error->message(), 0, 0);
         return 0;
@@ -59,7 +59,8 @@ int main(int argc, char* argv[])
         result[i] = QStringLiteral("1");
     const CorrectionOutcome outcome = correctRows(rowTexts, load.content, result);
     const ResultListing listing {load.content, rowTexts, outcome.counts, result, outcome.unfinished};
-    const ResultFileOutcome written = writeResultFile(listing, systemToday);
-    report(written.message, outcome.rowCount, written.error ? 0 : QFileInfo(written.fileName).size());
+    const ResultFileOutcome resultFile = writeResultFile(listing, systemToday);
+    report(resultFile.message, outcome.rowCount,
+        resultFile.written.error ? 0 : QFileInfo(resultFile.fileName).size());
     return 0;
 }

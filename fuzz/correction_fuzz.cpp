@@ -112,7 +112,7 @@ void correct(const Signs& loadedBase, const std::vector<QString>& rowTexts, cons
 
     const ResultListing listing {loadedBase, rowTexts, outcome.counts, resultRow, outcome.unfinished};
     const ResultFileOutcome written = writeResultFile(listing, [] { return kToday; });
-    check(!written.error);
+    check(!written.written.error);
     QFile file(kResultName);
     check(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     putFile(baseRowName, baseRowFile);
     putFile(rowName, rowFile);
 
-    const Reading<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
+    const Result<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
     if (load.ok()) {
         for (const QString& item : load.content.grundrad)
             check(item.size() <= kBaseRowItemBound);
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         checkFailureMessage(load.error->message(), u'g', dateText);
     }
 
-    const Reading<SavedRows> reading = readRowTexts(dateText);
+    const Result<SavedRows> reading = readRowTexts(dateText);
     const std::vector<QString>& rowTexts = reading.content.rowTexts;
     if (reading.ok()) {
         check(rowTexts.size() <= std::size_t(kRaderCapacity));

@@ -42,7 +42,7 @@ void readItems(const QByteArray& data)
 void readRows(const QByteArray& data)
 {
     int taken = 0;
-    const Reading<RowCount> reading = takeRows(data, [&taken](RowSignBytes signs) {
+    const Result<RowCount> reading = takeRows(data, [&taken](RowSignBytes signs) {
         ++taken;
         check(signs.size() >= std::size_t(kMatchCount) && signs.size() <= std::size_t(kRowSignsKept));
     });
@@ -57,7 +57,7 @@ void readRows(const QByteArray& data)
 
 void readBaseRow(const QByteArray& data)
 {
-    const Reading<Signs> reading = parseBaseRowFile(data);
+    const Result<Signs> reading = parseBaseRowFile(data);
     if (reading.error)
         check(reading.error->kind == FileError::Kind::File && reading.content == Signs());
     else

@@ -30,9 +30,9 @@ void readKronor(const QString& text)
     check(kronorInOre(kronorText(*ore)) == ore);
 }
 
+// A paste read as per cent and as odds: either a message or 39 numbers.
 void readPaste(const QString& text)
 {
-    // As per cent and as odds, each read by its own rules.
     for (const PastedKind kind : {PastedKind::PerCent, PastedKind::Odds}) {
         const auto pasted = pastedMatchNumbers(text, kind);
         if (const QString* message = std::get_if<QString>(&pasted)) {

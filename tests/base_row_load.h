@@ -6,10 +6,10 @@
 
 #include "correction/saved_files.h"
 
-inline brolvax::Reading<brolvax::Signs> loadBaseRow(const QString& dateText)
+inline brolvax::Result<brolvax::Signs> loadBaseRow(const QString& dateText)
 {
-    brolvax::Reading<brolvax::LoadedBaseRow> load = brolvax::loadBaseRowWithProof(dateText);
+    brolvax::Result<brolvax::LoadedBaseRow> load = brolvax::loadBaseRowWithProof(dateText);
     if (load.error)
-        return brolvax::Reading<brolvax::Signs>::failed(*load.error);
+        return brolvax::Result<brolvax::Signs>::failed(*load.error);
     return {std::move(load.content.grundrad), std::nullopt};
 }

@@ -6,7 +6,7 @@
 
 #include "core/row_arrays.h"
 #include "files/item_reader.h"
-#include "files/reading.h"
+#include "files/result.h"
 #include "files/row_file.h"
 
 #include <QByteArray>
@@ -25,28 +25,28 @@ struct RowFileRows {
     int rowsLeftOut = 0;
 };
 
-inline Reading<RowFileRows> rowsOf(const std::function<Reading<RowCount>(const RowTaker&)>& takeAll)
+inline Result<RowFileRows> rowsOf(const std::function<Result<RowCount>(const RowTaker&)>& takeAll)
 {
-    Reading<RowFileRows> reading;
+    Result<RowFileRows> reading;
     std::vector<QStringList>& rows = reading.content.rows;
-    const Reading<RowCount> taken = takeAll([&rows](RowSignBytes signs) {
+    const Result<RowCount> taken = takeAll([&rows](RowSignBytes signs) {
         QStringList row;
         for (const QByteArrayView sign : signs)
             row.append(ItemReader::textOf(sign));
         rows.push_back(std::move(row));
     });
     if (taken.error)
-        return Reading<RowFileRows>::failed(*taken.error);
+        return Result<RowFileRows>::failed(*taken.error);
     reading.content.rowsLeftOut = taken.content.leftOut;
     return reading;
 }
 
-inline Reading<RowFileRows> parseRowFile(const QByteArray& data)
+inline Result<RowFileRows> parseRowFile(const QByteArray& data)
 {
     return rowsOf([&data](const RowTaker& take) { return takeRows(data, take); });
 }
 
-inline Reading<RowFileRows> readRowFile(const QString& fileName)
+inline Result<RowFileRows> readRowFile(const QString& fileName)
 {
     return rowsOf([&fileName](const RowTaker& take) { return takeRowsOfFile(fileName, take); });
 }

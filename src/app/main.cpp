@@ -57,10 +57,10 @@ int main(int argc, char* argv[])
     const QByteArray folder
         = commandLine.documentsFolder ? QFile::encodeName(documentsWorkingFolder()) : commandLine.folder;
     if (!folder.isEmpty()) {
-        if (const auto reason = enterWorkingFolder(folder)) {
+        if (const Result<> entered = enterWorkingFolder(folder); entered.error) {
             print(stderr,
                 QStringLiteral("brolvax: cannot work in the folder %1: %2\n")
-                    .arg(QFile::decodeName(folder), *reason));
+                    .arg(QFile::decodeName(folder), entered.error->reason));
             return kUsageError;
         }
     }

@@ -12,14 +12,14 @@ CorrectionCommandOutcome correctSavedRows(const CorrectionInput& input, const Cl
     // is none yet.
     const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::Make);
     if (lock.busy()) {
-        command.rows = Reading<SavedRows>::failed(folderError(FileError::Action::Read, busyFolderMessage()));
+        command.rows = Result<SavedRows>::failed(folderError(FileError::Action::Read, busyFolderMessage()));
         return command;
     }
     command.rows = readRowTexts(input.dateText);
     if (command.rows.error)
         return command;
     if (input.loaded && input.loaded->dateText == input.dateText && !isBaseRowFileUnchanged(*input.loaded)) {
-        command.rows = Reading<SavedRows>::failed(
+        command.rows = Result<SavedRows>::failed(
             folderError(FileError::Action::Read, changedSinceLoadMessage(input.dateText)));
         return command;
     }
@@ -32,7 +32,7 @@ CorrectionCommandOutcome correctSavedRows(const CorrectionInput& input, const Cl
     listing.counts = command.outcome.counts;
     listing.resultRow = input.resultRow;
     listing.unfinished = command.outcome.unfinished;
-    command.written = writeResultFile(listing, today);
+    command.resultFile = writeResultFile(listing, today);
     return command;
 }
 

@@ -5,7 +5,7 @@
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
 #include "files/date_stamp.h"
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QString>
 
@@ -27,9 +27,9 @@ struct CorrectionInput {
 // What the command did: the rows read and corrected, or the error that
 // ended it before a row was corrected; and the result file written.
 struct CorrectionCommandOutcome {
-    Reading<SavedRows> rows;
+    Result<SavedRows> rows;
     CorrectionOutcome outcome;
-    ResultFileOutcome written;
+    ResultFileOutcome resultFile;
 };
 
 // Reads the row file of the date text, corrects its rows and writes the

@@ -129,9 +129,9 @@ ResultFileOutcome writeResultFile(const ResultListing& listing, const Clock& tod
 {
     ResultFileOutcome outcome;
     outcome.fileName = fileName(u'r', dateStamp(today));
-    outcome.error = writeWholeFile(outcome.fileName, resultFileBytes(dateStamp(today), listing));
-    if (outcome.error)
-        outcome.message = outcome.error->message();
+    outcome.written = writeWholeFile(outcome.fileName, resultFileBytes(dateStamp(today), listing));
+    if (outcome.written.error)
+        outcome.message = outcome.written.error->message();
     else
         outcome.message = kResultSavedMessage + dateStamp(today) + QStringLiteral(".txt klart");
     return outcome;

@@ -55,7 +55,7 @@ QByteArray resultFileBytes(const QString& stamp, const ResultListing& listing);
 
 struct ResultFileOutcome {
     QString fileName;
-    std::optional<FileError> error;
+    Result<> written;
     QString message;  // the closing message, or the failure with its reason
 };
 

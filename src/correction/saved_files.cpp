@@ -24,20 +24,20 @@ namespace {
 // an earlier run left half-way is finished first, and a day whose save
 // could not be finished is not read, so that the day's files read are all
 // of one save.
-Reading<QString> savedFile(QChar letter, const QString& dateText, const FolderLock& lock)
+Result<QString> savedFile(QChar letter, const QString& dateText, const FolderLock& lock)
 {
     if (lock.busy())
-        return Reading<QString>::failed(folderError(FileError::Action::Read, busyFolderMessage()));
+        return Result<QString>::failed(folderError(FileError::Action::Read, busyFolderMessage()));
     // Without a lock a journal can be neither recovered nor told from a live
     // save's; where there is none, the day's files are read as they are.
     if (finishInterruptedSave() == JournalOutcome::Unlocked)
-        return Reading<QString>::failed(folderError(FileError::Action::Read, lockNotAFileMessage()));
+        return Result<QString>::failed(folderError(FileError::Action::Read, lockNotAFileMessage()));
     std::optional<QString> name = savedFileName(letter, dateText);
     if (!name)
-        return Reading<QString>::failed(refusedRead(
+        return Result<QString>::failed(refusedRead(
             FileError::Kind::RefusedName, fileName(letter, dateText), refusedDateMessage(dateText)));
-    if (const std::optional<QString> unfinished = unfinishedSaveMessage(dateText))
-        return Reading<QString>::failed(folderError(FileError::Action::Read, *unfinished));
+    if (const Result<> oneSave = readableAsOneSave(dateText); oneSave.error)
+        return Result<QString>::failed(*oneSave.error);
     return {std::move(*name), std::nullopt};
 }
 
@@ -68,7 +68,7 @@ std::optional<LoadedBaseRow> baseRowFileNow(const QString& name)
     struct stat info { };
     if (::stat(QFile::encodeName(name).constData(), &info) != 0)
         return std::nullopt;
-    Reading<QByteArray> read = readRegularFileStart(name, kBaseRowFileBound + 1);
+    Result<QByteArray> read = readRegularFileStart(name, kBaseRowFileBound + 1);
     if (read.error)
         return std::nullopt;
     file.device = info.st_dev;
@@ -79,20 +79,20 @@ std::optional<LoadedBaseRow> baseRowFileNow(const QString& name)
 
 }  // namespace
 
-Reading<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText)
+Result<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText)
 {
     const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
-    const Reading<QString> name = savedFile(u'g', dateText, lock);
+    const Result<QString> name = savedFile(u'g', dateText, lock);
     if (name.error)
-        return Reading<LoadedBaseRow>::failed(*name.error);
+        return Result<LoadedBaseRow>::failed(*name.error);
     // What proves the file later is taken in the same hold of the lock as
     // the base row itself.
     std::optional<LoadedBaseRow> file = baseRowFileNow(name.content);
-    Reading<Signs> load = readBaseRowFile(name.content);
+    Result<Signs> load = readBaseRowFile(name.content);
     if (load.error)
-        return Reading<LoadedBaseRow>::failed(*load.error);
+        return Result<LoadedBaseRow>::failed(*load.error);
     if (!file)
-        return Reading<LoadedBaseRow>::failed(readError(name.content, kReadFailed));
+        return Result<LoadedBaseRow>::failed(readError(name.content, kReadFailed));
     file->grundrad = std::move(load.content);
     file->dateText = dateText;
     return {std::move(*file), std::nullopt};
@@ -114,19 +114,19 @@ QString changedSinceLoadMessage(const QString& dateText)
         .arg(dateText);
 }
 
-Reading<SavedRows> readRowTexts(const QString& dateText)
+Result<SavedRows> readRowTexts(const QString& dateText)
 {
     const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::OnlyWhereThere);
-    const Reading<QString> name = savedFile(u's', dateText, lock);
+    const Result<QString> name = savedFile(u's', dateText, lock);
     if (name.error)
-        return Reading<SavedRows>::failed(*name.error);
+        return Result<SavedRows>::failed(*name.error);
     // Each row is made its row text as it is read, without a text per sign.
-    Reading<SavedRows> reading;
+    Result<SavedRows> reading;
     std::vector<QString>& rowTexts = reading.content.rowTexts;
-    const Reading<RowCount> file = takeRowsOfFile(
+    const Result<RowCount> file = takeRowsOfFile(
         name.content, [&rowTexts](RowSignBytes signs) { rowTexts.push_back(rowText(signs)); });
     if (file.error)
-        return Reading<SavedRows>::failed(*file.error);
+        return Result<SavedRows>::failed(*file.error);
     reading.content.rowsLeftOut = file.content.leftOut;
     return reading;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -39,7 +39,7 @@ struct LoadedBaseRow {
 // than 13 items. A save that an earlier run left half-way is finished or
 // undone first; its notice waits in takeRecoveryNotices (save_journal.h).
 // The load keeps what proves later that the file is still the one read.
-Reading<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText);
+Result<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText);
 
 // Whether the g file of the loaded date text still has the device, inode
 // and bytes it had at the load. The caller holds the folder's lock.
@@ -61,7 +61,7 @@ struct SavedRows {
 // folder (kind Folder, as for the base row), of a row file without its
 // stamp (kind NoStamp, kNoStampMessage), or of a file that is missing or
 // unreadable. Its message ends the run.
-Reading<SavedRows> readRowTexts(const QString& dateText);
+Result<SavedRows> readRowTexts(const QString& dateText);
 
 // Said after a correction that left rows of the file out: " 2 rader i filen
 // rättades inte: Brolvax rättar högst 10001 rader."

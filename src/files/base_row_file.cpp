@@ -34,14 +34,14 @@ std::optional<QString> refusalOfItem(const QString& item)
 
 }  // namespace
 
-Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
+Result<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
 {
     ItemReader reader(data);
     // Items that run past the part of the file that is read are refused for
     // their length, whatever their characters: the file may well hold 13 of
     // them, only not where a saved base-row file has them.
     const auto tooLong = [] {
-        return Reading<Signs>::failed(readError(QString(),
+        return Result<Signs>::failed(readError(QString(),
             QStringLiteral("de %1 tecknen ryms inte i filens första %2 byte")
                 .arg(kMatchCount)
                 .arg(kBaseRowFileBound),
@@ -53,10 +53,10 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
         if (!item && moreFollows)
             return tooLong();
         if (!item)
-            return Reading<Signs>::failed(readError(
+            return Result<Signs>::failed(readError(
                 QString(), QStringLiteral("filen har färre än %1 tecken").arg(kMatchCount), kCheckTheDate));
         if (const std::optional<QString> refusal = refusalOfItem(item->text))
-            return Reading<Signs>::failed(readError(QString(),
+            return Result<Signs>::failed(readError(QString(),
                 QStringLiteral("tecknet för match %1 %2, och så ser ingen sparad grundradsfil ut")
                     .arg(i + 1)
                     .arg(*refusal),
@@ -70,14 +70,14 @@ Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows)
     return {std::move(items), std::nullopt};
 }
 
-Reading<Signs> readBaseRowFile(const QString& fileName)
+Result<Signs> readBaseRowFile(const QString& fileName)
 {
-    Reading<QByteArray> read = readRegularFileStart(fileName, kBaseRowFileBound + 1);
+    Result<QByteArray> read = readRegularFileStart(fileName, kBaseRowFileBound + 1);
     if (read.error)
-        return Reading<Signs>::failed(*read.error);
+        return Result<Signs>::failed(*read.error);
     const bool moreFollows = read.content.size() > kBaseRowFileBound;
     read.content.truncate(kBaseRowFileBound);
-    Reading<Signs> content = parseBaseRowFile(read.content, moreFollows);
+    Result<Signs> content = parseBaseRowFile(read.content, moreFollows);
     if (content.error)
         content.error->fileName = fileName;
     return content;

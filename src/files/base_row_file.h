@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signs.h"
-#include "files/reading.h"
+#include "files/result.h"
 #include "files/row_file.h"
 
 #include <QByteArray>
@@ -32,7 +32,7 @@ inline constexpr qsizetype kBaseRowItemBound = kRowSignsKept;
 // holding a control character (NUL, a tab, a line end in quotes), which no
 // save writes and no label can show. moreFollows says that the file goes on
 // beyond the data: then all 13 items must end within it.
-Reading<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows = false);
-Reading<Signs> readBaseRowFile(const QString& fileName);
+Result<Signs> parseBaseRowFile(const QByteArray& data, bool moreFollows = false);
+Result<Signs> readBaseRowFile(const QString& fileName);
 
 }  // namespace brolvax

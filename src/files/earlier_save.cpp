@@ -46,7 +46,7 @@ QString numberedDateText(const QString& stamp, int number)
     return QStringLiteral("%1 (%2)").arg(stamp).arg(number);
 }
 
-Reading<int> nextFreeNumber(const QString& stamp)
+Result<int> nextFreeNumber(const QString& stamp)
 {
     for (int number = 1;; ++number) {
         const QString dateText = numberedDateText(stamp, number);
@@ -56,7 +56,7 @@ Reading<int> nextFreeNumber(const QString& stamp)
             const Entry entry = entryOf(name);
             // A name that cannot be looked at may hold a kept set.
             if (entry.failed())
-                return Reading<int>::failed(writeError(name, lookFailureReason(entry.error)));
+                return Result<int>::failed(writeError(name, lookFailureReason(entry.error)));
             free = free && entry.isFree();
         }
         if (free)
@@ -64,63 +64,50 @@ Reading<int> nextFreeNumber(const QString& stamp)
     }
 }
 
-EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
+Result<EarlierSave> stageEarlierSave(const QString& stamp, const QByteArray& newRowFile)
 {
-    EarlierSave save;
+    using Kept = Result<EarlierSave>;
     const QString rowName = fileName(u's', stamp);
     // A row file that cannot be looked at may hold rows handed in: the save
     // stops rather than replace it unkept.
     const Entry rowFile = entryOf(rowName);
-    if (rowFile.failed()) {
-        save.error = notKept(rowName, lookFailureReason(rowFile.error));
-        return save;
-    }
+    if (rowFile.failed())
+        return Kept::failed(notKept(rowName, lookFailureReason(rowFile.error)));
     if (!rowFile.isFile())
-        return save;
-    const Reading<QByteArray> earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
-    if (earlierRows.error) {
-        save.error = notKept(rowName, earlierRows.error->reason);
-        return save;
-    }
+        return {};
+    const Result<QByteArray> earlierRows = readRegularFileNoLink(rowName, kRowFileBound);
+    if (earlierRows.error)
+        return Kept::failed(notKept(rowName, earlierRows.error->reason));
     if (earlierRows.content == newRowFile)
-        return save;
+        return {};
 
-    const Reading<int> number = nextFreeNumber(stamp);
-    if (number.error) {
-        save.error = number.error;
-        return save;
-    }
+    const Result<int> number = nextFreeNumber(stamp);
+    if (number.error)
+        return Kept::failed(*number.error);
+    // The copies made so far are removed with the save when one fails.
+    EarlierSave save;
     save.dateText = numberedDateText(stamp, number.content);
     for (const SavedKind& kind : kSavedKinds) {
         const QString earlier = fileName(kind.letter, stamp);
         const Entry entry = entryOf(earlier);
-        if (entry.failed()) {
-            save.error = notKept(earlier, lookFailureReason(entry.error));
-            break;
-        }
+        if (entry.failed())
+            return Kept::failed(notKept(earlier, lookFailureReason(entry.error)));
         if (!entry.isFile())
             continue;
-        const Reading<QByteArray> read
+        const Result<QByteArray> read
             = kind.letter == u's' ? earlierRows : readRegularFileNoLink(earlier, kind.bound);
-        if (read.error) {
-            save.error = notKept(earlier, read.error->reason);
-            break;
-        }
+        if (read.error)
+            return Kept::failed(notKept(earlier, read.error->reason));
         auto copy = std::make_unique<StagedFile>(fileName(kind.letter, save.dateText), read.content);
+        if (copy->staged().error)
+            return Kept::failed(notKept(earlier, copy->staged().error->reason));
         // A copy goes to a name nothing has yet, which a folder that takes no
         // new file cannot give it.
-        std::optional<FileError> refused = copy->error();
-        if (!refused && copy->way() != WriteWay::Replace)
-            refused = writeError(copy->fileName(), writeFailureReason(EACCES));
-        if (refused) {
-            save.error = notKept(earlier, refused->reason);
-            break;
-        }
+        if (copy->way() != WriteWay::Replace)
+            return Kept::failed(notKept(earlier, writeFailureReason(EACCES)));
         save.copies.push_back(std::move(copy));
     }
-    if (save.error)
-        save.copies.clear();
-    return save;
+    return {std::move(save), std::nullopt};
 }
 
 QStringList earlierFilesOf(const QString& stamp)

@@ -2,7 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/file_writing.h"
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,13 +22,12 @@ QString numberedDateText(const QString& stamp, int number);
 // The smallest number from 1 up for which the day has none of the three
 // files g, s and i under its numbered date text; or the error of a name
 // that could not be looked at, which may hold a kept set.
-Reading<int> nextFreeNumber(const QString& stamp);
+Result<int> nextFreeNumber(const QString& stamp);
 
 // The copies that keep the day's earlier save, staged beside their names.
 struct EarlierSave {
     QString dateText;  // the numbered date text they get; empty when nothing is kept
     std::vector<std::unique_ptr<StagedFile>> copies;
-    std::optional<FileError> error;  // an earlier file that cannot be kept
 };
 
 // Before a save replaces the files of the day stamp: when that day's row
@@ -40,7 +39,7 @@ struct EarlierSave {
 // place is no file of an earlier save. An earlier file that cannot be
 // copied, or a name of the day that cannot be looked at (it may hold such a
 // file), stops the save (the error); nothing is replaced that is not kept.
-EarlierSave stageEarlierSave(const QString& stamp, const QByteArray& newRowFile);
+Result<EarlierSave> stageEarlierSave(const QString& stamp, const QByteArray& newRowFile);
 
 // The names of the day's files g, s and i that are there, in that order.
 QStringList earlierFilesOf(const QString& stamp);

@@ -44,4 +44,9 @@ FileError folderError(FileError::Action action, const QString& message)
     return FileError {QString(), message, action, QString(), FileError::Kind::Folder};
 }
 
+FileError notUndoneError(const QString& message)
+{
+    return FileError {QString(), message, FileError::Action::Write, QString(), FileError::Kind::NotUndone};
+}
+
 }  // namespace brolvax

@@ -13,8 +13,10 @@ struct FileError {
     // not of the form a save writes), a row file without its stamp, or a
     // date text that can name no file in the working folder, or the folder
     // itself (another program saving there, a save there that was not
-    // finished). For all but the first the reason is the whole message.
-    enum class Kind { File, NoStamp, RefusedName, Folder };
+    // finished), or a save that failed half-way and could not be wholly
+    // taken back, which is never told as one that wrote nothing. For all
+    // but the first the reason is the whole message.
+    enum class Kind { File, NoStamp, RefusedName, Folder, NotUndone };
 
     QString fileName;  // as the program named it, relative to the working folder
     QString reason;
@@ -37,6 +39,10 @@ FileError refusedRead(FileError::Kind kind, const QString& fileName, const QStri
 
 // What stands in the working folder's way, as a whole message.
 FileError folderError(FileError::Action action, const QString& message);
+
+// A save that failed after some of its files may have been put in place,
+// as the whole message the player is told.
+FileError notUndoneError(const QString& message);
 
 // The next steps that the read failures of a typed date offer.
 inline const QString kCheckTheDate = QStringLiteral("Kontrollera datumet.");

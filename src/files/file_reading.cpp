@@ -19,13 +19,12 @@ const QString kIsFolder = QStringLiteral("det är en mapp och ingen fil");
 const QString kNotRegular = QStringLiteral("det finns ingen vanlig fil med det namnet");
 const QString kNotReadable = QStringLiteral("ingen läsrättighet till filen");
 
-Reading<QByteArray> failed(
-    const QString& fileName, const QString& reason, const QString& nextStep = QString())
+Result<QByteArray> failed(const QString& fileName, const QString& reason, const QString& nextStep = QString())
 {
-    return Reading<QByteArray>::failed(readError(fileName, reason, nextStep));
+    return Result<QByteArray>::failed(readError(fileName, reason, nextStep));
 }
 
-Reading<QByteArray> failedToOpen(const QString& fileName, int error)
+Result<QByteArray> failedToOpen(const QString& fileName, int error)
 {
     switch (error) {
     case ENOENT:
@@ -51,7 +50,7 @@ QString tooLarge(qsizetype maxBytes)
 // Whether a file beyond the bound is refused, or read up to it.
 enum class Beyond { Refused, LeftUnread };
 
-Reading<QByteArray> readOpened(
+Result<QByteArray> readOpened(
     const QString& fileName, int flags, qsizetype maxBytes, Beyond beyond = Beyond::Refused)
 {
     if (fileName.isEmpty())
@@ -104,17 +103,17 @@ Reading<QByteArray> readOpened(
 
 }  // namespace
 
-Reading<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes)
+Result<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, 0, maxBytes);
 }
 
-Reading<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
+Result<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, O_NOFOLLOW, maxBytes);
 }
 
-Reading<QByteArray> readRegularFileStart(const QString& fileName, qsizetype maxBytes)
+Result<QByteArray> readRegularFileStart(const QString& fileName, qsizetype maxBytes)
 {
     return readOpened(fileName, 0, maxBytes, Beyond::LeftUnread);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,15 +16,15 @@ inline const QString kReadFailed = QStringLiteral("filen kunde inte läsas");
 // that name (or a link to one) is refused at once, like a missing file. A
 // file above maxBytes, or one that grows beyond it while it is read, is
 // refused as well; at most maxBytes + 1 bytes are ever taken in.
-Reading<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes);
+Result<QByteArray> readRegularFile(const QString& fileName, qsizetype maxBytes);
 
 // The same, but a symbolic link in the place of the file is refused, not
 // followed: for the program's own earlier files, which are never links.
-Reading<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes);
+Result<QByteArray> readRegularFileNoLink(const QString& fileName, qsizetype maxBytes);
 
 // The first maxBytes bytes of a regular file, or all of a smaller one, opened
 // and looked at as readRegularFile does; a larger file is not refused, and
 // no more than maxBytes + 1 bytes are taken in.
-Reading<QByteArray> readRegularFileStart(const QString& fileName, qsizetype maxBytes);
+Result<QByteArray> readRegularFileStart(const QString& fileName, qsizetype maxBytes);
 
 }  // namespace brolvax

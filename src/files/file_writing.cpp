@@ -211,19 +211,20 @@ StagedFile::StagedFile(const QString& fileName, const QByteArray& bytes)
     const Entry earlier = entryOf(finalPath_);
     int mode = -1;
     if (earlier.failed()) {
-        error_ = writeError(fileName, reasonOf(earlier.error));
+        staging_ = Result<>::failed(writeError(fileName, reasonOf(earlier.error)));
         return;
     }
     if (earlier.there) {
         if (S_ISDIR(earlier.info.st_mode)) {
-            error_ = writeError(fileName, kIsFolder);
+            staging_ = Result<>::failed(writeError(fileName, kIsFolder));
             return;
         }
         if (earlier.isFile()) {
             // The earlier file's own rights say whether it may be replaced,
             // as they would for writing it directly; the new one keeps them.
             if (!mayWrite(finalPath_)) {
-                error_ = writeError(fileName, errno == EROFS ? kFolderReadOnly : kFileNotWritable);
+                staging_ = Result<>::failed(
+                    writeError(fileName, errno == EROFS ? kFolderReadOnly : kFileNotWritable));
                 return;
             }
             mode = int(earlier.info.st_mode & 0777);
@@ -263,7 +264,7 @@ void StagedFile::stageBeside(const QByteArray& bytes, int mode)
 
     if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
         removeTemporary();
-        error_ = writeError(fileName_, reasonOf(error));
+        staging_ = Result<>::failed(writeError(fileName_, reasonOf(error)));
         return;
     }
     digest_ = digestOfFileBytes(bytes);
@@ -277,29 +278,29 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
     const Entry entry = entryOf(finalPath_);
     const bool earlierWritable = entry.isFile() && entry.info.st_nlink == 1 && mayWrite(finalPath_);
     if (writeWayWhenFolderRefuses(createError, earlierWritable) == WriteWay::Refused) {
-        error_ = writeError(fileName_, reasonOf(createError));
+        staging_ = Result<>::failed(writeError(fileName_, reasonOf(createError)));
         return;
     }
     Descriptor fd(::open(finalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.isOpen()) {
-        error_ = writeError(fileName_, reasonOf(errno));
+        staging_ = Result<>::failed(writeError(fileName_, reasonOf(errno)));
         return;
     }
     struct stat earlier { };
     if (::fstat(fd.get(), &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
-        error_ = writeError(fileName_, reasonOf(EACCES));
+        staging_ = Result<>::failed(writeError(fileName_, reasonOf(EACCES)));
         return;
     }
     // The earlier file is not touched until commit, and by then the room for
     // every byte is taken, so a full disk or a size limit leaves it as it was.
     if (exceedsFileSizeLimit(bytes.size())) {
-        error_ = writeError(fileName_, kSizeLimit);
+        staging_ = Result<>::failed(writeError(fileName_, kSizeLimit));
         return;
     }
     if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0) {
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
-            error_ = writeError(fileName_, reasonOf(error));
+            staging_ = Result<>::failed(writeError(fileName_, reasonOf(error)));
             return;
         }
         // A file system that cannot reserve room is written all the same.
@@ -309,10 +310,10 @@ void StagedFile::stageInPlace(const QByteArray& bytes, int createError)
     way_ = WriteWay::InPlace;
 }
 
-std::optional<FileError> StagedFile::commit()
+Result<> StagedFile::commit()
 {
-    if (error_)
-        return error_;
+    if (!staging_.ok())
+        return staging_;
     reachFileStep();
     if (way_ == WriteWay::InPlace) {
         int error = ::lseek(fd_.get(), 0, SEEK_SET) == 0 ? writeAll(fd_.get(), bytes_) : errno;
@@ -323,17 +324,17 @@ std::optional<FileError> StagedFile::commit()
         if (const int closeError = fd_.close(); error == 0)
             error = closeError;
         if (error != 0)
-            return writeError(fileName_, reasonOf(error));
-        return std::nullopt;
+            return Result<>::failed(writeError(fileName_, reasonOf(error)));
+        return {};
     }
     // rename() replaces whatever entry has the final name, a link included,
     // and never follows it.
     if (const int error = renameOver(temporaryPath_, finalPath_); error != 0) {
         removeTemporary();
-        return writeError(fileName_, reasonOf(error));
+        return Result<>::failed(writeError(fileName_, reasonOf(error)));
     }
     temporaryPath_.clear();
-    return std::nullopt;
+    return {};
 }
 
 void StagedFile::removeTemporary()
@@ -343,7 +344,7 @@ void StagedFile::removeTemporary()
     temporaryPath_.clear();
 }
 
-std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes)
+Result<> writeWholeFile(const QString& fileName, const QByteArray& bytes)
 {
     // Another program's tidying of the folder takes only temporaries that
     // no save holds: this one is held from its creation to its rename. A
@@ -351,9 +352,9 @@ std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArra
     // be taken, could lose its temporary to that tidying half-way.
     const FolderLock lock(FolderLock::Wait::Briefly, FolderLock::Making::Make);
     if (lock.busy())
-        return folderError(FileError::Action::Write, busyFolderMessage());
+        return Result<>::failed(folderError(FileError::Action::Write, busyFolderMessage()));
     if (lock.notAFile())
-        return folderError(FileError::Action::Write, lockNotAFileMessage());
+        return Result<>::failed(folderError(FileError::Action::Write, lockNotAFileMessage()));
     StagedFile file(fileName, bytes);
     return file.commit();
 }

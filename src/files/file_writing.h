@@ -2,6 +2,7 @@
 
 #include "files/descriptor.h"
 #include "files/file_error.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,13 +42,14 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Why the bytes could not be made ready; nothing was changed then.
-    const std::optional<FileError>& error() const { return error_; }
+    // Whether the bytes are ready, or why they could not be made ready;
+    // nothing was changed then.
+    const Result<>& staged() const { return staging_; }
     WriteWay way() const { return way_; }
 
     // Puts the file in place: renames the new file over the final name, or
-    // rewrites the earlier file. Call only when error() is empty.
-    std::optional<FileError> commit();
+    // rewrites the earlier file. Call only when the file was staged.
+    Result<> commit();
 
     // For a commit of several files as one (save_journal.h), which does the
     // renames itself: the hidden file the bytes wait in (written and synced)
@@ -73,11 +75,11 @@ private:
     QByteArray bytes_;  // kept only for a write in place
     Descriptor fd_;  // the earlier file, for a write in place
     WriteWay way_ = WriteWay::Replace;
-    std::optional<FileError> error_;
+    Result<> staging_;
 };
 
 // Writes the bytes as the whole file: staged and committed at once.
-std::optional<FileError> writeWholeFile(const QString& fileName, const QByteArray& bytes);
+Result<> writeWholeFile(const QString& fileName, const QByteArray& bytes);
 
 // Writes all bytes at the descriptor's position; the errno of the failure,
 // or 0.

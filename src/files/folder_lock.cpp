@@ -1,6 +1,7 @@
 #include "files/folder_lock.h"
 
 #include "files/descriptor.h"
+#include "files/folder_entry.h"
 #include "files/working_folder.h"
 
 #include <fcntl.h>
@@ -74,9 +75,15 @@ LockFile openLockFile(FolderLock::Making making)
     if (!lock.fd.isOpen() && errno != ENOENT)
         lock.fd = Descriptor(::open(kLockName.constData(), O_RDONLY | kFlags));
     const int openError = errno;
+    // What was opened is looked at by its descriptor, what could not be
+    // opened by its name, as every name of the folder is.
     struct stat info { };
-    if (lock.fd.isOpen() ? ::fstat(lock.fd.get(), &info) == 0 : ::lstat(kLockName.constData(), &info) == 0)
-        lock.notAFile = !S_ISREG(info.st_mode);
+    if (lock.fd.isOpen()) {
+        if (::fstat(lock.fd.get(), &info) == 0)
+            lock.notAFile = !S_ISREG(info.st_mode);
+    } else if (const Entry entry = entryOf(kLockName); entry.there) {
+        lock.notAFile = !entry.isFile();
+    }
     if (lock.notAFile)
         lock.fd.close();
     errno = openError;

@@ -135,7 +135,11 @@ bool isOwnTemporaryName(const QByteArray& name)
     if (!name.startsWith(kTemporaryMark) || name.size() < kTemporaryMark.size() + 9)
         return false;
     const QByteArray final = name.mid(kTemporaryMark.size(), name.size() - kTemporaryMark.size() - 9);
-    return (final == kJournalFileName || isProgramFileName(final)) && isTemporaryOf(name, final);
+    // The record beside a journal set aside is written beside its name too.
+    static const QRegularExpression recordName(
+        QStringLiteral("^\\.brolvax-journal\\.failed( \\([1-9]\\d*\\))?\\.files$"));
+    const bool record = recordName.match(QString::fromLatin1(final)).hasMatch();
+    return (final == kJournalFileName || record || isProgramFileName(final)) && isTemporaryOf(name, final);
 }
 
 QByteArray journalBytes(const QString& day, std::span<const Step> steps)

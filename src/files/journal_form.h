@@ -78,8 +78,8 @@ QString dayOfFileName(const QByteArray& name);
 bool isProgramFileName(const QByteArray& name);
 
 // A hidden temporary of the program's own mark beside one of its file names,
-// ".brolvax-tmp.s05-14-2004.txt.k3j9x0aa", or beside the journal, where a
-// journal waits before it is renamed into place.
+// ".brolvax-tmp.s05-14-2004.txt.k3j9x0aa", or beside the journal or the
+// record of one set aside, where each waits before it is renamed into place.
 bool isOwnTemporaryName(const QByteArray& name);
 
 }  // namespace brolvax

@@ -35,13 +35,13 @@ QByteArray rowFileBytes(std::span<const QString> rows)
     return bytes;
 }
 
-Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take)
+Result<RowCount> takeRows(const QByteArray& data, const RowTaker& take)
 {
     ItemReader reader(data);
     const std::optional<ItemReader::Item> stamp = reader.next();
     if (!stamp || stamp->text != kRowFileStamp)
-        return Reading<RowCount>::failed(refusedRead(FileError::Kind::NoStamp, QString(), kNoStampMessage));
-    Reading<RowCount> reading;
+        return Result<RowCount>::failed(refusedRead(FileError::Kind::NoStamp, QString(), kNoStampMessage));
+    Result<RowCount> reading;
     if (stamp->atEnd)
         return reading;
 
@@ -77,12 +77,12 @@ Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take)
     return reading;
 }
 
-Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take)
+Result<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take)
 {
-    const Reading<QByteArray> read = readRegularFile(fileName, kRowFileBound);
+    const Result<QByteArray> read = readRegularFile(fileName, kRowFileBound);
     if (read.error)
-        return Reading<RowCount>::failed(*read.error);
-    Reading<RowCount> reading = takeRows(read.content, take);
+        return Result<RowCount>::failed(*read.error);
+    Result<RowCount> reading = takeRows(read.content, take);
     if (reading.error)
         reading.error->fileName = fileName;
     return reading;

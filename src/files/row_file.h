@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/row_arrays.h"
-#include "files/reading.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -52,7 +52,7 @@ struct RowCount {
     int taken = 0;
     int leftOut = 0;
 };
-Reading<RowCount> takeRows(const QByteArray& data, const RowTaker& take);
-Reading<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take);
+Result<RowCount> takeRows(const QByteArray& data, const RowTaker& take);
+Result<RowCount> takeRowsOfFile(const QString& fileName, const RowTaker& take);
 
 }  // namespace brolvax

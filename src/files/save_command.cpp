@@ -65,13 +65,10 @@ const QString kNotSynced = QStringLiteral("Filerna är skrivna, men mappen kunde
 // rewriting them one after another. That serves only a save of the same
 // rows, which keeps nothing: a save whose copies or other files could be
 // made beside their names is refused before anything is written, rather
-// than rewriting the day's files without their copies. The error, and
-// whether anything may have been written before it.
-std::optional<CommitFailure> commitFiles(
-    SaveFiles& files, EarlierSave& earlier, bool& partly, bool& folderSynced)
+// than rewriting the day's files without their copies. A rewrite that fails
+// after the first file is told as it is, never as one that wrote nothing.
+Result<Committed> commitFiles(SaveFiles& files, EarlierSave& earlier)
 {
-    partly = false;
-    folderSynced = true;
     std::vector<StagedFile*> copies;
     for (const std::unique_ptr<StagedFile>& copy : earlier.copies)
         copies.push_back(copy.get());
@@ -83,18 +80,19 @@ std::optional<CommitFailure> commitFiles(
             inPlace = &*file;
     }
     if (!inPlace)
-        return commitTogether(copies, staged, folderSynced);
+        return commitTogether(copies, staged);
     for (const StagedFile* file : staged) {
         if (file->way() != WriteWay::InPlace || !earlier.dateText.isEmpty())
-            return CommitFailure::undoneBy(writeError(inPlace->fileName(), writeFailureReason(EACCES)));
+            return Result<Committed>::failed(writeError(inPlace->fileName(), writeFailureReason(EACCES)));
     }
     for (StagedFile* file : staged) {
-        if (std::optional<FileError> error = file->commit()) {
-            partly = file != staged.front();
-            return CommitFailure::undoneBy(*error);
+        if (Result<> written = file->commit(); written.error) {
+            if (file != staged.front())
+                return Result<Committed>::failed(notUndoneError(written.error->message()));
+            return Result<Committed>::failed(*written.error);
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 void savedMessages(const Clock& today, const EarlierSave& earlier, Messages& messages)
@@ -119,8 +117,11 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
     // A save ended half-way by an earlier run is finished first, and what it
     // left beside the files is cleared away.
     tidyWorkingFolder();
-    for (const RecoveryNotice& notice : takeRecoveryNotices())
-        messages.emplace_back(notice.text, notice.setAside ? SaveReport::Failed : SaveReport::Saved);
+    const auto tellNotices = [&messages] {
+        for (const RecoveryNotice& notice : takeRecoveryNotices())
+            messages.emplace_back(notice.text, notice.setAside ? SaveReport::Failed : SaveReport::Saved);
+    };
+    tellNotices();
 
     // Each name takes the date stamp of its own moment, in this order.
     const QString baseRowName = fileName(u'g', dateStamp(today));
@@ -132,8 +133,8 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
         messages.emplace_back(nothingWrittenMessage(error, earlierFilesOf(rowStamp)), SaveReport::Failed);
         return false;
     };
-    if (const std::optional<QString> notAFile = journalNotAFileMessage())
-        return failed(folderError(FileError::Action::Write, *notAFile));
+    if (const Result<> journal = journalAllowsSaves(); journal.error)
+        return failed(*journal.error);
 
     // All three files are complete beside their names before the first of
     // them replaces anything, so a failure (or the end of the program) while
@@ -144,33 +145,34 @@ bool saveLocked(const SaveInput& input, const Clock& today, Messages& messages)
     files[2].emplace(
         informationName, informationFileBytes(dateStamp(today), input.grundrad, input.rader, input.limits));
     for (const std::optional<StagedFile>& file : files) {
-        if (file->error())
-            return failed(*file->error());
+        if (file->staged().error)
+            return failed(*file->staged().error);
     }
 
     // The earlier rows of the day may be handed in already: they are kept
     // when they are replaced.
-    EarlierSave earlier = stageEarlierSave(rowStamp, rowBytes);
-    if (!earlier.error)
-        earlier.error = recordCopiesOfUnprovenFiles(rowStamp, earlier.copies);
+    Result<EarlierSave> earlier = stageEarlierSave(rowStamp, rowBytes);
+    if (earlier.ok()) {
+        if (Result<> recorded = recordCopiesOfUnprovenFiles(rowStamp, earlier.content.copies); recorded.error)
+            earlier = Result<EarlierSave>::failed(*recorded.error);
+    }
+    // A journal's record found lost there is told before the save's own words.
+    tellNotices();
     if (earlier.error)
         return failed(*earlier.error);
-    bool partly = false;
-    bool folderSynced = true;
-    if (const std::optional<CommitFailure> failure = commitFiles(files, earlier, partly, folderSynced)) {
-        if (!failure->undone) {
-            // Nothing the undo still needs was removed: the next start or
-            // save finishes or undoes it, and the player is told so.
-            messages.emplace_back(failure->notice, SaveReport::Failed);
+    const Result<Committed> committed = commitFiles(files, earlier.content);
+    if (committed.error) {
+        // Where not everything was taken back, nothing the undo still needs
+        // was removed: the next start or save finishes or undoes it, and the
+        // player is told so.
+        if (committed.error->kind == FileError::Kind::NotUndone) {
+            messages.emplace_back(committed.error->message(), SaveReport::Failed);
             return false;
         }
-        if (!partly)
-            return failed(failure->error);
-        messages.emplace_back(failure->error.message(), SaveReport::Failed);
-        return false;
+        return failed(*committed.error);
     }
-    savedMessages(today, earlier, messages);
-    if (!folderSynced)
+    savedMessages(today, earlier.content, messages);
+    if (!committed.content.folderSynced)
         messages.emplace_back(kNotSynced, SaveReport::Failed);
     return true;
 }

@@ -185,32 +185,27 @@ FolderNames failedJournalNames()
 }
 
 // Writes the journal under a temporary name, synced, and renames it into
-// place (never over another) before the folder is synced: a journal under
-// its own name is always whole. The reason of a failure, and whether the
-// journal stands under its name all the same (a sync of the folder failed).
-struct JournalWriting {
-    std::optional<QString> reason;
-    bool inPlace = false;
-};
-
-JournalWriting writeJournal(const QByteArray& bytes)
+// place (never over another): a journal under its own name is always
+// whole. The folder is synced by the caller, before the first step.
+Result<> writeJournal(const QByteArray& bytes)
 {
     const QByteArray temporary = temporaryPathFor(kJournalName);
+    const auto failed = [](int error) {
+        return Result<>::failed(writeError(QString::fromLatin1(kJournalName), writeFailureReason(error)));
+    };
     reachFileStep();
     Descriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.isOpen())
-        return {writeFailureReason(errno), false};
+        return failed(errno);
     if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
         removeName(temporary);
-        return {writeFailureReason(error), false};
+        return failed(error);
     }
     reachFileStep();
     if (const int error = renameAsNew(temporary, kJournalName); error != 0) {
         removeName(temporary);
-        return {writeFailureReason(error), false};
+        return failed(error);
     }
-    if (const int error = syncFolder(); error != 0)
-        return {syncFailureReason(error), true};
     return {};
 }
 
@@ -434,6 +429,21 @@ Carried setAside(const Journal& journal, const QByteArray& journalName)
     }
 }
 
+// Tells what came of a journal in the folder, through the one table; a
+// journal that waits is told once in a run, not at every read.
+JournalOutcome told(const Carried& carried, const QString& day)
+{
+    if (carried.outcome == JournalOutcome::Left) {
+        static QString lastLeft;
+        const QString text = day + carried.detail;
+        if (text == lastLeft)
+            return carried.outcome;
+        lastLeft = text;
+    }
+    tell(carried.outcome, Teller::Recovery, day, carried.detail);
+    return carried.outcome;
+}
+
 // The journal found under its name in the folder, decided on and carried
 // out, and told.
 JournalOutcome recover(const Journal& journal)
@@ -442,33 +452,24 @@ JournalOutcome recover(const Journal& journal)
         return JournalOutcome::Blocked;
     const FolderProofs proofs = proofsOf(journal);
     const Decision decision = decideRecovery({journal.state, false}, proofs.steps);
-    const Carried carried = carryOut(decision, journal, proofs, kJournalName);
-    if (carried.outcome == JournalOutcome::Left) {
-        // A journal that waits is told once in a run, not at every read.
-        static QString lastLeft;
-        const QString told = journal.day + carried.detail;
-        if (told == lastLeft)
-            return carried.outcome;
-        lastLeft = told;
-    }
-    tell(carried.outcome, Teller::Recovery, journal.day, carried.detail);
-    return carried.outcome;
+    return told(carryOut(decision, journal, proofs, kJournalName), journal.day);
 }
 
 }  // namespace
 
-std::optional<CommitFailure> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced)
+Result<Committed> commitTogether(std::span<StagedFile* const> copies, std::span<StagedFile* const> files)
 {
-    folderSynced = true;
     std::vector<StagedFile*> all(copies.begin(), copies.end());
     all.insert(all.end(), files.begin(), files.end());
     std::vector<Step> steps;
-    const auto removeBackups = [&steps] {
+    // Before the journal stands, nothing has moved: the second names made
+    // so far go, and the folder is as it was.
+    const auto undoneBy = [&steps](FileError error) {
         for (const Step& step : steps) {
             if (step.hasBackup())
                 removeName(step.backup);
         }
+        return Result<Committed>::failed(std::move(error));
     };
     for (StagedFile* file : all) {
         const Entry temporary = entryOf(file->temporaryPath());
@@ -479,47 +480,47 @@ std::optional<CommitFailure> commitTogether(
         if (error == 0 && step.kind == Step::Kind::Replace)
             error = makeBackup(step);
         steps.push_back(step);
-        if (error != 0) {
-            removeBackups();
-            return CommitFailure::undoneBy(writeError(file->fileName(),
+        if (error != 0)
+            return undoneBy(writeError(file->fileName(),
                 error == kTemporaryLost ? QStringLiteral("den nya filen försvann ur mappen")
                                         : writeFailureReason(error)));
-        }
     }
     const QString day = dayOfFileName(steps.front().final);
     const Journal journal {JournalState::Whole, day, steps};
-    const JournalWriting written = writeJournal(journalBytes(day, steps));
-    if (written.reason && !written.inPlace) {
-        removeBackups();
-        return CommitFailure::undoneBy(writeError(QString::fromLatin1(kJournalName), *written.reason));
-    }
+    if (Result<> written = writeJournal(journalBytes(day, steps)); written.error)
+        return undoneBy(*written.error);
+    // The journal stands from here: a failure is taken back by the decision
+    // a recovery makes.
+    std::optional<FileError> failed;
+    if (const int error = syncFolder(); error != 0)
+        failed = writeError(QString::fromLatin1(kJournalName), syncFailureReason(error));
     std::size_t done = 0;
-    int error = 0;
-    if (!written.reason) {
-        while (done < steps.size() && (error = doStep(steps[done])) == 0)
-            ++done;
-    }
-    if (written.reason || done < steps.size()) {
-        // The save's own undo: the same proofs and decision a recovery
-        // makes, taken back rather than tried again.
-        const FileError failed = written.reason
-            ? writeError(QString::fromLatin1(kJournalName), *written.reason)
-            : writeError(all[done]->fileName(),
+    while (!failed && done < steps.size()) {
+        const int error = doStep(steps[done]);
+        if (error != 0)
+            failed = writeError(all[done]->fileName(),
                 error == kTemporaryLost
                     ? QStringLiteral("den nya filen försvann ur mappen innan den kom på plats")
                     : writeFailureReason(error));
+        else
+            ++done;
+    }
+    if (failed) {
+        // The save's own undo: the same proofs and decision a recovery
+        // makes, taken back rather than tried again.
         const FolderProofs proofs = proofsOf(journal);
         const Carried carried = carryOut(
             decideRecovery({JournalState::Whole, true}, proofs.steps), journal, proofs, kJournalName);
         if (carried.outcome == JournalOutcome::Undone)
-            return CommitFailure::undoneBy(failed);
-        const QString detail = carried.detail.isEmpty() ? failed.reason : carried.detail;
+            return Result<Committed>::failed(*failed);
+        const QString detail = carried.detail.isEmpty() ? failed->reason : carried.detail;
         for (StagedFile* file : all)
             file->markPlaced();  // the journal names them all now: they stay
-        return CommitFailure {
-            failed, false, noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text};
+        return Result<Committed>::failed(
+            notUndoneError(noticeOf(JournalOutcome::Left, Teller::OwnSave, day, detail)->text));
     }
-    folderSynced = syncFolder() == 0;
+    Committed committed;
+    committed.folderSynced = syncFolder() == 0;
     reachFileStep();
     removeName(kJournalName);
     for (const Step& step : steps) {
@@ -530,19 +531,24 @@ std::optional<CommitFailure> commitTogether(
     }
     for (StagedFile* file : all)
         file->markPlaced();
-    return std::nullopt;
+    return {committed, std::nullopt};
 }
 
 JournalOutcome finishInterruptedSave()
 {
     const Entry entry = entryOf(kJournalName);
-    if (!entry.there && !entry.error)
+    if (entry.isFree())
         return JournalOutcome::None;
     const FolderLock lock(FolderLock::Wait::No);
     if (lock.busy())
         return JournalOutcome::Busy;
     if (lock.notAFile())
         return JournalOutcome::Unlocked;
+    // A name that cannot be looked at may hold a journal: it is no
+    // absence, and it waits with everything it may name for a look that
+    // works.
+    if (entry.failed())
+        return told(leftBy(kJournalName, entry.error), QString());
     const Journal journal = readJournal();
     if (journal.state == JournalState::Absent)
         return JournalOutcome::None;
@@ -613,7 +619,7 @@ void removeStrayTemporaries()
 void tidyWorkingFolder()
 {
     const FolderLock lock(FolderLock::Wait::No, FolderLock::Making::OnlyWhereThere);
-    if (lock.notAFile() && entryOf(kJournalName).there)
+    if (lock.notAFile() && !entryOf(kJournalName).isFree())
         pendingNotices().push_back({lockNotAFileMessage(), true});
     if (lock.refused())
         return;
@@ -621,14 +627,15 @@ void tidyWorkingFolder()
     removeStrayTemporaries();
 }
 
-std::optional<QString> journalNotAFileMessage()
+Result<> journalAllowsSaves()
 {
     const Entry journal = entryOf(kJournalName);
     if (!journal.there || journal.isFile())
-        return std::nullopt;
-    return QStringLiteral("Det finns en .brolvax-journal i mappen %1 som inte är en vanlig fil. "
-                          "Ta bort den för att kunna spara.")
-        .arg(workingFolder());
+        return {};
+    return Result<>::failed(folderError(FileError::Action::Write,
+        QStringLiteral("Det finns en .brolvax-journal i mappen %1 som inte är en vanlig fil. "
+                       "Ta bort den för att kunna spara.")
+            .arg(workingFolder())));
 }
 
 namespace {
@@ -686,42 +693,112 @@ bool recordNames(std::span<const FileIdentity> record, const DayFiles& day)
         record, [&](const FileIdentity& file) { return file == day.files[0] || file == day.files[1]; });
 }
 
-// Whether a journal that could not be finished holds back the day whose g
-// and s files these are: one set aside by the files its record names, and
-// so wherever they have gone since; one without a record (set aside by the
-// program's earlier version, or left in a folder that refused its steps) by
-// the day and the files it names. The error of a record or a journal that
-// cannot be looked at or read: it may name them.
-Reading<bool> holdsBack(const QByteArray& journalName, const QString& dateText, const DayFiles& day)
+// What holds back the files of a journal that could not be finished: for
+// one set aside, its record, and where that is not whole, the journal too.
+struct HoldBack {
+    QByteArray journalName;
+    UnprovenRecord record;  // Missing for the journal under its own name
+    Journal journal;  // read only where the record is not whole
+};
+
+// Whether the journal proves its own new files by their digests: one of
+// today's form, with the steps it could read.
+bool provesByDigests(const Journal& journal)
 {
+    return journal.state != JournalState::EarlierForm && !journal.steps.empty();
+}
+
+QString recordLostMessage(const HoldBack& hold)
+{
+    // What is held back instead: what the journal proves, or its day, or
+    // (a journal cut before its day) what the record still names.
+    const QString held = provesByDigests(hold.journal)
+        ? QStringLiteral("de filer som journalen själv visar kommer från den sparningen")
+        : hold.journal.day.isEmpty() ? QStringLiteral("de filer som förteckningen fortfarande nämner")
+                                     : QStringLiteral("filerna för %1").arg(hold.journal.day);
+    return QStringLiteral("Förteckningen %1 i mappen %2 över filerna från en sparning som inte blev klar "
+                          "har tagits bort eller skadats. Brolvax rättar inte %3; journalen %4 finns kvar.")
+        .arg(QFile::decodeName(unprovenRecordName(hold.journalName)), workingFolder(), held,
+            QFile::decodeName(hold.journalName));
+}
+
+// A record that was written and is lost, or one missing beside a journal
+// that this version set aside (it writes the record first), is told once a
+// run: the player sees why other files than before are held back.
+void tellIfRecordLost(const HoldBack& hold)
+{
+    const bool lost = hold.record.lost()
+        || (hold.record.state == UnprovenRecord::State::Missing && provesByDigests(hold.journal));
+    if (hold.journalName == kJournalName || !lost)
+        return;
+    static QSet<QString> told;
+    const QString key = workingFolder() + u'/' + QFile::decodeName(hold.journalName);
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    pendingNotices().push_back({recordLostMessage(hold), true});
+}
+
+// The hold-back of the journal under the name; nothing (an absent journal)
+// where there is none or it is no file. The error of a record or a journal
+// that cannot be looked at or read: it may name the files.
+Result<std::optional<HoldBack>> holdBackOf(const QByteArray& journalName)
+{
+    using Found = Result<std::optional<HoldBack>>;
+    HoldBack hold {journalName, {}, {}};
     if (journalName != kJournalName) {
-        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
+        Result<UnprovenRecord> record = readUnprovenRecord(journalName);
         if (record.error)
-            return Reading<bool>::failed(*record.error);
-        if (record.content && !record.content->empty())
-            return {recordNames(*record.content, day), std::nullopt};
+            return Found::failed(*record.error);
+        hold.record = std::move(record.content);
+        if (hold.record.state == UnprovenRecord::State::Whole)
+            return {std::move(hold), std::nullopt};
     }
     const QString name = QFile::decodeName(journalName);
     if (const Entry entry = entryOf(journalName); entry.failed())
-        return Reading<bool>::failed(readError(name, lookFailureReason(entry.error)));
-    const Journal journal = readJournal(journalName);
-    if (journal.state == JournalState::Absent || journal.state == JournalState::NotAFile)
-        return {false, std::nullopt};
-    if (journal.state == JournalState::Unreadable)
-        return Reading<bool>::failed(readError(name, kReadFailed));
-    if (journalName != kJournalName && !journal.steps.empty()) {
-        // A record lost (removed, emptied, never written): the journal's own
-        // digests prove its files, wherever they have gone since.
-        return {
-            std::ranges::any_of(day.names, [&](const QByteArray& path) { return isFileOf(journal, path); }),
-            std::nullopt};
-    }
-    // A journal left whose day cannot be read may be of any day; one set
-    // aside is of the days it names, or of none.
-    bool names = journal.day == dateText || (journalName == kJournalName && journal.day.isEmpty());
+        return Found::failed(readError(name, lookFailureReason(entry.error)));
+    hold.journal = readJournal(journalName);
+    if (hold.journal.state == JournalState::Absent || hold.journal.state == JournalState::NotAFile)
+        return {};
+    if (hold.journal.state == JournalState::Unreadable)
+        return Found::failed(readError(name, kReadFailed));
+    tellIfRecordLost(hold);
+    return {std::move(hold), std::nullopt};
+}
+
+// Whether the journal holds back the date text by its day and the names
+// of its steps: one without proof of its files. A journal left whose day
+// cannot be read may be of any day; one set aside is of the days it names,
+// or of none.
+bool holdsBackByDate(const HoldBack& hold, const QString& dateText, const DayFiles& day)
+{
+    const Journal& journal = hold.journal;
+    bool names = journal.day == dateText || (hold.journalName == kJournalName && journal.day.isEmpty());
     for (const Step& step : journal.steps)
         names = names || step.final == day.names[0] || step.final == day.names[1];
-    return {names, std::nullopt};
+    return names;
+}
+
+// Whether the journal holds back the day whose g and s files these are:
+// one set aside by the files its whole record names, and so wherever they
+// have gone since. Where the record is not whole, what its lines still
+// name is held back, and beside it what the journal's own digests prove;
+// a journal without digests (of the earlier form, cut before its steps, or
+// left in a folder that refused its steps) holds back by date, unless a
+// record of the earlier form names its files.
+bool holdsBack(const HoldBack& hold, const QString& dateText, const DayFiles& day)
+{
+    if (recordNames(hold.record.files, day))
+        return true;
+    using State = UnprovenRecord::State;
+    if (hold.record.state == State::Whole)
+        return false;
+    if (hold.journalName != kJournalName && provesByDigests(hold.journal))
+        return std::ranges::any_of(
+            day.names, [&](const QByteArray& path) { return isFileOf(hold.journal, path); });
+    if (hold.record.state == State::EarlierForm)
+        return false;
+    return holdsBackByDate(hold, dateText, day);
 }
 
 }  // namespace
@@ -734,57 +811,82 @@ QString heldBackMessage(const QString& dateText, const QByteArray& journalName)
         .arg(dateText, QFile::decodeName(journalName), workingFolder());
 }
 
-std::optional<QString> unfinishedSaveMessage(const QString& dateText)
+Result<> readableAsOneSave(const QString& dateText)
 {
+    const auto refused = [](const QString& message) {
+        return Result<>::failed(folderError(FileError::Action::Read, message));
+    };
     // Whatever cannot be looked at may be what holds the day back.
     const DayFiles day = dayFilesOf(dateText, FileError::Action::Read);
     if (day.error)
-        return day.error->message();
+        return refused(day.error->message());
     FolderNames journals = failedJournalNames();
     if (journals.error != 0)
-        return folderReadMessage(journals.error);
+        return refused(folderReadMessage(journals.error));
     journals.names.append(kJournalName);
     for (const QByteArray& journalName : std::as_const(journals.names)) {
-        const Reading<bool> held = holdsBack(journalName, dateText, day);
-        if (held.error)
-            return held.error->message();
-        if (held.content)
-            return heldBackMessage(dateText, journalName);
+        const Result<std::optional<HoldBack>> hold = holdBackOf(journalName);
+        if (hold.error)
+            return refused(hold.error->message());
+        if (hold.content && holdsBack(*hold.content, dateText, day))
+            return refused(heldBackMessage(dateText, journalName));
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FileError> recordCopiesOfUnprovenFiles(
+Result<> recordCopiesOfUnprovenFiles(
     const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies)
 {
-    if (copies.empty())
-        return std::nullopt;
     const DayFiles day = dayFilesOf(stamp, FileError::Action::Write);
     if (day.error)
-        return day.error;
+        return Result<>::failed(*day.error);
     std::vector<FileIdentity> copied;
+    std::vector<QByteArray> copyPaths;
     for (const std::unique_ptr<StagedFile>& copy : copies) {
         // A rename keeps the file: the copy under its kept name is this one.
         const Entry entry = entryOf(copy->temporaryPath());
         if (entry.failed())
-            return writeError(copy->fileName(), lookFailureReason(entry.error));
-        if (const std::optional<FileIdentity> file = identityOf(entry))
+            return Result<>::failed(writeError(copy->fileName(), lookFailureReason(entry.error)));
+        if (const std::optional<FileIdentity> file = identityOf(entry)) {
             copied.push_back(*file);
+            copyPaths.push_back(copy->temporaryPath());
+        }
     }
     const FolderNames journals = failedJournalNames();
     if (journals.error != 0)
-        return folderError(FileError::Action::Write, folderReadMessage(journals.error));
+        return Result<>::failed(folderError(FileError::Action::Write, folderReadMessage(journals.error)));
     for (const QByteArray& journalName : journals.names) {
-        const Reading<std::optional<std::vector<FileIdentity>>> record = readUnprovenRecord(journalName);
-        if (record.error)
-            return record.error;
-        if (!record.content || !recordNames(*record.content, day))
+        const Result<std::optional<HoldBack>> found = holdBackOf(journalName);
+        if (found.error)
+            return Result<>::failed(*found.error);
+        if (!found.content)
             continue;
-        if (const int error = addToUnprovenRecord(journalName, copied))
-            return writeError(
-                QString::fromLatin1(unprovenRecordName(journalName)), writeFailureReason(error));
+        const HoldBack& hold = *found.content;
+        const QString recordName = QString::fromLatin1(unprovenRecordName(journalName));
+        if (hold.record.state != UnprovenRecord::State::Whole && !provesByDigests(hold.journal)
+            && hold.record.state != UnprovenRecord::State::EarlierForm && holdsBackByDate(hold, stamp, day)) {
+            // A journal that holds back its day by date alone gets a record
+            // now: the files it holds back as they stand, and the copies this
+            // save keeps of them. The refusal goes with those files, and the
+            // day saved anew reads; a save that fails leaves them recorded.
+            UnprovenPaths unproven = unprovenPaths(hold.journal);
+            if (unproven.error != 0)
+                return Result<>::failed(
+                    folderError(FileError::Action::Write, folderReadMessage(unproven.error)));
+            std::vector<QByteArray>& paths = unproven.paths;
+            paths.insert(paths.end(), copyPaths.begin(), copyPaths.end());
+            if (const int error = writeUnprovenRecord(journalName, paths, hold.record.files))
+                return Result<>::failed(writeError(recordName, writeFailureReason(error)));
+            continue;
+        }
+        // Files the journal's digests prove are known by their content
+        // wherever they are kept; those its record names are added to it.
+        if (copied.empty() || !recordNames(hold.record.files, day))
+            continue;
+        if (Result<> added = addToUnprovenRecord(journalName, hold.record, copied); added.error)
+            return added;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace brolvax

@@ -35,21 +35,16 @@ inline const QByteArray kFailedJournalName = QByteArrayLiteral(".brolvax-journal
 // then survives a power loss) and the journal is removed. A step that
 // fails, or a folder that cannot be synced before the first step, is taken
 // back by the same decisions a recovery makes (journal_states.h): the
-// failure says whether the folder is as it was, and where it is not, the
-// journal and everything it still needs stay for the next start.
-// folderSynced says whether the last sync worked. The caller holds the
-// folder's lock (folder_lock.h). Every file must be staged beside its name
-// (WriteWay::Replace) without an error.
-struct CommitFailure {
-    FileError error;  // the file that failed and why
-    bool undone = true;  // every step taken back: the folder is as before the save
-    QString notice;  // where not undone, what the player is told instead
-
-    // A failure after which the folder is as it was.
-    static CommitFailure undoneBy(FileError error) { return {std::move(error), true, QString()}; }
+// failure is the file that failed and why where the folder is as it was,
+// and where it is not, the journal and everything it still needs stay for
+// the next start and the error (FileError::Kind::NotUndone) is the whole
+// message that says so. The caller holds the folder's lock (folder_lock.h).
+// Every file must be staged beside its name (WriteWay::Replace) without an
+// error.
+struct Committed {
+    bool folderSynced = true;  // whether the last sync of the folder worked
 };
-std::optional<CommitFailure> commitTogether(
-    std::span<StagedFile* const> copies, std::span<StagedFile* const> files, bool& folderSynced);
+Result<Committed> commitTogether(std::span<StagedFile* const> copies, std::span<StagedFile* const> files);
 
 // Finishes, or undoes, a save that a journal in the working folder shows
 // was ended half-way, changing only what the journal and the files on disk
@@ -73,31 +68,36 @@ void removeStrayTemporaries();
 // folder as it is, and where a journal waits the player is told why.
 void tidyWorkingFolder();
 
-// Where a journal in the folder that is not a regular file (a folder, a
-// named pipe, a link) stops every save, the message that says so; the
-// program never removes it.
-std::optional<QString> journalNotAFileMessage();
+// Where a journal in the folder is not a regular file (a folder, a named
+// pipe, a link), the error that stops every save and says so; the program
+// never removes it.
+Result<> journalAllowsSaves();
 
-// Where the g or s file of the date text (a day, or a kept "(n)" set) is
-// one that a journal set aside recorded as it found it, or a journal left in
-// a folder that refused its steps names the day, the message that refuses
-// to read them: their files may come from two saves. The day's files saved
-// anew, or the journal set aside removed, read as any. A day file, a record
-// or the folder that cannot be looked at refuses them too, with its error:
-// what could not be seen may be what holds them back.
-std::optional<QString> unfinishedSaveMessage(const QString& dateText);
+// Whether the g and s files of the date text (a day, or a kept "(n)" set)
+// may be read as one save's. They are refused, with the message that says
+// why, where they are files that a journal set aside recorded as it found
+// them, or files that a set-aside journal whose record is lost proves by
+// its digests, or a day that a journal without proof holds back by date, or
+// a journal left in a folder that refused its steps names the day: their
+// files may come from two saves. The day's files saved anew, or the journal
+// set aside removed, read as any. A day file, a record or the folder that
+// cannot be looked at refuses them too, with its error: what could not be
+// seen may be what holds them back.
+Result<> readableAsOneSave(const QString& dateText);
 
 // "Filerna för 05-14-2004 kommer från en sparning som inte blev klar och
 // rättas inte. Kontrollera dem och ta bort .brolvax-journal.failed i mappen
 // MAPP när de är som du vill ha dem; då rättas de som vanligt."
 QString heldBackMessage(const QString& dateText, const QByteArray& journalName);
 
-// Before a save keeps the day's earlier files as a "(n)" set: where they are
-// files that a journal set aside recorded, the staged copies are recorded
-// with them, so that the kept set is not read either. The error of a record
-// that could not be read or added to, or of a file or the folder that could
-// not be looked at; the save then writes nothing.
-std::optional<FileError> recordCopiesOfUnprovenFiles(
+// Before a save replaces the day's files: where they are files that a
+// journal set aside recorded, the staged copies that keep them as a "(n)"
+// set are recorded with them, so that the kept set is not read either; a
+// journal that holds back the day by date alone gets a record of the files
+// it holds back and of the copies. The error of a record that could not be
+// read, written or added to, or of a file or the folder that could not be
+// looked at; the save then writes nothing.
+Result<> recordCopiesOfUnprovenFiles(
     const QString& stamp, std::span<const std::unique_ptr<StagedFile>> copies);
 
 }  // namespace brolvax

@@ -43,7 +43,9 @@ SavedDates rowFileDateTexts()
     std::sort(saved.begin(), saved.end(),
         [](const Saved& a, const Saved& b) { return a.day != b.day ? a.day > b.day : a.number > b.number; });
     SavedDates dates;
-    dates.error = folder.error;
+    if (folder.error != 0)
+        dates.folderRead
+            = Result<>::failed(folderError(FileError::Action::Read, folderReadMessage(folder.error)));
     for (const Saved& s : saved)
         dates.dateTexts.append(s.dateText);
     return dates;

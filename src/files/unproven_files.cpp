@@ -4,6 +4,7 @@
 #include "files/file_reading.h"
 #include "files/file_writing.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QList>
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace brolvax {
@@ -21,6 +23,13 @@ namespace {
 // the files it names: far below this.
 constexpr qsizetype kRecordBound = 1024 * 1024;
 constexpr qsizetype kFieldCount = 5;
+const QByteArray kHeading = QByteArrayLiteral("Brolvax filer 2\n");
+const QByteArray kEnd = QByteArrayLiteral("slut ");
+
+QByteArray checksumOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
 
 QByteArray lineOf(const FileIdentity& file)
 {
@@ -29,11 +38,27 @@ QByteArray lineOf(const FileIdentity& file)
         + QByteArray::number(file.writtenNanoseconds) + '\n';
 }
 
+// The whole record of today's form: its first line, a line per file, and
+// the checksum of all before it.
+QByteArray recordBytes(std::span<const FileIdentity> files)
+{
+    QByteArray bytes = kHeading;
+    for (const FileIdentity& file : files)
+        bytes += lineOf(file);
+    return bytes + kEnd + checksumOf(bytes) + '\n';
+}
+
+// The file of a line: five fields of digits alone, as the record writes
+// them; a sign or a blank that toLongLong would take is damage.
 std::optional<FileIdentity> identityOfLine(const QByteArray& line)
 {
     const QList<QByteArray> fields = line.split('\t');
     if (fields.size() != kFieldCount)
         return std::nullopt;
+    for (const QByteArray& field : fields) {
+        if (field.isEmpty() || !std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+    }
     bool read[kFieldCount] = {};
     const FileIdentity file {dev_t(fields[0].toULongLong(&read[0])), ino_t(fields[1].toULongLong(&read[1])),
         off_t(fields[2].toLongLong(&read[2])), fields[3].toLongLong(&read[3]),
@@ -75,59 +100,122 @@ QByteArray unprovenRecordName(const QByteArray& journalName)
     return journalName + ".files";
 }
 
-int writeUnprovenRecord(const QByteArray& journalName, std::span<const QByteArray> paths)
+namespace {
+
+// Puts the bytes under the record's name as a whole: written beside it,
+// synced and renamed over it, so that a record is never found half-written.
+// A name that holds anything but a regular file is EEXIST. The errno, or 0.
+int replaceRecord(const QByteArray& name, const QByteArray& bytes)
 {
-    QByteArray bytes;
+    const Entry entry = entryOf(name);
+    if (entry.failed())
+        return entry.error;
+    if (entry.there && !entry.isFile())
+        return EEXIST;
+    const QByteArray temporary = temporaryPathFor(name);
+    reachFileStep();
+    Descriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.isOpen())
+        return errno;
+    if (const int error = writeSyncedAndClose(fd, bytes); error != 0) {
+        removeName(temporary);
+        return error;
+    }
+    reachFileStep();
+    if (const int error = renameOver(temporary, name); error != 0) {
+        removeName(temporary);
+        return error;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int writeUnprovenRecord(
+    const QByteArray& journalName, std::span<const QByteArray> paths, std::span<const FileIdentity> files)
+{
+    std::vector<FileIdentity> recorded(files.begin(), files.end());
     for (const QByteArray& path : paths) {
         const Entry entry = entryOf(path);
         if (entry.failed())
             return entry.error;
         if (const std::optional<FileIdentity> file = identityOf(entry))
-            bytes += lineOf(*file);
+            recorded.push_back(*file);
     }
-    reachFileStep();
-    Descriptor fd;
-    if (const int error = openRecord(unprovenRecordName(journalName), O_CREAT, fd))
-        return error;
     // A record without its journal is left by a recovery that was ended
     // before the rename; it names nothing now and is written anew.
-    if (::ftruncate(fd.get(), 0) != 0)
-        return errno;
-    return writeSyncedAndClose(fd, bytes);
+    return replaceRecord(unprovenRecordName(journalName), recordBytes(recorded));
 }
 
-Reading<std::optional<std::vector<FileIdentity>>> readUnprovenRecord(const QByteArray& journalName)
+Result<UnprovenRecord> readUnprovenRecord(const QByteArray& journalName)
 {
-    using Record = Reading<std::optional<std::vector<FileIdentity>>>;
     const QByteArray name = unprovenRecordName(journalName);
     if (const Entry entry = entryOf(name); entry.failed())
-        return Record::failed(readError(QFile::decodeName(name), lookFailureReason(entry.error)));
+        return Result<UnprovenRecord>::failed(
+            readError(QFile::decodeName(name), lookFailureReason(entry.error)));
     else if (!entry.there)
         return {};
-    const Reading<QByteArray> record = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
-    if (record.error)
-        return Record::failed(*record.error);
-    std::vector<FileIdentity> files;
-    // A line cut short by the end of the program is not taken.
-    const QByteArray whole = record.content.left(record.content.lastIndexOf('\n') + 1);
-    for (const QByteArray& line : whole.split('\n')) {
-        if (const std::optional<FileIdentity> file = identityOfLine(line))
-            files.push_back(*file);
+    const Result<QByteArray> read = readRegularFileNoLink(QFile::decodeName(name), kRecordBound);
+    if (read.error)
+        return Result<UnprovenRecord>::failed(*read.error);
+    using State = UnprovenRecord::State;
+    UnprovenRecord record;
+    const QByteArray& bytes = read.content;
+    if (bytes.isEmpty()) {
+        record.state = State::Emptied;
+        return {record, std::nullopt};
     }
-    return {std::move(files), std::nullopt};
+    // Today's form is whole where its last line is the checksum of all
+    // before it. A record of either form is damaged where a line does not
+    // read, or its last line has no end: a file it named may be read as
+    // any. The lines that still read are kept, to be held back all the same;
+    // an empty line is where an append of the earlier form began.
+    const bool todays = bytes.startsWith(kHeading);
+    const qsizetype endLine = bytes.lastIndexOf('\n' + kEnd) + 1;
+    const bool whole
+        = todays && endLine > 0 && bytes.mid(endLine) == kEnd + checksumOf(bytes.left(endLine)) + '\n';
+    record.state = whole ? State::Whole : todays ? State::Damaged : State::EarlierForm;
+    const QByteArray lines = bytes.mid(todays ? kHeading.size() : 0, whole ? endLine - kHeading.size() : -1);
+    for (const QByteArray& line : lines.split('\n')) {
+        if (line.isEmpty() || (todays && line.startsWith(kEnd)))
+            continue;
+        if (const std::optional<FileIdentity> file = identityOfLine(line))
+            record.files.push_back(*file);
+        else
+            record.state = State::Damaged;
+    }
+    if (!bytes.endsWith('\n'))
+        record.state = State::Damaged;
+    return {std::move(record), std::nullopt};
 }
 
-int addToUnprovenRecord(const QByteArray& journalName, std::span<const FileIdentity> files)
+Result<> addToUnprovenRecord(
+    const QByteArray& journalName, const UnprovenRecord& record, std::span<const FileIdentity> files)
 {
+    const QByteArray name = unprovenRecordName(journalName);
+    const auto failed = [&name](int error) {
+        return Result<>::failed(writeError(QString::fromLatin1(name), writeFailureReason(error)));
+    };
+    if (record.state == UnprovenRecord::State::Whole) {
+        std::vector<FileIdentity> recorded = record.files;
+        recorded.insert(recorded.end(), files.begin(), files.end());
+        if (const int error = replaceRecord(name, recordBytes(recorded)))
+            return failed(error);
+        return {};
+    }
+    // A record that is not whole stays what it is, so that it is still
+    // joined by the journal's own proof: the lines are appended.
     QByteArray bytes;
     for (const FileIdentity& file : files)
         bytes += lineOf(file);
     reachFileStep();
     Descriptor fd;
-    if (const int error = openRecord(unprovenRecordName(journalName), O_APPEND, fd))
-        return error;
+    if (const int error = openRecord(name, O_APPEND, fd))
+        return failed(error);
     // A line that an earlier append left cut short ends before these.
-    return writeSyncedAndClose(fd, '\n' + bytes);
+    if (const int error = writeSyncedAndClose(fd, '\n' + bytes))
+        return failed(error);
+    return {};
 }
 
 }  // namespace brolvax

@@ -52,19 +52,22 @@ QUrl workingFolderUrl()
     return QUrl::fromEncoded("file://" + workingFolderPath().toPercentEncoding("/"));
 }
 
-std::optional<QString> enterWorkingFolder(const QByteArray& folder)
+Result<> enterWorkingFolder(const QByteArray& folder)
 {
+    const auto refused = [](const QString& reason) {
+        return Result<>::failed(folderError(FileError::Action::Read, reason));
+    };
     if (folder.isEmpty())
-        return QStringLiteral("no folder given");
+        return refused(QStringLiteral("no folder given"));
     const std::filesystem::path path(folder.toStdString());
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (!error)
         std::filesystem::current_path(path, error);
     if (error)
-        return QString::fromStdString(error.message());
+        return refused(QString::fromStdString(error.message()));
     workingFolder();
-    return std::nullopt;
+    return {};
 }
 
 QString documentsWorkingFolder()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -31,9 +33,9 @@ QUrl workingFolderUrl();
 
 // Makes the folder, given as the bytes of its path (a name need not be
 // valid text), the working folder, creating it and any missing parents
-// first. Returns the reason, from the system, when it cannot be made or
+// first. The error's reason is the system's when it cannot be made or
 // entered; the working folder is then unchanged.
-std::optional<QString> enterWorkingFolder(const QByteArray& folder);
+Result<> enterWorkingFolder(const QByteArray& folder);
 
 // The folder "Brolvax" inside the user's documents folder, where the program
 // works when it is started from the desktop menu.

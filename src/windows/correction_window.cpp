@@ -5,7 +5,6 @@
 #include "correction/result_entry.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"
-#include "files/folder_entry.h"
 #include "files/save_journal.h"
 #include "files/saved_dates.h"
 #include "ui/appearance.h"
@@ -141,7 +140,7 @@ void CorrectionWindow::offerSavedDates()
     // holds a replacement character where the name's bytes are no text.
     CorrectionForm* c = controls();
     const SavedDates saved = rowFileDateTexts();
-    savedDaysError_ = saved.error;
+    savedDaysRead_ = saved.folderRead;
     c->savedDays->setDays(saved.dateTexts);
 }
 
@@ -149,8 +148,8 @@ void CorrectionWindow::openSavedDays()
 {
     // A folder that could not be read to its end offers what was read, and
     // says that days may be missing.
-    if (savedDaysError_ != 0)
-        ui::showMessage(folderReadMessage(savedDaysError_), ui::MessageKind::Warning);
+    if (savedDaysRead_.error)
+        ui::showMessage(savedDaysRead_.error->message(), ui::MessageKind::Warning);
     controls()->savedDays->open();
 }
 
@@ -179,7 +178,7 @@ void CorrectionWindow::loadBaseRow()
     }
 
     c->showBaseLabels();
-    Reading<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
+    Result<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
     showRecoveryNotices();
     if (load.error) {
         // The base labels and the loaded grundrad stay as they were; the
@@ -245,8 +244,8 @@ void CorrectionWindow::correct()
     // A result file that cannot be written is reported the same way; what
     // the run showed stays. A screen reader reads the counts now shown with
     // the message.
-    ui::showMessage(command.written.message,
-        command.written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
+    ui::showMessage(command.resultFile.message,
+        command.resultFile.written.error ? ui::MessageKind::Warning : ui::MessageKind::Information,
         c->spokenRunValues());
     if (command.rows.content.rowsLeftOut > 0)
         ui::showMessage(rowsLeftOutMessage(command.rows.content.rowsLeftOut), ui::MessageKind::Warning);

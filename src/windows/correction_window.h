@@ -3,6 +3,7 @@
 #include "core/signs.h"
 #include "correction/saved_files.h"
 #include "files/date_stamp.h"
+#include "files/result.h"
 #include "statistics/correction_figures.h"
 #include "windows/window.h"
 
@@ -56,7 +57,7 @@ private:
 
     Navigator& navigator_;
     std::optional<LoadedBaseRow> loaded_;  // the last full load, with its file's proof
-    int savedDaysError_ = 0;  // the errno of the folder's read for the list of saved days
+    Result<> savedDaysRead_;  // the folder's read for the list of saved days
     std::vector<QString> rowTexts_;
     std::optional<CorrectionSummary> lastCorrection_;
     Clock today_;

@@ -77,7 +77,7 @@ private slots:
         const bool loadTheKeptSet = corrected == "B";
         if (loadTheKeptSet)
             QVERIFY(changeBetween(change));
-        const Reading<LoadedBaseRow> load = loadBaseRowWithProof(loadTheKeptSet ? kDay + " (1)" : kDay);
+        const Result<LoadedBaseRow> load = loadBaseRowWithProof(loadTheKeptSet ? kDay + " (1)" : kDay);
         QVERIFY(load.ok());
         QCOMPARE(load.content.grundrad, kA.grundrad);
         if (!loadTheKeptSet)
@@ -98,7 +98,7 @@ private slots:
         const Save& save = corrected == "A" ? kA : kB;
         QCOMPARE(command.rows.content.rowTexts.size(), save.rader.size());
         QCOMPARE(command.outcome.rowCount, int(save.rader.size()));
-        QVERIFY(!command.written.error);
+        QVERIFY(command.resultFile.written.ok());
         QVERIFY(QFileInfo::exists(kResultName));
     }
 };

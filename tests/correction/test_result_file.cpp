@@ -151,7 +151,7 @@ private slots:
         const Listing run("1X211X211X211", {"1111XX211X122"}, "1X2E1X21EX211");
 
         const ResultFileOutcome outcome = writeResultFile(run.listing, clock.clock());
-        QVERIFY(!outcome.error);
+        QVERIFY(outcome.written.ok());
         QCOMPARE(*clock.calls, 3);
         QCOMPARE(outcome.fileName, QString("r03-02-2024.txt"));
         QCOMPARE(outcome.message,
@@ -172,7 +172,7 @@ private slots:
         const Listing run("1X211X211X211", {"1111XX211X122"}, "1X2E1X21EX211");
 
         const ResultFileOutcome outcome = writeResultFile(run.listing, clock.clock());
-        QVERIFY(outcome.error);
+        QVERIFY(outcome.written.error);
         QCOMPARE(outcome.message,
             "Kunde inte spara filen r05-14-2004.txt i mappen " + QDir::currentPath()
                 + ": det finns en mapp med det namnet.");

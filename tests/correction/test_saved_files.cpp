@@ -67,8 +67,7 @@ void addBadPlaces(const QString& letter)
 // A reading that failed: its error of the kind, with the message, and
 // nothing taken.
 template <typename Content>
-[[nodiscard]] bool readingFailed(
-    const Reading<Content>& reading, FileError::Kind kind, const QString& message)
+[[nodiscard]] bool readingFailed(const Result<Content>& reading, FileError::Kind kind, const QString& message)
 {
     STEP_VERIFY(reading.error);
     STEP_COMPARE(reading.error->kind, kind);
@@ -118,7 +117,7 @@ private slots:
     void loadsTheSavedGrundrad()
     {
         QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(signsOf("1X2111X2112X1"))));
-        const Reading<Signs> load = loadBaseRow("05-14-2004");
+        const Result<Signs> load = loadBaseRow("05-14-2004");
         QVERIFY(load.ok());
         QCOMPARE(load.content, signsOf("1X2111X2112X1"));
 
@@ -131,7 +130,7 @@ private slots:
     {
         const std::vector<QString> rader {"E,1,1,1,1,1,X,X,2,2,1,2,X,2", "E,1,1,2,1,1,X,X,2,X,1,2,2,1"};
         QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(rader)));
-        Reading<SavedRows> reading = readRowTexts("05-14-2004");
+        Result<SavedRows> reading = readRowTexts("05-14-2004");
         QVERIFY(reading.ok());
         QCOMPARE(reading.content.rowTexts,
             (std::vector<QString> {" 1 1 1 1 1 X X 2 2 1 2 X 2", " 1 1 2 1 1 X X 2 X 1 2 2 1"}));
@@ -154,7 +153,7 @@ private slots:
     void rowsBeyondTheCapacityAreCounted()
     {
         QVERIFY(putFile("s05-14-2004.txt", rowFileBytes(madeUpRader(kRaderCapacity + 2))));
-        const Reading<SavedRows> reading = readRowTexts("05-14-2004");
+        const Result<SavedRows> reading = readRowTexts("05-14-2004");
         QVERIFY(reading.ok());
         QCOMPARE(reading.content.rowTexts.size(), std::size_t(kRaderCapacity));
         QCOMPARE(reading.content.rowsLeftOut, 2);

@@ -82,7 +82,9 @@ class Saves(unittest.TestCase):
         day = today()
         work = Path(tempfile.mkdtemp(prefix="brolvax-e2e-saves."))
         self.addCleanup(shutil.rmtree, work, True)
-        first, tracer = self.start_held_save(work, day, 9)
+        # Held far longer than the steps below take on a loaded machine, and
+        # let go by ending strace once the second program has been refused.
+        first, tracer = self.start_held_save(work, day, 60)
         with Brolvax.start(name="saves-busy", cwd=work) as second:
             folder = os.path.realpath(work)
             press(second, texts.GRUNDRAD_OK)
@@ -97,9 +99,10 @@ class Saves(unittest.TestCase):
             # Both waited and gave up while the first program still held its save.
             self.assertTrue((work / ".brolvax-journal").exists())
 
+            tracer.terminate()
+            tracer.wait(10)
             first.wait_until(first.messages, 15, "the first program's save to end")
             first.close_messages(save_messages(day) + [kept_message(f"{day} (2)")])
-            tracer.terminate()
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
             press(second, texts.LOAD_BASE_ROW)
             second.expect_no_message(0.5, "the load once the save was done")

@@ -55,7 +55,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, items);
-        const Reading<Signs> reading = parseBaseRowFile(bytes);
+        const Result<Signs> reading = parseBaseRowFile(bytes);
         QVERIFY(!reading.error);
         QCOMPARE(QStringList(reading.content.begin(), reading.content.end()), items);
     }
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(dir.isValid());
         const Signs grundrad = signsOf("2X1XX12211X21");
         QVERIFY(putFile("g05-14-2004.txt", baseRowFileBytes(grundrad)));
-        const Reading<Signs> reading = readBaseRowFile("g05-14-2004.txt");
+        const Result<Signs> reading = readBaseRowFile("g05-14-2004.txt");
         QVERIFY(!reading.error);
         QCOMPARE(reading.content, grundrad);
     }
@@ -160,7 +160,7 @@ private slots:
         if (!bytes.isNull())
             QVERIFY(putFile("g05-14-2004.txt", bytes));
 
-        const Reading<Signs> reading = readBaseRowFile("g05-14-2004.txt");
+        const Result<Signs> reading = readBaseRowFile("g05-14-2004.txt");
         if (reason.isEmpty()) {
             QVERIFY(!reading.error);
             QCOMPARE(reading.content, signsOf("1X2111X2112X1"));

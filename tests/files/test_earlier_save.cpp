@@ -34,20 +34,19 @@ const QByteArray kInformation = "\"05-14-2004\"\r\n\" \"\r\n";
 
 // Keeps the day's earlier save as a save of other rows does: the copies
 // staged, then put in place (here with no new files of the day).
-std::optional<FileError> keepEarlierSave(const QString& stamp, const QByteArray& newRows)
+Result<> keepEarlierSave(const QString& stamp, const QByteArray& newRows)
 {
-    const EarlierSave earlier = stageEarlierSave(stamp, newRows);
+    const Result<EarlierSave> earlier = stageEarlierSave(stamp, newRows);
     if (earlier.error)
-        return earlier.error;
+        return Result<>::failed(*earlier.error);
     std::vector<StagedFile*> copies;
-    for (const std::unique_ptr<StagedFile>& copy : earlier.copies)
+    for (const std::unique_ptr<StagedFile>& copy : earlier.content.copies)
         copies.push_back(copy.get());
     if (copies.empty())
-        return std::nullopt;
-    bool folderSynced = true;
-    if (const std::optional<CommitFailure> failure = commitTogether(copies, {}, folderSynced))
-        return failure->error;
-    return std::nullopt;
+        return {};
+    if (const Result<Committed> committed = commitTogether(copies, {}); committed.error)
+        return Result<>::failed(*committed.error);
+    return {};
 }
 
 QStringList savedFiles(const QString& dateText)
@@ -97,14 +96,14 @@ private slots:
         QVERIFY(largest.size() <= kInformationFileBound);
         QVERIFY(putSave(kStamp));
         QVERIFY(putFile("i" + kStamp + ".txt", largest));
-        QVERIFY(!keepEarlierSave(kStamp, kOtherRows));
+        QVERIFY(keepEarlierSave(kStamp, kOtherRows).ok());
         QCOMPARE(fileBytes("i" + kStamp + " (1).txt"), largest);
     }
 
     void keepsOtherRowsWholeUnderTheNextNumber()
     {
         QVERIFY(putSave(kStamp));
-        QVERIFY(!keepEarlierSave(kStamp, kOtherRows));
+        QVERIFY(keepEarlierSave(kStamp, kOtherRows).ok());
         QStringList both = savedFiles(kStamp + " (1)") + savedFiles(kStamp);
         both.sort();
         QCOMPARE(dir_->entries(), both);
@@ -116,13 +115,13 @@ private slots:
 
         // Once more with the day's files of a later save: they go to (2).
         QVERIFY(putSave(kStamp, kOtherRows));
-        QVERIFY(!keepEarlierSave(kStamp, kRows));
+        QVERIFY(keepEarlierSave(kStamp, kRows).ok());
         QCOMPARE(fileBytes("s" + kStamp + " (1).txt"), kRows);
         QCOMPARE(fileBytes("s" + kStamp + " (2).txt"), kOtherRows);
 
         // Only what is there is kept: a day without its information file.
         QVERIFY(QFile::remove("i" + kStamp + ".txt"));
-        QVERIFY(!keepEarlierSave(kStamp, kOtherRows + "\r\n"));
+        QVERIFY(keepEarlierSave(kStamp, kOtherRows + "\r\n").ok());
         QVERIFY(QFileInfo::exists("s" + kStamp + " (3).txt"));
         QVERIFY(QFileInfo::exists("g" + kStamp + " (3).txt"));
         QVERIFY(!QFileInfo::exists("i" + kStamp + " (3).txt"));
@@ -153,7 +152,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(rowName).constData(), 0644), 0);
         }
         const QStringList before = dir_->entries();
-        QVERIFY(!keepEarlierSave(kStamp, kOtherRows));
+        QVERIFY(keepEarlierSave(kStamp, kOtherRows).ok());
         QCOMPARE(dir_->entries(), before);
     }
 
@@ -191,7 +190,7 @@ private slots:
             OrdinaryUserInFolder user(fault == "read-only folder" ? 0555 : 0777);
             if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            error = keepEarlierSave(kStamp, kOtherRows);
+            error = keepEarlierSave(kStamp, kOtherRows).error;
         }
 
         QVERIFY(error);

@@ -59,7 +59,7 @@ private slots:
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
         QVERIFY(putFile(kName, bytes));
-        const Reading<QByteArray> read = readRegularFile(kName, kBound);
+        const Result<QByteArray> read = readRegularFile(kName, kBound);
         QVERIFY(!read.error);
         QCOMPARE(read.content, bytes);
 
@@ -125,7 +125,7 @@ private slots:
             if (!user->isActive())
                 QSKIP("the file rights of root cannot be given up here");
         }
-        const Reading<QByteArray> read = readRegularFile(kName, kBound);
+        const Result<QByteArray> read = readRegularFile(kName, kBound);
         user.reset();
         QVERIFY(read.error);
         QCOMPARE(read.error->fileName, kName);
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(putFile("outside.txt", kSaved));
         QVERIFY(QFile::link("outside.txt", kName));
         QCOMPARE(readRegularFileNoLink("outside.txt", kBound).content, kSaved);
-        const Reading<QByteArray> read = readRegularFileNoLink(kName, kBound);
+        const Result<QByteArray> read = readRegularFileNoLink(kName, kBound);
         QVERIFY(read.error);
         QCOMPARE(read.error->reason, QString("det finns ingen vanlig fil med det namnet"));
     }

@@ -110,7 +110,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(putFile(kName, kEarlier + kEarlier));
         QVERIFY(QFile::setPermissions(kName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QVERIFY(!writeWholeFile(kName, kEarlier));
+        QVERIFY(writeWholeFile(kName, kEarlier).ok());
         QCOMPARE(fileBytes(kName), kEarlier);
         QCOMPARE(dir.entries(), QStringList {kName});
         // The new file keeps the rights of the one it replaced.
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(putFile(kName, kEarlier));
         {
             StagedFile staged(kName, kLarge);
-            QVERIFY(!staged.error());
+            QVERIFY(staged.staged().ok());
             QCOMPARE(staged.way(), WriteWay::Replace);
             QCOMPARE(fileBytes(kName), kEarlier);
             const QStringList entries = dir.entries();
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(fileBytes(kName), kEarlier);
 
         StagedFile staged(kName, kLarge);
-        QVERIFY(!staged.commit());
+        QVERIFY(staged.commit().ok());
         QCOMPARE(fileBytes(kName), kLarge);
         QCOMPARE(dir.entries(), QStringList {kName});
     }
@@ -169,7 +169,7 @@ private slots:
             QVERIFY(putFile(targetPath, kEarlier));
         QVERIFY(QFile::link(targetPath, kName));
 
-        QVERIFY(!writeWholeFile(kName, kLarge));
+        QVERIFY(writeWholeFile(kName, kLarge).ok());
 
         QVERIFY(!QFileInfo(kName).isSymLink());
         QCOMPARE(fileBytes(kName), kLarge);
@@ -211,12 +211,12 @@ private slots:
         if (fault == "folder") {
             QVERIFY(QDir().mkdir(name));
             QVERIFY(putFile(name + "/inside.txt", kEarlier));
-            error = writeWholeFile(name, kLarge);
+            error = writeWholeFile(name, kLarge).error;
             QVERIFY(QFileInfo(name).isDir());
             QCOMPARE(fileBytes(name + "/inside.txt"), kEarlier);
         } else if (fault == "none") {
             name = "saknas/" + kName;
-            error = writeWholeFile(name, kLarge);
+            error = writeWholeFile(name, kLarge).error;
             QVERIFY(!QFileInfo::exists("saknas"));
         } else if (fault == "read-only folder" || fault == "read-only file") {
             if (fault == "read-only file")
@@ -225,14 +225,14 @@ private slots:
                 OrdinaryUserInFolder user(fault == "read-only folder" ? 0555 : 0777);
                 if (!user.isActive())
                     QSKIP("the file rights of root cannot be given up here");
-                error = writeWholeFile(name, kLarge);
+                error = writeWholeFile(name, kLarge).error;
             }
         } else if (fault.startsWith("read-only disk")) {
             ReadOnlyDisk disk([&] { return !fault.endsWith("earlier file") || putFile(name, kEarlier); });
             if (!disk.isMounted())
                 QSKIP("a file system of the test's own needs root");
             QVERIFY(disk.isReadOnly());
-            error = writeWholeFile(name, kLarge);
+            error = writeWholeFile(name, kLarge).error;
             QVERIFY(error);
             QCOMPARE(error->reason, reason);
             if (fault.endsWith("earlier file"))
@@ -241,7 +241,7 @@ private slots:
             QVERIFY(putFile(name, kEarlier));
             FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.isActive());
-            error = writeWholeFile(name, kLarge);
+            error = writeWholeFile(name, kLarge).error;
         }
 
         QVERIFY(error);
@@ -331,7 +331,7 @@ private slots:
                 limit.emplace(64 * 1024);
             StagedFile staged(kName, bytes);
             way = staged.way();
-            error = staged.commit();
+            error = staged.commit().error;
         }
 
         if (reason.isEmpty()) {
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(putFile(kName, kEarlier));
         setFileCallFailureForTesting(
             [](FileCall call) { return call == FileCall::CreateTemporary ? EROFS : 0; });
-        const std::optional<FileError> error = writeWholeFile(kName, kLarge);
+        const std::optional<FileError> error = writeWholeFile(kName, kLarge).error;
         setFileCallFailureForTesting({});
         QVERIFY(error);
         QCOMPARE(error->reason, QString("mappen är skrivskyddad"));

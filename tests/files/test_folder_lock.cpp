@@ -99,7 +99,7 @@ private slots:
         }
         QList<bool> heard;
         setLockWaitSignal([&heard](bool waiting) { heard.append(waiting); });
-        const std::optional<FileError> error = writeWholeFile(kName, "rows");
+        const std::optional<FileError> error = writeWholeFile(kName, "rows").error;
         QCOMPARE(heard, told);
         QCOMPARE(!error, written);
         if (error)
@@ -112,7 +112,7 @@ private slots:
     {
         WorkingDirectory dir;
         QVERIFY(QDir().mkdir(QString::fromLatin1(kLockName)));
-        const std::optional<FileError> error = writeWholeFile(kName, "rows");
+        const std::optional<FileError> error = writeWholeFile(kName, "rows").error;
         QVERIFY(error);
         QCOMPARE(error->message(), lockNotAFileMessage());
         QVERIFY(QFileInfo(QString::fromLatin1(kLockName)).isDir());

@@ -79,8 +79,8 @@ QString ioError()
 // or "read" for a read that worked.
 QStringList readMessages(const QString& dateText)
 {
-    const Reading<Signs> baseRow = loadBaseRow(dateText);
-    const Reading<SavedRows> rows = readRowTexts(dateText);
+    const Result<Signs> baseRow = loadBaseRow(dateText);
+    const Result<SavedRows> rows = readRowTexts(dateText);
     return {baseRow.error ? baseRow.error->message() : "read", rows.error ? rows.error->message() : "read"};
 }
 
@@ -260,6 +260,36 @@ private slots:
         QVERIFY2(setAside.first().endsWith("journalen finns kvar som .brolvax-journal.failed."),
             qPrintable(setAside.first()));
         QVERIFY(QFileInfo::exists(kRecord));
+    }
+
+    // A journal's name that cannot be looked at is no absence of a journal:
+    // it stays with everything it names, the player is told once why, and
+    // the day is not read; once it can be looked at, it is decided on.
+    void aJournalThatCannotBeLookedAtStays()
+    {
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(putFile(kJournal, staleJournal(false)));
+        {
+            FailedCalls failed(FileCall::LookAt, {kJournal});
+            QCOMPARE(finishInterruptedSave(), JournalOutcome::Left);
+            QCOMPARE(finishInterruptedSave(), JournalOutcome::Left);
+            QCOMPARE(noticeTexts(),
+                QStringList {"En avbruten sparning kunde inte göras klar eller ångras nu (.brolvax-journal: "
+                    + ioError()
+                    + "). Journalen .brolvax-journal finns kvar med allt den nämner, och dagens filer läses "
+                      "inte förrän Brolvax har gjort klart den vid en senare start."});
+            QCOMPARE(fileBytes(kJournal), staleJournal(false));
+            QVERIFY(!QFileInfo::exists(kFailed));
+            const QString unseen = "Kunde inte läsa filen .brolvax-journal i mappen " + QDir::currentPath()
+                + ": det gick inte att se efter om filen finns (" + ioError() + ").";
+            QCOMPARE(readMessages(kDay), (QStringList {unseen, unseen}));
+            noticeTexts();
+        }
+        QCOMPARE(finishInterruptedSave(), JournalOutcome::SetAside);
+        QCOMPARE(noticeTexts().size(), 1);
+        const QString heldBack = unfinishedMessage(kFailed);
+        QCOMPARE(readMessages(kDay), (QStringList {heldBack, heldBack}));
     }
 };
 

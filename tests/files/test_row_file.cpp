@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), n + 2);
         QVERIFY(bytes.endsWith("\r\n\r\n") || n == 0);
 
-        const Reading<RowFileRows> reading = parseRowFile(bytes);
+        const Result<RowFileRows> reading = parseRowFile(bytes);
         QVERIFY(reading.ok());
         QCOMPARE(reading.content.rows.size(), std::size_t(n));
         for (int i = 0; i < n; ++i)
@@ -182,7 +182,7 @@ private slots:
         QFETCH(bool, stamped);
         QFETCH(QList<QStringList>, rows);
 
-        const Reading<RowFileRows> reading = parseRowFile(bytes);
+        const Result<RowFileRows> reading = parseRowFile(bytes);
         QCOMPARE(reading.ok(), stamped);
         if (!stamped) {
             QCOMPARE(reading.error->kind, FileError::Kind::NoStamp);
@@ -210,7 +210,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QByteArray, ending);
         QFETCH(int, leftOut);
-        const Reading<RowFileRows> reading = parseRowFile(rowFileOf(rows, ending));
+        const Result<RowFileRows> reading = parseRowFile(rowFileOf(rows, ending));
         QVERIFY(reading.ok());
         QCOMPARE(reading.content.rows.size(), std::size_t(kRaderCapacity));
         QCOMPARE(reading.content.rows.back(), signsOfRowString(madeUpRow(kRaderCapacity - 1)));
@@ -222,7 +222,7 @@ private slots:
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
         QVERIFY(putFile("s05-14-2004.txt", rowFileOf(3, "\r\n\r\n")));
-        const Reading<RowFileRows> reading = readRowFile("s05-14-2004.txt");
+        const Result<RowFileRows> reading = readRowFile("s05-14-2004.txt");
         QVERIFY(reading.ok());
         QCOMPARE(reading.content.rows.size(), std::size_t(3));
     }
@@ -231,7 +231,7 @@ private slots:
     {
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
-        const Reading<RowFileRows> reading = readRowFile("s5-14-2004.txt");
+        const Result<RowFileRows> reading = readRowFile("s5-14-2004.txt");
         QVERIFY(reading.content.rows.empty());
         QVERIFY(reading.error);
         QCOMPARE(reading.error->kind, FileError::Kind::File);

@@ -377,7 +377,7 @@ private slots:
     void aRemovedFolderIsNamedByItsPath()
     {
         QVERIFY(QDir().mkdir("arbete"));
-        QVERIFY(!enterWorkingFolder("arbete"));
+        QVERIFY(enterWorkingFolder("arbete").ok());
         const QString folder = workingFolder();
         QVERIFY(QDir(dir_->path()).rmdir("arbete"));
         const std::vector<QString> rader = madeUpRader(5);

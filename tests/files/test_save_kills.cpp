@@ -135,9 +135,11 @@ private slots:
     {
         WorkingDirectory dir;
         const QStringList stray {".brolvax-tmp.g05-14-2004.txt.abcdefgh",
-            ".brolvax-tmp.s05-14-2004 (3).txt.0123abcd", ".brolvax-tmp.r12-31-2026.txt.zzzzzzzz"};
+            ".brolvax-tmp.s05-14-2004 (3).txt.0123abcd", ".brolvax-tmp.r12-31-2026.txt.zzzzzzzz",
+            ".brolvax-tmp..brolvax-journal.failed (2).files.abcdefgh"};
         const QStringList kept {".hidden", ".g05-14-2004.txt.abc", ".g05-14-2004.txt.ABCDEFGH", "notes.txt",
-            ".notes.txt.abcdefgh", "g05-14-2004.txt", ".g05-14-2004.txt.abcdefgh"};
+            ".notes.txt.abcdefgh", "g05-14-2004.txt", ".g05-14-2004.txt.abcdefgh",
+            ".brolvax-tmp..brolvax-journal.failedX.files.abcdefgh"};
         for (const QString& name : stray + kept)
             QVERIFY(putFile(name, "x"));
         QVERIFY(QDir().mkdir(".brolvax-tmp.i05-14-2004.txt.folder00"));

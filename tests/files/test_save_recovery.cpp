@@ -59,8 +59,8 @@ QStringList heldBackSets(const QString& journalName)
     for (const QString& dateText : {kDay, kDay + " (1)", kDay + " (2)", kDay + " (3)"}) {
         if (!QFileInfo::exists(fileName(u'g', dateText)))
             continue;
-        const Reading<Signs> baseRow = loadBaseRow(dateText);
-        const Reading<SavedRows> rows = readRowTexts(dateText);
+        const Result<Signs> baseRow = loadBaseRow(dateText);
+        const Result<SavedRows> rows = readRowTexts(dateText);
         if (baseRow.ok() && rows.ok())
             continue;
         const QString expected = unfinishedMessage(journalName, dateText);
@@ -191,7 +191,7 @@ private slots:
         QStringList messages;
         QVERIFY(!kD.saveNow(messages));
         QCOMPARE(messages, QStringList {busyMessage()});
-        const Reading<Signs> load = loadBaseRow(kDay);
+        const Result<Signs> load = loadBaseRow(kDay);
         QVERIFY(load.error);
         QCOMPARE(load.error->message(), busyMessage());
         QCOMPARE(inodesOf(dir.entries()), during);
@@ -247,7 +247,7 @@ private slots:
             tidyWorkingFolder();
             QCOMPARE(noticeTexts(), QStringList {setAsideNotice(failed)});
             QCOMPARE(fileBytes(failed), journal);
-            const Reading<Signs> load = loadBaseRow(kDay);
+            const Result<Signs> load = loadBaseRow(kDay);
             QVERIFY(load.error);
             QCOMPARE(load.error->message(), unfinishedMessage(kFailed));
             QCOMPARE(noticeTexts(), QStringList());
@@ -398,19 +398,35 @@ private slots:
         }
     }
 
-    // A journal set aside whose record is lost (removed or emptied) holds
-    // back the sets that hold one of its new files by their digests,
-    // wherever a later save of other rows moves them, and the day saved anew
-    // reads.
+    // A journal set aside whose record is lost (removed, emptied, or
+    // damaged so that its lines name other files) holds back the sets that
+    // hold one of its new files by their digests, wherever a later save of
+    // other rows moves them, and the day saved anew reads; the files that
+    // lines of a damaged record still name stay held back beside them. The
+    // player is told once that the record was lost.
     void aSetAsideJournalWithoutItsRecord_data()
     {
-        QTest::addColumn<bool>("emptied");
-        QTest::newRow("record removed") << false;
-        QTest::newRow("record emptied") << true;
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("linesRead");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("record removed") << "removed" << false << true;
+        QTest::newRow("record emptied") << "emptied" << false << true;
+        QTest::newRow("a digit of every file changed") << "digits" << false << true;
+        QTest::newRow("its first line changed") << "heading" << true << true;
+        QTest::newRow("its last line cut") << "cut" << true << true;
+        QTest::newRow("a file's line lost") << "line" << true << true;
+        // The earlier version's record, without its first line and checks,
+        // is read, and joined by the digests since nothing proves its lines.
+        QTest::newRow("of the earlier form") << "earlier" << true << false;
     }
     void aSetAsideJournalWithoutItsRecord()
     {
-        QFETCH(bool, emptied);
+        QFETCH(QString, damage);
+        QFETCH(bool, linesRead);
+        QFETCH(bool, told);
+        // Beside the mixed day, the record named the earlier set the killed
+        // save kept as "(2)".
+        const QStringList kept = linesRead ? QStringList {kDay + " (2)"} : QStringList();
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
         QVERIFY(killSaveC(afterTheFirstNewFile));
@@ -419,18 +435,91 @@ private slots:
         QVERIFY(putFile(kJournal, journal));
         tidyWorkingFolder();
         QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
-        if (emptied)
-            QVERIFY(putFile(kFailed + ".files", ""));
-        else
-            QVERIFY(QFile::remove(kFailed + ".files"));
-        QCOMPARE(heldBackSets(kFailed), QStringList {kDay});
+        const QString record = kFailed + ".files";
+        QByteArray bytes = fileBytes(record);
+        if (damage == "removed") {
+            QVERIFY(QFile::remove(record));
+        } else if (damage == "emptied") {
+            bytes.clear();
+        } else if (damage == "digits") {
+            // The inode of every file one higher in its last digit: each line
+            // still reads as a file, none of them one of the day's.
+            QList<QByteArray> lines = bytes.split('\n');
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype end = lines[i].indexOf('\t', lines[i].indexOf('\t') + 1);
+                if (end > 0)
+                    lines[i][end - 1] = lines[i][end - 1] == '9' ? '8' : char(lines[i][end - 1] + 1);
+            }
+            bytes = lines.join('\n');
+        } else if (damage == "heading") {
+            bytes[0] = 'b';
+        } else if (damage == "line") {
+            QList<QByteArray> lines = bytes.split('\n');
+            lines.removeAt(1);
+            bytes = lines.join('\n');
+        } else if (damage == "earlier") {
+            // Without its first line and its checksum.
+            const QList<QByteArray> lines = bytes.split('\n');
+            bytes = lines.mid(1, lines.size() - 3).join('\n') + '\n';
+        } else {
+            bytes.chop(3);
+        }
+        if (damage != "removed")
+            QVERIFY(putFile(record, bytes));
+        QCOMPARE(heldBackSets(kFailed), QStringList {kDay} + kept);
+        const QString lost = "Förteckningen " + record + " i mappen " + QDir::currentPath()
+            + " över filerna från en sparning som inte blev klar har tagits bort eller skadats. Brolvax "
+              "rättar "
+              "inte de filer som journalen själv visar kommer från den sparningen; journalen "
+            + kFailed + " finns kvar.";
+        QCOMPARE(noticeTexts(), told ? QStringList {lost} : QStringList());
 
         QStringList messages;
         QVERIFY2(kD.saveNow(messages), qPrintable(messages.join('\n')));
-        // "(2)" is the whole earlier set the killed save kept; the mixed day
-        // went to "(3)".
-        QCOMPARE(heldBackSets(kFailed), QStringList {kDay + " (3)"});
+        QCOMPARE(messages.size(), 4);
+        // The mixed day went to "(3)".
+        QCOMPARE(heldBackSets(kFailed), kept + QStringList {kDay + " (3)"});
         QCOMPARE(loadBaseRow(kDay).content, kD.grundrad);
+        QCOMPARE(noticeTexts(), QStringList());
+    }
+
+    // A journal that an earlier version set aside, without digests or a
+    // record, holds back its day by date until a save of that day: the
+    // save records the files it holds back and the copies it keeps of them,
+    // so the refusal goes with those files and the day saved anew reads.
+    void aJournalWithoutDigestsGoesWithTheFilesASaveMoves_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("saves");
+        QTest::addColumn<QStringList>("heldBack");
+        QTest::newRow("nothing more") << ""
+                                      << "day B, (1) A" << QStringList {kDay};
+        QTest::newRow("a save of other rows") << "C"
+                                              << "day C, (1) A, (2) B" << QStringList {kDay + " (2)"};
+        QTest::newRow("two saves of other rows")
+            << "CD"
+            << "day D, (1) A, (2) B, (3) C" << QStringList {kDay + " (2)"};
+        QTest::newRow("a save of the same rows") << "B"
+                                                 << "day B, (1) A" << QStringList();
+    }
+    void aJournalWithoutDigestsGoesWithTheFilesASaveMoves()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, saves);
+        QFETCH(QStringList, heldBack);
+        WorkingDirectory dir;
+        QVERIFY(kA.saveNow() && kB.saveNow());
+        QVERIFY(putFile(kFailed, staleEarlierJournal()));
+        QCOMPARE(heldBackSets(kFailed), QStringList {kDay});
+        for (const QChar step : then) {
+            QStringList messages;
+            QVERIFY2(kSaves[step.unicode() - 'A'].saveNow(messages), qPrintable(messages.join('\n')));
+            QVERIFY2(messages.size() == (step == 'B' ? 3 : 4), qPrintable(messages.join('\n')));
+        }
+        QCOMPARE(savesInFolder(dir.entries()), saves);
+        QCOMPARE(heldBackSets(kFailed), heldBack);
+        // The earlier version wrote no record: none was lost.
+        QCOMPARE(noticeTexts(), QStringList());
     }
 
     // A journal set aside without a record of its files (by the program's
@@ -542,7 +631,7 @@ private slots:
             entries.removeOne(kFailed);
             entries.removeOne(kFailed + ".files");
             QVERIFY2(inodesOf(entries) == killed, qPrintable(which));
-            const Reading<Signs> load = loadBaseRow(kDay);
+            const Result<Signs> load = loadBaseRow(kDay);
             QVERIFY2(load.error && load.error->message() == unfinishedMessage(kFailed), qPrintable(which));
         }
     }
@@ -745,10 +834,17 @@ private slots:
         QVERIFY(putLockOfKind(kind));
         const QMap<QString, ino_t> lock = inodesOf({kLock});
         const QMap<QString, ino_t> killed = inodesOf(dir.entries());
+        // A journal that cannot be looked at may be there all the same.
+        setFileCallFailureOnPathForTesting([](FileCall call, const QByteArray& path) {
+            return call == FileCall::LookAt && path == kJournalName ? EIO : 0;
+        });
+        tidyWorkingFolder();
+        setFileCallFailureForTesting({});
+        QCOMPARE(noticeTexts(), QStringList {lockMessage()});
         tidyWorkingFolder();
         QCOMPARE(noticeTexts(), QStringList {lockMessage()});
         QCOMPARE(finishInterruptedSave(), JournalOutcome::Unlocked);
-        const Reading<Signs> load = loadBaseRow(kDay + " (1)");
+        const Result<Signs> load = loadBaseRow(kDay + " (1)");
         QVERIFY(load.error);
         QCOMPARE(load.error->message(), lockMessage());
         QCOMPARE(inodesOf(dir.entries()), killed);
@@ -791,7 +887,7 @@ private slots:
                     QVERIFY(QFile::remove(name));
             }
         }
-        const Reading<Signs> load = loadBaseRow(kDay);
+        const Result<Signs> load = loadBaseRow(kDay);
         QVERIFY(load.ok());
         QCOMPARE(load.content, signsOf(baseRow));
         QCOMPARE(noticeTexts(), QStringList {notice});
@@ -811,7 +907,7 @@ private slots:
             OrdinaryUserInFolder user(0555);
             if (!user.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            const Reading<Signs> load = loadBaseRow(kDay);
+            const Result<Signs> load = loadBaseRow(kDay);
             QVERIFY(load.error);
             QCOMPARE(load.error->message(), unfinishedMessage(kJournal));
             QVERIFY(loadBaseRow("05-14-2004 (1)").ok());
@@ -832,7 +928,7 @@ private slots:
     {
         WorkingDirectory dir;
         const QString folder = dir.path() + "/Brolvax";
-        QVERIFY(!enterWorkingFolder(QFile::encodeName(folder)));
+        QVERIFY(enterWorkingFolder(QFile::encodeName(folder)).ok());
         QVERIFY(kA.saveNow());
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(QDir().mkpath(folder));

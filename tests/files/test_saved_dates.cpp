@@ -45,7 +45,7 @@ private slots:
         QVERIFY(QDir().mkdir("s01-01-2030.txt"));  // a folder is no row file
         const SavedDates saved = rowFileDateTexts();
         QCOMPARE(saved.dateTexts, dateTexts);
-        QCOMPARE(saved.error, 0);
+        QVERIFY(saved.folderRead.ok());
     }
 
     // A folder whose names cannot be read to the end offers what it read,
@@ -58,7 +58,9 @@ private slots:
             [](FileCall call, const QByteArray&) { return call == FileCall::ReadFolder ? EIO : 0; });
         const SavedDates saved = rowFileDateTexts();
         setFileCallFailureForTesting({});
-        QCOMPARE(saved.error, EIO);
+        QVERIFY(saved.folderRead.error);
+        QCOMPARE(saved.folderRead.error->message(),
+            "Kunde inte läsa mappen " + QDir::currentPath() + " (" + qt_error_string(EIO) + ").");
         QCOMPARE(saved.dateTexts, QStringList());
     }
 };

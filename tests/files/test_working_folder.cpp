@@ -41,8 +41,8 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("made")));
         folder.replace(QStringLiteral("<start>"), dir.path());
 
-        const auto error = enterWorkingFolder(QFile::encodeName(folder));
-        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        const Result<> entered = enterWorkingFolder(QFile::encodeName(folder));
+        QVERIFY2(entered.ok(), qPrintable(entered.error ? entered.error->reason : QString()));
         const QString wanted = QFileInfo(QDir(dir.path()).filePath(expected)).canonicalFilePath();
         QVERIFY(!wanted.isEmpty());
         QCOMPARE(workingFolder(), wanted);
@@ -74,17 +74,17 @@ private slots:
         QVERIFY(::chmod(".", 0755) == 0);
         const QString before = workingFolder();
 
-        std::optional<QString> error;
+        std::optional<FileError> error;
         if (asUser) {
             WithoutRootFileRights rights;
             if (!rights.isActive())
                 QSKIP("the file rights of root cannot be given up here");
-            error = enterWorkingFolder(QFile::encodeName(folder));
+            error = enterWorkingFolder(QFile::encodeName(folder)).error;
         } else {
-            error = enterWorkingFolder(QFile::encodeName(folder));
+            error = enterWorkingFolder(QFile::encodeName(folder)).error;
         }
         QVERIFY(error);
-        QVERIFY2(error->contains(reason), qPrintable(*error));
+        QVERIFY2(error->reason.contains(reason), qPrintable(error->reason));
         QCOMPARE(workingFolder(), before);
         QVERIFY(!QFileInfo::exists(QStringLiteral("locked/new")));
         ::chmod("closed", 0755);
@@ -103,7 +103,7 @@ private slots:
         struct stat made { };
         QCOMPARE(::stat(name.constData(), &made), 0);
 
-        QVERIFY(!enterWorkingFolder(name));
+        QVERIFY(enterWorkingFolder(name).ok());
         struct stat entered { };
         QCOMPARE(::stat(".", &entered), 0);
         QCOMPARE(entered.st_ino, made.st_ino);
@@ -113,7 +113,7 @@ private slots:
         // the usual one.
         QCOMPARE(workingFolderUrl().toEncoded(),
             "file://" + QFile::encodeName(start + "/caf").toPercentEncoding("/") + "%E9");
-        QVERIFY(!enterWorkingFolder(QFile::encodeName(start)));
+        QVERIFY(enterWorkingFolder(QFile::encodeName(start)).ok());
         QCOMPARE(workingFolderUrl(), QUrl::fromLocalFile(start));
     }
 
@@ -135,7 +135,7 @@ private slots:
         WorkingDirectory dir;
         QVERIFY(dir.isValid());
         const QString start = QFileInfo(dir.path()).canonicalFilePath();
-        QVERIFY(!enterWorkingFolder("arbete"));
+        QVERIFY(enterWorkingFolder("arbete").ok());
         QCOMPARE(workingFolder(), start + "/arbete");
         if (change == "removed")
             QVERIFY(QDir(start).rmdir("arbete"));
