@@ -23,12 +23,23 @@ namespace brolvax {
 
 namespace {
 
-// Positions in twips (15 a pixel at 96 dpi). The window covers Vinstchans;
-// on a small screen it scrolls, as every window does.
+// Positions in twips (15 a pixel at 96 dpi). The window covers Vinstchans.
+// It is the grid of matches and one column beside it: at the layout scale a
+// 1024 pixels wide screen shows it whole across, and the figures at the
+// top of the column are in view when it opens. Under the grid the notes
+// wrap to its width; under both, the picture and the rows by value.
 constexpr int kLeft = 90;
-constexpr int kClientWidth = 13440;
-constexpr int kClientHeight = 10230;
+constexpr int kClientWidth = 10890;
+constexpr int kClientHeight = 10500;
 constexpr int kLabelHeight = 240;
+// A wrapped note: its lines, and a little room under them.
+constexpr int kNoteLine = 180;
+constexpr int kNotePadding = 60;
+constexpr int kNoteGap = 60;
+constexpr int noteHeight(int lines)
+{
+    return lines == 1 ? kLabelHeight : lines * kNoteLine + kNotePadding;
+}
 constexpr int kNoteWidth = 7500;
 // The grid of matches: the number, the public's boxes, the signs the rows
 // play, the player's per cent and the value ratios, three columns each.
@@ -47,33 +58,55 @@ constexpr BoxColumns kPublicColumns {420, 570, 540};
 constexpr BoxColumns kRowSignColumns {2250, 510, 480};
 constexpr BoxColumns kOwnColumns {3870, 510, 480};
 constexpr BoxColumns kRatioColumns {5490, 820, 790};
+constexpr int kGridWidth = kRatioColumns.left + 2 * kRatioColumns.step + kRatioColumns.width - kLeft;
 constexpr int kGridButtonsTop = kBoxTop + kMatchCount * kBoxLine + 90;
 constexpr int kButtonHeight = 390;
-// The kronor boxes and the figures on the right.
-constexpr int kRightLeft = 8040;
+constexpr int kGridButtonWidth = 2250;
+constexpr int kPastePublicLeft = kLeft + kGridButtonWidth + 90;
+constexpr int kPastePublicWidth = 2430;
+constexpr int kOddsLeft = kPastePublicLeft + kPastePublicWidth + 90;
+constexpr int kOddsNoteTop = kGridButtonsTop + kButtonHeight + 45;
+// Under the grid, the notes on what the ratios and the figures mean.
+constexpr int kRatioNoteTop = kOddsNoteTop + kLabelHeight + kNoteGap;
+constexpr int kRatioNoteLines = 3;
+constexpr int kPlanTop = kRatioNoteTop + noteHeight(kRatioNoteLines) + kNoteGap;
+constexpr int kAssumptionTop = kPlanTop + noteHeight(2) + kNoteGap;
+constexpr int kChancesTop = kAssumptionTop + noteHeight(2) + kNoteGap;
+constexpr int kKeepNoteTop = kChancesTop + noteHeight(2) + kNoteGap;
+constexpr int kNotesBottom = kKeepNoteTop + noteHeight(2);
+// The column beside the grid: the kronor boxes, then the figures, each its
+// caption over its values before and during the round.
+constexpr int kRightLeft = kLeft + kGridWidth + 120;
 constexpr int kRightWidth = kClientWidth - kRightLeft - kLeft;
-constexpr int kKronorBoxLeft = 9630;
-constexpr int kKronorBoxWidth = 1800;
-constexpr int kFiguresHeaderTop = 1200;
-constexpr int kFiguresTop = 1440;
-constexpr int kFigureLine = 255;
+constexpr int kKronorCaptionWidth = 1110;
+constexpr int kKronorBoxLeft = kRightLeft + kKronorCaptionWidth + 30;
+constexpr int kKronorUnitWidth = 300;
+constexpr int kKronorBoxWidth = kClientWidth - kLeft - kKronorUnitWidth - 60 - kKronorBoxLeft;
+constexpr int kLeftOutTop = 90;
+constexpr int kTurnoverTop = kLeftOutTop + noteHeight(2) + 90;
+constexpr int kJackpotTop = kTurnoverTop + 360;
+constexpr int kFiguresHeaderTop = kJackpotTop + 390;
+constexpr int kFiguresTop = kFiguresHeaderTop + kLabelHeight + 30;
+constexpr int kFigureLine = 240;
+constexpr int kFigureBlock = 2 * kFigureLine + 15;
 // The figures, then the stake and the net under them.
 constexpr int kFigureLines = kValueFigureCount + 2;
-constexpr int kBeforeLeft = 10620;
 constexpr int kValueWidth = 1350;
-constexpr int kDuringLeft = kBeforeLeft + kValueWidth + 30;
-constexpr int kDuringHeadingTop = kFiguresTop + kFigureLines * kFigureLine + 60;
-constexpr int kRatioNoteTop = kDuringHeadingTop + 2 * kLabelHeight + 60;
-constexpr int kOddsTop = kGridButtonsTop + kButtonHeight + 90;
-constexpr int kNotesTop = kOddsTop + kButtonHeight + 135;
-// Under the notes, the picture on the left and the rows by value on the right.
-constexpr int kPictureCaptionTop = kNotesTop + 1830;
+constexpr int kDuringLeft = kClientWidth - kLeft - kValueWidth;
+constexpr int kBeforeLeft = kDuringLeft - 30 - kValueWidth;
+constexpr int kDuringHeadingTop = kFiguresTop + kFigureLines * kFigureBlock + 45;
+static_assert(kBeforeLeft >= kRightLeft);
+static_assert(kDuringHeadingTop + noteHeight(2) <= kNotesBottom);
+// Under both, the picture on the left and the rows by value on the right.
+constexpr int kPictureCaptionTop = kNotesBottom + 90;
 constexpr int kPictureTop = kPictureCaptionTop + kLabelHeight + 30;
-constexpr int kPictureWidth = 7830;
-constexpr int kPictureHeight = 1860;
-constexpr int kRowListHeight = 1140;
+constexpr int kPictureWidth = 6600;
+constexpr int kPictureHeight = 1620;
+constexpr int kRowListLeft = kLeft + kPictureWidth + 120;
+constexpr int kRowListWidth = kClientWidth - kLeft - kRowListLeft;
+constexpr int kRowListHeight = 900;
 constexpr int kKeepTop = kPictureTop + kRowListHeight + 60;
-constexpr int kKeepBoxLeft = kRightLeft + 1590;
+constexpr int kKeepBoxLeft = kRowListLeft + 1410;
 constexpr int kKeepBoxWidth = 900;
 constexpr int kKeepButtonLeft = kKeepBoxLeft + kKeepBoxWidth + 120;
 constexpr int kKeptTop = kKeepTop + kButtonHeight + 30;
@@ -92,7 +125,7 @@ const QString kLongestNet = QStringLiteral("-999\u00A0999\u00A0999,99 kr");
 
 QLabel* makeNote(QWidget* parent, const char* name, int left, int top, int width, int lines = 1)
 {
-    QLabel* note = ui::makeLabel(parent, name, QString(), left, top, width, lines * kLabelHeight);
+    QLabel* note = ui::makeLabel(parent, name, QString(), left, top, width, noteHeight(lines));
     note->setWordWrap(lines > 1);
     return note;
 }
@@ -133,18 +166,18 @@ void ValueForm::createNotes()
 {
     QWidget* c = client();
     rowsNote = makeNote(c, "vilka_rader", kLeft, 90, kNoteWidth);
-    leftOutNote = makeNote(c, "utelamnade", kRightLeft, 90, kRightWidth);
+    leftOutNote = makeNote(c, "utelamnade", kRightLeft, kLeftOutTop, kRightWidth, 2);
     ui::setLongestText(leftOutNote, leftOutLine(kRaderCapacity));
-    planNote = makeNote(c, "vinstplan", kLeft, kNotesTop, kClientWidth - 2 * kLeft);
+    planNote = makeNote(c, "vinstplan", kLeft, kPlanTop, kGridWidth, 2);
     planNote->setText(vinstplanText());
     planNote->setAccessibleName(planNote->text());
-    assumptionNote = makeNote(c, "antagande", kLeft, kNotesTop + 300, kClientWidth - 2 * kLeft, 2);
+    assumptionNote = makeNote(c, "antagande", kLeft, kAssumptionTop, kGridWidth, 2);
     assumptionNote->setText(kValueAssumption);
     assumptionNote->setAccessibleName(kValueAssumption);
-    chancesNote = makeNote(c, "om_chanser", kLeft, kNotesTop + 810, kClientWidth - 2 * kLeft, 2);
+    chancesNote = makeNote(c, "om_chanser", kLeft, kChancesTop, kGridWidth, 2);
     chancesNote->setText(kChancesNote);
     chancesNote->setAccessibleName(kChancesNote);
-    keepNote = makeNote(c, "om_behall", kLeft, kNotesTop + 1320, kClientWidth - 2 * kLeft, 2);
+    keepNote = makeNote(c, "om_behall", kLeft, kKeepNoteTop, kGridWidth, 2);
     keepNote->setText(kKeepBestNote);
     keepNote->setAccessibleName(kKeepBestNote);
 }
@@ -206,14 +239,14 @@ void ValueForm::createPublicBoxes()
     ui::makeOneTabStop(boxes, kSignCount);
     publicCaption->setBuddy(publicBoxes[0][0]);
     evenPublicButton = ui::makeButton(c, "jamna_folket", QStringLiteral("Jä&mna folkets procent"), kLeft,
-        kGridButtonsTop, 2250, kButtonHeight);
+        kGridButtonsTop, kGridButtonWidth, kButtonHeight);
     pastePublicButton = ui::makeButton(c, "klistra_folket", QStringLiteral("Klistra &in folkets procent"),
-        2430, kGridButtonsTop, 2430, kButtonHeight);
-    pasteOddsButton = ui::makeButton(
-        c, "klistra_odds", QStringLiteral("Klistra in o&dds"), kLeft, kOddsTop, 2250, kButtonHeight);
-    oddsNote = makeNote(c, "odds_klart", 2430, kOddsTop - 45, 3240, 2);
+        kPastePublicLeft, kGridButtonsTop, kPastePublicWidth, kButtonHeight);
+    pasteOddsButton = ui::makeButton(c, "klistra_odds", QStringLiteral("Klistra in o&dds"), kOddsLeft,
+        kGridButtonsTop, kGridButtonWidth, kButtonHeight);
+    oddsNote = makeNote(c, "odds_klart", kLeft, kOddsNoteTop, kGridWidth);
     ui::setLongestText(oddsNote, kOddsTakenNote);
-    ratioNote = makeNote(c, "om_kvot", kRightLeft, kRatioNoteTop, kRightWidth, 3);
+    ratioNote = makeNote(c, "om_kvot", kLeft, kRatioNoteTop, kGridWidth, kRatioNoteLines);
     ratioNote->setText(kValueRatioNote + u' ' + kRatioAboveOneNote);
     ratioNote->setAccessibleName(ratioNote->text());
 }
@@ -223,7 +256,7 @@ void ValueForm::createKronorBoxes()
     QWidget* c = client();
     const auto kronorBox = [&](const char* name, const QString& caption, int top) {
         QLabel* label
-            = ui::makeLabel(c, "", caption, kRightLeft, top + 30, kKronorBoxLeft - kRightLeft, kLabelHeight);
+            = ui::makeLabel(c, "", caption, kRightLeft, top + 30, kKronorCaptionWidth, kLabelHeight);
         auto box = new QLineEdit(c);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(QString(caption).remove(u'&'));
@@ -231,58 +264,60 @@ void ValueForm::createKronorBoxes()
         box->setAlignment(Qt::AlignRight);
         ui::place(box, kKronorBoxLeft, top, kKronorBoxWidth, 300);
         label->setBuddy(box);
-        ui::makeLabel(
-            c, "", QStringLiteral("kr"), kKronorBoxLeft + kKronorBoxWidth + 60, top + 30, 300, kLabelHeight);
+        ui::makeLabel(c, "", QStringLiteral("kr"), kKronorBoxLeft + kKronorBoxWidth + 60, top + 30,
+            kKronorUnitWidth, kLabelHeight);
         return box;
     };
-    turnoverBox = kronorBox("omsattning", QStringLiteral("&Omsättning"), 390);
-    jackpotBox = kronorBox("jackpott", QStringLiteral("Ja&ckpott"), 750);
+    turnoverBox = kronorBox("omsattning", QStringLiteral("&Omsättning"), kTurnoverTop);
+    jackpotBox = kronorBox("jackpott", QStringLiteral("Ja&ckpott"), kJackpotTop);
 }
 
+// Each figure is its caption on a line of its own, the whole width of the
+// column, over its value before the round and its value so far.
 void ValueForm::createFigures()
 {
     QWidget* c = client();
-    beforeHeader = ui::makeLabel(c, "", QStringLiteral("Före omgången"), kBeforeLeft - 600, kFiguresHeaderTop,
-        kValueWidth + 600, kLabelHeight);
-    duringHeader = ui::makeLabel(c, "", QStringLiteral("Hittills"), kDuringLeft, kFiguresHeaderTop,
-        kClientWidth - kLeft - kDuringLeft, kLabelHeight);
+    beforeHeader = ui::makeLabel(
+        c, "", QStringLiteral("Före omgången"), kBeforeLeft, kFiguresHeaderTop, kValueWidth, kLabelHeight);
+    duringHeader = ui::makeLabel(
+        c, "", QStringLiteral("Hittills"), kDuringLeft, kFiguresHeaderTop, kValueWidth, kLabelHeight);
     for (QLabel* header : {beforeHeader, duringHeader})
         header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto caption = [&](const QString& name, int top) {
+        return ui::makeLabel(c, "", name, kRightLeft, top, kRightWidth, kFigureLine);
+    };
     for (int figure = 0; figure < kValueFigureCount; ++figure) {
-        const int top = kFiguresTop + figure * kFigureLine;
+        const int top = kFiguresTop + figure * kFigureBlock;
         const QString name = valueFigureName(figure);
         const QString longest = figure == 5 ? kLongestReturn
             : figure == 6 || figure == 7    ? kLongestChance
                                             : kLongestKronor;
-        figureCaptions[figure]
-            = ui::makeLabel(c, "", name, kRightLeft, top, kBeforeLeft - kRightLeft, kLabelHeight);
-        before[figure] = makeRightValue(
-            c, QStringLiteral("fore_%1").arg(figure + 1), name, longest, kBeforeLeft, top, kValueWidth);
+        figureCaptions[figure] = caption(name, top);
+        before[figure] = makeRightValue(c, QStringLiteral("fore_%1").arg(figure + 1), name, longest,
+            kBeforeLeft, top + kFigureLine, kValueWidth);
         during[figure] = makeRightValue(c, QStringLiteral("hittills_%1").arg(figure + 1),
-            duringTheRoundHeading(0) + QStringLiteral(", ") + name, longest, kDuringLeft, top,
-            kClientWidth - kLeft - kDuringLeft);
+            duringTheRoundHeading(0) + QStringLiteral(", ") + name, longest, kDuringLeft, top + kFigureLine,
+            kValueWidth);
     }
-    const int stakeTop = kFiguresTop + kValueFigureCount * kFigureLine;
-    stakeCaption
-        = ui::makeLabel(c, "", kStakeName, kRightLeft, stakeTop, kBeforeLeft - kRightLeft, kLabelHeight);
-    stake = makeRightValue(
-        c, QStringLiteral("insats"), kStakeName, kLongestKronor, kBeforeLeft, stakeTop, kValueWidth);
-    const int netTop = stakeTop + kFigureLine;
-    netCaption
-        = ui::makeLabel(c, "", kExpectedNetName, kRightLeft, netTop, kBeforeLeft - kRightLeft, kLabelHeight);
-    netBefore = makeRightValue(
-        c, QStringLiteral("netto"), kExpectedNetName, kLongestNet, kBeforeLeft, netTop, kValueWidth);
+    const int stakeTop = kFiguresTop + kValueFigureCount * kFigureBlock;
+    stakeCaption = caption(kStakeName, stakeTop);
+    stake = makeRightValue(c, QStringLiteral("insats"), kStakeName, kLongestKronor, kBeforeLeft,
+        stakeTop + kFigureLine, kValueWidth);
+    const int netTop = stakeTop + kFigureBlock;
+    netCaption = caption(kExpectedNetName, netTop);
+    netBefore = makeRightValue(c, QStringLiteral("netto"), kExpectedNetName, kLongestNet, kBeforeLeft,
+        netTop + kFigureLine, kValueWidth);
     netDuring = makeRightValue(c, QStringLiteral("netto_hittills"),
-        duringTheRoundHeading(0) + QStringLiteral(", ") + kExpectedNetName, kLongestNet, kDuringLeft, netTop,
-        kClientWidth - kLeft - kDuringLeft);
+        duringTheRoundHeading(0) + QStringLiteral(", ") + kExpectedNetName, kLongestNet, kDuringLeft,
+        netTop + kFigureLine, kValueWidth);
     duringHeading = makeNote(c, "hittills", kRightLeft, kDuringHeadingTop, kRightWidth, 2);
     ui::setLongestText(duringHeading, duringTheRoundHeading(kMatchCount));
     waitNote = makeNote(c, "vanta", kRightLeft, kFiguresTop, kRightWidth, 3);
     ui::setLongestText(waitNote, turnoverUnderStakeMessage(kRaderCapacity));
 }
 
-// Under the notes: the chance of winning at least so much, and the rows by
-// their value with the box and the button that keep the best of them.
+// Under the notes: the chance of winning at least so much, and beside it
+// the rows by their value with the box and the button that keep the best.
 void ValueForm::createPictureAndRows()
 {
     QWidget* c = client();
@@ -293,16 +328,16 @@ void ValueForm::createPictureAndRows()
     winCurve->setAccessibleName(kWinCurveCaption);
     ui::place(winCurve, kLeft, kPictureTop, kPictureWidth, kPictureHeight);
 
-    rowListCaption = ui::makeLabel(
-        c, "rubrik_raderna", kRowsByValueCaption, kRightLeft, kPictureCaptionTop, kRightWidth, kLabelHeight);
+    rowListCaption = ui::makeLabel(c, "rubrik_raderna", kRowsByValueCaption, kRowListLeft, kPictureCaptionTop,
+        kRowListWidth, kLabelHeight);
     rowsByValue = new ui::RowList(c);
     rowsByValue->setObjectName(QStringLiteral("raderna"));
     rowsByValue->setAccessibleName(kRowsByValueCaption);
-    ui::place(rowsByValue, kRightLeft, kPictureTop, kRightWidth, kRowListHeight);
+    ui::place(rowsByValue, kRowListLeft, kPictureTop, kRowListWidth, kRowListHeight);
     rowListCaption->setBuddy(rowsByValue);
 
-    keepCaption = ui::makeLabel(c, "rubrik_behall", QStringLiteral("Be&håll de bästa"), kRightLeft,
-        kKeepTop + 75, kKeepBoxLeft - kRightLeft, kLabelHeight);
+    keepCaption = ui::makeLabel(c, "rubrik_behall", QStringLiteral("Be&håll de bästa"), kRowListLeft,
+        kKeepTop + 75, kKeepBoxLeft - kRowListLeft, kLabelHeight);
     keepCaption->setAccessibleName(QStringLiteral("Behåll de bästa"));
     keepBox = new QSpinBox(c);
     keepBox->setObjectName(QStringLiteral("behall_antal"));
@@ -312,7 +347,7 @@ void ValueForm::createPictureAndRows()
     keepCaption->setBuddy(keepBox);
     keepButton = ui::makeButton(c, "behall", QStringLiteral("Behåll &raderna"), kKeepButtonLeft, kKeepTop,
         kClientWidth - kLeft - kKeepButtonLeft, kButtonHeight);
-    keptNote = makeNote(c, "behollna", kRightLeft, kKeptTop, kRightWidth);
+    keptNote = makeNote(c, "behollna", kRowListLeft, kKeptTop, kRowListWidth);
     ui::setLongestText(keptNote, keptRowsMessage(kMaxRequestedRows - 1, kMaxRequestedRows));
 }
 

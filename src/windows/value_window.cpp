@@ -378,12 +378,18 @@ void ValueWindow::kronorEdited()
     kronorTyped();
 }
 
+// Leaving a box unchanged changes nothing: the line that a button's action
+// left stays, as when the focus leaves Omsättning for "Klistra in odds".
 void ValueWindow::kronorTyped()
 {
     ValueForm* c = controls();
+    const bool changed
+        = round().turnoverText != c->turnoverBox->text() || round().jackpotText != c->jackpotBox->text();
     round().turnoverText = c->turnoverBox->text();
     round().jackpotText = c->jackpotBox->text();
     showKronorMarks();
+    if (!changed)
+        return;
     clearDone();
     showFigures();
 }

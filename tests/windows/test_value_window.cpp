@@ -502,6 +502,27 @@ void TestValueWindow::namesAndFit()
     const QSize size = value()->sizeHint();
     QVERIFY2(size.width() <= 1024 && size.height() <= 768 - 48,
         qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+
+    // On that screen, framed, Värde scrolls only down, and opens with every
+    // figure down to Väntat netto in view.
+    QScrollArea* scroll = value()->scrollAreaForTesting();
+    const int frame = 8;
+    const ui::FormFit fit = ui::fitClientArea(value()->client()->size(), QSize(1024 - frame, 768 - 48),
+        scroll->verticalScrollBar()->sizeHint().width());
+    const auto shown = [&] {
+        return QString("client %1x%2 at scale %3")
+            .arg(value()->client()->width())
+            .arg(value()->client()->height())
+            .arg(ui::px(1500) / 100.0);
+    };
+    QVERIFY2(!fit.scrollsAcross, qPrintable(shown()));
+    for (QWidget* figure :
+        {static_cast<QWidget*>(value()->turnoverBox), static_cast<QWidget*>(value()->jackpotBox),
+            static_cast<QWidget*>(value()->netBefore), static_cast<QWidget*>(value()->netDuring)}) {
+        const QRect place(figure->mapTo(value()->client(), QPoint(0, 0)), figure->size());
+        QVERIFY2(QRect(QPoint(0, 0), fit.viewport).contains(place),
+            qPrintable(figure->objectName() + ", " + shown()));
+    }
 }
 
 // Dina procent are the round's: typed in Vinstchans they show in Värde,
