@@ -112,7 +112,7 @@ void correct(const Signs& loadedBase, const std::vector<QString>& rowTexts, cons
 
     const ResultListing listing {loadedBase, rowTexts, outcome.counts, resultRow, outcome.unfinished};
     const ResultFileOutcome written = writeResultFile(listing, [] { return kToday; });
-    check(!written.written.error);
+    check(written.written.ok());
     QFile file(kResultName);
     check(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
