@@ -203,14 +203,4 @@ double LevelPrize::expectedOtherwise(double chance, int ownRows) const
     return pot_ * sumUpTo(trials_, chance, ownRows, most);
 }
 
-double expectedPrize(double pot, long long otherRows, double chance, int ownRows)
-{
-    return LevelPrize(pot, otherRows).expected(chance, ownRows);
-}
-
-double prizeAtExpectedWinners(double pot, long long otherRows, double chance, int ownRows)
-{
-    return LevelPrize(pot, otherRows).atExpectedWinners(chance, ownRows);
-}
-
 }  // namespace brolvax

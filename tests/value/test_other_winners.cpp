@@ -4,6 +4,7 @@
 // a level nobody else can have, one everybody has).
 #include "naive_value.h"
 #include "value/other_winners.h"
+#include "value_by_outcome.h"
 
 #include <QTest>
 
