@@ -4,6 +4,7 @@
 // in the real window (offscreen, message boxes answered at once), and the
 // result file beside a naive way of writing its lines.
 
+#include "base_row_load.h"
 #include "core/tipsrad.h"
 #include "correction/correction_run.h"
 #include "correction/result_file.h"
@@ -35,6 +36,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <variant>
+#include <vector>
 
 using namespace brolvax;
 
@@ -105,9 +108,9 @@ void BM_CorrectionClick(benchmark::State& state)
     for (auto _ : state) {
         form->correctButton->click();
         form->correctedList->repaint();
-        benchmark::DoNotOptimize(form->correctedList->count());
+        benchmark::DoNotOptimize(form->correctedList->model()->rowCount());
     }
-    if (form->correctedList->count() != n || form->rowCountLabel->text() != QString::number(n))
+    if (form->correctedList->model()->rowCount() != n || form->rowCountLabel->text() != QString::number(n))
         state.SkipWithError("the list does not hold every row");
     ui::setMessageHandlerForTesting({});
 }
@@ -164,19 +167,32 @@ void BM_ResultFileBytesNaive(benchmark::State& state)
         out.plain(QStringLiteral(" "));
         out.plain(kListingHeading);
         for (int i = 0; i < n; ++i) {
-            std::vector<LineWriter::Item> baseItems {LineWriter::Item::text(QStringLiteral(" "))};
-            std::vector<LineWriter::Item> rowItems {LineWriter::Item::text(QStringLiteral(" "))};
+            // Each item a text in quotes or a bare number, a comma between.
+            using NaiveItem = std::variant<QString, int>;
+            const auto quotedLine = [&out](const std::vector<NaiveItem>& items) {
+                for (std::size_t j = 0; j < items.size(); ++j) {
+                    if (j > 0)
+                        out.appendComma();
+                    if (const int* number = std::get_if<int>(&items[j]))
+                        out.appendText(QString::number(*number));
+                    else
+                        out.appendQuotedItem(std::get<QString>(items[j]));
+                }
+                out.endLine();
+            };
+            std::vector<NaiveItem> baseItems {QStringLiteral(" ")};
+            std::vector<NaiveItem> rowItems {QStringLiteral(" ")};
             Signs row;
             for (int k = 0; k < kMatchCount; ++k) {
                 row[k] = rowTexts[i].mid(2 * k + 1, 1);
                 if (k == 3 || k == 6 || k == 9) {
-                    baseItems.push_back(LineWriter::Item::text(QStringLiteral("   ")));
-                    rowItems.push_back(LineWriter::Item::text(QStringLiteral("   ")));
+                    baseItems.push_back(QStringLiteral("   "));
+                    rowItems.push_back(QStringLiteral("   "));
                 }
-                baseItems.push_back(LineWriter::Item::text(base[k]));
-                rowItems.push_back(LineWriter::Item::text(row[k]));
+                baseItems.push_back(base[k]);
+                rowItems.push_back(row[k]);
             }
-            rowItems.push_back(LineWriter::Item::text(QStringLiteral("     ")));
+            rowItems.push_back(QStringLiteral("     "));
             std::array<int, kBlockCount> counts {};
             for (int k = 0; k < kMatchCount; ++k) {
                 if (row[k] != base[k])
@@ -184,11 +200,11 @@ void BM_ResultFileBytesNaive(benchmark::State& state)
             }
             for (int b = 0; b < kBlockCount; ++b) {
                 if (b > 0)
-                    rowItems.push_back(LineWriter::Item::text(QStringLiteral(" ")));
-                rowItems.push_back(LineWriter::Item::number(counts[b]));
+                    rowItems.push_back(QStringLiteral(" "));
+                rowItems.push_back(counts[b]);
             }
-            out.quoted(baseItems);
-            out.quoted(rowItems);
+            quotedLine(baseItems);
+            quotedLine(rowItems);
             out.plain(resultLine(result, outcome.counts[i], outcome.unfinished));
             out.plain(QStringLiteral(" "));
         }

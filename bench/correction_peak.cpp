@@ -5,6 +5,7 @@
 // of rows corrected, the size of the result file and the peak resident size.
 //   correction_peak DATE-TEXT
 
+#include "base_row_load.h"
 #include "correction/correction_run.h"
 #include "correction/result_file.h"
 #include "correction/saved_files.h"

@@ -9,6 +9,7 @@
 #include "naive_value.h"
 #include "value/row_ranking.h"
 #include "value/value_figures.h"
+#include "value_by_outcome.h"
 
 #include "created_rows.h"
 

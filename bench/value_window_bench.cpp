@@ -141,7 +141,7 @@ void BM_KeepBestRows(benchmark::State& state)
         state.PauseTiming();
         if (program.nav.startWindow().klaraRaderForTesting() != n / 2)
             state.SkipWithError("the best half was not kept");
-        value.takeBackStep();
+        value.takeBackStepForTesting();
         leaveNothingQueued();
         state.ResumeTiming();
     }

@@ -60,7 +60,7 @@ void BM_CreateRowsClick(benchmark::State& state)
         random->seed(kBenchmarkSeed);
         form->createRowsButton->click();
         form->rowList->repaint();
-        if (form->rowList->count() != state.range(0)) {
+        if (form->rowList->model()->rowCount() != state.range(0)) {
             state.SkipWithError("the list does not hold the requested rows");
             break;
         }

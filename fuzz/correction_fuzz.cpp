@@ -85,7 +85,7 @@ bool checkDateTextRule(const QString& dateText)
     const std::optional<QString> rows = savedFileName(u's', dateText);
     check(base.has_value() == rows.has_value());
     if (!base) {
-        check(loadBaseRow(dateText).error->kind == FileError::Kind::RefusedName);
+        check(loadBaseRowWithProof(dateText).error->kind == FileError::Kind::RefusedName);
         check(readRowTexts(dateText).error->kind == FileError::Kind::RefusedName);
         return false;
     }
@@ -156,12 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     putFile(baseRowName, baseRowFile);
     putFile(rowName, rowFile);
 
-    const Result<Signs> load = loadBaseRow(dateText);
+    const Result<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
     if (load.ok()) {
-        for (const QString& item : load.content)
+        for (const QString& item : load.content.grundrad)
             check(item.size() <= kBaseRowItemBound);
     } else {
-        check(load.error->kind == FileError::Kind::File && load.content == Signs());
+        check(load.error->kind == FileError::Kind::File && load.content.grundrad == Signs());
         checkFailureMessage(load.error->message(), u'g', dateText);
     }
 
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     if (load.ok() && reading.ok())
-        correct(load.content, rowTexts, resultRow);
+        correct(load.content.grundrad, rowTexts, resultRow);
 
     QFile::remove(baseRowName);
     QFile::remove(rowName);

@@ -91,13 +91,14 @@ void relaxMatches(std::vector<std::uint8_t>& d, int first, int count)
 NearestRowTable::NearestRowTable(std::span<const int> rowCodes)
     : distances_(kOutcomeCount, kFar)
 {
+    bool hasRows = false;
     for (const int code : rowCodes) {
         if (code >= 0 && code < kOutcomeCount) {
             nearOverLowMatches(distances_, code);
-            hasRows_ = true;
+            hasRows = true;
         }
     }
-    if (!hasRows_) {
+    if (!hasRows) {
         std::fill(distances_.begin(), distances_.end(), kNoRow);
         return;
     }

@@ -17,12 +17,10 @@ public:
 
     explicit NearestRowTable(std::span<const int> rowCodes);
 
-    bool hasRows() const { return hasRows_; }
     std::span<const std::uint8_t> distances() const { return distances_; }
 
 private:
     std::vector<std::uint8_t> distances_;
-    bool hasRows_ = false;
 };
 
 }  // namespace brolvax

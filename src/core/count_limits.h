@@ -18,7 +18,6 @@ struct CountLimits {
     // order of the count selectors HScroll14 .. HScroll19.
     static constexpr int kSettingCount = 6;
     int& operator[](int setting);
-    int operator[](int setting) const { return const_cast<CountLimits&>(*this)[setting]; }
 
     friend bool operator==(const CountLimits&, const CountLimits&) = default;
 };

@@ -75,11 +75,6 @@ private:
 
 }  // namespace
 
-int correctCount(const QString& rowText, const Signs& resultRow)
-{
-    return ResultSigns(resultRow).correctCount(rowText);
-}
-
 int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow)
 {
     int count = 0;

@@ -23,10 +23,6 @@ QString rowText(RowSignBytes signs);
 // to the window.
 inline constexpr qsizetype kRowTextBound = 2 * kRowSignsKept;
 
-// The number of matches whose sign in the row text equals the result sign.
-// "E" equals no sign, so an unfinished match adds nothing.
-int correctCount(const QString& rowText, const Signs& resultRow);
-
 // G: the matches whose result sign equals the text of the base label. An
 // unfinished match is never right, even against a base label showing "E".
 int baseRowCorrectCount(const Signs& baseTexts, const Signs& resultRow);

@@ -98,14 +98,6 @@ Result<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText)
     return {std::move(*file), std::nullopt};
 }
 
-Result<Signs> loadBaseRow(const QString& dateText)
-{
-    Result<LoadedBaseRow> load = loadBaseRowWithProof(dateText);
-    if (load.error)
-        return Result<Signs>::failed(*load.error);
-    return {std::move(load.content.grundrad), std::nullopt};
-}
-
 bool isBaseRowFileUnchanged(const LoadedBaseRow& loaded)
 {
     const std::optional<QString> name = savedFileName(u'g', loaded.dateText);

@@ -21,14 +21,6 @@ namespace brolvax {
 std::optional<QString> savedFileName(QChar letter, const QString& dateText);
 QString refusedDateMessage(const QString& dateText);
 
-// "Läs in grundraden": the 13 items of the base-row file of the typed date;
-// or the error of a refused date text (kind RefusedName), of a folder where
-// another program is saving or whose save of that day could not be finished
-// (kind Folder), or of a file that is missing, unreadable or holds fewer
-// than 13 items. A save that an earlier run left half-way is finished or
-// undone first; its notice waits in takeRecoveryNotices (save_journal.h).
-Result<Signs> loadBaseRow(const QString& dateText);
-
 // A loaded base row with what proves later that the day's g file is still
 // the one it was read from: the date text as typed, and the file's device,
 // inode and the bytes read.
@@ -40,7 +32,13 @@ struct LoadedBaseRow {
     QByteArray bytes;
 };
 
-// The same load, keeping that proof.
+// "Läs in grundraden": the 13 items of the base-row file of the typed date;
+// or the error of a refused date text (kind RefusedName), of a folder where
+// another program is saving or whose save of that day could not be finished
+// (kind Folder), or of a file that is missing, unreadable or holds fewer
+// than 13 items. A save that an earlier run left half-way is finished or
+// undone first; its notice waits in takeRecoveryNotices (save_journal.h).
+// The load keeps what proves later that the file is still the one read.
 Result<LoadedBaseRow> loadBaseRowWithProof(const QString& dateText);
 
 // Whether the g file of the loaded date text still has the device, inode

@@ -4,29 +4,16 @@
 
 namespace brolvax {
 
-template <typename Range> void LineWriter::quotedRange(const Range& items)
+void LineWriter::quoted(std::initializer_list<Item> items)
 {
     bool first = true;
     for (const Item& item : items) {
         if (!first)
             appendComma();
         first = false;
-        if (item.isNumber())
-            appendNumber(item.numberValue());
-        else
-            appendQuotedItem(item.textValue());
+        appendQuotedItem(item.textValue());
     }
     endLine();
-}
-
-void LineWriter::quoted(std::initializer_list<Item> items)
-{
-    quotedRange(items);
-}
-
-void LineWriter::quoted(const std::vector<Item>& items)
-{
-    quotedRange(items);
 }
 
 void LineWriter::plain(const QString& text)
@@ -56,14 +43,6 @@ void LineWriter::appendQuotedItem(QStringView text)
     for (const QChar c : text)
         *bytes++ = windows1252Byte(c);
     *bytes = '"';
-}
-
-void LineWriter::appendNumber(int number)
-{
-    if (number >= 0 && number <= 9)
-        bytes_.append(static_cast<char>('0' + number));  // the change counts, the common case
-    else
-        bytes_.append(QByteArray::number(number));
 }
 
 }  // namespace brolvax

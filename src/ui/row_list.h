@@ -41,7 +41,6 @@ public:
     // The list now shows `count` lines, line `row` reading lineText(row).
     void showLines(int count, LineText lineText) { lines_->showLines(count, std::move(lineText)); }
     void clear() { lines_->clear(); }
-    int count() const { return lines_->rowCount(); }
 
 private:
     RowListModel* lines_;

@@ -102,7 +102,7 @@ int WinCurveChart::yOf(double chance, const QRect& area) const
     return area.bottom() - int(std::lround(share * area.height()));
 }
 
-QPoint WinCurveChart::pointAt(double kronor) const
+QPoint WinCurveChart::pointAtForTesting(double kronor) const
 {
     const QRect area = plotArea();
     return QPoint(xOf(kronor, area), yOf(chanceOfAtLeast(kronor), area));

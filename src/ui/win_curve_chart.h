@@ -32,7 +32,7 @@ public:
 
     // Where the line stands at `kronor` on the picture, for tests that look
     // at what is drawn.
-    QPoint pointAt(double kronor) const;
+    QPoint pointAtForTesting(double kronor) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

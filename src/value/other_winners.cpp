@@ -247,14 +247,4 @@ __attribute__((target_clones("avx2", "default"))) void LevelPrize::bothOfMany(st
     }
 }
 
-double expectedPrize(double pot, long long otherRows, double chance, int ownRows)
-{
-    return LevelPrize(pot, otherRows).expected(chance, ownRows);
-}
-
-double prizeAtExpectedWinners(double pot, long long otherRows, double chance, int ownRows)
-{
-    return LevelPrize(pot, otherRows).atExpectedWinners(chance, ownRows);
-}
-
 }  // namespace brolvax

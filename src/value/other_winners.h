@@ -16,14 +16,12 @@ class LevelPrize {
 public:
     LevelPrize(double pot, long long otherRows);
 
-    // What one of ownRows own rows is paid on average in an outcome where
-    // each other row has the level with `chance`: pot · E[1 / (W + ownRows)],
-    // counting only the values of W for which the prize pot / (W + ownRows)
-    // is at least the lowest prize. Zero without own rows.
-    double expected(double chance, int ownRows) const { return both(chance, ownRows).expected; }
-
-    // Both prizes of an outcome at once: the expected one, and the one at
-    // the expected number of other winners (atExpectedWinners).
+    // Both prizes of an outcome at once: what one of ownRows own rows is
+    // paid on average in an outcome where each other row has the level with
+    // `chance`, pot · E[1 / (W + ownRows)], counting only the values of W for
+    // which the prize pot / (W + ownRows) is at least the lowest prize (zero
+    // without own rows); and the prize at the expected number of other
+    // winners (atExpectedWinners).
     struct Prizes {
         double expected = 0;
         double atExpectedWinners = 0;
@@ -119,13 +117,5 @@ private:
     // each still get the lowest prize; 0 when not even one can.
     long long mostSharers_ = 0;
 };
-
-// The same for one outcome alone.
-// pot · E[1 / (W + ownRows)], counting only the values of W for which the
-// prize pot / (W + ownRows) is at least the lowest prize. Zero without own
-// rows.
-double expectedPrize(double pot, long long otherRows, double chance, int ownRows);
-
-double prizeAtExpectedWinners(double pot, long long otherRows, double chance, int ownRows);
 
 }  // namespace brolvax

@@ -20,14 +20,8 @@ public:
     explicit OwnRowCounts(std::span<const int> rowCodes);
 
     int rowCount() const { return rowCount_; }
-    // The rows with 13 - level right in the outcome (level 0 is 13 right).
-    int count(int outcome, int level) const
-    {
-        return static_cast<int>(
-            packed_[static_cast<std::size_t>(outcome)] >> (kLaneBits * level) & kLaneMask);
-    }
-    // All four counts of an outcome, 16 bits each, 13 right lowest.
-    std::uint64_t packed(int outcome) const { return packed_[static_cast<std::size_t>(outcome)]; }
+    // For every outcome its four counts, 16 bits each, 13 right lowest: the
+    // rows with 13 - level right in the outcome are lane `level`.
     std::span<const std::uint64_t> table() const { return packed_; }
 
     static constexpr int kLaneBits = 16;

@@ -42,14 +42,4 @@ PublicRightChances::PublicRightChances(const SignChances& shares)
 {
 }
 
-ExactLevels PublicRightChances::inOutcome(int outcome) const
-{
-    const WrongTerms& lowTerms = low(outcome % kLowPartCount);
-    const WrongTerms& highTerms = high(outcome / kLowPartCount);
-    ExactLevels chances {};
-    for (int level = 0; level < kPrizeRightCount; ++level)
-        chances[level] = wrongInBoth(lowTerms, highTerms, level);
-    return chances;
-}
-
 }  // namespace brolvax

@@ -35,7 +35,6 @@ public:
 
     const WrongTerms& low(int lowPart) const { return low_[static_cast<std::size_t>(lowPart)]; }
     const WrongTerms& high(int highPart) const { return high_[static_cast<std::size_t>(highPart)]; }
-    ExactLevels inOutcome(int outcome) const;
 
 private:
     std::vector<WrongTerms> low_;

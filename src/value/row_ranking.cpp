@@ -43,13 +43,4 @@ std::vector<int> bestRows(std::span<const int> ranking, int keep)
     return kept;
 }
 
-std::vector<int> rowsAt(std::span<const int> rowCodes, std::span<const int> indices)
-{
-    std::vector<int> rows;
-    rows.reserve(indices.size());
-    for (const int index : indices)
-        rows.push_back(rowCodes[static_cast<std::size_t>(index)]);
-    return rows;
-}
-
 }  // namespace brolvax

@@ -16,7 +16,4 @@ std::vector<int> rowsByValue(std::span<const double> rowValues);
 // size or more, none when it is 0 or less.
 std::vector<int> bestRows(std::span<const int> ranking, int keep);
 
-// The rows of a set at the given indices, in that order.
-std::vector<int> rowsAt(std::span<const int> rowCodes, std::span<const int> indices);
-
 }  // namespace brolvax

@@ -11,13 +11,15 @@
 
 namespace brolvax {
 
-// What the round's boxes hold that the value of a set of rows reads: Dina
-// procent, Svenska folkets procent, and Omsättning and Jackpott as typed.
+// What the round's boxes hold that the value of a set of rows reads.
 struct ValueRound {
+    // Dina procent and Svenska folkets procent, as the boxes show them.
     PerCent ownPerCent = evenPerCent();
     PerCent publicPerCent = evenPerCent();
+    // Omsättning and Jackpott exactly as typed, whole kronor or not: the
+    // turnover is empty until it is typed, the jackpot 0.
     QString turnoverText;
-    QString jackpotText;
+    QString jackpotText = QStringLiteral("0");
 };
 
 // The rows Vinstchans shows with the round's numbers: their kronor figures

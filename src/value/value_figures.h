@@ -80,7 +80,6 @@ public:
     // The row codes as given, in their order.
     const std::vector<int>& rowCodes() const { return rowCodes_; }
     long long stake() const { return static_cast<long long>(rowCount()) * kRowPriceKronor; }
-    const OwnRowCounts& counts() const { return counts_; }
 
     // Own chances of the outcomes (givenResults for those that agree with
     // a round so far), the public's shares, the round's kronor. Nothing when

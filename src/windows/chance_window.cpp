@@ -349,7 +349,7 @@ void ChanceWindow::keepStep(const PerCent& before)
     });
 }
 
-bool ChanceWindow::takeBackStep()
+bool ChanceWindow::takeBackStepForTesting()
 {
     return undo_ && undo_->takeBack();
 }
@@ -381,7 +381,7 @@ void ChanceWindow::copyAsText()
     ChanceForm* c = controls();
     if (const std::optional<ChanceTextInput> figures = shownFigures())
         QGuiApplication::clipboard()->setText(chanceAndValueText(
-            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, valueRound(navigator_.round())));
+            *figures, RowSetValue(figures->rows->rows().codes), resultRow_, navigator_.round()));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     clearDone();

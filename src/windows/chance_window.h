@@ -53,8 +53,9 @@ public:
     void showRound();
     // The rows read again, after Värde kept the best of the created rows.
     void rowsChanged();
-    // Takes back the last change of many boxes, as Ctrl+Z does.
-    bool takeBackStep();
+    // Takes back the last change of many boxes as Ctrl+Z does: a seam for
+    // the tests.
+    bool takeBackStepForTesting();
 
 protected:
     void connectForm() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chance/per_cent.h"
 #include "statistics/winnings.h"
 #include "value/shown_value.h"
 
@@ -15,23 +14,11 @@ namespace brolvax {
 // and shown by Statistik, Vinstchans and Värde alike, so they always agree
 // and keep the numbers while they close and open again. Nothing of it is
 // written anywhere: the program keeps no settings.
-struct Round {
-    // Dina procent and Svenska folkets procent, as the boxes show them.
-    PerCent ownPerCent = evenPerCent();
-    PerCent publicPerCent = evenPerCent();
-    // Omsättning and Jackpott exactly as typed, whole kronor or not: the
-    // turnover is empty until it is typed, the jackpot 0.
-    QString turnoverText;
-    QString jackpotText = QStringLiteral("0");
+// Its per cent and kronor boxes are what the value figures read (ValueRound).
+struct Round : ValueRound {
     // The prizes typed in Statistik, and their boxes' texts as typed.
     Prizes prizes {};
     std::array<QString, kPrizeRightCount> prizeTexts {};
 };
-
-// What of the round the value figures read.
-inline ValueRound valueRound(const Round& round)
-{
-    return {round.ownPerCent, round.publicPerCent, round.turnoverText, round.jackpotText};
-}
 
 }  // namespace brolvax

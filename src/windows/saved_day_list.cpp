@@ -48,11 +48,6 @@ void SavedDayList::setDays(const QStringList& days)
     days_->setStringList(days);
 }
 
-QStringList SavedDayList::days() const
-{
-    return days_->stringList();
-}
-
 void SavedDayList::open()
 {
     const QStringList days = days_->stringList();

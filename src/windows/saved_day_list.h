@@ -21,7 +21,6 @@ public:
     SavedDayList(QLineEdit* dateEdit, QWidget* parent);
 
     void setDays(const QStringList& days);
-    QStringList days() const;
 
     // Shows the list below the date box with the focus in it, at the first
     // day that begins as the box's text does, else at the first day. With no

@@ -2,6 +2,8 @@
 
 #include "core/kronor_text.h"
 #include "core/prize_levels.h"
+#include "core/row_arrays.h"
+#include "core/vinstplan.h"
 #include "correction/correction_run.h"
 #include "ui/bar_chart.h"
 #include "ui/controls.h"
@@ -55,13 +57,14 @@ constexpr Place kRunPlaces[kRunFigureCount]
     = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {0, 2}};
 // The longest value each run figure can show.
 const QString kRunLongest[kRunFigureCount]
-    = {QStringLiteral("10000"), QStringLiteral("1 X 2 1 X 2 1 X 2 1 X 2 1"), QStringLiteral("13"),
+    = {QString::number(kMaxRequestedRows), QStringLiteral("1 X 2 1 X 2 1 X 2 1 X 2 1"), QStringLiteral("13"),
         QStringLiteral("13"), QStringLiteral("13"), QStringLiteral("13"), QStringLiteral("13"),
         QStringLiteral("13"), QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13")};
 
 constexpr Column kCorrectionColumn = {kLeft, 2640, 2820, 2340};
-const QString kCorrectionLongest[kCorrectionFigureCount] = {QStringLiteral("12-31-2026"),
-    QStringLiteral("E E E E E E E E E E E E E"), QStringLiteral("10000"), QStringLiteral("10\u00A0000 kr")};
+const QString kCorrectionLongest[kCorrectionFigureCount]
+    = {QStringLiteral("12-31-2026"), QStringLiteral("E E E E E E E E E E E E E"),
+        QString::number(kMaxRequestedRows), wholeKronorText(kMaxRequestedRows* kRowPriceKronor)};
 constexpr Column kBestColumn = {5280, 2520, 7860, 480};
 constexpr int kPrizeLeft = 8460;
 // Room for kronor typed with groups, öre and "kr", and some to spare; a box
@@ -230,7 +233,8 @@ void StatisticsForm::createPrizeBoxes()
     }
     const Column vinstColumn = {kLeft, 1395, kLeft + 1395, 2400};
     const Column nettoColumn = {kLeft + kStep, 1395, kLeft + kStep + 1395, 2400};
-    const QString longest = QStringLiteral("-9\u00A0999\u00A0999\u00A0999\u00A0999,99 kr");
+    // The widest amount a figure is given room for, written as amounts are.
+    const QString longest = kronorText(-999'999'999'999'999);
     vinstFigure
         = makeFigure(c, {kVinstName, QString()}, QStringLiteral("vinst"), vinstColumn, kWinningsTop, longest);
     nettoFigure

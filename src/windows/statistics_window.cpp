@@ -54,11 +54,6 @@ StatisticsWindow::StatisticsWindow(Navigator& navigator)
 
 StatisticsWindow::~StatisticsWindow() = default;
 
-const Prizes& StatisticsWindow::prizes() const
-{
-    return navigator_.round().prizes;
-}
-
 Round& StatisticsWindow::round()
 {
     return navigator_.round();

@@ -29,9 +29,6 @@ public:
     void copyAsText();
     void prizeTyped(int level);
 
-    // The prizes as typed: the round's, which the navigator keeps.
-    const Prizes& prizes() const;
-
 protected:
     void connectForm() override;
     void load() override;

@@ -237,7 +237,7 @@ std::optional<ShownValue> ValueWindow::shownFigures() const
 {
     if (!shown_ || !value_)
         return std::nullopt;
-    return shownValue(*shown_, *value_, resultRow_, valueRound(navigator_.round()));
+    return shownValue(*shown_, *value_, resultRow_, navigator_.round());
 }
 
 void ValueWindow::showFigures()
@@ -313,7 +313,7 @@ void ValueWindow::keepOwnStep(const PerCent& before)
     });
 }
 
-bool ValueWindow::takeBackStep()
+bool ValueWindow::takeBackStepForTesting()
 {
     return undo_ && undo_->takeBack();
 }
@@ -440,8 +440,7 @@ void ValueWindow::copyAsText()
     // Vinstchans's figures as it shows them now, then the value lines.
     const std::optional<ChanceTextInput> chance = navigator_.chanceWindow().shownFigures();
     if (chance && value_)
-        QGuiApplication::clipboard()->setText(
-            chanceAndValueText(*chance, *value_, resultRow_, valueRound(round())));
+        QGuiApplication::clipboard()->setText(chanceAndValueText(*chance, *value_, resultRow_, round()));
     else
         QGuiApplication::clipboard()->setText(c->rowsNote->text() + u'\n');
     c->copiedNote->setText(kChanceCopiedNote);

@@ -36,10 +36,9 @@ public:
     void copyAsText();
     void keepBestRows();
 
-    // The window's one change of many boxes that Ctrl+Z takes back; null
-    // while the window is closed. A change keeps its way back here first.
-    UndoStep* undoStep() const { return undo_; }
-    bool takeBackStep();
+    // Takes back the last change of many boxes as Ctrl+Z does: a seam for
+    // the tests.
+    bool takeBackStepForTesting();
 
     // The figures shown; nothing while there are none.
     std::optional<ShownValue> shownFigures() const;

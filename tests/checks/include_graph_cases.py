@@ -3,8 +3,9 @@
 allows, and finds an include or a link beyond it."""
 import pathlib
 import sys
-import tempfile
 import unittest
+
+from planted_tree import planted_tree
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 import include_graph  # noqa: E402
@@ -28,11 +29,7 @@ CASES = [
 class IncludeGraph(unittest.TestCase):
     def test_cases(self):
         for what, files, expected in CASES:
-            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
-                src = pathlib.Path(tmp)
-                for name, text in files.items():
-                    (src / name).parent.mkdir(parents=True, exist_ok=True)
-                    (src / name).write_text(text, encoding="utf-8")
+            with self.subTest(what), planted_tree(files) as src:
                 _, faults = include_graph.check(src)
                 self.assertEqual(len(faults), expected, faults)
 

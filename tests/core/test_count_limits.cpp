@@ -15,9 +15,8 @@ private slots:
         for (int i = 0; i < CountLimits::kSettingCount; ++i)
             limits[i] = 10 + i;
         QCOMPARE(limits, (CountLimits {10, 11, 12, 13, 14, 15}));
-        const CountLimits& read = limits;
-        QCOMPARE(read[0], limits.ettorMin);
-        QCOMPARE(read[5], limits.tvaorMax);
+        QCOMPARE(&limits[0], &limits.ettorMin);
+        QCOMPARE(&limits[5], &limits.tvaorMax);
     }
 };
 

@@ -2,6 +2,7 @@
 // typed, the refusal of a text that would leave the working directory, the
 // grundrad of the base-row file and the row texts of the row file.
 
+#include "base_row_load.h"
 #include "correction/saved_files.h"
 #include "correction_fixture.h"
 #include "files/base_row_file.h"

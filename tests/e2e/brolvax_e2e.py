@@ -5,18 +5,20 @@ label's text.
 
     with Brolvax.start(screen=(1366, 768), scale=1.5) as app:
         enter_base_row(app, "1X211X211X212")
-        press(app, "Grundrad OK")
-        press(app, "Skapa  rader")
+        press(app, texts.GRUNDRAD_OK)
+        press(app, texts.CREATE_ROWS)
         app.expect_no_message()
-        assert shown_value(app, "Antal rader som skapats") == "28"
+        assert shown_value(app, texts.ROWS_CREATED) == "28"
 
 The harness (the display, the bus, the program's start, reading the
 accessibility tree, clicks and keys) is harness.py; its names are offered
-here too, so that a case imports everything it uses from this module.
+here too, so that a case imports everything it uses from this module, but
+for the texts of the controls, which are control_texts.py's.
 """
 
 import time
 
+import control_texts as texts
 from harness import (  # noqa: F401  (offered to the cases)
     CALL_TIMEOUT,
     LINE_ROLES,
@@ -36,8 +38,8 @@ from harness import (  # noqa: F401  (offered to the cases)
     wait_until,
 )
 
-CORRECTION_TITLE = "Rätta dina rader utifrån sparad fil"
-STATISTICS_TITLE = "Statistik"
+CORRECTION_TITLE = texts.CORRECTION_TITLE
+STATISTICS_TITLE = texts.STATISTICS
 
 
 def today():
@@ -48,10 +50,7 @@ def today():
 SIGN_VALUES = {"1": 0, "X": 1, "2": 2}
 RESULT_VALUES = {"E": 0, "1": 1, "X": 2, "2": 3}
 # The count selectors in the order of the count settings.
-COUNT_SELECTORS = (
-    "Minsta antal ettor", "Minsta antal kryss", "Minsta antal tvåor",
-    "Högsta antal ettor", "Högsta antal kryss", "Högsta antal tvåor",
-)
+COUNT_SELECTORS = texts.COUNT_SELECTORS
 
 
 def _move_selector(app, selector, target):
@@ -67,7 +66,7 @@ def _move_selector(app, selector, target):
 
 def set_sign(app, match, sign):
     """Main window: the sign selector of a match to "1", "X" or "2"."""
-    _move_selector(app, app.control(name=f"Match {match}", role="scroll bar"), SIGN_VALUES[sign])
+    _move_selector(app, app.control(name=texts.sign_selector(match), role="scroll bar"), SIGN_VALUES[sign])
 
 
 def _enter_row(app, signs, set_one):
@@ -81,7 +80,7 @@ def enter_base_row(app, signs):
 
 
 def toggle_lock(app, match):
-    box = app.control(name=f"Lås match {match}", role="check box")
+    box = app.control(name=texts.lock_box(match), role="check box")
     was = box.checked
     app.click(box)
     app.wait_until(lambda: box.checked != was, STEP_TIMEOUT, f"the lock of match {match} to change")
@@ -96,7 +95,7 @@ def count_selector(app, setting):
 
 def set_result(app, match, sign):
     """Correction window: the result selector of a match to "E", "1", "X" or "2"."""
-    _move_selector(app, app.control(name=f"Resultat match {match}", role="scroll bar"), RESULT_VALUES[sign])
+    _move_selector(app, app.control(name=texts.result_selector(match), role="scroll bar"), RESULT_VALUES[sign])
 
 
 def enter_result_row(app, signs):
@@ -112,7 +111,7 @@ def enter_result_row_by_keys(app, signs):
         if match > 1:
             app.keys("Tab")
         selector = app.wait_until(
-            lambda: (lambda f: f if f is not None and f.name == f"Resultat match {match}" else None)(app.focused()),
+            lambda: (lambda f: f if f is not None and f.name == texts.result_selector(match) else None)(app.focused()),
             5, f"the focus on the result selector of match {match}", found=lambda: repr(app.focused()))
         if RESULT_VALUES[sign]:
             app.keys(*["Right"] * RESULT_VALUES[sign])
@@ -121,7 +120,7 @@ def enter_result_row_by_keys(app, signs):
 
 
 def go_to_correction(app):
-    app.click(app.menu("Rätta", window=app.window(MAIN_TITLE)))
+    app.click(app.menu(texts.CORRECTION_MENU, window=app.window(MAIN_TITLE)))
     return app.window(CORRECTION_TITLE)
 
 
@@ -129,13 +128,13 @@ def go_to_statistics(app):
     """The statistics window by the main window's menu; it opens over the
     main window, which stays shown beneath it."""
     main = app.window(MAIN_TITLE)
-    app.click(app.menu("Statistik", window=main))
+    app.click(app.menu(texts.STATISTICS, window=main))
     return app.window(STATISTICS_TITLE)
 
 
 def go_to_information(app):
     main = app.window(MAIN_TITLE)
-    app.click(app.menu("Information", window=main))
+    app.click(app.menu(texts.INFORMATION, window=main))
     app.wait_window_gone(main)
     return app.form_window()
 
@@ -196,7 +195,7 @@ def kept_message(date):
 def create_rows(app, count):
     """The row count typed and "Skapa  rader" pressed, waited for until the
     rows are there."""
-    app.set_text(app.control(name="Antal rader", role="text"), str(count))
-    press(app, "Skapa  rader")
-    app.wait_until(lambda: shown_value(app, "Antal rader som skapats") == str(count), 30,
-                   f"{count} rows to be created", found=lambda: shown_value(app, "Antal rader som skapats"))
+    app.set_text(app.control(name=texts.ROW_COUNT, role="text"), str(count))
+    press(app, texts.CREATE_ROWS)
+    app.wait_until(lambda: shown_value(app, texts.ROWS_CREATED) == str(count), 30,
+                   f"{count} rows to be created", found=lambda: shown_value(app, texts.ROWS_CREATED))

@@ -6,6 +6,7 @@ created and saved after it."""
 
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import MAIN_TITLE, Brolvax, button, press, set_sign, shown_value, today
 
@@ -39,7 +40,7 @@ class BadCounts(unittest.TestCase):
             self.app = app
             main = app.window(MAIN_TITLE)
             # The box is hidden until the first "Grundrad OK".
-            press(app, "Grundrad OK")
+            press(app, texts.GRUNDRAD_OK)
             app.expect_no_message(0.3, "the first Grundrad OK")
             # One program goes through the cases in turn: each leaves the
             # window as the next one finds it, so the first failure ends the run.
@@ -57,28 +58,28 @@ class BadCounts(unittest.TestCase):
         # Typed while the box is shown, then a sign change hides the
         # settings and "Skapa  rader": the next "Grundrad OK" meets the text
         # as it stands.
-        app.set_text(app.control(name="Antal rader", role="text"), text)
+        app.set_text(app.control(name=texts.ROW_COUNT, role="text"), text)
         set_sign(app, 13, "X")
         set_sign(app, 13, "2")
-        app.wait_until(lambda: not app.controls(name="Skapa  rader"), what="Skapa  rader to be hidden")
+        app.wait_until(lambda: not app.controls(name=texts.CREATE_ROWS), what="Skapa  rader to be hidden")
 
-        press(app, "Grundrad OK")
+        press(app, texts.GRUNDRAD_OK)
         app.close_messages(at_ok, screenshot=f"{shot_name(text)}-ok")
         app.expect_no_message(0.3, f"Grundrad OK with {text!r}")
-        if app.controls(name="Skapa  rader", role="push button"):
-            press(app, "Skapa  rader")
+        if app.controls(name=texts.CREATE_ROWS, role="push button"):
+            press(app, texts.CREATE_ROWS)
             app.close_messages(at_create, screenshot=f"{shot_name(text)}-create")
             app.expect_no_message(0.3, f"Skapa  rader with {text!r}")
         else:
             self.assertEqual(at_create, [], f"Skapa  rader is hidden after Grundrad OK with {text!r}")
 
         if saved is None:
-            self.assertFalse(app.controls(name="Spara raderna till disk"), f"the save command after {text!r}")
+            self.assertFalse(app.controls(name=texts.SAVE_ROWS), f"the save command after {text!r}")
         else:
             # A count below 0 shows the rows it made, none; any other as typed.
             made = str(saved) if text.strip().startswith("-") else text
-            self.assertEqual(shown_value(app, "Antal rader som skapats"), made)
-            press(app, "Spara raderna till disk")
+            self.assertEqual(shown_value(app, texts.ROWS_CREATED), made)
+            press(app, texts.SAVE_ROWS)
             self.assertEqual(len(app.close_messages([None, None, None])), 3)
             saved_files.check_save(app.work, today(), count=saved)
             self.clear_work()
@@ -86,15 +87,15 @@ class BadCounts(unittest.TestCase):
 
     def expect_usable(self, after):
         app = self.app
-        app.set_text(app.control(name="Antal rader", role="text"), "5")
-        press(app, "Grundrad OK")
+        app.set_text(app.control(name=texts.ROW_COUNT, role="text"), "5")
+        press(app, texts.GRUNDRAD_OK)
         app.expect_no_message(0.3, f"Grundrad OK with 5 after {after!r}")
-        press(app, "Skapa  rader")
+        press(app, texts.CREATE_ROWS)
         app.expect_no_message(0.3, f"Skapa  rader with 5 after {after!r}")
-        self.assertEqual(shown_value(app, "Antal rader som skapats"), "5")
-        self.assertEqual(len(app.control(name="Skapade rader", role="list").lines), 5)
-        self.assertTrue(button(app, "Spara raderna till disk").showing)
-        press(app, "Spara raderna till disk")
+        self.assertEqual(shown_value(app, texts.ROWS_CREATED), "5")
+        self.assertEqual(len(app.control(name=texts.CREATED_ROWS, role="list").lines), 5)
+        self.assertTrue(button(app, texts.SAVE_ROWS).showing)
+        press(app, texts.SAVE_ROWS)
         app.close_messages([None, None, None])
         saved_files.check_save(app.work, today(), count=5)
         self.clear_work()

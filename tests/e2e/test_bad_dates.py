@@ -9,10 +9,10 @@ correction button stays hidden) and at the correction run after a good load
 import os
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, press, shown_value, today
 
-CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 
 
 def missing(letter, date):
@@ -49,31 +49,31 @@ class BadDates(unittest.TestCase):
 
             # Today's files, saved by the program itself.
             app.window(MAIN_TITLE)
-            press(app, "Grundrad OK")
-            press(app, "Skapa  rader")
-            press(app, "Spara raderna till disk")
+            press(app, texts.GRUNDRAD_OK)
+            press(app, texts.CREATE_ROWS)
+            press(app, texts.SAVE_ROWS)
             app.close_messages([None, None, None])
             # A kept set of the same day, as a later save of other rows leaves it.
             saved_files.write_file("base-row", app.work / f"g{day} (1).txt", signs="2222222222222")
             saved_files.write_file("rows", app.work / f"s{day} (1).txt")
             window = go_to_correction(app)
-            date_box = app.control(name="Datum på filen", role="text")
+            date_box = app.control(name=texts.DATE_BOX, role="text")
             folder = os.path.realpath(app.work)
 
             for name, date, at_load, _ in cases:
                 app.set_text(date_box, date)
-                press(app, "Läs in grundraden")
+                press(app, texts.LOAD_BASE_ROW)
                 app.close_message(at_load.replace("%folder", folder), screenshot=f"bad-input/bad-date-{name}-load-1")
                 app.expect_no_message(0.3, f"the load of {name}")
                 # Without a loaded base row the correction button is not there.
-                self.assertFalse(app.controls(name=CORRECT, window=window), f"{CORRECT!r} after {name}")
+                self.assertFalse(app.controls(name=texts.CORRECT, window=window), f"{texts.CORRECT!r} after {name}")
 
             app.set_text(date_box, day)
-            press(app, "Läs in grundraden")
+            press(app, texts.LOAD_BASE_ROW)
             app.expect_no_message(0.4, f"loading the base row of {day}")
             for name, date, _, at_correction in cases:
                 app.set_text(date_box, date)
-                press(app, CORRECT)
+                press(app, texts.CORRECT)
                 app.close_message(at_correction.replace("%folder", folder),
                                   screenshot=f"bad-input/bad-date-{name}-correct-1")
                 self.assertFalse((app.work / f"r{day}.txt").exists(), f"a result file for the date {name}")
@@ -81,10 +81,10 @@ class BadDates(unittest.TestCase):
             # Still usable: today's rows are corrected against an
             # all-unfinished result.
             app.set_text(date_box, day)
-            press(app, CORRECT)
+            press(app, texts.CORRECT)
             app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart")
             saved_files.check_result(app.work, day, day, "E" * 13, 28)
-            self.assertEqual(shown_value(app, "Antal rader som har rättats"),
+            self.assertEqual(shown_value(app, texts.ROWS_CORRECTED),
                              "28")
             app.close_window(window)
             app.wait_end(10)

@@ -10,10 +10,10 @@ result file must follow from them."""
 import os
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import Brolvax, enter_result_row, go_to_correction, press, shown_value, today
 
-CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 RESULT_ROW = "1X2E1X2E1X2E1"
 NO_STAMP = "Du har inget Stryktips stämpel i filen. Vi avslutar"
 
@@ -58,13 +58,13 @@ class BadFiles(unittest.TestCase):
             window = go_to_correction(app)
             # The base-row file with 5 items: a message, and no base row to
             # correct with.
-            app.set_text(app.control(name="Datum på filen", role="text"), "02-01-2001")
-            press(app, "Läs in grundraden")
+            app.set_text(app.control(name=texts.DATE_BOX, role="text"), "02-01-2001")
+            press(app, texts.LOAD_BASE_ROW)
             app.close_message(f"Kunde inte läsa filen g02-01-2001.txt i mappen {os.path.realpath(work)}: filen har "
                               "färre än 13 tecken. Kontrollera datumet.",
                               screenshot="bad-input/bad-file-base-row-5-items-1")
             app.expect_no_message(0.3, "the base-row file of 5 items")
-            self.assertFalse(app.controls(name=CORRECT, window=window))
+            self.assertFalse(app.controls(name=texts.CORRECT, window=window))
 
             for date, kind, messages, rows in cases:
                 try:
@@ -73,18 +73,18 @@ class BadFiles(unittest.TestCase):
                     raise AssertionError(f"row file {kind}: {error}") from error
                 # Back to "E" for the next case: the result selectors keep
                 # their values while the program runs.
-                press(app, "Tillbaka", window)
+                press(app, texts.BACK, window)
                 window = go_to_correction(app)
             app.close_window(window)
             app.wait_end(10)
 
     def correct(self, app, window, date, kind, messages, rows):
         day = today()
-        app.set_text(app.control(name="Datum på filen", role="text"), date)
-        press(app, "Läs in grundraden")
+        app.set_text(app.control(name=texts.DATE_BOX, role="text"), date)
+        press(app, texts.LOAD_BASE_ROW)
         app.expect_no_message(0.3, f"loading the base row of {date}")
         enter_result_row(app, RESULT_ROW)
-        press(app, CORRECT, window)
+        press(app, texts.CORRECT, window)
         app.close_messages([message.replace("%folder", os.path.realpath(app.work)) for message in messages],
                            screenshot=f"bad-input/bad-file-{kind}")
         app.expect_no_message(0.3, f"correcting {kind}")
@@ -95,7 +95,7 @@ class BadFiles(unittest.TestCase):
             self.assertTrue(result_file.is_file(), "no result file")
         else:
             saved_files.check_result(app.work, day, date, RESULT_ROW, rows)
-            shown = shown_value(app, "Antal rader som har rättats", window)
+            shown = shown_value(app, texts.ROWS_CORRECTED, window)
             self.assertEqual(shown, str(rows))
         result_file.unlink(missing_ok=True)
 

@@ -15,13 +15,13 @@ import unittest
 
 from gi.repository import Atspi
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction, go_to_statistics,
     kronor, press, shown_value, today,
 )
 
-CHANCE_TITLE = "Vinstchans"
 BASE_ROW = "1X211X211X212"
 # The result so far: the first saved row's signs, matches 4 and 8 unfinished.
 UNFINISHED = (3, 7)
@@ -85,22 +85,22 @@ def expected_rows(rows, chances):
 
 
 def open_chance(app):
-    app.click(app.menu("Vinstchans", window=app.window(MAIN_TITLE)))
-    return app.window(CHANCE_TITLE)
+    app.click(app.menu(texts.CHANCE, window=app.window(MAIN_TITLE)))
+    return app.window(texts.CHANCE)
 
 
 def copied_lines(app, window):
-    press(app, "Kopiera som text", window)
-    app.control(name="Texten finns nu i urklipp.", role="label", window=window)
+    press(app, texts.COPY_AS_TEXT, window)
+    app.control(name=texts.COPIED, role="label", window=window)
     return clipboard(app).split("\n")
 
 
 def create_and_save(app):
     enter_base_row(app, BASE_ROW)
-    press(app, "Grundrad OK")
-    press(app, "Skapa  rader")
+    press(app, texts.GRUNDRAD_OK)
+    press(app, texts.CREATE_ROWS)
     app.expect_no_message(0.5, f"creating {ROW_COUNT} rows")
-    press(app, "Spara raderna till disk")
+    press(app, texts.SAVE_ROWS)
     app.close_messages([None, None, None])
     return saved_files.read_row_file(app.work / f"s{today()}.txt", ROW_COUNT)
 
@@ -109,11 +109,11 @@ def correct_during_the_round(app, rows):
     """Today's saved rows corrected against the first row's signs with the
     UNFINISHED matches not finished; the correction window active after."""
     correction = go_to_correction(app)
-    app.set_text(app.control(name="Datum på filen", role="text", window=correction), today())
-    press(app, "Läs in grundraden", correction)
+    app.set_text(app.control(name=texts.DATE_BOX, role="text", window=correction), today())
+    press(app, texts.LOAD_BASE_ROW, correction)
     result_row = "".join("E" if k in UNFINISHED else rows[0][k] for k in range(13))
     enter_result_row(app, result_row)
-    press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+    press(app, texts.CORRECT, correction)
     app.close_message()
     app.activate(app.window(CORRECTION_TITLE))
     return result_row
@@ -138,15 +138,15 @@ class Chance(unittest.TestCase):
         "Kopiera som text" says, as the accessibility tree offers them."""
         self.assertEqual(window.role, "dialog")
         self.assertTrue(window.has_state(Atspi.StateType.MODAL))
-        for choice in ("Skapade rader", "Rättade rader"):
+        for choice in (texts.CREATED_ROWS, texts.CORRECTED_ROWS):
             app.control(name=choice, role="radio button", window=window)
         table = app.control(role="table", window=window)
         headers = [Atspi.Table.get_row_description(table.accessible, row) for row in range(14)]
         self.assertEqual(headers, [f"{e} fel" for e in range(14)])
         self.assertIn("7 fel, raden där 13 rätt är möjligt: ", table.description)
-        copy = app.control(name="Kopiera som text", role="push button", window=window)
+        copy = app.control(name=texts.COPY_AS_TEXT, role="push button", window=window)
         app.click(copy)
-        app.wait_until(lambda: copy.focused and copy.description == "Texten finns nu i urklipp.", 5,
+        app.wait_until(lambda: copy.focused and copy.description == texts.COPIED, 5,
                        "the copy button to say what it did", found=lambda: (copy.focused, copy.description))
 
     def test_created_pasted_and_during_the_round(self):
@@ -159,9 +159,9 @@ class Chance(unittest.TestCase):
 
             # Per cent pasted: the boxes take them and the figures follow.
             set_clipboard(app, "\n".join("\t".join(f"{p:.1f}".replace(".", ",") for p in match) for match in PASTED))
-            press(app, "Klistra in procent", window)
+            press(app, texts.PASTE_PER_CENT, window)
             app.expect_no_message(0.5, "pasting 39 numbers")
-            box = app.control(name="Match 13, procent 1", window=window)
+            box = app.control(name=texts.per_cent_box(13, "1"), window=window)
             app.wait_until(lambda: box.text == "60,0", 5, "the pasted per cent in the box", found=lambda: box.text)
             chances = [[p / sum(match) for p in match] for match in PASTED]
             lines = copied_lines(app, window)
@@ -172,16 +172,16 @@ class Chance(unittest.TestCase):
 
             # A text of another count of numbers changes nothing.
             set_clipboard(app, "45 30 25")
-            press(app, "Klistra in procent", window)
+            press(app, texts.PASTE_PER_CENT, window)
             message = app.close_message()
             self.assertTrue(message.startswith("Texten att klistra in har 3 tal"), message)
             self.assertEqual(copied_lines(app, window), lines)
-            press(app, "Tillbaka", window)
+            press(app, texts.BACK, window)
             app.wait_window_gone(window)
 
             result_row = correct_during_the_round(app, rows)
             app.keys("alt+v")
-            window = app.window(CHANCE_TITLE)
+            window = app.window(texts.CHANCE)
             lines = copied_lines(app, window)
             self.assertEqual(lines[0], f"Vinstchans för de rättade raderna från {today()}")
             unfinished = len(UNFINISHED)
@@ -199,7 +199,7 @@ class Chance(unittest.TestCase):
             self.assertTrue(lines[after + 4].startswith("Chans till minst 10 rätt: "), lines[after + 4])
             self.assertTrue(lines[after + 5].startswith("Väntat antal rader med 13 rätt: "), lines[after + 5])
             app.screenshot("vinstchans-during")
-            press(app, "Tillbaka", window)
+            press(app, texts.BACK, window)
             app.wait_window_gone(window)
             self.check_winnings(app, rows, result_row)
 
@@ -209,29 +209,29 @@ class Chance(unittest.TestCase):
         signs, the prizes typed give Vinst and Netto."""
         # Vinstchans goes back to the window it came from.
         if CORRECTION_TITLE in [w.name for w in app.windows()]:
-            press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+            press(app, texts.BACK, app.window(CORRECTION_TITLE))
         window = go_to_statistics(app)
-        app.control(name="Vinsten räknas när alla matcher är klara.", role="label", window=window)
-        press(app, "Tillbaka", window)
+        app.control(name=texts.WIN_WAITS_FOR_RESULTS, role="label", window=window)
+        press(app, texts.BACK, window)
         app.wait_window_gone(window)
 
         correction = go_to_correction(app)
-        app.set_text(app.control(name="Datum på filen", role="text", window=correction), today())
-        press(app, "Läs in grundraden", correction)
+        app.set_text(app.control(name=texts.DATE_BOX, role="text", window=correction), today())
+        press(app, texts.LOAD_BASE_ROW, correction)
         enter_result_row(app, rows[0])
-        press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+        press(app, texts.CORRECT, correction)
         app.close_message()
-        press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+        press(app, texts.BACK, app.window(CORRECTION_TITLE))
         window = go_to_statistics(app)
         prizes = {13: 100000, 12: 2500, 11: 150, 10: 20}
         for right, prize in prizes.items():
-            app.set_text(app.control(name=f"Utdelning {right} rätt", role="text", window=window), str(prize))
+            app.set_text(app.control(name=texts.prize_box(right), role="text", window=window), str(prize))
         right = [sum(1 for k in range(13) if row[k] == rows[0][k]) for row in rows]
         vinst = sum(prize * right.count(level) for level, prize in prizes.items())
-        self.assertEqual(shown_value(app, "Vinst", window), kronor(100 * vinst))
-        self.assertEqual(shown_value(app, "Netto", window), kronor(100 * (vinst - ROW_COUNT)))
+        self.assertEqual(shown_value(app, texts.WIN, window), kronor(100 * vinst))
+        self.assertEqual(shown_value(app, texts.NET, window), kronor(100 * (vinst - ROW_COUNT)))
         app.screenshot("statistics-winnings")
-        press(app, "Tillbaka", window)
+        press(app, texts.BACK, window)
 
     def test_dark_palette_and_scale_2(self):
         for name, kwargs in (("dark-vinstchans", {"env": {"BROLVAX_PALETTE": "dark"}}),

@@ -27,13 +27,13 @@ import time
 import unittest
 from pathlib import Path
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     MAIN_TITLE, Brolvax, create_rows, enter_result_row, go_to_correction, go_to_information, kept_message, press,
     save_messages, shown_value, today,
 )
 
-CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 RESULT_ROW = "1X2E1X2E1X2E1"
 MISSING_STEP = "Kontrollera datumet, eller spara raderna först."
 
@@ -59,7 +59,7 @@ def put_in_the_place(path, kind):
 
 
 def type_date(app, date):
-    app.set_text(app.control(name="Datum på filen", role="text"), date)
+    app.set_text(app.control(name=texts.DATE_BOX, role="text"), date)
 
 
 def message_within_a_second(app, expected, doing):
@@ -93,21 +93,21 @@ class Files(unittest.TestCase):
             for i, kind in enumerate(kinds, start=2):
                 date = f"01-0{i}-2001"
                 type_date(app, date)
-                press(app, "Läs in grundraden")
+                press(app, texts.LOAD_BASE_ROW)
                 reason = ("det är en mapp och ingen fil. Kontrollera datumet." if kind == "folder" else
                           "det finns ingen vanlig fil med det namnet. " + MISSING_STEP)
                 message_within_a_second(app, f"Kunde inte läsa filen g{date}.txt i mappen {folder}: {reason}",
                                         f"loading a base row from a {kind}")
                 app.expect_no_message(0.3, f"the base row from a {kind}")
             # Nothing was loaded: no result selectors, no correction.
-            self.assertEqual(app.controls(name=CORRECT, role="push button"), [])
+            self.assertEqual(app.controls(name=texts.CORRECT, role="push button"), [])
 
             for i, kind in enumerate(kinds, start=2):
                 date = f"02-0{i}-2001"
                 type_date(app, date)
-                press(app, "Läs in grundraden")
+                press(app, texts.LOAD_BASE_ROW)
                 app.expect_no_message(0.3, f"loading the base row of {date}")
-                press(app, CORRECT)
+                press(app, texts.CORRECT)
                 reason = ("det är en mapp och ingen fil. Kontrollera datumet." if kind == "folder" else
                           "det finns ingen vanlig fil med det namnet. " + MISSING_STEP)
                 message_within_a_second(app, f"Kunde inte läsa filen s{date}.txt i mappen {folder}: {reason}",
@@ -116,11 +116,11 @@ class Files(unittest.TestCase):
 
             # The window goes on: a saved day loads and corrects.
             type_date(app, "01-01-2001")
-            press(app, "Läs in grundraden")
+            press(app, texts.LOAD_BASE_ROW)
             enter_result_row(app, RESULT_ROW)
-            press(app, CORRECT)
+            press(app, texts.CORRECT)
             app.close_message(result_message(today()))
-            self.assertEqual(shown_value(app, "Antal rader som har rättats"), "20")
+            self.assertEqual(shown_value(app, texts.ROWS_CORRECTED), "20")
             saved_files.check_result(work, today(), "01-01-2001", RESULT_ROW, 20)
 
     def test_a_long_base_row_item_beside_10000_rows(self):
@@ -132,19 +132,19 @@ class Files(unittest.TestCase):
             saved_files.write_file("rows", work / "s03-02-2001.txt", rows=10000)
             go_to_correction(app)
             type_date(app, "03-01-2001")
-            press(app, "Läs in grundraden")
+            press(app, texts.LOAD_BASE_ROW)
             message_within_a_second(
                 app, f"Kunde inte läsa filen g03-01-2001.txt i mappen {folder_of(app)}: tecknet för match 1 är "
                      "längre än 25 tecken, och så ser ingen sparad grundradsfil ut. Kontrollera datumet.",
                 "loading a base row of 1 MB")
-            self.assertEqual(app.controls(name=CORRECT, role="push button"), [])
+            self.assertEqual(app.controls(name=texts.CORRECT, role="push button"), [])
             self.assertFalse((work / f"r{today()}.txt").exists())
 
             type_date(app, "03-02-2001")
-            press(app, "Läs in grundraden")
-            press(app, CORRECT)
+            press(app, texts.LOAD_BASE_ROW)
+            press(app, texts.CORRECT)
             app.close_message(result_message(today()), timeout=20)
-            self.assertEqual(shown_value(app, "Antal rader som har rättats"), "10000")
+            self.assertEqual(shown_value(app, texts.ROWS_CORRECTED), "10000")
 
     def test_links_in_the_place_of_todays_files(self):
         day = today()
@@ -157,9 +157,9 @@ class Files(unittest.TestCase):
             (app.work / f"s{day}.txt").symlink_to(kept)
             (app.work / f"i{day}.txt").symlink_to(outside / "new.txt")
 
-            press(app, "Grundrad OK")
+            press(app, texts.GRUNDRAD_OK)
             create_rows(app, 28)
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_messages(save_messages(day))
 
             self.assertEqual(kept.read_bytes(), before)
@@ -174,11 +174,11 @@ class Files(unittest.TestCase):
         day = today()
         counts = [28, 5, 10]
         with Brolvax.start(name="files-three-saves") as app:
-            press(app, "Grundrad OK")
+            press(app, texts.GRUNDRAD_OK)
             saves = []
             for number, count in enumerate(counts):
                 create_rows(app, count)
-                press(app, "Spara raderna till disk")
+                press(app, texts.SAVE_ROWS)
                 app.close_messages(save_messages(day))
                 # A save of other rows tells where the earlier files are kept.
                 if number:
@@ -186,7 +186,7 @@ class Files(unittest.TestCase):
                                       screenshot="main-save-message-4" if number == 1 else None)
                 saves.append(saved_day(app.work, day))
             # The same rows once more: no copy.
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_messages(save_messages(day))
             app.expect_no_message(0.3, "the fourth save")
 
@@ -201,13 +201,13 @@ class Files(unittest.TestCase):
             for number, count in ((1, counts[0]), (2, counts[1])):
                 date = f"{day} ({number})"
                 type_date(app, date)
-                press(app, "Läs in grundraden")
+                press(app, texts.LOAD_BASE_ROW)
                 app.expect_no_message(0.3, f"loading the base row of {date}")
                 if number == 1:
                     enter_result_row(app, RESULT_ROW)
-                press(app, CORRECT)
+                press(app, texts.CORRECT)
                 app.close_message(result_message(day))
-                self.assertEqual(shown_value(app, "Antal rader som har rättats"), str(count))
+                self.assertEqual(shown_value(app, texts.ROWS_CORRECTED), str(count))
                 saved_files.check_result(app.work, day, date, RESULT_ROW, count)
 
     def test_a_file_size_limit_at_the_save(self):
@@ -226,9 +226,9 @@ class Files(unittest.TestCase):
         finally:
             os.environ["BROLVAX_BIN"] = binary
         with app:
-            press(app, "Grundrad OK")
+            press(app, texts.GRUNDRAD_OK)
             create_rows(app, 500)
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_message(f"Kunde inte spara filen i{day}.txt i mappen {folder_of(app)}: filen blir större "
                               "än den gräns för filstorlek som gäller här. Ingen av de tre filerna har skrivits.")
             app.expect_no_message(0.3, "the failed save")
@@ -236,7 +236,7 @@ class Files(unittest.TestCase):
             self.assertEqual(sorted(p.name for p in app.work.iterdir()), [".brolvax-lock"])
 
             create_rows(app, 28)
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_messages(save_messages(day))
             saved_files.check_save(app.work, day, "1111111111111", 28)
         shutil.rmtree(scratch, ignore_errors=True)
@@ -249,17 +249,17 @@ class Files(unittest.TestCase):
         self.assertEqual(program, "brolvax")
         with Brolvax.start(name="files-desktop-entry", args=arguments) as app:
             documents = app.home / "Documents" / "Brolvax"
-            press(app, "Grundrad OK")
+            press(app, texts.GRUNDRAD_OK)
             create_rows(app, 28)
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_messages(save_messages(day))
             saved_files.check_save(documents, day, "1111111111111", 28)
             self.assertEqual(list(app.work.iterdir()), [])
 
             info = go_to_information(app)
-            self.assertEqual(app.text(app.control(name="Mappen med dina filer", role="text", window=info)),
+            self.assertEqual(app.text(app.control(name=texts.FOLDER, role="text", window=info)),
                              os.path.realpath(documents))
-            app.click(app.control(name="Tillbaka", role="push button", window=info))
+            app.click(app.control(name=texts.BACK, role="push button", window=info))
             app.window(MAIN_TITLE)
 
 

@@ -9,6 +9,7 @@ screenshot is taken at every stage."""
 
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, Brolvax, button, count_selector, enter_base_row, enter_result_row_by_keys,
@@ -42,15 +43,15 @@ class WholeFlow(unittest.TestCase):
         main = app.window(MAIN_TITLE)
         enter_base_row(app, BASE_ROW)
         self.assertEqual(
-            "".join(shown_value(app, f"Tecken match {k}") for k in range(1, 14)), BASE_ROW)
+            "".join(shown_value(app, texts.sign_shown(k)) for k in range(1, 14)), BASE_ROW)
         app.expect_no_message(0.2, "entering the base row")
         app.screenshot("main-base-row")
 
-        press(app, "Grundrad OK")
+        press(app, texts.GRUNDRAD_OK)
         app.expect_no_message(0.3, "Grundrad OK with 28 rows")
         counts = [shown_value(app, n) for n in
-                  ("Minsta antal ettor", "Minsta antal kryss", "Minsta antal tvåor",
-                   "Högsta antal ettor", "Högsta antal kryss", "Högsta antal tvåor")]
+                  (texts.LEAST_ONES, texts.LEAST_CROSSES, texts.LEAST_TWOS,
+                   texts.MOST_ONES, texts.MOST_CROSSES, texts.MOST_TWOS)]
         self.assertEqual(counts, ["6", "3", "4", "6", "3", "4"])
         app.screenshot("main-settings")
 
@@ -59,20 +60,20 @@ class WholeFlow(unittest.TestCase):
         app.click_arrow(count_selector(app, 0), "left")
         app.click_arrow(count_selector(app, 4), "right")
         app.click_arrow(count_selector(app, 5), "right")
-        app.wait_until(lambda: shown_value(app, "Högsta antal tvåor") == "5",
+        app.wait_until(lambda: shown_value(app, texts.MOST_TWOS) == "5",
                        what="Högsta antal tvåor to show 5")
-        self.assertEqual(shown_value(app, "Minsta antal ettor"), "5")
-        app.set_text(app.control(name="Antal rader", role="text"), str(ROW_COUNT))
+        self.assertEqual(shown_value(app, texts.LEAST_ONES), "5")
+        app.set_text(app.control(name=texts.ROW_COUNT, role="text"), str(ROW_COUNT))
         app.screenshot("main-settings-changed")
 
-        press(app, "Skapa  rader")
+        press(app, texts.CREATE_ROWS)
         app.expect_no_message(0.5, f"creating {ROW_COUNT} rows")
-        self.assertEqual(shown_value(app, "Antal rader som skapats"), str(ROW_COUNT))
-        shown_rows = app.control(name="Skapade rader", role="list").lines
+        self.assertEqual(shown_value(app, texts.ROWS_CREATED), str(ROW_COUNT))
+        shown_rows = app.control(name=texts.CREATED_ROWS, role="list").lines
         app.screenshot("main-rows")
 
         day = today()
-        press(app, "Spara raderna till disk")
+        press(app, texts.SAVE_ROWS)
         app.close_messages([
             f"Har sparat grundraden i filen g{day}.txt klart",
             f"Har sparat alla dina utvalda rader i filen s{day}.txt klart",
@@ -91,22 +92,22 @@ class WholeFlow(unittest.TestCase):
         day = today()
         window = go_to_correction(app)
         app.screenshot("correction-opened")
-        app.set_text(app.control(name="Datum på filen", role="text"), day)
+        app.set_text(app.control(name=texts.DATE_BOX, role="text"), day)
         app.keys("Tab")
-        app.wait_until(lambda: button(app, "Läs in grundraden").focused, what="the focus on Läs in grundraden",
+        app.wait_until(lambda: button(app, texts.LOAD_BASE_ROW).focused, what="the focus on Läs in grundraden",
                        found=lambda: repr(app.focused()))
         app.keys("space")
         app.expect_no_message(0.3, f"loading the base row of {day}")
-        base = [shown_value(app, f"Grundrad match {k}") for k in range(1, 14)]
+        base = [shown_value(app, texts.base_sign(k)) for k in range(1, 14)]
         self.assertEqual("".join(base), BASE_ROW)
         app.screenshot("correction-base-row")
 
         enter_result_row_by_keys(app, RESULT_ROW)
-        shown_result = "".join(shown_value(app, f"Resultattecken match {k}") for k in range(1, 14))
+        shown_result = "".join(shown_value(app, texts.result_sign(k)) for k in range(1, 14))
         self.assertEqual(shown_result, RESULT_ROW, "the result labels")
         app.screenshot("correction-result-row")
 
-        press(app, "Rätta enligt ovan angiven och inlämnad fil", window)
+        press(app, texts.CORRECT, window)
         app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart",
                           screenshot="correction-message-1")
         best = saved_files.check_result(app.work, day, day, RESULT_ROW, ROW_COUNT)
@@ -120,31 +121,31 @@ class WholeFlow(unittest.TestCase):
         def shown(name):
             return shown_value(app, name, window)
 
-        self.assertEqual(shown("Antal rader som har rättats"), str(ROW_COUNT))
-        self.assertEqual(shown("Antal rätt mot grundraden"), f" {base_right}")
-        self.assertEqual(shown("Antal matcher som ej är klara"), f" {unfinished}")
-        self.assertEqual(shown("Mest rätt just nu"), str(best))
-        self.assertEqual(shown("Antal rätt du kan få som max"), str(unfinished + best))
-        self.assertEqual(shown("Rad med mest rätt"),
+        self.assertEqual(shown(texts.ROWS_CORRECTED), str(ROW_COUNT))
+        self.assertEqual(shown(texts.BASE_RIGHT), f" {base_right}")
+        self.assertEqual(shown(texts.UNFINISHED), f" {unfinished}")
+        self.assertEqual(shown(texts.BEST_NOW), str(best))
+        self.assertEqual(shown(texts.MOST_REACHABLE), str(unfinished + best))
+        self.assertEqual(shown(texts.BEST_ROW),
                          row_text(best_row))
-        lines = app.control(name="Rättade rader", role="list", window=window).lines
+        lines = app.control(name=texts.CORRECTED_ROWS, role="list", window=window).lines
         self.assertEqual(lines, [f"Talong  {i}= {r}" for i, r in enumerate(right, start=1)])
         app.screenshot("correction-done")
         self.assertEqual(window.name, CORRECTION_TITLE)
 
     def visit_information_and_end(self, app):
-        press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+        press(app, texts.BACK, app.window(CORRECTION_TITLE))
         info = go_to_information(app)
         # A screen reader names the window; its title bar stays empty, so
         # the window system shows the program's name there.
-        self.assertEqual(info.name, "Information")
+        self.assertEqual(info.name, texts.INFORMATION)
         shown = app.x("xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid), check=False).split()
         titles = [app.x("xdotool", "getwindowname", wid, check=False).rstrip("\n") for wid in shown]
         self.assertEqual(titles, ["Brolvax"])
         app.screenshot("information")
-        press(app, "Tillbaka", info)
+        press(app, texts.BACK, info)
         main = app.window(MAIN_TITLE)
-        app.click(app.menu("Avsluta", window=main))
+        app.click(app.menu(texts.QUIT, window=main))
         self.assertEqual(app.wait_end(10), 0)
         day = today()
         self.assertEqual(sorted(p.name for p in app.work.iterdir()),

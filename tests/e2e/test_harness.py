@@ -13,6 +13,7 @@ import time
 import unittest
 from contextlib import contextmanager
 
+import control_texts as texts
 from brolvax_e2e import CALL_TIMEOUT, MAIN_TITLE, Brolvax, E2EError, button
 
 
@@ -32,7 +33,7 @@ class SlowProgram(unittest.TestCase):
     def test_reads_wait_for_a_program_slow_to_answer(self):
         with Brolvax.start(name="slow") as app:
             main = app.window(MAIN_TITLE)
-            ok = button(app, "Grundrad OK")
+            ok = button(app, texts.GRUNDRAD_OK)
             place = app.place(ok)
             # A program that does not answer within a read's time: the read
             # says so, and the program answers again after.

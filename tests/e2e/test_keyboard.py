@@ -17,6 +17,7 @@ from pathlib import Path
 
 import gi
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, shown_value, today
 
@@ -58,14 +59,14 @@ class KeyboardOnly(unittest.TestCase):
         day = today()
         with Brolvax.start(name="keyboard") as app:
             app.window(MAIN_TITLE)
-            self.expect_focus(app, "Match 1", "scroll bar")
+            self.expect_focus(app, texts.sign_selector(1), "scroll bar")
             app.keys(*keys_for(BASE_ROW))
-            self.expect_focus(app, "Grundrad OK", "push button")
-            signs = [app.control(name=f"Match {k}", role="scroll bar").description for k in range(1, 14)]
+            self.expect_focus(app, texts.GRUNDRAD_OK, "push button")
+            signs = [app.control(name=texts.sign_selector(k), role="scroll bar").description for k in range(1, 14)]
             self.assertEqual("".join(signs), BASE_ROW)
 
             app.keys("Return")
-            count = self.expect_focus(app, "Antal rader", "text")
+            count = self.expect_focus(app, texts.ROW_COUNT, "text")
             app.wait_until(lambda: selected_text(count) == "28", 5, "the row count 28 selected",
                            found=lambda: repr(selected_text(count)))
             # A count over the capacity is refused, as a warning; the count
@@ -74,12 +75,12 @@ class KeyboardOnly(unittest.TestCase):
             app.keys("Return")
             app.close_message("10000 rader är max antal valda rader som du kan ange i denna version.",
                               screenshot="warning-message")
-            self.expect_focus(app, "Antal rader", "text")
+            self.expect_focus(app, texts.ROW_COUNT, "text")
             app.wait_until(lambda: selected_text(count) == "20000", 5, "the refused count selected",
                            found=lambda: repr(selected_text(count)))
             app.type_text(str(ROW_COUNT))
             app.keys("Return")
-            self.expect_focus(app, "Spara raderna till disk", "push button")
+            self.expect_focus(app, texts.SAVE_ROWS, "push button")
             app.expect_no_message(0.3, f"creating {ROW_COUNT} rows")
 
             app.keys("Return")
@@ -92,24 +93,24 @@ class KeyboardOnly(unittest.TestCase):
 
             app.keys("alt+r")
             app.window(CORRECTION_TITLE)
-            self.expect_focus(app, "Datum på filen", "text")
+            self.expect_focus(app, texts.DATE_BOX, "text")
             app.type_text(day)
             app.keys("Return")
-            self.expect_focus(app, "Resultat match 1", "scroll bar")
+            self.expect_focus(app, texts.result_selector(1), "scroll bar")
             app.keys(*keys_for(RESULT_ROW))
-            self.expect_focus(app, "Rätta enligt ovan angiven och inlämnad fil", "push button")
+            self.expect_focus(app, texts.CORRECT, "push button")
             app.keys("Return")
             app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart")
             saved_files.check_result(app.work, day, day, RESULT_ROW, ROW_COUNT)
 
             app.keys("Escape")
             app.window(MAIN_TITLE)
-            self.expect_focus(app, "Match 1", "scroll bar")
+            self.expect_focus(app, texts.sign_selector(1), "scroll bar")
             app.keys("alt+i")
-            self.expect_focus(app, "Tillbaka", "push button")
+            self.expect_focus(app, texts.BACK, "push button")
             app.keys("Escape")
             app.window(MAIN_TITLE)
-            self.expect_focus(app, "Match 1", "scroll bar")
+            self.expect_focus(app, texts.sign_selector(1), "scroll bar")
             app.keys("ctrl+q")
             self.assertEqual(app.wait_end(10), 0)
             self.assertEqual(sorted(p.name for p in app.work.iterdir()),
@@ -123,23 +124,23 @@ class KeyboardOnly(unittest.TestCase):
             rows = saved_files.program_rows(Path(work) / f"s{day}.txt")
             with Brolvax.start(name="correction-keys", cwd=work) as app:
                 app.window(MAIN_TITLE)
-                self.expect_focus(app, "Match 1", "scroll bar")
+                self.expect_focus(app, texts.sign_selector(1), "scroll bar")
                 app.keys("alt+r")
                 correction = app.window(CORRECTION_TITLE)
-                self.expect_focus(app, "Datum på filen", "text")
+                self.expect_focus(app, texts.DATE_BOX, "text")
                 app.type_text(day)
                 app.keys("alt+l")
-                self.expect_focus(app, "Resultat match 1", "scroll bar")
+                self.expect_focus(app, texts.result_selector(1), "scroll bar")
                 app.keys(*keys_for(RESULT_ROW))
-                self.expect_focus(app, "Rätta enligt ovan angiven och inlämnad fil", "push button")
+                self.expect_focus(app, texts.CORRECT, "push button")
                 # Back to match 7, its result typed again; Return on the
                 # result that has the focus corrects.
                 app.keys(*["shift+Tab"] * 7)
-                self.expect_focus(app, "Resultat match 7", "scroll bar")
+                self.expect_focus(app, texts.result_selector(7), "scroll bar")
                 result = RESULT_ROW[:6] + "1" + RESULT_ROW[7:]
                 self.assertNotEqual(result, RESULT_ROW)
                 app.keys("1")
-                self.expect_focus(app, "Resultat match 8", "scroll bar")
+                self.expect_focus(app, texts.result_selector(8), "scroll bar")
                 app.keys("Return")
 
                 # The message says the file; a screen reader reads the counts with it.
@@ -154,36 +155,36 @@ class KeyboardOnly(unittest.TestCase):
                 self.assertEqual(box.description, "\n".join(spoken))
                 app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{today()}.txt klart")
                 saved_files.check_result(app.work, today(), day, result, ROW_COUNT)
-                self.expect_focus(app, "Resultat match 8", "scroll bar")
+                self.expect_focus(app, texts.result_selector(8), "scroll bar")
 
                 # The statistics over the correction window: that correction;
                 # the confirmation of the copy is said on the button pressed.
                 app.keys("alt+s")
                 statistics = app.window(STATISTICS_TITLE)
                 self.assertTrue(correction.showing)
-                self.assertEqual(shown_value(app, "Radfilens datum", statistics), day)
-                self.assertEqual(shown_value(app, "Mest rätt just nu", statistics), str(max(right)))
-                copy = self.expect_focus(app, "Kopiera som text", "push button")
+                self.assertEqual(shown_value(app, texts.ROW_FILE_DATE, statistics), day)
+                self.assertEqual(shown_value(app, texts.BEST_NOW, statistics), str(max(right)))
+                copy = self.expect_focus(app, texts.COPY_AS_TEXT, "push button")
                 app.keys("Return")
-                confirmation = "Statistiken finns nu som text i urklipp."
+                confirmation = texts.STATISTICS_COPIED
                 app.wait_until(lambda: copy.description == confirmation, 5, "the copy confirmation on the button",
                                found=lambda: repr(copy.description))
                 app.control(name=confirmation, role="label", window=statistics)
                 app.keys("Escape")
                 app.wait_window_gone(statistics)
                 # The correction window as it was, the focus where it was.
-                self.expect_focus(app, "Resultat match 8", "scroll bar")
-                self.assertEqual(shown_value(app, "Antal rader som har rättats", correction), str(len(rows)))
-                self.assertEqual(app.control(name="Resultat match 7", role="scroll bar").description,
-                                 "1, " + ("rätt, stämmer med grundraden" if BASE_ROW[6] == "1"
-                                          else "fel, stämmer inte med grundraden"))
+                self.expect_focus(app, texts.result_selector(8), "scroll bar")
+                self.assertEqual(shown_value(app, texts.ROWS_CORRECTED, correction), str(len(rows)))
+                self.assertEqual(app.control(name=texts.result_selector(7), role="scroll bar").description,
+                                 "1, " + (texts.RIGHT_CUE if BASE_ROW[6] == "1"
+                                          else texts.WRONG_CUE))
 
                 app.keys("alt+t")
                 app.window(MAIN_TITLE)
-                self.expect_focus(app, "Match 1", "scroll bar")
+                self.expect_focus(app, texts.sign_selector(1), "scroll bar")
                 app.keys("alt+i")
-                self.expect_focus(app, "Tillbaka", "push button")
-                self.assertEqual(app.form_window().name, "Information")
+                self.expect_focus(app, texts.BACK, "push button")
+                self.assertEqual(app.form_window().name, texts.INFORMATION)
                 app.keys("ctrl+q")
                 self.assertEqual(app.wait_end(10), 0)
 
@@ -194,28 +195,28 @@ class KeyboardOnly(unittest.TestCase):
             saved_files.write_file("base-row", Path(work) / "g05-14-2004.txt")
             with Brolvax.start(name="selectors", cwd=work) as app:
                 app.window(MAIN_TITLE)
-                self.expect_focus(app, "Match 1", "scroll bar")
+                self.expect_focus(app, texts.sign_selector(1), "scroll bar")
                 app.keys("1", "x", "2")
                 # match | what it says | its value
                 for match, sign, value in [(1, "1", 0), (2, "X", 1), (3, "2", 2), (4, "1", 0)]:
-                    selector = app.control(name=f"Match {match}", role="scroll bar")
+                    selector = app.control(name=texts.sign_selector(match), role="scroll bar")
                     self.assertEqual((selector.description, selector.value), (sign, value), f"match {match}")
                 app.keys("Right")  # match 4 on to X: what it says follows
-                match4 = app.control(name="Match 4", role="scroll bar")
+                match4 = app.control(name=texts.sign_selector(4), role="scroll bar")
                 app.wait_until(lambda: match4.description == "X", 5, "match 4 to say X",
                                found=lambda: repr(match4.description))
 
                 app.keys("alt+r")
                 app.window(CORRECTION_TITLE)
-                self.expect_focus(app, "Datum på filen", "text")
+                self.expect_focus(app, texts.DATE_BOX, "text")
                 app.type_text("05-14-2004")
                 app.keys("Return")
-                self.expect_focus(app, "Resultat match 1", "scroll bar")
+                self.expect_focus(app, texts.result_selector(1), "scroll bar")
                 app.keys("x", "2")
                 # Against the base row 1 X 2 ...: the sign, then what its label's colour shows.
                 for match, said, value in [(1, "X, fel, stämmer inte med grundraden", 2),
                                            (2, "2, fel, stämmer inte med grundraden", 3), (3, "E, ej klar", 0)]:
-                    selector = app.control(name=f"Resultat match {match}", role="scroll bar")
+                    selector = app.control(name=texts.result_selector(match), role="scroll bar")
                     self.assertEqual((selector.description, selector.value), (said, value),
                                      f"result of match {match}")
 

@@ -20,6 +20,7 @@ import time
 import unittest
 from pathlib import Path
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import Brolvax, create_rows, kept_message, press, save_messages, today
 
@@ -34,7 +35,7 @@ def hidden_files(folder):
 
 
 def save(app, day, kept=None):
-    press(app, "Spara raderna till disk")
+    press(app, texts.SAVE_ROWS)
     app.close_messages(save_messages(day) + ([kept_message(kept)] if kept else []))
 
 
@@ -77,14 +78,14 @@ class Kills(unittest.TestCase):
             work = Path(tempfile.mkdtemp(prefix="brolvax-e2e-kills."))
             self.addCleanup(shutil.rmtree, work, True)
             with Brolvax.start(name=f"kills-{call}-{n}", cwd=work) as app:
-                press(app, "Grundrad OK")
+                press(app, texts.GRUNDRAD_OK)
                 create_rows(app, 28)
                 save(app, day)
                 create_rows(app, 5)
                 save(app, day, kept=f"{day} (1)")
                 create_rows(app, 10)
                 tracer = self.start_traced_kill(app, call, n)
-                press(app, "Spara raderna till disk")
+                press(app, texts.SAVE_ROWS)
                 deadline = time.monotonic() + 10
                 while app.alive and not app.messages() and time.monotonic() < deadline:
                     time.sleep(0.05)
@@ -113,7 +114,7 @@ class Kills(unittest.TestCase):
                     self.assertEqual(state, {"": 5, "(1)": 28}, f"{call} {n}")
                 self.assertEqual(hidden_files(work), [], f"{call} {n}")
 
-                press(app, "Grundrad OK")
+                press(app, texts.GRUNDRAD_OK)
                 create_rows(app, 7)
                 number = len(state)
                 save(app, day, kept=f"{day} ({number})")

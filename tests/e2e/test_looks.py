@@ -13,6 +13,7 @@ window moves or changes size on the way."""
 import subprocess
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     MAIN_TITLE, Brolvax, E2EError, enter_base_row, go_to_correction, go_to_information, go_to_statistics, press, set_result,
@@ -39,11 +40,11 @@ def border_width(app, label):
 
 # picture | the control Tab brings the focus to | its role
 FOCUSED = [
-    ("selector", "Match 1", "scroll bar"),
-    ("button", "Grundrad OK", "push button"),
-    ("check box", "Lås match 1", "check box"),
-    ("text box", "Antal rader", "text"),
-    ("list", "Skapade rader", "list"),
+    ("selector", texts.sign_selector(1), "scroll bar"),
+    ("button", texts.GRUNDRAD_OK, "push button"),
+    ("check box", texts.lock_box(1), "check box"),
+    ("text box", texts.ROW_COUNT, "text"),
+    ("list", texts.CREATED_ROWS, "list"),
 ]
 
 
@@ -67,64 +68,64 @@ class DarkDesktopWithAScreenReader(unittest.TestCase):
         with Brolvax.start(name="looks", env={"BROLVAX_PALETTE": "dark"}) as app:
             app.window(MAIN_TITLE)
             enter_base_row(app, BASE_ROW)
-            self.assertEqual(value_label(app, "Tecken match 2").name, "Tecken match 2: X")
-            press(app, "Grundrad OK")
-            self.assertEqual(value_label(app, "Minsta antal kryss").name, "Minsta antal kryss: 3")
-            press(app, "Skapa  rader")
-            app.wait_until(lambda: value_label(app, "Antal rader som skapats").name == "Antal rader som skapats: 28",
-                           what="the spoken count of rows", found=lambda: value_label(app, "Antal rader som skapats"))
-            self.assertEqual(shown_value(app, "Antal rader som skapats"), "28")
+            self.assertEqual(value_label(app, texts.sign_shown(2)).name, "Tecken match 2: X")
+            press(app, texts.GRUNDRAD_OK)
+            self.assertEqual(value_label(app, texts.LEAST_CROSSES).name, "Minsta antal kryss: 3")
+            press(app, texts.CREATE_ROWS)
+            app.wait_until(lambda: value_label(app, texts.ROWS_CREATED).name == "Antal rader som skapats: 28",
+                           what="the spoken count of rows", found=lambda: value_label(app, texts.ROWS_CREATED))
+            self.assertEqual(shown_value(app, texts.ROWS_CREATED), "28")
             app.screenshot("dark-main")
 
             day = today()
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             for _ in range(3):
                 app.close_message()
 
             window = go_to_information(app)
             app.screenshot("dark-information")
-            press(app, "Tillbaka", window)
+            press(app, texts.BACK, window)
 
             go_to_correction(app)
-            app.set_text(app.control(name="Datum på filen", role="text"), day)
-            press(app, "Läs in grundraden")
+            app.set_text(app.control(name=texts.DATE_BOX, role="text"), day)
+            press(app, texts.LOAD_BASE_ROW)
             for match, sign in enumerate(RESULT_ROW, start=1):
                 if sign != "E":
                     set_result(app, match, sign)
-            self.assertEqual(value_label(app, "Grundrad match 2").name, "Grundrad match 2: X")
+            self.assertEqual(value_label(app, texts.base_sign(2)).name, "Grundrad match 2: X")
             # match | the result it says | its description | its border in pixels (None: not measured)
-            for match, spoken, cue, border in [(1, "1", "rätt, stämmer med grundraden", 1),
-                                               (2, "1", "fel, stämmer inte med grundraden", 3),
-                                               (3, "E", "ej klar", None)]:
-                label = value_label(app, f"Resultattecken match {match}")
+            for match, spoken, cue, border in [(1, "1", texts.RIGHT_CUE, 1),
+                                               (2, "1", texts.WRONG_CUE, 3),
+                                               (3, "E", texts.UNFINISHED_CUE, None)]:
+                label = value_label(app, texts.result_sign(match))
                 self.assertEqual(label.name, f"Resultattecken match {match}: {spoken}")
                 self.assertEqual(label.description, cue, f"match {match}")
                 if border is not None:  # measured on the light green and red only
                     self.assertEqual(border_width(app, label), border, f"border of match {match}")
 
-            press(app, "Rätta enligt ovan angiven och inlämnad fil")
+            press(app, texts.CORRECT)
             app.close_message()
             best = saved_files.check_result(app.work, day, day, RESULT_ROW, 28)
             # Loading the base row again paints green or the button face: a
             # result on the face says its sign alone, "ej klar" only an E.
-            press(app, "Läs in grundraden")
-            for match, cue in [(1, "rätt, stämmer med grundraden"), (2, ""), (3, "ej klar")]:
-                label = value_label(app, f"Resultattecken match {match}")
+            press(app, texts.LOAD_BASE_ROW)
+            for match, cue in [(1, texts.RIGHT_CUE), (2, ""), (3, texts.UNFINISHED_CUE)]:
+                label = value_label(app, texts.result_sign(match))
                 app.wait_until(lambda: label.description == cue, 5, f"match {match} to say {cue!r}",
                                found=lambda: repr(label.description))
-                selector = app.control(name=f"Resultat match {match}", role="scroll bar")
+                selector = app.control(name=texts.result_selector(match), role="scroll bar")
                 sign = RESULT_ROW[match - 1]
                 self.assertEqual(selector.description, f"{sign}, {cue}" if cue else sign, f"match {match}")
-            self.assertEqual(value_label(app, "Antal rader som har rättats").name, "Antal rader som har rättats: 28")
-            self.assertEqual(value_label(app, "Mest rätt just nu").name, f"Mest rätt just nu: {best}")
-            self.assertEqual(value_label(app, "Antal rätt du kan få som max").name,
+            self.assertEqual(value_label(app, texts.ROWS_CORRECTED).name, "Antal rader som har rättats: 28")
+            self.assertEqual(value_label(app, texts.BEST_NOW).name, f"Mest rätt just nu: {best}")
+            self.assertEqual(value_label(app, texts.MOST_REACHABLE).name,
                              f"Antal rätt du kan få som max: {best + 1}")
             app.screenshot("dark-correction")
 
             # The pictures of the statistics follow the palette too.
-            press(app, "Tillbaka")
+            press(app, texts.BACK)
             window = go_to_statistics(app)
-            self.assertEqual(value_label(app, "Antal rader som har rättats", window).name,
+            self.assertEqual(value_label(app, texts.ROWS_CORRECTED, window).name,
                              "Antal rader som har rättats: 28")
             app.screenshot("dark-statistics")
 
@@ -135,9 +136,9 @@ class FocusYouCanSee(unittest.TestCase):
             with self.subTest(palette=palette), Brolvax.start(name=f"focus-{palette}", env=env) as app:
                 window = app.window(MAIN_TITLE)
                 enter_base_row(app, BASE_ROW)
-                press(app, "Grundrad OK")
-                press(app, "Skapa  rader")
-                app.wait_until(lambda: shown_value(app, "Antal rader som skapats") == "28", what="the 28 rows")
+                press(app, texts.GRUNDRAD_OK)
+                press(app, texts.CREATE_ROWS)
+                app.wait_until(lambda: shown_value(app, texts.ROWS_CREATED) == "28", what="the 28 rows")
                 before = places(app, window)
                 for picture, name, role in FOCUSED:
                     control = app.control(name=name, role=role)

@@ -16,9 +16,9 @@ import tempfile
 import time
 import unittest
 
+import control_texts as texts
 from brolvax_e2e import MAIN_TITLE, Brolvax, press
 
-CHANCE_TITLE = "Vinstchans"
 TOO_MUCH = "Urklippet innehåller för mycket text. Kopiera bara procenttalen."
 
 
@@ -42,11 +42,11 @@ class Paste(unittest.TestCase):
     def test_a_huge_clipboard_then_a_web_table(self):
         with Brolvax.start(name="paste") as app, tempfile.TemporaryDirectory() as scratch:
             main = app.window(MAIN_TITLE)
-            press(app, "Grundrad OK", main)
-            press(app, "Skapa  rader", main)
+            press(app, texts.GRUNDRAD_OK, main)
+            press(app, texts.CREATE_ROWS, main)
             app.expect_no_message(0.5, "creating rows")
-            app.click(app.menu("Vinstchans", window=main))
-            window = app.window(CHANCE_TITLE)
+            app.click(app.menu(texts.CHANCE, window=main))
+            window = app.window(texts.CHANCE)
 
             huge = os.path.join(scratch, "page.txt")
             with open(huge, "w") as page:
@@ -54,7 +54,7 @@ class Paste(unittest.TestCase):
                 page.write(line * (100 * 1000 * 1000 // len(line)))
             set_clipboard_from(app, huge)
             started = time.monotonic()
-            press(app, "Klistra in procent", window)
+            press(app, texts.PASTE_PER_CENT, window)
             app.message(timeout=2.0)
             answered = time.monotonic() - started
             print(f"[e2e] a 100 MB clipboard answered in {answered:.2f} s, "
@@ -68,13 +68,13 @@ class Paste(unittest.TestCase):
                 text.write("Match\tLag\t1\tX\t2\n")
                 text.writelines(f"{m}.\tLag {m} - Lag {m + 13}\t{40 + m} %\t30 %\t{30 - m} %\n" for m in range(1, 14))
             set_clipboard_from(app, table)
-            press(app, "Klistra in procent", window)
+            press(app, texts.PASTE_PER_CENT, window)
             app.expect_no_message(0.5, "pasting a web page's table")
-            box = app.control(name="Match 13, procent 1", window=window)
+            box = app.control(name=texts.per_cent_box(13, "1"), window=window)
             app.wait_until(lambda: box.text == "53,0", 5, "the pasted per cent in the box", found=lambda: box.text)
-            self.assertEqual(app.control(name="Match 1, procent X", window=window).text, "30,0")
-            self.assertEqual(app.control(name="Match 1, procent 2", window=window).text, "29,0")
-            self.assertEqual(app.control(name="Match 1, procent 1", window=window).text, "41,0")
+            self.assertEqual(app.control(name=texts.per_cent_box(1, "X"), window=window).text, "30,0")
+            self.assertEqual(app.control(name=texts.per_cent_box(1, "2"), window=window).text, "29,0")
+            self.assertEqual(app.control(name=texts.per_cent_box(1, "1"), window=window).text, "41,0")
 
 
 if __name__ == "__main__":

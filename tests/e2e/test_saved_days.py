@@ -7,17 +7,17 @@ has the keyboard focus, which is what a screen reader announces."""
 
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import CORRECTION_TITLE, Brolvax, go_to_correction, shown_value
 
-CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 # The days as the list shows them, the newest first.
 DAYS = {"05-14-2004": "XXXXXXXXXXXXX", "05-14-2004 (1)": "2222222222222", "01-02-2003": "1111111111111"}
 
 
 class SavedDays(unittest.TestCase):
     def list_of_days(self, app, window):
-        return app.control(name="Sparade dagar", role="list", window=window)
+        return app.control(name=texts.SAVED_DAYS, role="list", window=window)
 
     def expect_highlighted(self, app, day):
         """The list has the keyboard focus, and in it the highlighted day:
@@ -25,7 +25,7 @@ class SavedDays(unittest.TestCase):
 
         def highlighted():
             days = app.focused()
-            if days is None or days.role != "list" or days.name != "Sparade dagar":
+            if days is None or days.role != "list" or days.name != texts.SAVED_DAYS:
                 return None
             return next((d for d in days.children() if d.focused and d.name == day), None)
 
@@ -34,7 +34,7 @@ class SavedDays(unittest.TestCase):
                                                                     if getattr(d, "focused", False)]))
 
     def expect_closed(self, app, window, date_box):
-        app.wait_until(lambda: not app.controls(name="Sparade dagar", role="list", window=window), 5,
+        app.wait_until(lambda: not app.controls(name=texts.SAVED_DAYS, role="list", window=window), 5,
                        "the list of saved days to close")
         app.wait_until(lambda: date_box.focused, 5, "the date box to take the focus back")
 
@@ -44,7 +44,7 @@ class SavedDays(unittest.TestCase):
                 saved_files.write_file("base-row", app.work / f"g{day}.txt", signs=signs)
                 saved_files.write_file("rows", app.work / f"s{day}.txt")
             window = go_to_correction(app)
-            date_box = app.control(name="Datum på filen", role="text")
+            date_box = app.control(name=texts.DATE_BOX, role="text")
             app.set_text(date_box, "05-1")
 
             # Down opens the list at the day that begins as the box does,
@@ -62,12 +62,12 @@ class SavedDays(unittest.TestCase):
             self.expect_closed(app, window, date_box)
             self.assertEqual(date_box.text, "05-14-2004 (1)")
             app.expect_no_message(0.5, "Return in the list of saved days")
-            self.assertFalse(app.controls(name=CORRECT, window=window), "a base row loaded by Return in the list")
+            self.assertFalse(app.controls(name=texts.CORRECT, window=window), "a base row loaded by Return in the list")
             # A second Return loads that day.
             app.keys("Return")
-            app.wait_until(lambda: shown_value(app, "Grundrad match 1", window) == "2", 5,
+            app.wait_until(lambda: shown_value(app, texts.base_sign(1), window) == "2", 5,
                            "the base row of 05-14-2004 (1)")
-            app.control(name=CORRECT, window=window)
+            app.control(name=texts.CORRECT, window=window)
 
             # Alt+Down opens it too; Up and Down move; Enter on the keypad
             # takes the day. (The load moved the focus on to the results.)
@@ -84,7 +84,7 @@ class SavedDays(unittest.TestCase):
             self.expect_closed(app, window, date_box)
             self.assertEqual(date_box.text, "01-02-2003")
             app.expect_no_message(0.5, "Enter in the list of saved days")
-            self.assertEqual(shown_value(app, "Grundrad match 1", window), "2")
+            self.assertEqual(shown_value(app, texts.base_sign(1), window), "2")
 
             # Escape closes only the list: the window and the box stay.
             app.keys("Down")

@@ -20,6 +20,7 @@ import time
 import unittest
 from pathlib import Path
 
+import control_texts as texts
 from brolvax_e2e import (Brolvax, create_rows, enter_result_row, go_to_correction, kept_message, press,
                          save_messages, shown_value, today)
 from test_kills import sets_in
@@ -45,14 +46,14 @@ class Saves(unittest.TestCase):
         rows held at its first rename; returned once it is held there."""
         first = Brolvax.start(name=f"saves-first-{seconds}", cwd=work)
         self.addCleanup(first.__exit__, None, None, None)
-        press(first, "Grundrad OK")
+        press(first, texts.GRUNDRAD_OK)
         for count, kept in ((28, None), (5, f"{day} (1)")):
             create_rows(first, count)
-            press(first, "Spara raderna till disk")
+            press(first, texts.SAVE_ROWS)
             first.close_messages(save_messages(day) + ([kept_message(kept)] if kept else []))
         create_rows(first, 10)
         tracer = self.hold_first_rename(first, seconds)
-        press(first, "Spara raderna till disk")
+        press(first, texts.SAVE_ROWS)
         first.wait_until(lambda: (work / ".brolvax-journal").exists() and (work / f"i{day} (2).txt").exists(),
                          10, "the save to reach its renames")
         return first, tracer
@@ -69,9 +70,9 @@ class Saves(unittest.TestCase):
             tracer.terminate()
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
 
-            press(second, "Grundrad OK")
+            press(second, texts.GRUNDRAD_OK)
             create_rows(second, 7)
-            press(second, "Spara raderna till disk")
+            press(second, texts.SAVE_ROWS)
             second.close_messages(save_messages(day) + [kept_message(f"{day} (3)")])
             self.assertEqual(sets_in(work, day), {"": 7, "(1)": 28, "(2)": 5, "(3)": 10})
         first.expect_no_message(0.3, "the second program's save")
@@ -86,14 +87,14 @@ class Saves(unittest.TestCase):
         first, tracer = self.start_held_save(work, day, 60)
         with Brolvax.start(name="saves-busy", cwd=work) as second:
             folder = os.path.realpath(work)
-            press(second, "Grundrad OK")
+            press(second, texts.GRUNDRAD_OK)
             create_rows(second, 7)
-            press(second, "Spara raderna till disk")
+            press(second, texts.SAVE_ROWS)
             second.close_message(busy_message(folder))
             second.expect_no_message(0.3, "the refused save")
             go_to_correction(second)
-            second.set_text(second.control(name="Datum på filen", role="text"), day)
-            press(second, "Läs in grundraden")
+            second.set_text(second.control(name=texts.DATE_BOX, role="text"), day)
+            press(second, texts.LOAD_BASE_ROW)
             second.close_message(busy_message(folder))
             # Both waited and gave up while the first program still held its save.
             self.assertTrue((work / ".brolvax-journal").exists())
@@ -103,45 +104,44 @@ class Saves(unittest.TestCase):
             first.wait_until(first.messages, 15, "the first program's save to end")
             first.close_messages(save_messages(day) + [kept_message(f"{day} (2)")])
             self.assertEqual(sets_in(work, day), {"": 10, "(1)": 28, "(2)": 5})
-            press(second, "Läs in grundraden")
+            press(second, texts.LOAD_BASE_ROW)
             second.expect_no_message(0.5, "the load once the save was done")
 
     def test_a_correction_after_another_programs_save_of_the_day(self):
         day = today()
         work = Path(tempfile.mkdtemp(prefix="brolvax-e2e-saves."))
         self.addCleanup(shutil.rmtree, work, True)
-        correct = "Rätta enligt ovan angiven och inlämnad fil"
         with Brolvax.start(name="saves-corrects", cwd=work) as first, \
                 Brolvax.start(name="saves-saves-anew", cwd=work) as second:
-            press(first, "Grundrad OK")
+            press(first, texts.GRUNDRAD_OK)
             create_rows(first, 28)
-            press(first, "Spara raderna till disk")
+            press(first, texts.SAVE_ROWS)
             first.close_messages(save_messages(day))
             go_to_correction(first)
-            first.set_text(first.control(name="Datum på filen", role="text"), day)
-            press(first, "Läs in grundraden")
+            first.set_text(first.control(name=texts.DATE_BOX, role="text"), day)
+            press(first, texts.LOAD_BASE_ROW)
             first.expect_no_message(0.3, "the load of the base row")
             enter_result_row(first, "1X2E1X2E1X2E1")
 
             # The second program saves other rows for the day: the first
             # one's files are kept as "(1)", and the day's are the second's.
-            press(second, "Grundrad OK")
+            press(second, texts.GRUNDRAD_OK)
             create_rows(second, 7)
-            press(second, "Spara raderna till disk")
+            press(second, texts.SAVE_ROWS)
             second.close_messages(save_messages(day) + [kept_message(f"{day} (1)")])
 
-            press(first, correct)
+            press(first, texts.CORRECT)
             first.close_message(f"Filerna för {day} har ändrats sedan grundraden lästes in. "
                                 "Läs in grundraden igen och rätta sedan.")
             first.expect_no_message(0.3, "the refused correction")
             self.assertFalse((work / f"r{day}.txt").exists())
 
             # Loaded again, the day corrects the second program's rows.
-            press(first, "Läs in grundraden")
+            press(first, texts.LOAD_BASE_ROW)
             enter_result_row(first, "1X2E1X2E1X2E1")
-            press(first, correct)
+            press(first, texts.CORRECT)
             first.close_message()
-            self.assertEqual(shown_value(first, "Antal rader som har rättats"), "7")
+            self.assertEqual(shown_value(first, texts.ROWS_CORRECTED), "7")
             self.assertTrue((work / f"r{day}.txt").exists())
 
     def test_look_alike_files_of_the_user_stay(self):
@@ -166,10 +166,10 @@ class Saves(unittest.TestCase):
 
             with Brolvax.start(name="saves-look-alikes", cwd=work) as app:
                 app.expect_no_message(0.5, "the start")
-                press(app, "Grundrad OK")
+                press(app, texts.GRUNDRAD_OK)
                 for count, kept in ((28, None), (5, f"{day} (1)")):
                     create_rows(app, count)
-                    press(app, "Spara raderna till disk")
+                    press(app, texts.SAVE_ROWS)
                     app.close_messages(save_messages(day) + ([kept_message(kept)] if kept else []))
                 time.sleep(0.2)
                 for name, data in files.items():

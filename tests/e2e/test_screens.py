@@ -7,6 +7,7 @@ command."""
 
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, E2EError, Node, button, go_to_correction,
@@ -190,12 +191,12 @@ class AnyScreen(unittest.TestCase):
             main = app.window(MAIN_TITLE)
             self.check_fits(app, MAIN_TITLE)
             # Every stage shown, by keyboard: the settings, then the rows.
-            self.tab_to(app, main, "Grundrad OK")
+            self.tab_to(app, main, texts.GRUNDRAD_OK)
             app.keys("space")
-            button(app, "Skapa  rader")
-            self.tab_to(app, main, "Skapa  rader")
+            button(app, texts.CREATE_ROWS)
+            self.tab_to(app, main, texts.CREATE_ROWS)
             app.keys("space")
-            button(app, "Spara raderna till disk")
+            button(app, texts.SAVE_ROWS)
             if picture:
                 app.screenshot("main-scale-2")
             self.check_fits(app, MAIN_TITLE)
@@ -205,16 +206,16 @@ class AnyScreen(unittest.TestCase):
             # Its title bar is empty (the window system shows the program's name there).
             self.check_fits(app, "")
             self.check_reachable(app, window, f"information window, {what}")
-            self.tab_to(app, window, "Tillbaka")
+            self.tab_to(app, window, texts.BACK)
             app.keys("space")
 
             app.window(MAIN_TITLE)
             window = go_to_correction(app)
             self.check_fits(app, CORRECTION_TITLE)
-            app.set_text(app.control(name="Datum på filen", role="text"), DAY)
-            self.tab_to(app, window, "Läs in grundraden")
+            app.set_text(app.control(name=texts.DATE_BOX, role="text"), DAY)
+            self.tab_to(app, window, texts.LOAD_BASE_ROW)
             app.keys("space")
-            self.tab_to(app, window, "Rätta enligt ovan angiven och inlämnad fil")
+            self.tab_to(app, window, texts.CORRECT)
             app.keys("space")
             app.close_message()
             if picture:
@@ -223,19 +224,19 @@ class AnyScreen(unittest.TestCase):
             self.check_reachable(app, window, f"correction window, {what}")
 
             # The statistics of those rows and of that correction.
-            self.tab_to(app, window, "Tillbaka")
+            self.tab_to(app, window, texts.BACK)
             app.keys("space")
             window = go_to_statistics(app)
             self.check_fits(app, STATISTICS_TITLE)
             self.check_reachable(app, window, f"statistics window, {what}")
 
             # Vinstchans of the same rows, over the main window.
-            self.tab_to(app, window, "Tillbaka")
+            self.tab_to(app, window, texts.BACK)
             app.keys("space")
             app.wait_window_gone(window)
-            app.click(app.menu("Vinstchans", window=app.window(MAIN_TITLE)))
-            window = app.window("Vinstchans")
-            self.check_fits(app, "Vinstchans")
+            app.click(app.menu(texts.CHANCE, window=app.window(MAIN_TITLE)))
+            window = app.window(texts.CHANCE)
+            self.check_fits(app, texts.CHANCE)
             # The choice of rows is one stop, and so are the 39 per-cent
             # boxes, which Right walks through.
             self.check_reachable(app, window, f"Vinstchans, {what}", groups=(

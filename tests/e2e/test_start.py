@@ -5,6 +5,7 @@ the four windows, as the only one open."""
 
 import unittest
 
+import control_texts as texts
 from brolvax_e2e import MAIN_TITLE, Brolvax, go_to_correction, go_to_information, go_to_statistics
 
 
@@ -13,13 +14,13 @@ class StartAndClose(unittest.TestCase):
         with Brolvax.start(name="start") as app:
             main = app.window(MAIN_TITLE)
             menus = [n.name for n in app.controls(role="menu item", window=main)]
-            self.assertEqual(menus, ["Avsluta", "Rätta", "Information", "Statistik", "Vinstchans"])
+            self.assertEqual(menus, [texts.QUIT, texts.CORRECTION_MENU, texts.INFORMATION, texts.STATISTICS, texts.CHANCE])
             bar = app.control(role="menu bar", window=main)
             self.assertGreater(bar.extents[3], 0, "the menu bar has no height")
-            self.assertEqual(app.text(app.control(name="Ange grundrad", role="label")), "Ange grundrad")
-            self.assertEqual(app.text(app.control(name="Grundrad OK", role="push button")), "Grundrad OK")
+            self.assertEqual(app.text(app.control(name=texts.ENTER_BASE_ROW, role="label")), texts.ENTER_BASE_ROW)
+            self.assertEqual(app.text(app.control(name=texts.GRUNDRAD_OK, role="push button")), texts.GRUNDRAD_OK)
             # The opening state: the settings and the result group are hidden.
-            for hidden in ("Skapa  rader", "Spara raderna till disk"):
+            for hidden in (texts.CREATE_ROWS, texts.SAVE_ROWS):
                 self.assertFalse(app.controls(name=hidden, window=main), f"{hidden!r} is shown at the start")
             app.screenshot("main-opening")
 

@@ -10,6 +10,7 @@ refused text."""
 
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import (
     CORRECTION_TITLE, MAIN_TITLE, STATISTICS_TITLE, Brolvax, enter_base_row, enter_result_row, go_to_correction,
@@ -44,7 +45,7 @@ class Statistics(unittest.TestCase):
     def test_rows_then_their_correction(self):
         with Brolvax.start(screen=(1366, 768), name="statistics") as app:
             window = go_to_statistics(app)
-            for note in ("Inga rader har skapats ännu.", "Ingen rättning har gjorts ännu."):
+            for note in (texts.NO_RUN_YET, texts.NO_CORRECTION_YET):
                 app.control(name=note, role="label", window=window)
             self.assertEqual(app.controls(role="chart", window=window), [])
             app.screenshot("statistics-empty")
@@ -53,49 +54,49 @@ class Statistics(unittest.TestCase):
 
             app.window(MAIN_TITLE)
             enter_base_row(app, BASE_ROW)
-            press(app, "Grundrad OK")
-            app.set_text(app.control(name="Antal rader", role="text"), str(ROW_COUNT))
-            press(app, "Skapa  rader")
+            press(app, texts.GRUNDRAD_OK)
+            app.set_text(app.control(name=texts.ROW_COUNT, role="text"), str(ROW_COUNT))
+            press(app, texts.CREATE_ROWS)
             app.expect_no_message(0.5, f"creating {ROW_COUNT} rows")
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_messages([None, None, None])
             day = today()
             rows = saved_files.read_row_file(app.work / f"s{day}.txt", ROW_COUNT)
 
             window = go_to_statistics(app)
-            self.assertEqual(shown_value(app, "Antal rader", window), str(ROW_COUNT))
-            self.assertEqual(shown_value(app, "Grundrad", window), " ".join(BASE_ROW))
-            matches = app.control(name="Ettor, kryss och tvåor i varje match", role="chart", window=window)
+            self.assertEqual(shown_value(app, texts.ROW_COUNT, window), str(ROW_COUNT))
+            self.assertEqual(shown_value(app, texts.BASE_ROW, window), " ".join(BASE_ROW))
+            matches = app.control(name=texts.MATCH_SIGNS_CHART, role="chart", window=window)
             self.assertEqual(matches.description, match_lines(rows, BASE_ROW))
-            app.control(name="Ingen rättning har gjorts ännu.", role="label", window=window)
-            press(app, "Tillbaka", window)
+            app.control(name=texts.NO_CORRECTION_YET, role="label", window=window)
+            press(app, texts.BACK, window)
             app.wait_window_gone(window)
 
             correction = go_to_correction(app)
-            app.set_text(app.control(name="Datum på filen", role="text", window=correction), day)
-            press(app, "Läs in grundraden", correction)
+            app.set_text(app.control(name=texts.DATE_BOX, role="text", window=correction), day)
+            press(app, texts.LOAD_BASE_ROW, correction)
             enter_result_row(app, RESULT_ROW)
-            press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+            press(app, texts.CORRECT, correction)
             app.close_message()
-            press(app, "Tillbaka", app.window(CORRECTION_TITLE))
+            press(app, texts.BACK, app.window(CORRECTION_TITLE))
 
             right = [sum(1 for k in range(13) if row[k] == RESULT_ROW[k]) for row in rows]
             levels = [right.count(13), right.count(12), right.count(11), right.count(10),
                       sum(1 for r in right if r < 10)]
             unfinished = RESULT_ROW.count("E")
             window = go_to_statistics(app)
-            prizes = app.control(name="Rader per antal rätt", role="chart", window=window)
+            prizes = app.control(name=texts.PRIZE_CHART, role="chart", window=window)
             self.assertEqual(prizes.description,
                              f"13 rätt: {levels[0]}\n12 rätt: {levels[1]}\n11 rätt: {levels[2]}\n"
                              f"10 rätt: {levels[3]}\nFärre än 10 rätt: {levels[4]}")
-            self.assertEqual(shown_value(app, "Radfilens datum", window), day)
-            self.assertEqual(shown_value(app, "Antal rader som har rättats", window), str(ROW_COUNT))
-            self.assertEqual(shown_value(app, "Insats", window), kronor(100 * ROW_COUNT))
-            self.assertEqual(shown_value(app, "Mest rätt just nu", window), str(max(right)))
-            self.assertEqual(shown_value(app, "Antal rätt du kan få som max", window), str(max(right) + unfinished))
-            self.assertEqual(shown_value(app, "Antal matcher som ej är klara", window), str(unfinished))
+            self.assertEqual(shown_value(app, texts.ROW_FILE_DATE, window), day)
+            self.assertEqual(shown_value(app, texts.ROWS_CORRECTED, window), str(ROW_COUNT))
+            self.assertEqual(shown_value(app, texts.STAKE, window), kronor(100 * ROW_COUNT))
+            self.assertEqual(shown_value(app, texts.BEST_NOW, window), str(max(right)))
+            self.assertEqual(shown_value(app, texts.MOST_REACHABLE, window), str(max(right) + unfinished))
+            self.assertEqual(shown_value(app, texts.UNFINISHED, window), str(unfinished))
             app.screenshot("statistics-full")
-            press(app, "Tillbaka", window)
+            press(app, texts.BACK, window)
             app.wait_window_gone(window)
             app.window(MAIN_TITLE)
 
@@ -110,39 +111,39 @@ class Statistics(unittest.TestCase):
             saved_files.write_file("rows", app.work / f"s{day}.txt", rows=ROW_COUNT)
             rows = saved_files.read_row_file(app.work / f"s{day}.txt", ROW_COUNT)
             correction = go_to_correction(app)
-            app.set_text(app.control(name="Datum på filen", role="text", window=correction), day)
-            press(app, "Läs in grundraden", correction)
+            app.set_text(app.control(name=texts.DATE_BOX, role="text", window=correction), day)
+            press(app, texts.LOAD_BASE_ROW, correction)
             enter_result_row(app, BASE_ROW)
-            press(app, "Rätta enligt ovan angiven och inlämnad fil", correction)
+            press(app, texts.CORRECT, correction)
             app.close_message()
             app.keys("alt+s")
             window = app.window(STATISTICS_TITLE)
             self.assertEqual(window.role, "dialog")
-            first = app.control(name="Utdelning 13 rätt", role="text", window=window)
+            first = app.control(name=texts.prize_box(13), role="text", window=window)
             app.wait_until(lambda: first.focused, 5, "the first prize box to have the focus")
 
             right = [sum(1 for k in range(13) if row[k] == BASE_ROW[k]) for row in rows]
             typed = {13: ("1 500 000", 150000000), 12: ("350,50", 35050), 11: ("40 kr", 4000), 10: ("2.5", 250)}
             for level, (text, _) in typed.items():
-                app.set_text(app.control(name=f"Utdelning {level} rätt", role="text", window=window), text)
+                app.set_text(app.control(name=texts.prize_box(level), role="text", window=window), text)
             vinst = sum(ore * right.count(level) for level, (_, ore) in typed.items())
-            self.assertEqual(shown_value(app, "Vinst", window), kronor(vinst))
-            self.assertEqual(shown_value(app, "Netto", window), kronor(vinst - 100 * ROW_COUNT))
+            self.assertEqual(shown_value(app, texts.WIN, window), kronor(vinst))
+            self.assertEqual(shown_value(app, texts.NET, window), kronor(vinst - 100 * ROW_COUNT))
 
-            box = app.control(name="Utdelning 12 rätt", role="text", window=window)
+            box = app.control(name=texts.prize_box(12), role="text", window=window)
             app.set_text(box, "1e9")
             hint = "Skriv utdelningen i kronor, till exempel 1 500 000 eller 350,50"
             app.wait_until(lambda: box.description == hint, 5, "the box to say what is wrong",
                            found=lambda: repr(box.description))
             app.control(name=hint, role="label", window=window)
-            app.control(name="Vinsten räknas när varje utdelning är skriven i kronor.", role="label", window=window)
-            self.assertEqual(app.controls(name="Vinst", role="label", window=window), [])
+            app.control(name=texts.WIN_WAITS_FOR_PRIZES, role="label", window=window)
+            self.assertEqual(app.controls(name=texts.WIN, role="label", window=window), [])
             app.screenshot("statistics-prize-refused")
             app.set_text(box, "350,50")
             # The description falls back to the box's tooltip.
             app.wait_until(lambda: box.description != hint, 5, "the mark to go", found=lambda: repr(box.description))
-            self.assertEqual(shown_value(app, "Vinst", window), kronor(vinst))
-            press(app, "Tillbaka", window)
+            self.assertEqual(shown_value(app, texts.WIN, window), kronor(vinst))
+            press(app, texts.BACK, window)
             app.wait_window_gone(window)
 
 

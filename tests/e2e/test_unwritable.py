@@ -9,10 +9,10 @@ so these hold for it even when the tests run as root."""
 import os
 import unittest
 
+import control_texts as texts
 import saved_files
 from brolvax_e2e import Brolvax, go_to_correction, press, today
 
-CORRECT = "Rätta enligt ovan angiven och inlämnad fil"
 NOTHING_WRITTEN = " Ingen av de tre filerna har skrivits."
 
 
@@ -27,13 +27,13 @@ class Unwritable(unittest.TestCase):
         with Brolvax.start(name="unwritable", without_file_override=True) as app:
             work = app.work
             folder = os.path.realpath(work)
-            press(app, "Grundrad OK")
-            press(app, "Skapa  rader")
+            press(app, texts.GRUNDRAD_OK)
+            press(app, texts.CREATE_ROWS)
             app.expect_no_message(0.3, "creating 28 rows")
 
             # Read-only at the save: the first file fails, the rest are not tried.
             work.chmod(0o555)
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_message(f"Kunde inte spara filen g{day}.txt i mappen {folder}: ingen skrivrättighet i mappen."
                               f"{NOTHING_WRITTEN}", screenshot="bad-input/unwritable-save-1")
             app.expect_no_message(0.4, "the failed save")
@@ -44,7 +44,7 @@ class Unwritable(unittest.TestCase):
             # files can be written.
             work.chmod(0o755)
             (work / f"s{day}.txt").mkdir()
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_message(f"Kunde inte spara filen s{day}.txt i mappen {folder}: det finns en mapp med det namnet."
                               f"{NOTHING_WRITTEN}", screenshot="bad-input/row-file-directory-save-1")
             app.expect_no_message(0.4, "the save onto a directory")
@@ -54,25 +54,25 @@ class Unwritable(unittest.TestCase):
 
             # Writable again: all three files.
             (work / f"s{day}.txt").rmdir()
-            press(app, "Spara raderna till disk")
+            press(app, texts.SAVE_ROWS)
             app.close_messages(saved)
             saved_files.check_save(work, day, count=28)
 
             # Read-only at the correction run: the rows are read and shown,
             # the result file cannot be written.
             window = go_to_correction(app)
-            app.set_text(app.control(name="Datum på filen", role="text"), day)
-            press(app, "Läs in grundraden")
+            app.set_text(app.control(name=texts.DATE_BOX, role="text"), day)
+            press(app, texts.LOAD_BASE_ROW)
             app.expect_no_message(0.3, "loading the base row")
             work.chmod(0o555)
-            press(app, CORRECT, window)
+            press(app, texts.CORRECT, window)
             app.close_message(f"Kunde inte spara filen r{day}.txt i mappen {folder}: ingen skrivrättighet i mappen.",
                               screenshot="bad-input/unwritable-correction-1")
             self.assertFalse((work / f"r{day}.txt").exists())
-            self.assertEqual(len(app.control(name="Rättade rader", role="list").lines), 28)
+            self.assertEqual(len(app.control(name=texts.CORRECTED_ROWS, role="list").lines), 28)
 
             work.chmod(0o755)
-            press(app, CORRECT, window)
+            press(app, texts.CORRECT, window)
             app.close_message(f"Har sparat din information om hur du valt dina rader i filen r{day}.txt klart")
             saved_files.check_result(work, day, day, "E" * 13, 28)
             app.close_window(window)

@@ -12,10 +12,10 @@ import os
 import subprocess
 import unittest
 
+import control_texts as texts
 from brolvax_e2e import Brolvax, button, kronor, today
 from harness import Atspi
 from test_chance import (
-    CHANCE_TITLE,
     PASTED,
     UNFINISHED,
     clipboard,
@@ -25,7 +25,6 @@ from test_chance import (
     set_clipboard,
 )
 
-VALUE_TITLE = "Värde"
 # Svenska folkets procent as a pools site gives them, a line a match.
 PUBLIC = [(62, 23, 15), (45, 30, 25), (70, 20, 10), (33, 34, 33), (40, 30, 30), (55, 25, 20), (50, 28, 22),
           (75, 17, 8), (20, 25, 55), (45, 30, 25), (60, 25, 15), (35, 30, 35), (25, 30, 45)]
@@ -71,14 +70,14 @@ def value_part(lines, heading):
 
 
 def copy(app, window):
-    press(app, "Kopiera som text", window)
-    app.control(name="Texten finns nu i urklipp.", role="label", window=window)
+    press(app, texts.COPY_AS_TEXT, window)
+    app.control(name=texts.COPIED, role="label", window=window)
     return clipboard(app).split("\n")
 
 
 def open_value(app, chance):
-    press(app, "Värde", chance)
-    return app.window(VALUE_TITLE)
+    press(app, texts.VALUE, chance)
+    return app.window(texts.VALUE)
 
 
 def type_kronor(app, name, text, window):
@@ -92,18 +91,18 @@ class Value(unittest.TestCase):
             rows = create_and_save(app)
             chance = open_chance(app)
             set_clipboard(app, "\n".join("\t".join(f"{p:.1f}".replace(".", ",") for p in match) for match in PASTED))
-            press(app, "Klistra in procent", chance)
+            press(app, texts.PASTE_PER_CENT, chance)
             app.expect_no_message(0.5, "pasting the player's per cent")
 
             window = open_value(app, chance)
-            app.control(name="Skriv omgångens omsättning för att se värdet.", role="label", window=window)
+            app.control(name=texts.TYPE_TURNOVER, role="label", window=window)
             set_clipboard(app, "\n".join(" ".join(str(p) for p in match) for match in PUBLIC))
-            press(app, "Klistra in folkets procent", window)
+            press(app, texts.PASTE_PUBLIC_PER_CENT, window)
             app.expect_no_message(0.5, "pasting the public's per cent")
-            box = app.control(name="Svenska folket match 8 1", window=window)
+            box = app.control(name=texts.public_box(8, "1"), window=window)
             app.wait_until(lambda: box.text == "75,0", 5, "the pasted per cent in the box", found=lambda: box.text)
-            type_kronor(app, "Omsättning", "25 000 000", window)
-            type_kronor(app, "Jackpott", str(JACKPOT), window)
+            type_kronor(app, texts.TURNOVER, "25 000 000", window)
+            type_kronor(app, texts.JACKPOT, str(JACKPOT), window)
 
             lines = copy(app, window)
             self.assertEqual(lines[0], "Vinstchans för de skapade raderna")
@@ -111,17 +110,17 @@ class Value(unittest.TestCase):
             self.assertIn(f"Insats: {kronor(100 * len(rows))}", lines)
             self.assertIn(f"Omsättning: {kronor(100 * TURNOVER)}", lines)
             app.screenshot("value")
-            press(app, "Tillbaka", window)
+            press(app, texts.BACK, window)
             app.wait_window_gone(window)
-            press(app, "Tillbaka", chance)
+            press(app, texts.BACK, chance)
             app.wait_window_gone(chance)
 
             result_row = correct_during_the_round(app, rows)
             app.keys("alt+v")
-            window = open_value(app, app.window(CHANCE_TITLE))
-            self.assertEqual(app.control(name="Omsättning", role="text", window=window).text, "25 000 000")
-            self.assertEqual(app.control(name="Jackpott", role="text", window=window).text, str(JACKPOT))
-            self.assertEqual(app.control(name="Svenska folket match 8 1", window=window).text, "75,0")
+            window = open_value(app, app.window(texts.CHANCE))
+            self.assertEqual(app.control(name=texts.TURNOVER, role="text", window=window).text, "25 000 000")
+            self.assertEqual(app.control(name=texts.JACKPOT, role="text", window=window).text, str(JACKPOT))
+            self.assertEqual(app.control(name=texts.public_box(8, "1"), window=window).text, "75,0")
             heading = f"Värde för de rättade raderna från {today()}"
             lines = copy(app, window)
             expected = library_lines(rows, result_row, today())
@@ -136,32 +135,32 @@ class Value(unittest.TestCase):
         Ctrl+Z brings back all 28."""
         with Brolvax.start(screen=(1600, 1000), name="value-keep") as app:
             rows = create_and_save(app)
-            created = app.control(name="Skapade rader", role="list").lines
+            created = app.control(name=texts.CREATED_ROWS, role="list").lines
             chance = open_chance(app)
             set_clipboard(app, "\n".join("\t".join(f"{p:.1f}".replace(".", ",") for p in match) for match in PASTED))
-            press(app, "Klistra in procent", chance)
+            press(app, texts.PASTE_PER_CENT, chance)
             window = open_value(app, chance)
             set_clipboard(app, "\n".join(" ".join(str(p) for p in match) for match in PUBLIC))
-            press(app, "Klistra in folkets procent", window)
-            type_kronor(app, "Omsättning", str(TURNOVER), window)
-            type_kronor(app, "Jackpott", str(JACKPOT), window)
+            press(app, texts.PASTE_PUBLIC_PER_CENT, window)
+            type_kronor(app, texts.TURNOVER, str(TURNOVER), window)
+            type_kronor(app, texts.JACKPOT, str(JACKPOT), window)
 
             library = library_lines(rows)
             ranked = library[library.index("Raderna efter värde, bäst först:") + 1:]
-            shown = app.control(name="Raderna efter värde", role="list", window=window)
+            shown = app.control(name=texts.ROWS_BY_VALUE, role="list", window=window)
             app.wait_until(lambda: shown.lines == ranked, 5, "the rows by value", found=lambda: shown.lines[:3])
             self.assertEqual(len(ranked), len(rows))
 
-            box = app.control(name="Behåll de bästa", role="spin button", window=window)
+            box = app.control(name=texts.KEEP_BEST, role="spin button", window=window)
             app.set_text(in_view(app, box), "10")
-            press(app, "Behåll raderna", window)
+            press(app, texts.KEEP_ROWS, window)
             line = f"Behöll de 10 av {len(rows)} rader som har högst värde."
             app.control(name=line, role="label", window=window)
-            keep = app.control(name="Behåll raderna", role="push button", window=window)
+            keep = app.control(name=texts.KEEP_ROWS, role="push button", window=window)
             app.wait_until(lambda: keep.description == line, 5, "the kept line on the button",
                            found=lambda: keep.description)
             best = sorted(rows.index(list(entry.split(" ", 1)[1].split(":")[0])) for entry in ranked[:10])
-            main_list = app.control(name="Skapade rader", role="list")
+            main_list = app.control(name=texts.CREATED_ROWS, role="list")
             self.assertEqual(main_list.lines, [created[i] for i in best])
             app.screenshot("value-kept")
 
@@ -176,7 +175,7 @@ class Value(unittest.TestCase):
             with self.subTest(name), Brolvax.start(name=name, **kwargs) as app:
                 create_and_save(app)
                 window = open_value(app, open_chance(app))
-                type_kronor(app, "Omsättning", str(TURNOVER), window)
+                type_kronor(app, texts.TURNOVER, str(TURNOVER), window)
                 self.assertIn(f"Omsättning: {kronor(100 * TURNOVER)}", copy(app, window))
                 app.screenshot(name)
 

@@ -153,15 +153,12 @@ private slots:
         QTest::addColumn<std::function<void(LineWriter&)>>("write");
         QTest::addColumn<QByteArray>("bytes");
 
-        QTest::newRow("quoted items with a number") << std::function<void(LineWriter&)>([](LineWriter& w) {
-            w.quoted({Item::text(" "), Item::text("1"), Item::number(2)});
-        }) << QByteArray("\" \",\"1\",2\r\n");
+        QTest::newRow("quoted items") << std::function<void(LineWriter&)>([](LineWriter& w) {
+            w.quoted({Item::text(" "), Item::text("1"), Item::text("")});
+        }) << QByteArray("\" \",\"1\",\"\"\r\n");
         QTest::newRow("one quoted item")
             << std::function<void(LineWriter&)>([](LineWriter& w) { w.quoted({Item::text("Stryktips")}); })
             << QByteArray("\"Stryktips\"\r\n");
-        QTest::newRow("quoted items from a vector") << std::function<void(LineWriter&)>([](LineWriter& w) {
-            w.quoted(std::vector<Item> {Item::number(13), Item::number(0), Item::number(-4), Item::text("")});
-        }) << QByteArray("13,0,-4,\"\"\r\n");
         QTest::newRow("quoted text keeps its blanks and ö") << std::function<void(LineWriter&)>(
             [](LineWriter& w) { w.quoted({Item::text(QString::fromUtf8("  för  "))}); })
                                                             << QByteArray("\"  f\xF6r  \"\r\n");
@@ -176,7 +173,7 @@ private slots:
                 w.appendText(u" 1X2");
                 w.appendComma();
                 w.appendQuotedItem(u"= 5 ");
-                w.appendNumber(13);
+                w.appendText(u"13");
                 w.endLine();
                 w.plain(" ");
             }) << QByteArray(" 1X2,\"= 5 \"13\r\n \r\n");
@@ -187,7 +184,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         LineWriter writer;
         write(writer);
-        QCOMPARE(writer.bytes(), bytes);
+        QCOMPARE(writer.takeBytes(), bytes);
     }
 };
 

@@ -3,6 +3,7 @@
 // Such a failure stops the save or the read and is told; it never stands
 // for a file that is not there or a folder that has no more names.
 
+#include "base_row_load.h"
 #include "correction/saved_files.h"
 #include "file_fixture.h"
 #include "files/folder_entry.h"

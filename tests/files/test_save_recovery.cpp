@@ -5,6 +5,7 @@
 // every day's set and every "(n)" set comes from one save, and no file the
 // program did not make is gone.
 
+#include "base_row_load.h"
 #include "correction/saved_files.h"
 #include "file_fixture.h"
 #include "files/content_digest.h"
@@ -13,6 +14,7 @@
 #include "files/save_journal.h"
 #include "files/working_folder.h"
 #include "saves_fixture.h"
+#include "step_checks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -125,12 +127,13 @@ bool afterTheFirstNewFile()
     return QFileInfo::exists("i05-14-2004 (2).txt") && fileBytes("g05-14-2004.txt") == kC.files()[0];
 }
 
-void killSaveC(const std::function<bool()>& when)
+[[nodiscard]] bool killSaveC(const std::function<bool()>& when)
 {
     HeldSave held(when);
-    QVERIFY(held.isHeld());
+    STEP_VERIFY(held.isHeld());
     held.killNow();
-    QVERIFY(QFileInfo::exists(kJournal));
+    STEP_VERIFY(QFileInfo::exists(kJournal));
+    return true;
 }
 
 // A journal of the program's earlier version: a copy to "(1)" done, as its
@@ -263,7 +266,7 @@ private slots:
     {
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         const QByteArray kept = fileBytes(kJournal);
         tidyWorkingFolder();
         QCOMPARE(noticeTexts(), QStringList {"En avbruten sparning av 05-14-2004 har gjorts klar."});
@@ -426,7 +429,7 @@ private slots:
         const QStringList kept = linesRead ? QStringList {kDay + " (2)"} : QStringList();
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         QByteArray journal = fileBytes(kJournal);
         journal[journal.size() - 2] = journal[journal.size() - 2] == '0' ? '1' : '0';
         QVERIFY(putFile(kJournal, journal));
@@ -579,7 +582,7 @@ private slots:
         QTemporaryDir snapshot;
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterANewFile ? afterTheFirstNewFile : afterTheFirstCopy);
+        QVERIFY(killSaveC(afterANewFile ? afterTheFirstNewFile : afterTheFirstCopy));
         const QByteArray journal = fileBytes(kJournal);
         QVERIFY(QFile::remove(kJournal));
         for (const QString& name : dir.entries())
@@ -827,7 +830,7 @@ private slots:
         QCOMPARE(loadBaseRow(kDay).content, kB.grundrad);
 
         QVERIFY(removeLock() && putFile(kLock, ""));
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         QVERIFY(putLockOfKind(kind));
         const QMap<QString, ino_t> lock = inodesOf({kLock});
         const QMap<QString, ino_t> killed = inodesOf(dir.entries());
@@ -874,7 +877,7 @@ private slots:
         QFETCH(QString, baseRow);
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         if (temporaryLost) {
             const QStringList temporaries
                 = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i05-14-2004\\.txt"));
@@ -899,7 +902,7 @@ private slots:
     {
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        killSaveC(afterTheFirstNewFile);
+        QVERIFY(killSaveC(afterTheFirstNewFile));
         {
             OrdinaryUserInFolder user(0555);
             if (!user.isActive())
@@ -955,9 +958,9 @@ private slots:
         WorkingDirectory dir;
         QVERIFY(QFile::link(target, "s05-14-2004.txt"));
         if (undone) {
-            killSaveC([] {
+            QVERIFY(killSaveC([] {
                 return QFileInfo("s05-14-2004.txt").isFile() && !QFileInfo("s05-14-2004.txt").isSymLink();
-            });
+            }));
             const QStringList temporaries = dir.entries().filter(QRegularExpression("^\\.brolvax-tmp\\.i"));
             QCOMPARE(temporaries.size(), 1);
             QVERIFY(QFile::remove(temporaries.first()));

@@ -299,7 +299,7 @@ void TestCharts::winCurveDrawn()
     const QColor base = palette.color(QPalette::Base);
     QVERIFY(distance(text, base) >= 150);
     const auto lineAt = [&](double kronor) {
-        const QPoint point = chart.pointAt(kronor);
+        const QPoint point = chart.pointAtForTesting(kronor);
         for (int dy = -1; dy <= 1; ++dy) {
             if (distance(QColor(image.pixel(point.x(), point.y() + dy)), text) < 60)
                 return true;
@@ -308,11 +308,11 @@ void TestCharts::winCurveDrawn()
     };
     QVERIFY(lineAt(30));
     QVERIFY(lineAt(1000));
-    QVERIFY(chart.pointAt(30).y() < chart.pointAt(1000).y());
-    QVERIFY(chart.pointAt(1000).y() < chart.pointAt(2500).y() + 1);
+    QVERIFY(chart.pointAtForTesting(30).y() < chart.pointAtForTesting(1000).y());
+    QVERIFY(chart.pointAtForTesting(1000).y() < chart.pointAtForTesting(2500).y() + 1);
     // 15 to 100 kr and 100 to 1 000 kr stand as far apart as their ratios' logarithms.
-    const double lowSpan = chart.pointAt(100).x() - chart.pointAt(15).x();
-    const double decade = chart.pointAt(1000).x() - chart.pointAt(100).x();
+    const double lowSpan = chart.pointAtForTesting(100).x() - chart.pointAtForTesting(15).x();
+    const double decade = chart.pointAtForTesting(1000).x() - chart.pointAtForTesting(100).x();
     QVERIFY(std::abs(decade - lowSpan * std::log(10.0) / std::log(100.0 / 15)) <= 2);
 }
 

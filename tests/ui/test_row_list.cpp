@@ -38,7 +38,7 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         list.repaint();
-        QCOMPARE(list.count(), kRows);
+        QCOMPARE(list.model()->rowCount(), kRows);
         // The lines on view and the one line all lines are measured by.
         QVERIFY2(made > 0 && made < 200, qPrintable(QString::number(made)));
 
@@ -60,10 +60,10 @@ private slots:
         QVERIFY(list.verticalScrollBar()->value() > 0);
 
         list.clear();
-        QCOMPARE(list.count(), 0);
+        QCOMPARE(list.model()->rowCount(), 0);
         list.showLines(3, [](int row) { return QStringLiteral("E,1,X,2,1,X,2,1,X,2,1,X,%1").arg(row); });
         QCoreApplication::processEvents();
-        QCOMPARE(list.count(), 3);
+        QCOMPARE(list.model()->rowCount(), 3);
         QCOMPARE(shownLine(&list, 2), QStringLiteral("E,1,X,2,1,X,2,1,X,2,1,X,2"));
         QCOMPARE(list.verticalScrollBar()->value(), 0);
         QCOMPARE(list.indexAt(QPoint(2, 2)).row(), 0);

@@ -5,6 +5,7 @@
 // once as each alone.
 #include "naive_value.h"
 #include "value/other_winners.h"
+#include "value_by_outcome.h"
 
 #include <QTest>
 

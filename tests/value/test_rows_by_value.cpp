@@ -3,6 +3,7 @@
 // and on a small set of rows, the ranking and the rows kept by the values
 // the naive figures give.
 #include "value/row_ranking.h"
+#include "value_by_outcome.h"
 #include "value_fixture.h"
 
 using namespace brolvax;

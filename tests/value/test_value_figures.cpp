@@ -69,11 +69,11 @@ void TestValueFigures::ownRowCountsAgreeWithCounting()
                 ++counted[wrong];
         }
         for (int level = 0; level < kPrizeRightCount; ++level) {
-            if (counts.count(outcome, level) != counted[level])
+            if (countOf(counts, outcome, level) != counted[level])
                 QFAIL(qPrintable(QStringLiteral("outcome %1, %2 right: %3, counted %4")
                                      .arg(outcome)
                                      .arg(kPrizeRights[level])
-                                     .arg(counts.count(outcome, level))
+                                     .arg(countOf(counts, outcome, level))
                                      .arg(counted[level])));
         }
     }
@@ -95,12 +95,12 @@ void TestValueFigures::publicChancesAgreeWithDirectSums()
     // Outcomes spread over the codes, the first and the last among them.
     for (int outcome = 0; outcome < kOutcomeCount; outcome += 7919) {
         const ExactLevels direct = publicRightChancesBySubsets(chances, signsOfOutcome(outcome));
-        const ExactLevels parts = publicChances.inOutcome(outcome);
+        const ExactLevels parts = inOutcome(publicChances, outcome);
         for (int level = 0; level < kPrizeRightCount; ++level)
             QVERIFY2(std::abs(parts[level] - direct[level]) < 1e-15,
                 qPrintable(QStringLiteral("outcome %1, level %2").arg(outcome).arg(level)));
     }
-    const ExactLevels last = publicChances.inOutcome(kOutcomeCount - 1);
+    const ExactLevels last = inOutcome(publicChances, kOutcomeCount - 1);
     const ExactLevels direct = publicRightChancesBySubsets(chances, signsOfOutcome(kOutcomeCount - 1));
     for (int level = 0; level < kPrizeRightCount; ++level)
         QVERIFY(std::abs(last[level] - direct[level]) < 1e-15);
@@ -173,8 +173,8 @@ void TestValueFigures::agreesWithCountingEveryOutcome()
     const RoundMoney money {turnover, jackpot};
     const std::optional<ValueReading> reading = RowSetValue(codes).reading(ownChances, publicShares, money);
     QVERIFY(reading);
-    compareWithNaive(
-        *reading, naiveValue(codes, ownChances, publicShares, money, publicRightChancesMatchByMatch));
+    QVERIFY(compareWithNaive(
+        *reading, naiveValue(codes, ownChances, publicShares, money, publicRightChancesMatchByMatch)));
 }
 
 namespace {
@@ -236,8 +236,8 @@ void TestValueFigures::otherWinnersOfOneOutcome()
     const SignChances ownChances = givenResults(signChances(unevenPerCent()), signsOf("1X21X21X21X2E"));
     const std::optional<ValueReading> reading = RowSetValue(codes).reading(ownChances, publicShares, money);
     QVERIFY(reading);
-    compareWithNaive(
-        *reading, naiveValue(codes, ownChances, publicShares, money, publicRightChancesBySubsets));
+    QVERIFY(compareWithNaive(
+        *reading, naiveValue(codes, ownChances, publicShares, money, publicRightChancesBySubsets)));
     // The twins are worth the same.
     QCOMPARE(reading->rowValues[0], reading->rowValues[1]);
 }
@@ -321,7 +321,7 @@ void TestValueFigures::rowGivenTwiceSharesThePotWithItself()
     const RowSetValue twice(std::vector<int> {row, row});
     QCOMPARE(twice.rowCount(), 2);
     QCOMPARE(twice.stake(), 2LL);
-    QCOMPARE(twice.counts().count(row, 0), 2);
+    QCOMPARE(countOf(OwnRowCounts(std::vector<int> {row, row}), row, 0), 2);
     const std::optional<ValueFigures> both = twice.figures(own, shares, {2, 1000});
     QVERIFY(both);
     // No other rows: the two share the pot of 13 right, 1000,52 kr.

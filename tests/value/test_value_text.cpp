@@ -370,7 +370,11 @@ void TestValueText::shownValueOfTheRound()
     const QStringList rows {"1111111111111", "1X21X21X21X21", "2222222222222"};
     const RowSetChances chances({codesOf(rows), 0}, signsOf("1111111111111"));
     const RowSetValue value(chances.rows().codes);
-    const ValueRound round {unevenPerCent(), publicPerCent(), turnover, jackpot};
+    ValueRound round;
+    round.ownPerCent = unevenPerCent();
+    round.publicPerCent = publicPerCent();
+    round.turnoverText = turnover;
+    round.jackpotText = jackpot;
     ChanceTextInput shown;
     shown.rows = &chances;
     shown.unfinished = unfinished;

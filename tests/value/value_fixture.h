@@ -5,6 +5,7 @@
 
 #include "chance/chance_fixture.h"
 #include "naive_value.h"
+#include "step_checks.h"
 #include "value/value_figures.h"
 #include "value/value_text.h"
 
@@ -28,6 +29,26 @@ inline PerCent publicPerCent()
     return perCent;
 }
 
+// The rows with 13 - level right in an outcome, read from the packed table.
+inline int countOf(const OwnRowCounts& counts, int outcome, int level)
+{
+    return static_cast<int>(
+        counts.table()[static_cast<std::size_t>(outcome)] >> (OwnRowCounts::kLaneBits * level)
+        & OwnRowCounts::kLaneMask);
+}
+
+// The public's chances of exactly 13, 12, 11 and 10 right in an outcome,
+// from the terms of its two parts.
+inline ExactLevels inOutcome(const PublicRightChances& chances, int outcome)
+{
+    const WrongTerms& low = chances.low(outcome % kLowPartCount);
+    const WrongTerms& high = chances.high(outcome / kLowPartCount);
+    ExactLevels exact {};
+    for (int level = 0; level < kPrizeRightCount; ++level)
+        exact[level] = wrongInBoth(low, high, level);
+    return exact;
+}
+
 // Kronor figures compared to a part in 10^9 of their size, chances to 10^-12.
 inline bool closeTo(double actual, double expected, double scale)
 {
@@ -42,41 +63,44 @@ inline bool nearTo(double actual, double expected)
     return std::abs(actual - expected) <= 1e-7 * std::abs(expected) + 1e-12;
 }
 
-inline void compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
+[[nodiscard]] inline bool compareWithNaive(const ValueFigures& figures, const NaiveValue& naive)
 {
     for (int level = 0; level < kPrizeRightCount; ++level) {
         if (!nearTo(figures.expectedWin[level], naive.win[level]))
-            QFAIL(qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
-                                 .arg(kPrizeRights[level])
-                                 .arg(figures.expectedWin[level], 0, 'g', 17)
-                                 .arg(naive.win[level], 0, 'g', 17)));
+            STEP_VERIFY2(false,
+                qPrintable(QStringLiteral("expected win of %1 right: %2, counted %3")
+                               .arg(kPrizeRights[level])
+                               .arg(figures.expectedWin[level], 0, 'g', 17)
+                               .arg(naive.win[level], 0, 'g', 17)));
     }
-    QVERIFY(nearTo(figures.expectedWinTotal, naive.total));
-    QVERIFY(nearTo(figures.returned, naive.returned));
-    QVERIFY(nearTo(figures.expectedNet, naive.total - figures.stake));
-    QVERIFY(closeTo(figures.winChance, naive.winChance, 0.0));
-    QVERIFY(closeTo(figures.stakeBackChance, naive.stakeBackChance, 0.0));
-    QVERIFY(closeTo(figures.thirteenChance, naive.thirteenChance, 0.0));
-    QCOMPARE(figures.prizeWhenThirteen.has_value(), naive.prizeWhenThirteen.has_value());
+    STEP_VERIFY(nearTo(figures.expectedWinTotal, naive.total));
+    STEP_VERIFY(nearTo(figures.returned, naive.returned));
+    STEP_VERIFY(nearTo(figures.expectedNet, naive.total - figures.stake));
+    STEP_VERIFY(closeTo(figures.winChance, naive.winChance, 0.0));
+    STEP_VERIFY(closeTo(figures.stakeBackChance, naive.stakeBackChance, 0.0));
+    STEP_VERIFY(closeTo(figures.thirteenChance, naive.thirteenChance, 0.0));
+    STEP_COMPARE(figures.prizeWhenThirteen.has_value(), naive.prizeWhenThirteen.has_value());
     if (naive.prizeWhenThirteen)
-        QVERIFY(nearTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen));
+        STEP_VERIFY(nearTo(*figures.prizeWhenThirteen, *naive.prizeWhenThirteen));
+    return true;
 }
 
 // The figures, every row's value and the curve against the naive ones.
-inline void compareWithNaive(const ValueReading& reading, const NaiveValue& naive)
+[[nodiscard]] inline bool compareWithNaive(const ValueReading& reading, const NaiveValue& naive)
 {
-    compareWithNaive(reading.figures, naive);
-    QCOMPARE(reading.rowValues.size(), naive.rowValues.size());
+    STEP_VERIFY(compareWithNaive(reading.figures, naive));
+    STEP_COMPARE(reading.rowValues.size(), naive.rowValues.size());
     double sum = 0;
     for (std::size_t row = 0; row < naive.rowValues.size(); ++row) {
         if (!nearTo(reading.rowValues[row], naive.rowValues[row]))
-            QFAIL(qPrintable(QStringLiteral("row %1: %2, counted %3")
-                                 .arg(row)
-                                 .arg(reading.rowValues[row], 0, 'g', 17)
-                                 .arg(naive.rowValues[row], 0, 'g', 17)));
+            STEP_VERIFY2(false,
+                qPrintable(QStringLiteral("row %1: %2, counted %3")
+                               .arg(row)
+                               .arg(reading.rowValues[row], 0, 'g', 17)
+                               .arg(naive.rowValues[row], 0, 'g', 17)));
         sum += reading.rowValues[row];
     }
-    QVERIFY(nearTo(sum, reading.figures.expectedWinTotal));
+    STEP_VERIFY(nearTo(sum, reading.figures.expectedWinTotal));
     // The curve: from the lowest prize to the largest sum, at each of its
     // points the chance of at least that much (an outcome's sum here and
     // there may differ in its last digits).
@@ -87,28 +111,30 @@ inline void compareWithNaive(const ValueReading& reading, const NaiveValue& naiv
         return chance;
     };
     if (naive.winnings.empty()) {
-        QVERIFY(reading.winCurve.empty());
-        return;
+        STEP_VERIFY(reading.winCurve.empty());
+        return true;
     }
     double largest = 0;
     for (const auto& point : naive.winnings)
         largest = std::max(largest, point.first);
-    QVERIFY(!reading.winCurve.empty());
-    QCOMPARE(reading.winCurve.front().kronor, static_cast<double>(kLowestPrizeKronor));
-    QVERIFY(nearTo(reading.winCurve.back().kronor, largest));
+    STEP_VERIFY(!reading.winCurve.empty());
+    STEP_COMPARE(reading.winCurve.front().kronor, static_cast<double>(kLowestPrizeKronor));
+    STEP_VERIFY(nearTo(reading.winCurve.back().kronor, largest));
     for (std::size_t i = 0; i < reading.winCurve.size(); ++i) {
         const WinCurvePoint& point = reading.winCurve[i];
         if (i > 0) {
-            QVERIFY(point.kronor > reading.winCurve[i - 1].kronor);
-            QVERIFY(point.chance <= reading.winCurve[i - 1].chance);
+            STEP_VERIFY(point.kronor > reading.winCurve[i - 1].kronor);
+            STEP_VERIFY(point.chance <= reading.winCurve[i - 1].chance);
         }
-        if (!closeTo(point.chance, atLeast(point.kronor), 0.0)
-            && !nearTo(point.chance, atLeast(point.kronor)))
-            QFAIL(qPrintable(QStringLiteral("at least %1 kr: %2, counted %3")
-                                 .arg(point.kronor, 0, 'g', 17)
-                                 .arg(point.chance, 0, 'g', 17)
-                                 .arg(atLeast(point.kronor), 0, 'g', 17)));
+        const double counted = atLeast(point.kronor);
+        if (!closeTo(point.chance, counted, 0.0) && !nearTo(point.chance, counted))
+            STEP_VERIFY2(false,
+                qPrintable(QStringLiteral("at least %1 kr: %2, counted %3")
+                               .arg(point.kronor, 0, 'g', 17)
+                               .arg(point.chance, 0, 'g', 17)
+                               .arg(counted, 0, 'g', 17)));
     }
+    return true;
 }
 
 }  // namespace brolvax::test

@@ -700,7 +700,7 @@ void TestChanceWindow::manyBoxChangesTakenBack()
     QCOMPARE(chance()->chances[0]->text(), chanceOf13);
     QVERIFY(messages.isEmpty());
     // One step: a second Ctrl+Z takes nothing more back.
-    QVERIFY(!window().takeBackStep());
+    QVERIFY(!window().takeBackStepForTesting());
 }
 
 // The figures follow every key that leaves a number in a box; a box

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringListModel>
 
 #include <memory>
 
@@ -216,7 +217,9 @@ private slots:
         nav->showCorrection();
 
         CorrectionForm* c = window().controls();
-        QCOMPARE(c->savedDays->days(), (QStringList {"02-28-2024", "05-14-2004", "05-14-2004 (1)"}));
+        const auto days = qobject_cast<const QStringListModel*>(c->savedDays->model());
+        QVERIFY(days);
+        QCOMPARE(days->stringList(), (QStringList {"02-28-2024", "05-14-2004", "05-14-2004 (1)"}));
 
         window().form()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window().form()));

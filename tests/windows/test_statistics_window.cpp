@@ -95,7 +95,7 @@ class TestStatisticsWindow : public WindowFixture {
         for (QLabel* label : {f->rowCountLabel, f->baseCorrectLabel, f->unfinishedLabel, f->bestLabel,
                  f->reachableLabel, f->bestRowLabel})
             state << label->accessibleName() + (label->isHidden() ? " hidden" : "");
-        for (int i = 0; i < f->correctedList->count(); ++i)
+        for (int i = 0; i < f->correctedList->model()->rowCount(); ++i)
             state << shownLine(f->correctedList, i);
         return state;
     }

@@ -139,15 +139,18 @@ class TestValueWindow : public WindowFixture {
 
     // Every figure the window shows is the library's, before the round and,
     // where it shows them, during it.
-    void compareShown(const ValueTextInput& library)
+    [[nodiscard]] bool compareShown(const ValueTextInput& library)
     {
+        STEP_VERIFY(library.figures.has_value());
         for (int figure = 0; figure < kValueFigureCount; ++figure) {
-            QCOMPARE(value()->before[figure]->text(), valueFigureText(*library.figures, figure));
-            QVERIFY(!value()->before[figure]->isHidden());
-            QCOMPARE(value()->during[figure]->isHidden(), !library.duringTheRound);
+            STEP_COMPARE(value()->before[figure]->text(), valueFigureText(*library.figures, figure));
+            STEP_VERIFY(!value()->before[figure]->isHidden());
+            STEP_COMPARE(value()->during[figure]->isHidden(), !library.duringTheRound);
             if (library.duringTheRound)
-                QCOMPARE(value()->during[figure]->text(), valueFigureText(*library.duringTheRound, figure));
+                STEP_COMPARE(
+                    value()->during[figure]->text(), valueFigureText(*library.duringTheRound, figure));
         }
+        return true;
     }
 
     // What a screen reader hears as the control's description.
@@ -238,7 +241,8 @@ void TestValueWindow::figuresWaitForTheTurnover()
     typeKronor(value()->turnoverBox, "25 000 000");
     QVERIFY(value()->waitNote->isHidden());
     QCOMPARE(nav->round().turnoverText, "25 000 000");
-    compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 0}));
+    QVERIFY(
+        compareShown(libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 0})));
 
     // Emptied again, the figures wait again.
     typeKronor(value()->turnoverBox, "");
@@ -317,7 +321,7 @@ void TestValueWindow::pastedAndCopied()
     typeKronor(value()->jackpotBox, "4 000 000");
     const ValueTextInput library
         = libraryFigures(chanceRowsOfTipsrader(createdRader(28)), nav->round(), {25'000'000, 4'000'000});
-    compareShown(library);
+    QVERIFY(compareShown(library));
     const std::optional<ChanceTextInput> chanceFigures = nav->chanceWindow().shownFigures();
     QVERIFY(chanceFigures);
     const QString text = copied();
@@ -417,7 +421,7 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
     const Signs result = signsOf("1X2111X2112XE");
     const ValueTextInput library
         = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), {2'000'000, 500'000}, kSaved, result);
-    compareShown(library);
+    QVERIFY(compareShown(library));
     const QStringList lines = copied().split('\n');
     const QStringList valueText = valueLines(library);
     QCOMPARE(lines.mid(lines.size() - 1 - valueText.size(), valueText.size()), valueText);
@@ -821,7 +825,7 @@ void TestValueWindow::manyBoxChangesTakenBack()
     QCOMPARE(value()->ownPerCent[0][0]->text(), "50,0");
     QCOMPARE(value()->before[4]->text(), expected);
     QVERIFY(value()->oddsNote->text().isEmpty());
-    QVERIFY(!window().takeBackStep());
+    QVERIFY(!window().takeBackStepForTesting());
 }
 
 // After the odds the line and the button say what was done. Vinstchans
@@ -840,7 +844,7 @@ void TestValueWindow::oddsTakenBackLeaveVinstchansItsStep()
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTRY_VERIFY(!window().isOpen());
     // Nothing changed in Vinstchans's per cent: its step is still there.
-    QVERIFY(nav->chanceWindow().takeBackStep());
+    QVERIFY(nav->chanceWindow().takeBackStepForTesting());
 
     QTest::mouseClick(chance()->evenButton, Qt::LeftButton);
     QVERIFY(openValue());
@@ -848,7 +852,7 @@ void TestValueWindow::oddsTakenBackLeaveVinstchansItsStep()
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTRY_VERIFY(!window().isOpen());
     // The odds stand: Vinstchans's step would take them away unseen.
-    QVERIFY(!nav->chanceWindow().takeBackStep());
+    QVERIFY(!nav->chanceWindow().takeBackStepForTesting());
     QCOMPARE(nav->round().ownPerCent, perCentOfText(kOdds, true));
 }
 
