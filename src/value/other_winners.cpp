@@ -240,9 +240,9 @@ __attribute__((target_clones("avx2", "default"))) void LevelPrize::bothOfMany(st
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (out[i] < 0) {
-            const int n = static_cast<int>(rows[i]);
-            out[i] = expectedOtherwise(chance[i], n);
-            at[i] = atExpectedWinners(chance[i], n);
+            const Prizes one = both(chance[i], static_cast<int>(rows[i]));
+            out[i] = one.expected;
+            at[i] = one.atExpectedWinners;
         }
     }
 }
