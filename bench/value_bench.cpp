@@ -79,10 +79,12 @@ void BM_AllFigures(benchmark::State& state)
 }
 
 // One public box, the turnover or the jackpot changed: the figures before
-// and during the round again, on the table already built.
+// and during the round again, on the table already built; arg 1 as in
+// BM_AllFigures.
 void BM_PublicOrKronorChange(benchmark::State& state)
 {
     const RowSetValue set(createdRows(static_cast<int>(state.range(0))).codes);
+    const PerCent own = state.range(1) == 1 ? unevenPerCent() : everyOutcomePerCent();
     PerCent shares = publicPerCent();
     RoundMoney money = kRound;
     int step = 0;
@@ -91,7 +93,7 @@ void BM_PublicOrKronorChange(benchmark::State& state)
         money.turnover = kRound.turnover + step % 3 * 1'000'000;
         money.jackpot = step % 2 * 5'000'000;
         ++step;
-        benchmark::DoNotOptimize(bothFigures(set, unevenPerCent(), shares, money));
+        benchmark::DoNotOptimize(bothFigures(set, own, shares, money));
     }
 }
 
@@ -214,7 +216,7 @@ void BM_RowValues_Naive(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_AllFigures)->Args({10000, 1})->Args({10000, 2})->Args({200, 2})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PublicOrKronorChange)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PublicOrKronorChange)->Args({10000, 1})->Args({10000, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnPerCentChange)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeepBest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowValues_Naive)->Arg(200)->Iterations(2)->Unit(benchmark::kMillisecond);

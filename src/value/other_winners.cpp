@@ -203,4 +203,48 @@ double LevelPrize::expectedOtherwise(double chance, int ownRows) const
     return pot_ * sumUpTo(trials_, chance, ownRows, most);
 }
 
+// Built twice, for processors with four doubles to a register and for the
+// rest, the one to run chosen at start; the same operations either way,
+// so the same results.
+__attribute__((target_clones("avx2", "default"))) void LevelPrize::bothOfMany(std::span<const double> chances,
+    std::span<const double> ownRows, std::span<double> expected, std::span<double> atExpected) const
+{
+    // The same tests and sums as both(), each case chosen by a select;
+    // an outcome left to the direct sums is marked by an expected prize of
+    // -1, as no prize is under 0.
+    const auto most = static_cast<double>(mostSharers_);
+    const double pot = pot_;
+    const double others = otherRows_;
+    const double lowest = lowestPrize_;
+    const std::size_t count = chances.size();
+    const double* chance = chances.data();
+    const double* rows = ownRows.data();
+    double* out = expected.data();
+    double* at = atExpected.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double p = chance[i];
+        const double n = rows[i];
+        const double mean = others * p;
+        const double spread = kSpreadDeviations * kSpreadDeviations * mean * (1 - p);
+        const double room = most - n - mean - kSpreadMargin;
+        const double beyond = mean - (most - n) - kSpreadMargin;
+        const bool counted = (n > 0) & (p < 1);
+        const bool series = counted & (room > 0) & (room * room > spread) & (mean >= kSeriesMean);
+        const bool none = counted & (beyond > 0) & (beyond * beyond > spread);
+        const double x = 1 / (mean + n);
+        const double atMean = pot * x;
+        const double sum = pot * momentSeries(mean, p, x);
+        const double otherwise = (n > 0) & !series & !none ? -1.0 : 0.0;
+        out[i] = series ? sum : otherwise;
+        at[i] = series & (atMean >= lowest) ? atMean : 0.0;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (out[i] < 0) {
+            const Prizes one = both(chance[i], static_cast<int>(rows[i]));
+            out[i] = one.expected;
+            at[i] = one.atExpectedWinners;
+        }
+    }
+}
+
 }  // namespace brolvax

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace brolvax {
 
 // The other rows of a round that have as many right as an own row in one
@@ -58,6 +60,14 @@ public:
         return prize >= lowestPrize_ ? prize : 0.0;
     }
 
+    // The prizes of many outcomes of this level at once: for outcome i,
+    // chances[i] and ownRows[i] (a whole number, as a double) give
+    // expected[i] and atExpected[i] as both() does. The common cases, a
+    // moment series or nothing, run as one loop without branches; the
+    // rest are summed one by one after it.
+    void bothOfMany(std::span<const double> chances, std::span<const double> ownRows,
+        std::span<double> expected, std::span<double> atExpected) const;
+
     // W beyond this many standard deviations from its mean (and a margin
     // for small means, where the binomial is far from normal) has a chance
     // under 10^-30: the sums stop there.
@@ -71,27 +81,28 @@ private:
     // 1 / (a + D) with a = E[W] + n = 1 / x and D = W - E[W] expands to the sum of
     // (-D)^j / a^(j+1); D's central moments to the sixth are those of the
     // binomial, from its cumulants. The larger the mean, the fewer terms
-    // count: each left out is a part in 10^8 of the whole at most.
+    // count: each left out is a part in 10^8 of the whole at most. All three
+    // sums are taken and one chosen, so that a loop over many outcomes has
+    // no branch in it and runs several outcomes at once.
     static double momentSeries(double mean, double p, double x)
     {
         const double q = 1 - p;
         const double u = p * q;
         const double k2 = mean * q;
         const double x2 = x * x;
-        if (mean >= kSecondMomentMean)
-            return x * (1 + k2 * x2);
+        const double second = x * (1 + k2 * x2);
         const double k3 = k2 * (q - p);
         const double k4 = k2 * (1 - 6 * u);
         const double m4 = k4 + 3 * k2 * k2;
         const double x4 = x2 * x2;
         const double low = 1 + (k2 - k3 * x) * x2;
-        if (mean >= kFourthMomentMean)
-            return x * (low + m4 * x4);
+        const double fourth = x * (low + m4 * x4);
         const double k5 = k3 * (1 - 12 * u);
         const double k6 = k2 * (1 - 30 * u * (1 - 4 * u));
         const double m5 = k5 + 10 * k3 * k2;
         const double m6 = k6 + 15 * k4 * k2 + 10 * k3 * k3 + 15 * k2 * k2 * k2;
-        return x * (low + ((m4 - m5 * x) + m6 * x2) * x4);
+        const double sixth = x * (low + ((m4 - m5 * x) + m6 * x2) * x4);
+        return mean >= kSecondMomentMean ? second : mean >= kFourthMomentMean ? fourth : sixth;
     }
     static constexpr double kFourthMomentMean = 1000;
     static constexpr double kSecondMomentMean = 100000;

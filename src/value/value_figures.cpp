@@ -144,9 +144,12 @@ public:
             return;
         const auto bits = std::bit_cast<std::uint64_t>(winnings);
         const auto bin = static_cast<std::size_t>((bits >> kMantissaShift) - kFirstKey);
-        if (bin >= bins_.size())
-            bins_.resize(bin + 1);
-        Bin& b = bins_[bin];
+        // Outcomes one after the other often fall in one bin: taking turns
+        // between a few copies of it keeps each sum from waiting on the last.
+        const std::size_t at = bin * kCopies + (turn_++ % kCopies);
+        if (at >= bins_.size())
+            bins_.resize((bin + 1) * kCopies);
+        Bin& b = bins_[at];
         b.chance += chance;
         b.lowest = std::min(b.lowest, winnings);
         if (winnings > largest_) {
@@ -163,11 +166,17 @@ public:
     {
         std::vector<WinCurvePoint> curve;
         double above = 0;
-        for (auto bin = bins_.rbegin(); bin != bins_.rend(); ++bin) {
-            if (bin->lowest == std::numeric_limits<double>::infinity())
+        for (std::size_t end = bins_.size(); end > 0; end -= kCopies) {
+            double chance = 0;
+            double lowest = std::numeric_limits<double>::infinity();
+            for (std::size_t copy = end - kCopies; copy < end; ++copy) {
+                chance += bins_[copy].chance;
+                lowest = std::min(lowest, bins_[copy].lowest);
+            }
+            if (lowest == std::numeric_limits<double>::infinity())
                 continue;
-            above += bin->chance;
-            curve.push_back({bin->lowest, above});
+            above += chance;
+            curve.push_back({lowest, above});
         }
         if (curve.empty())
             return curve;
@@ -187,7 +196,9 @@ private:
     static constexpr int kMantissaShift = 52 - 6;
     static constexpr std::uint64_t kFirstKey
         = std::bit_cast<std::uint64_t>(static_cast<double>(kLowestPrizeKronor)) >> kMantissaShift;
-    std::vector<Bin> bins_ = std::vector<Bin>(64 * 30);
+    static constexpr std::size_t kCopies = 4;
+    std::vector<Bin> bins_ = std::vector<Bin>(64 * 30 * kCopies);
+    std::size_t turn_ = 0;
     double largest_ = 0;
     double largestChance_ = 0;
 };
@@ -199,6 +210,24 @@ struct ValueSums {
     double stakeBack = 0;
     double thirteen = 0;
     double thirteenPrize = 0;
+};
+
+// One block's outcomes that count at one level, each by its low part, its
+// own rows, the public's chance and the two prizes.
+struct BlockLevel {
+    std::array<int, kLowPartCount> low {};
+    std::array<double, kLowPartCount> rows {};
+    std::array<double, kLowPartCount> chance {};
+    std::array<double, kLowPartCount> expected {};
+    std::array<double, kLowPartCount> atExpected {};
+};
+
+// Every level's, and by low part the sums over the levels.
+struct BlockSums {
+    std::array<BlockLevel, kPrizeRightCount> levels {};
+    std::array<double, kLowPartCount> winnings {};
+    std::array<double, kLowPartCount> paidAtMean {};
+    BlockWeights weights {};
 };
 
 }  // namespace
@@ -334,54 +363,82 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
     const PublicRightChances publicChances(publicShares);
     const std::vector<double> lowChances = lowPartChances(ownChances);
     const std::vector<double> highChances = highPartChances(ownChances);
-
+    const auto lowPublic = [&publicChances](std::size_t low) -> const WrongTerms& {
+        return publicChances.low(static_cast<int>(low));
+    };
     ValueReading reading;
     std::vector<double> valuesByHigh(withRows ? rowOfPlace_.size() : 0, 0.0);
     WinCurveBins curve;
     ValueSums sums;
-    BlockWeights block {};
+    BlockSums block;
     for (int high = 0; high < kHighPartCount; ++high) {
         const double highChance = highChances[static_cast<std::size_t>(high)];
+        const auto highAt = static_cast<std::size_t>(high);
         // Outcomes against a finished match have no chance.
         if (highChance == 0)
             continue;
         const std::uint64_t* counts
             = counts_.table().data() + static_cast<std::ptrdiff_t>(high) * kLowPartCount;
         const WrongTerms& highPublic = publicChances.high(high);
+        const int first = lowStartOfHigh_[highAt];
+        const int last = lowStartOfHigh_[highAt + 1];
         ValueSums part;
-        const auto highAt = static_cast<std::size_t>(high);
-        for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
+        // Level by level, the outcomes of the block in which own rows have
+        // the level and which have a chance, their prizes taken together.
+        std::array<std::size_t, kPrizeRightCount> taken {};
+        for (int at = first; at < last; ++at) {
             const int low = lowsOfHigh_[static_cast<std::size_t>(at)];
-            const std::uint64_t packed = counts[low];
-            const double lowChance = lowChances[static_cast<std::size_t>(low)];
-            if (lowChance == 0)
+            if (lowChances[static_cast<std::size_t>(low)] == 0)
                 continue;
-            const WrongTerms& lowPublic = publicChances.low(low);
-            double winnings = 0;
-            double paidAtMean = 0;
+            const std::uint64_t packed = counts[low];
+            const WrongTerms& lowTerms = lowPublic(static_cast<std::size_t>(low));
             for (int level = 0; level < kPrizeRightCount; ++level) {
-                const int rows
+                const auto rows
                     = static_cast<int>(packed >> (OwnRowCounts::kLaneBits * level) & OwnRowCounts::kLaneMask);
-                if (rows == 0)
-                    continue;
-                const LevelPrize& prizeOfLevel = prizes[static_cast<std::size_t>(level)];
-                const double publicChance = wrongInBoth(lowPublic, highPublic, level);
-                const LevelPrize::Prizes both = prizeOfLevel.both(publicChance, rows);
-                const double prize = both.expected;
-                winnings += rows * prize;
-                part.win[level] += lowChance * rows * prize;
-                block[laneAt(level, low)] = lowChance * prize;
-                paidAtMean += rows * both.atExpectedWinners;
+                BlockLevel& of = block.levels[static_cast<std::size_t>(level)];
+                const std::size_t next = taken[static_cast<std::size_t>(level)];
+                of.low[next] = low;
+                of.rows[next] = rows;
+                of.chance[next] = wrongInBoth(lowTerms, highPublic, level);
+                taken[static_cast<std::size_t>(level)] = next + (rows != 0 ? 1 : 0);
+            }
+        }
+        for (int level = 0; level < kPrizeRightCount; ++level) {
+            BlockLevel& of = block.levels[static_cast<std::size_t>(level)];
+            const std::size_t count = taken[static_cast<std::size_t>(level)];
+            prizes[static_cast<std::size_t>(level)].bothOfMany(
+                std::span<const double>(of.chance.data(), count),
+                std::span<const double>(of.rows.data(), count), std::span<double>(of.expected.data(), count),
+                std::span<double>(of.atExpected.data(), count));
+            double win = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto low = static_cast<std::size_t>(of.low[i]);
+                const double lowChance = lowChances[low];
+                const double rows = of.rows[i];
+                const double prize = of.expected[i];
+                block.winnings[low] += rows * prize;
+                win += lowChance * rows * prize;
+                block.weights[laneAt(level, of.low[i])] = lowChance * prize;
+                block.paidAtMean[low] += rows * of.atExpected[i];
                 if (level == 0) {
                     part.thirteen += lowChance;
                     part.thirteenPrize += lowChance * prize;
                 }
             }
+            part.win[level] = win;
+        }
+        for (int at = first; at < last; ++at) {
+            const auto low = static_cast<std::size_t>(lowsOfHigh_[static_cast<std::size_t>(at)]);
+            const double lowChance = lowChances[low];
+            const double paidAtMean = block.paidAtMean[low];
+            const double winnings = block.winnings[low];
+            block.paidAtMean[low] = 0;
+            block.winnings[low] = 0;
             // A prize paid is at least the lowest prize, so some row is paid
             // exactly when the sum is above 0.
             part.paid += paidAtMean > 0 ? lowChance : 0.0;
             part.stakeBack += paidAtMean > 0 && paidAtMean >= stakeKronor ? lowChance : 0.0;
-            if (withRows && winnings >= kLowestPrizeKronor)
+            if (withRows && winnings >= kLowestPrizeKronor && lowChance != 0)
                 curve.add(winnings, lowChance * highChance);
         }
         for (int level = 0; level < kPrizeRightCount; ++level)
@@ -392,14 +449,14 @@ std::optional<ValueReading> RowSetValue::pass(const SignChances& ownChances, con
         sums.thirteenPrize += highChance * part.thirteenPrize;
         if (!withRows)
             continue;
-        // The block is left all 0 for the next: where weights were written,
-        // or all over once they were gathered.
-        if (addToRowValues(valuesByHigh, block, high, highChance)) {
-            block.fill(0.0);
+        // The weights are left all 0 for the next block: where they were
+        // written, or all over once they were gathered.
+        if (addToRowValues(valuesByHigh, block.weights, high, highChance)) {
+            block.weights.fill(0.0);
         } else {
-            for (int at = lowStartOfHigh_[highAt]; at < lowStartOfHigh_[highAt + 1]; ++at) {
+            for (int at = first; at < last; ++at) {
                 for (int level = 0; level < kPrizeRightCount; ++level)
-                    block[laneAt(level, lowsOfHigh_[static_cast<std::size_t>(at)])] = 0;
+                    block.weights[laneAt(level, lowsOfHigh_[static_cast<std::size_t>(at)])] = 0;
             }
         }
     }

@@ -1,7 +1,8 @@
 // A row's expected prize over the number of other winners, W ~ Binomial(N,
 // p), against the sum over every W: means from 0,3 to 200000, few other
 // rows, the lowest prize inside W's spread, and the edges (no other rows,
-// a level nobody else can have, one everybody has).
+// a level nobody else can have, one everybody has); and many outcomes at
+// once as each alone.
 #include "naive_value.h"
 #include "value/other_winners.h"
 #include "value_by_outcome.h"
@@ -19,6 +20,8 @@ private slots:
     void agreesWithTheSumOverEveryW();
     void atTheExpectedWinners_data();
     void atTheExpectedWinners();
+    void manyOutcomesAtOnceAsOneByOne_data();
+    void manyOutcomesAtOnceAsOneByOne();
 };
 
 void TestOtherWinners::agreesWithTheSumOverEveryW_data()
@@ -95,6 +98,54 @@ void TestOtherWinners::atTheExpectedWinners()
     QFETCH(int, own);
     QFETCH(double, prize);
     QCOMPARE(prizeAtExpectedWinners(pot, others, chance, own), prize);
+}
+
+// The prizes of many outcomes taken in one loop are those of each outcome
+// alone, to the last bit: over chances from none to all and own rows from
+// none to 30, each case of the sums (a series of two, four or six moments,
+// nothing, the direct sums) is met.
+void TestOtherWinners::manyOutcomesAtOnceAsOneByOne_data()
+{
+    QTest::addColumn<double>("pot");
+    QTest::addColumn<qlonglong>("others");
+    QTest::newRow("13 right in a round of 25 000 000 kr") << 6'500'000.0 << 25'000'000LL;
+    QTest::newRow("10 right in a round of 25 000 000 kr") << 4'062'500.0 << 25'000'000LL;
+    QTest::newRow("the lowest prize inside the spread") << 15.0 * 200'100 << 25'000'000LL;
+    QTest::newRow("few other rows") << 520.0 << 20LL;
+    QTest::newRow("no other rows") << 1000.0 << 0LL;
+    QTest::newRow("not even the own rows get the lowest") << 29.0 << 5000LL;
+}
+
+void TestOtherWinners::manyOutcomesAtOnceAsOneByOne()
+{
+    QFETCH(double, pot);
+    QFETCH(qlonglong, others);
+    const LevelPrize prize(pot, others);
+    const std::vector<double> levelChances
+        = {0.0, 1.2e-8, 8e-8, 1.6e-6, 3e-6, 6e-6, 4e-5, 4e-4, 1.5e-3, 0.008, 0.25, 0.9, 1.0};
+    const std::vector<int> ownRows = {0, 1, 2, 5, 30};
+    std::vector<double> chances;
+    std::vector<double> rows;
+    for (const double chance : levelChances) {
+        for (const int own : ownRows) {
+            chances.push_back(chance);
+            rows.push_back(own);
+        }
+    }
+    std::vector<double> expected(chances.size());
+    std::vector<double> atExpected(chances.size());
+    prize.bothOfMany(chances, rows, expected, atExpected);
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        const LevelPrize::Prizes alone = prize.both(chances[i], static_cast<int>(rows[i]));
+        if (expected[i] != alone.expected || atExpected[i] != alone.atExpectedWinners)
+            QFAIL(qPrintable(QStringLiteral("chance %1, %2 own rows: %3 and %4, alone %5 and %6")
+                                 .arg(chances[i])
+                                 .arg(rows[i])
+                                 .arg(expected[i], 0, 'g', 17)
+                                 .arg(atExpected[i], 0, 'g', 17)
+                                 .arg(alone.expected, 0, 'g', 17)
+                                 .arg(alone.atExpectedWinners, 0, 'g', 17)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOtherWinners)
