@@ -203,10 +203,17 @@ double LevelPrize::expectedOtherwise(double chance, int ownRows) const
     return pot_ * sumUpTo(trials_, chance, ownRows, most);
 }
 
-// Built twice, for processors with four doubles to a register and for the
-// rest, the one to run chosen at start; the same operations either way,
-// so the same results.
-__attribute__((target_clones("avx2", "default"))) void LevelPrize::bothOfMany(std::span<const double> chances,
+// Built twice by g++, for processors with four doubles to a register and
+// for the rest, the one to run chosen at start; the same operations either
+// way, so the same results. clang 14 (the sanitizer and fuzzing trees)
+// leaves a cloned member function without its plain symbol, so it builds
+// the one version.
+#if defined(__GNUC__) && !defined(__clang__)
+#define BROLVAX_CLONED_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define BROLVAX_CLONED_FOR_AVX2
+#endif
+BROLVAX_CLONED_FOR_AVX2 void LevelPrize::bothOfMany(std::span<const double> chances,
     std::span<const double> ownRows, std::span<double> expected, std::span<double> atExpected) const
 {
     // The same tests and sums as both(), each case chosen by a select;
@@ -234,9 +241,9 @@ __attribute__((target_clones("avx2", "default"))) void LevelPrize::bothOfMany(st
         const double x = 1 / (mean + n);
         const double atMean = pot * x;
         const double sum = pot * momentSeries(mean, p, x);
-        const double otherwise = (n > 0) & !series & !none ? -1.0 : 0.0;
+        const double otherwise = ((n > 0) & !series & !none) ? -1.0 : 0.0;
         out[i] = series ? sum : otherwise;
-        at[i] = series & (atMean >= lowest) ? atMean : 0.0;
+        at[i] = (series & (atMean >= lowest)) ? atMean : 0.0;
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (out[i] < 0) {
