@@ -16,7 +16,7 @@ runs=${1:-20000}
 
 if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DBROLVAX_BUILD_FUZZ=ON \
-        -DBROLVAX_BUILD_TESTS=OFF -DBROLVAX_BUILD_BENCH=OFF
+        -DBROLVAX_BUILD_TESTS=OFF -DBROLVAX_BUILD_BENCH=OFF -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 fi
 cmake --build "$build" -j8 --target files_fuzz correction_fuzz input_fuzz
 if [ "$runs" = --build-only ]; then
