@@ -37,7 +37,8 @@ target_compile_options(brolvax_dead_code PRIVATE -O0 -g0 -ffunction-sections)
 target_precompile_headers(brolvax_dead_code PRIVATE <QStringList> <QWidget>)
 set_source_files_properties(${brolvax_dead_code_dir}/every_header.cpp TARGET_DIRECTORY brolvax_dead_code
   PROPERTIES COMPILE_OPTIONS -fkeep-inline-functions SKIP_PRECOMPILE_HEADERS ON)
-target_link_options(brolvax_dead_code PRIVATE -Wl,--gc-sections -Wl,--print-gc-sections)
+# GNU ld, whatever links the rest: the check reads its list of removed sections.
+target_link_options(brolvax_dead_code PRIVATE -fuse-ld=bfd -Wl,--gc-sections -Wl,--print-gc-sections)
 # The linker's list goes to a file beside the program, not to the build's output.
 set_target_properties(brolvax_dead_code PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${brolvax_dead_code_dir}

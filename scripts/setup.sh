@@ -16,8 +16,8 @@ build_dir="${BROLVAX_BUILD_DIR:-$repo/build}"
 # session bus), at-spi2-core (the accessibility bus), python3-gi and
 # gir1.2-atspi-2.0 (the reader in Debian's python3); xclip reads and sets the
 # clipboard, as a person copies and pastes. DejaVu gives every text a font.
-# clang and its runtime build the fuzz targets and the sanitizer tree, and
-# lld links them; clang-format checks the form of every C++ file in the fast
+# clang and its runtime build the fuzz targets and the sanitizer tree; lld
+# links every tree; clang-format checks the form of every C++ file in the fast
 # suite. strace ends the program at a chosen
 # rename of a save in the end-to-end kill test.
 # dpkg-dev (dpkg-shlibdeps) gives the Debian package its dependencies;

@@ -51,14 +51,11 @@ trap 'rm -rf "$log" "$behind"' EXIT
 # built with clang, which the fuzz targets need anyway: its build takes a
 # quarter less processor time than g++'s, it is the last part to be ready,
 # and the code then passes a second compiler's warnings as well.
-# It links with lld: its tests are large with the sanitizers' code, and
-# lld links them in a fraction of the time the default linker takes.
 (
   started_behind=$SECONDS
   if nice -n 10 cmake -S "$repo" -B "$asan_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug -DBROLVAX_WERROR=ON \
-    -DBROLVAX_SANITIZE=ON -DBROLVAX_BUILD_BENCH=OFF -DBROLVAX_BUILD_FUZZ=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld &&
+    -DBROLVAX_SANITIZE=ON -DBROLVAX_BUILD_BENCH=OFF -DBROLVAX_BUILD_FUZZ=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 &&
     nice -n 10 cmake --build "$asan_dir" -j "$jobs"; then
     echo "sanitizer tree built in $((SECONDS - started_behind))s"
     echo 0 >"$behind/asan.status"
