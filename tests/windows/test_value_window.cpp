@@ -89,6 +89,25 @@ class TestValueWindow : public WindowFixture {
         return true;
     }
 
+    // The saved day corrected with these results, and Värde opened over
+    // the correction window's Vinstchans.
+    [[nodiscard]] bool openValueOfCorrected(const QString& results)
+    {
+        STEP_VERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, results));
+        STEP_VERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
+        QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
+        return openValue();
+    }
+
+    // The saved day's rows, as the library's chance and value take them.
+    static auto savedChanceRows()
+    {
+        std::vector<QString> rowTexts;
+        for (const QString& row : kSavedRows)
+            rowTexts.push_back(rowTextOf(signList(row)));
+        return chanceRowsOfRowTexts(rowTexts);
+    }
+
     void typeKronor(QLineEdit* box, const QString& text)
     {
         box->setFocus();
@@ -404,10 +423,7 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
 
-    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
-    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
-    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
-    QVERIFY(openValue());
+    QVERIFY(openValueOfCorrected("1X2111X2112XE"));
     QCOMPARE(value()->rowsNote->text(), "Värde för de rättade raderna från 03-01-2024: 4 rader");
     QCOMPARE(value()->turnoverBox->text(), "2000000");
     QCOMPARE(value()->jackpotBox->text(), "500000");
@@ -415,12 +431,9 @@ void TestValueWindow::duringTheRoundWithTheNumbersTypedBefore()
     QVERIFY(!value()->duringHeading->isHidden());
     QCOMPARE(value()->duringHeading->text(), duringTheRoundHeading(1));
 
-    std::vector<QString> rowTexts;
-    for (const QString& row : kSavedRows)
-        rowTexts.push_back(rowTextOf(signList(row)));
     const Signs result = signsOf("1X2111X2112XE");
     const ValueTextInput library
-        = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(), {2'000'000, 500'000}, kSaved, result);
+        = libraryFigures(savedChanceRows(), nav->round(), {2'000'000, 500'000}, kSaved, result);
     QVERIFY(compareShown(library));
     const QStringList lines = copied().split('\n');
     const QStringList valueText = valueLines(library);
@@ -572,15 +585,9 @@ void TestValueWindow::rowSignsStakeAndNet()
 
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
-    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
-    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
-    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
-    QVERIFY(openValue());
-    std::vector<QString> rowTexts;
-    for (const QString& row : kSavedRows)
-        rowTexts.push_back(rowTextOf(signList(row)));
-    const ValueTextInput during = libraryFigures(
-        chanceRowsOfRowTexts(rowTexts), nav->round(), {25'000'000, 0}, kSaved, signsOf("1X2111X2112XE"));
+    QVERIFY(openValueOfCorrected("1X2111X2112XE"));
+    const ValueTextInput during
+        = libraryFigures(savedChanceRows(), nav->round(), {25'000'000, 0}, kSaved, signsOf("1X2111X2112XE"));
     QCOMPARE(value()->stake->text(), "4 kr");
     QCOMPARE(value()->netBefore->text(), kronorFigureText(during.figures->expectedWinTotal - 4));
     QVERIFY(!value()->netDuring->isHidden());
@@ -662,15 +669,9 @@ void TestValueWindow::rowsByValueFollowTheRound()
 
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
-    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112XE"));
-    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
-    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
-    QVERIFY(openValue());
-    std::vector<QString> rowTexts;
-    for (const QString& row : kSavedRows)
-        rowTexts.push_back(rowTextOf(signList(row)));
-    const ValueTextInput during = libraryFigures(chanceRowsOfRowTexts(rowTexts), nav->round(),
-        {25'000'000, 3'000'000}, kSaved, signsOf("1X2111X2112XE"));
+    QVERIFY(openValueOfCorrected("1X2111X2112XE"));
+    const ValueTextInput during = libraryFigures(
+        savedChanceRows(), nav->round(), {25'000'000, 3'000'000}, kSaved, signsOf("1X2111X2112XE"));
     QCOMPARE(listLines(value()->rowsByValue), libraryRanking(during));
     // The row with 13 right so far leads, the row of all 2 comes last.
     QVERIFY(shownLine(value()->rowsByValue, 0).startsWith("1. 1X2111X2112X1: "));
@@ -755,10 +756,7 @@ void TestValueWindow::keepingNeedsCreatedRows()
     QTest::mouseClick(value()->backButton, Qt::LeftButton);
     QTest::mouseClick(chance()->backButton, Qt::LeftButton);
 
-    QVERIFY(correctSavedDay(kSaved, kGrundrad, kSavedRows, "1X2111X2112X1"));
-    QVERIFY(QTest::qWaitForWindowActive(nav->correctionWindow().form()));
-    QTest::keyClick(nav->correctionWindow().form(), Qt::Key_V, Qt::AltModifier);
-    QVERIFY(openValue());
+    QVERIFY(openValueOfCorrected("1X2111X2112X1"));
     QVERIFY(!value()->rowsByValue->isHidden());
     QVERIFY(value()->keepButton->isHidden());
     QVERIFY(value()->keepBox->isHidden());
