@@ -315,33 +315,50 @@ private slots:
     // and only while they are there: the day saved anew reads again, the
     // earlier files a save of other rows keeps as "(n)" are held back under
     // their new name, and once the player removes the journal nothing is.
+    // One that an earlier version set aside, without digests or a record,
+    // holds back its day by date until a save of that day: the save records
+    // the files it holds back and the copies it keeps of them, so the
+    // refusal goes with those files in the same way.
     void aSetAsideJournalHoldsBackItsFiles_data()
     {
+        QTest::addColumn<bool>("earlierForm");
         QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("saves");
         QTest::addColumn<QStringList>("heldBack");
-        QTest::newRow("nothing more") << ""
-                                      << "day B, (1) A" << QStringList {kDay};
-        QTest::newRow("a save of other rows") << "C"
-                                              << "day C, (1) A, (2) B" << QStringList {kDay + " (2)"};
-        QTest::newRow("two saves of other rows")
-            << "CD"
-            << "day D, (1) A, (2) B, (3) C" << QStringList {kDay + " (2)"};
-        QTest::newRow("a save of the same rows") << "B"
-                                                 << "day B, (1) A" << QStringList();
-        QTest::newRow("the journal removed") << "-"
-                                             << "day B, (1) A" << QStringList();
+        for (const bool earlierForm : {false, true}) {
+            const char* form = earlierForm ? "earlier form, " : "";
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", form, name) << earlierForm;
+            };
+            row("nothing more") << ""
+                                << "day B, (1) A" << QStringList {kDay};
+            row("a save of other rows") << "C"
+                                        << "day C, (1) A, (2) B" << QStringList {kDay + " (2)"};
+            row("two saves of other rows") << "CD"
+                                           << "day D, (1) A, (2) B, (3) C" << QStringList {kDay + " (2)"};
+            row("a save of the same rows") << "B"
+                                           << "day B, (1) A" << QStringList();
+            if (!earlierForm)
+                row("the journal removed") << "-"
+                                           << "day B, (1) A" << QStringList();
+        }
     }
     void aSetAsideJournalHoldsBackItsFiles()
     {
+        QFETCH(bool, earlierForm);
         QFETCH(QString, then);
         QFETCH(QString, saves);
         QFETCH(QStringList, heldBack);
         WorkingDirectory dir;
         QVERIFY(kA.saveNow() && kB.saveNow());
-        QVERIFY(putFile(kJournal, staleJournal(false)));
-        tidyWorkingFolder();
-        QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        if (earlierForm) {
+            QVERIFY(putFile(kFailed, staleEarlierJournal()));
+            QCOMPARE(heldBackSets(kFailed), QStringList {kDay});
+        } else {
+            QVERIFY(putFile(kJournal, staleJournal(false)));
+            tidyWorkingFolder();
+            QCOMPARE(noticeTexts(), QStringList {setAsideNotice(kFailed)});
+        }
 
         for (const QChar step : then) {
             if (step == '-') {
@@ -354,11 +371,12 @@ private slots:
             QVERIFY2(messages.size() == (step == 'B' ? 3 : 4), qPrintable(messages.join('\n')));
         }
         QCOMPARE(savesInFolder(dir.entries()), saves);
-        for (const char* when : {"now", "after a start"}) {
-            if (QByteArray(when) != "now")
-                tidyWorkingFolder();
+        QCOMPARE(heldBackSets(kFailed), heldBack);
+        if (!earlierForm) {
+            tidyWorkingFolder();
             QCOMPARE(heldBackSets(kFailed), heldBack);
         }
+        // No record was lost (the earlier version wrote none): nothing more is told.
         QCOMPARE(noticeTexts(), QStringList());
     }
 
@@ -480,45 +498,6 @@ private slots:
         // The mixed day went to "(3)".
         QCOMPARE(heldBackSets(kFailed), kept + QStringList {kDay + " (3)"});
         QCOMPARE(loadBaseRow(kDay).content, kD.grundrad);
-        QCOMPARE(noticeTexts(), QStringList());
-    }
-
-    // A journal that an earlier version set aside, without digests or a
-    // record, holds back its day by date until a save of that day: the
-    // save records the files it holds back and the copies it keeps of them,
-    // so the refusal goes with those files and the day saved anew reads.
-    void aJournalWithoutDigestsGoesWithTheFilesASaveMoves_data()
-    {
-        QTest::addColumn<QString>("then");
-        QTest::addColumn<QString>("saves");
-        QTest::addColumn<QStringList>("heldBack");
-        QTest::newRow("nothing more") << ""
-                                      << "day B, (1) A" << QStringList {kDay};
-        QTest::newRow("a save of other rows") << "C"
-                                              << "day C, (1) A, (2) B" << QStringList {kDay + " (2)"};
-        QTest::newRow("two saves of other rows")
-            << "CD"
-            << "day D, (1) A, (2) B, (3) C" << QStringList {kDay + " (2)"};
-        QTest::newRow("a save of the same rows") << "B"
-                                                 << "day B, (1) A" << QStringList();
-    }
-    void aJournalWithoutDigestsGoesWithTheFilesASaveMoves()
-    {
-        QFETCH(QString, then);
-        QFETCH(QString, saves);
-        QFETCH(QStringList, heldBack);
-        WorkingDirectory dir;
-        QVERIFY(kA.saveNow() && kB.saveNow());
-        QVERIFY(putFile(kFailed, staleEarlierJournal()));
-        QCOMPARE(heldBackSets(kFailed), QStringList {kDay});
-        for (const QChar step : then) {
-            QStringList messages;
-            QVERIFY2(kSaves[step.unicode() - 'A'].saveNow(messages), qPrintable(messages.join('\n')));
-            QVERIFY2(messages.size() == (step == 'B' ? 3 : 4), qPrintable(messages.join('\n')));
-        }
-        QCOMPARE(savesInFolder(dir.entries()), saves);
-        QCOMPARE(heldBackSets(kFailed), heldBack);
-        // The earlier version wrote no record: none was lost.
         QCOMPARE(noticeTexts(), QStringList());
     }
 
